@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Named actions, each with a primary (slot 1) and a secondary (slot 2) input. An input is a Key's name,
+// "JoystickButton3", "Joy1 Axis 2-" or "None". The player's changes are kept in the stored settings.
+namespace engine::Bindings {
+
+// Does nothing when the action exists. An empty input means "None".
+void Define(std::string_view action, std::string_view primary, std::string_view secondary = {});
+// Forgets the player's changes.
+void ResetToDefaults();
+void SetDeadZone(float deadZone);
+// Takes the axes' present positions as rest, as far as they lie within the dead zone.
+void Calibrate();
+
+int Count();
+std::string Text(int action, int slot);  // slot 0 is the action's name
+std::string Text(std::string_view action, int slot);
+
+// An action that is not defined is never pressed.
+bool Held(std::string_view action);
+bool WentDown(std::string_view action);
+bool AnyWentDown();
+
+// Binds the next key, controller button or axis to that slot. No action goes down meanwhile, nor by that press.
+void BeginCapture(int action, int slot);
+void CancelCapture();
+bool Capturing();
+
+// For the engine.
+void IgnoreKeyboardNextFrame();
+void ClearPresses();
+void BeginFrame();
+void Reset();
+
+}  // namespace engine::Bindings

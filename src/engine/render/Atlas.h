@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/base/Strings.h"
+
+namespace engine {
+
+class Texture;
+
+// One picture of an atlas. Pointers to it are good for the whole run.
+struct AtlasElement {
+    std::string Name;
+    Vector2 Size;  // untrimmed, in units
+    Rect Trimmed;  // the part that was kept, as fractions of Size from the bottom left
+    Rect Coords;   // where that part lies on the page, 0..1 from the bottom left
+    Texture* Page = nullptr;
+};
+
+class Atlas {
+public:
+    static const Atlas* Find(std::string_view resourcePath);  // such as "_Atlases/Tiles"; null when there is none
+
+    const std::string& Name() const { return name_; }
+    const std::vector<AtlasElement>& Elements() const { return elements_; }
+    int IndexOf(std::string_view name) const;  // of the first element of that name, or -1
+    const AtlasElement* Element(std::string_view name) const;
+
+private:
+    explicit Atlas(std::string_view resourcePath);
+
+    std::string name_;
+    std::vector<AtlasElement> elements_;
+    StringMap<int> indices_;
+};
+
+}  // namespace engine

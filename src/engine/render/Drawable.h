@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Painter;
+
+// Base of all that is drawn. An object has at most one. Changes show at once: there is nothing to commit.
+// Drawables sort by their object's world z; at equal z the later-made object is on top.
+class Drawable : public Component {
+public:
+    static constexpr bool Passive = true;
+
+    bool Enabled = true;
+
+    // The tint; for a text, reading gives the top colour and writing sets both.
+    virtual Color GetColor() const { return color_; }
+    virtual void SetColor(Color color) { color_ = color; }
+    float Alpha() const { return GetColor().a; }
+    virtual void SetAlpha(float alpha) { SetColor(GetColor().WithAlpha(alpha)); }
+
+    virtual Rect Bounds() const = 0;  // in the object's own space, so without the object's scale
+    Rect WorldBounds() const;
+
+    virtual void Paint(Painter& painter) const = 0;
+
+    // Sorts as if it stood at this world z.
+    virtual float Depth(float objectZ) const { return objectZ; }
+
+private:
+    Color color_;
+};
+
+// Sets the alpha of everything drawn by the object and by all below it.
+void SetTreeAlpha(Object object, float alpha);
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+// A picture on the graphics card: either an image file, whose pixels are read when first drawn, or a canvas that
+// the game paints. Pointers to loaded textures are good for the whole run.
+class Texture {
+public:
+    enum class Filter { Smooth, Point };
+
+    static Texture* Find(std::string_view resourcePath);  // null when there is no such image
+    static Texture& Load(std::string_view resourcePath);  // throws instead
+    static Texture& LoadFile(const std::filesystem::path& file, float scale);
+    static std::vector<const Texture*> AllLoaded();
+
+    // A canvas, filled with `fill`. Own it through Make or in a component.
+    Texture(int width, int height, Filter filter, Color fill = Colors::Clear);
+    Texture(std::filesystem::path file, float scale);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    std::string Name() const { return file_.stem().string(); }
+    float Width() const { return texels_.x / scale_; }  // in units, however sharp the file is
+    float Height() const { return texels_.y / scale_; }
+    glm::ivec2 Texels() const { return texels_; }
+
+    // For a canvas; (0, 0) is the bottom left and points outside are ignored. Only changed rows are uploaded.
+    void SetPixel(int x, int y, Color color);
+    void Fill(Color color);
+
+    // Whether anything is painted at that texel of an image file, counted from the top left.
+    bool IsPainted(int x, int y);
+
+    // Frees the pixels of every image that was not drawn since the last call.
+    static void UnloadUnused();
+
+private:
+    friend class Gpu;
+
+    std::vector<std::uint8_t> Decode() const;  // premultiplied RGBA, top row first
+    void Unload();
+
+    std::filesystem::path file_;
+    float scale_ = 1;
+    glm::ivec2 texels_;
+    Filter filter_ = Filter::Smooth;
+    std::vector<std::uint8_t> canvas_;
+    int firstDirtyRow_ = 0, endDirtyRow_ = 0;
+    std::vector<bool> painted_;
+    unsigned gpuName_ = 0;
+    bool drawn_ = false;
+};
+
+}  // namespace engine

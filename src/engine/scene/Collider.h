@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Makes its object pickable. Until it is given a box, it fits whatever the object draws, at whatever size.
+class Collider final : public Component {
+public:
+    static constexpr bool Passive = true;
+
+    bool Enabled = true;
+
+    void SetBox(Vector2 size, Vector2 center = {});
+    Rect LocalBox() const;
+    bool Contains(Vector2 worldPoint) const;
+
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Collider>(*this); }
+
+private:
+    std::optional<Rect> box_;
+};
+
+// Every active object outside UnpickableLayer whose enabled collider covers the point, frontmost first.
+std::vector<Object> Pick(Vector2 worldPoint);
+
+}  // namespace engine

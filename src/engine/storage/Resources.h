@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The baked content. A resource path has no extension: "Data/Blueprints". Absolute paths and ".." are refused.
+namespace engine::Resources {
+
+void SetFolder(std::filesystem::path folder);
+const std::filesystem::path& Folder();
+
+// "resources" beside the executable, or the installed copy under "../share/<game>". Throws when there is neither.
+std::filesystem::path FolderNearExecutable(std::string_view game);
+
+// The file of that resource, when it exists.
+std::optional<std::filesystem::path> Locate(std::string_view resourcePath, std::string_view extension);
+
+// An ".xml" or ".txt" resource.
+std::optional<std::string> LoadText(std::string_view resourcePath);
+
+}  // namespace engine::Resources
