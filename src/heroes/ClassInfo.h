@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 
 namespace QuillonAdventures {
 
@@ -27,7 +27,7 @@ struct ClassInfo {
     std::string Image;
     std::string Building;
     std::string DisplayName;
-    engine::OrderedMap<std::string, AbilityInfo> Abilities;
+    engine::OrderedMap<AbilityInfo> Abilities;
     std::vector<std::string> AbilityIDs;
 };
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "engine/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 #include "heroes/ClassInfo.h"
 
 namespace QuillonAdventures {
@@ -14,10 +14,10 @@ public:
     // From this town level on, a class picks one of two options at each level.
     static constexpr int FirstOptionLevel = 5;
 
-    static inline engine::OrderedMap<std::string, ClassInfo> Class;
-    static inline engine::OrderedMap<std::string, AbilityInfo> AbilityByClass;
+    static inline engine::OrderedMap<ClassInfo> Class;
+    static inline engine::OrderedMap<AbilityInfo> AbilityByClass;
     // Level entries ("2", "5A") repeat from class to class; this table holds the first of each.
-    static inline engine::OrderedMap<std::string, AbilityInfo> AbilityByID;
+    static inline engine::OrderedMap<AbilityInfo> AbilityByID;
     static inline std::set<std::string> TempAbilities;
 
     // Reads "Data/Classes" afresh and grants each class its first ability.
