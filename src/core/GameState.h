@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/Prelude.h"
+
+namespace QuillonAdventures {
+
+// All the progress of one save slot: texts and integers by key, in two independent tables. Play reaches it through
+// Rules, which writes every change to the slot's file.
+class GameState {
+public:
+    std::string GetString(std::string_view key, std::string_view fallback) const;
+    int GetInt(std::string_view key, int fallback) const;
+    bool HasKey(std::string_view key) const;
+    void SetString(std::string_view key, std::string_view value);
+    void SetInt(std::string_view key, int value);
+
+    std::string ToJson() const;
+
+    // Throws when the text is not a save.
+    static GameState FromJson(std::string_view text);
+
+private:
+    OrderedMap<std::string> Strings_;
+    OrderedMap<int> Ints_;
+};
+
+}  // namespace QuillonAdventures

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "core/ActorEvent.h"
+#include "core/PartRegistry.h"
+
+namespace QuillonAdventures {
+
+class Actor;
+class GameController;
+
+// One piece of an actor's behaviour. A part subscribes to events in Register and answers them in FireEvent.
+// It lists its blueprint settings in a static Describe (see PartType), and REGISTER_PART makes it known by name.
+class IPart {
+public:
+    virtual ~IPart() = default;
+
+    // The class name. An actor holds at most one part of each name.
+    const std::string& Name() const;
+
+    // Set before Register runs, and still set after Unregister.
+    Actor& ParentObject() const { return *ParentObject_; }
+    void SetParentObject(Actor& owner) { ParentObject_ = &owner; }
+
+    virtual void Register(Actor& /*owner*/) {}
+    virtual void Unregister(Actor& /*owner*/) {}
+
+    // False stops the event. Every part is also sent "InitSkeleton", subscribed or not, so test the event's ID.
+    virtual bool FireEvent(ActorEvent& /*event*/) { return true; }
+
+    // Once per frame.
+    virtual void Update() {}
+
+    bool SameAs(const IPart& other) const { return Name() == other.Name(); }
+    bool IsPlayer() const;
+
+    // Both are null outside a play scene, and the town has no player.
+    static GameController* CurrentController();
+    static Actor* Player();
+
+private:
+    Actor* ParentObject_ = nullptr;
+    mutable const std::string* Name_ = nullptr;
+};
+
+}  // namespace QuillonAdventures

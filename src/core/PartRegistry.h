@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "core/ClassName.h"
+#include "core/Prelude.h"
+
+namespace QuillonAdventures {
+
+class IPart;
+
+// A value of a part that blueprints may set by name.
+struct PartSetting {
+    std::string Name;
+    std::function<void(IPart&, std::string_view text)> Write;  // throws when the text is of the wrong form
+};
+
+// What the factory knows about one part class.
+struct PartInfo {
+    std::string Name;
+    IPart* (*Make)() = nullptr;
+    std::string (*GetText)() = nullptr;   // the item description of an equipment mod, when it has one
+    std::vector<PartSetting> Fields;      // written first
+    std::vector<PartSetting> Properties;  // written through their setters, after every field
+};
+
+// Blueprint text as a value. Each throws std::invalid_argument when the text is of the wrong form.
+void ReadSetting(std::string_view text, bool& value);
+void ReadSetting(std::string_view text, short& value);
+void ReadSetting(std::string_view text, int& value);
+void ReadSetting(std::string_view text, float& value);
+void ReadSetting(std::string_view text, double& value);
+void ReadSetting(std::string_view text, std::string& value);
+
+// Handed to a part's static Describe, which lists the part's settings:
+//
+//     static void Describe(PartType<Bomb>& type) { type.Field("Fuse", &Bomb::Fuse).Field("Damage", &Bomb::Damage); }
+template <class T>
+class PartType {
+public:
+    explicit PartType(PartInfo& info) : Info_(info) {}
+
+    template <class Value, class Owner>
+    PartType& Field(std::string_view name, Value Owner::*field) {
+        const auto write = [field](IPart& part, std::string_view text) {
+            ReadSetting(text, static_cast<T&>(part).*field);
+        };
+        Info_.Fields.push_back({std::string(name), write});
+        return *this;
+    }
+
+    template <class Value, class Owner>
+    PartType& Property(std::string_view name, void (Owner::*setter)(Value)) {
+        using Plain = std::remove_cvref_t<Value>;
+        const auto write = [setter](IPart& part, std::string_view text) {
+            std::conditional_t<std::is_same_v<Plain, std::string_view>, std::string, Plain> value{};
+            ReadSetting(text, value);
+            (static_cast<T&>(part).*setter)(value);
+        };
+        Info_.Properties.push_back({std::string(name), write});
+        return *this;
+    }
+
+    // Takes over the settings of a base class. A part without a Describe of its own gets them unasked.
+    template <class Base>
+    PartType& Inherit() {
+        if constexpr (requires { Base::Describe(*this); }) {
+            Base::Describe(*this);
+        } else if constexpr (requires { &Base::Describe; }) {
+            DescribeAs(&Base::Describe);
+        }
+        return *this;
+    }
+
+private:
+    template <class Base>
+    void DescribeAs(void (*describe)(PartType<Base>&)) {
+        PartType<Base> base(Info_);
+        describe(base);
+    }
+
+    PartInfo& Info_;
+};
+
+// Every part class that can be made by name.
+class PartRegistry {
+public:
+    using Table = std::map<std::string, PartInfo, std::less<>>;
+
+    static const Table& All() { return Entries(); }
+    static const PartInfo* Find(std::string_view name);
+
+    // As Find, but an unknown name is logged as an error.
+    static const PartInfo* Require(std::string_view name);
+
+    template <class T>
+    static bool Add() {
+        PartInfo& info = Entries()[ClassName<T>()];
+        info.Name = ClassName<T>();
+        info.Make = []() -> IPart* { return Make<T>(); };
+        if constexpr (requires { T::GetText(); }) info.GetText = [] { return std::string(T::GetText()); };
+        PartType<T>(info).template Inherit<T>();
+        return true;
+    }
+
+private:
+    static Table& Entries();
+};
+
+}  // namespace QuillonAdventures
+
+// Makes a part known to blueprints by its class name. Write it once, in the part's .cpp file.
+#define REGISTER_PART(Class) \
+    [[maybe_unused]] static const bool Class##IsRegistered = ::QuillonAdventures::PartRegistry::Add<Class>()

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace QuillonAdventures {
+
+class GameState;
+
+namespace Rules {
+
+constexpr int SaveSlotCount = 3;
+
+// The slot to which every change is written.
+inline int currentGameSlot = 0;
+
+// The game being played; null until one is loaded, started or imported.
+GameState* currentState();
+
+// Grows whenever another game becomes current. Whoever keeps values from the save compares it to know they are stale.
+int GameStateGeneration();
+
+// Every setter writes the save file before it returns. With no current game, getters give the fallback.
+std::string GetGamestateString(std::string_view key, std::string_view fallback = "");
+int GetGamestateInt(std::string_view key, int fallback = 0);
+inline int GetPrefInt(std::string_view key) { return GetGamestateInt(key); }
+bool HasGamestate(std::string_view key);
+void SetGamestateString(std::string_view key, std::string_view value);
+void SetGamestateInt(std::string_view key, int value);
+
+// Adds to a saved counter and returns the new value.
+int AddGamestateInt(std::string_view key, int amount);
+
+// Writes the save file and waits until it is on the disk.
+void FlushPrefs();
+
+std::string SaveFileName(int slot);
+bool GameExists(int slot);
+bool AnySlotExists();
+
+// Throws when the file is missing or damaged; the current game and both of the slot's files then stay as they were.
+bool LoadGame(int slot);
+
+// Starts a new game in the current slot.
+void ResetGame();
+
+// Leaves no game current, as when the program has just started.
+void CloseGame();
+
+// Brings a game that an older version kept in the stored settings into slot 0, if that is free or when forced.
+// False when it refuses: slot 0 is taken, or the import is forced and there is nothing to import.
+bool CheckGameImport(bool force);
+
+}  // namespace Rules
+}  // namespace QuillonAdventures

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace QuillonAdventures {
+
+class Map;
+struct DungeonLevelBlueprint;
+
+// Lays out a level with the generator that its builder words choose. The map comes with its floor picture and Builders
+// set and its inner walls simplified, ready for Map::Create. All its ground is one region, except on island levels.
+// Null when the words choose no generator.
+Map* GenerateLevel(const DungeonLevelBlueprint& level);
+
+}  // namespace QuillonAdventures

@@ -1,0 +1,134 @@
+#include "dungeon/map/Map.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/Actor.h"
+#include "core/rules/Dice.h"
+#include "dungeon/map/CellPainter.h"
+
+namespace QuillonAdventures {
+namespace {
+
+constexpr int CellsPerFrame = 100;
+constexpr int MaxJarAttempts = 500;
+
+Actor* FirstOfBlueprint(const std::vector<Cell*>& cells, std::string_view blueprint) {
+    for (const Cell* cell : cells) {
+        if (Actor* actor = cell->GetActorWithBlueprint(blueprint)) return actor;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Map::Map(int width, int height) : Width(width), Height(height) {
+    Cells_.reserve(width * height);
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            Cell* cell = Cells_.emplace_back(Make<Cell>());
+            cell->x = x;
+            cell->y = y;
+            cell->ParentMap = this;
+        }
+    }
+}
+
+engine::Routine Map::Create() {
+    int count = 0;
+    for (Cell* cell : Cells_) {
+        if (count++ % CellsPerFrame == 0) co_yield engine::NextFrame;
+        cell->Center = CenterOfCell(*cell);
+        if (cell->Wall == WallTypes::Solid) continue;
+        PaintCell(*cell);
+        if (!cell->StartupObject.empty()) cell->AddActor(cell->StartupObject);
+        cell->SetVisible(false);
+    }
+}
+
+void Map::Destroy() {
+    for (Cell* cell : Cells_) cell->Destroy();
+}
+
+void Map::Simplify() {
+    const auto isOpen = [](const Cell* cell) { return cell->Wall == WallTypes::Open; };
+    for (Cell* cell : Cells_) {
+        if (std::ranges::none_of(GetBlock(cell->x - 1, cell->y - 1, 3), isOpen)) cell->Wall = WallTypes::Solid;
+    }
+}
+
+std::vector<Cell*> Map::GetBlock(int x, int y, int size) const {
+    std::vector<Cell*> block;
+    block.reserve(std::clamp(size, 0, Width) * std::clamp(size, 0, Height));
+    for (int i = std::max(x, 0); i < std::min(x + size, Width); ++i) {
+        for (int j = std::max(y, 0); j < std::min(y + size, Height); ++j) block.push_back(GetCell(i, j));
+    }
+    return block;
+}
+
+Actor* Map::FindObject(std::string_view blueprint) const { return FirstOfBlueprint(Cells_, blueprint); }
+
+Actor* Map::FindRandomObject(std::string_view blueprint) const {
+    return FirstOfBlueprint(Rules::Shuffled(Cells_), blueprint);
+}
+
+Actor* Map::FindObjectWithPart(std::string_view part) const {
+    for (const Cell* cell : Cells_) {
+        if (Actor* actor = cell->FirstActorWithPart(part)) return actor;
+    }
+    return nullptr;
+}
+
+std::vector<Actor*> Map::GetActors(std::string_view blueprint) const {
+    std::vector<Actor*> actors;
+    for (const Cell* cell : Cells_) {
+        if (Actor* actor = cell->GetActorWithBlueprint(blueprint)) actors.push_back(actor);
+    }
+    return actors;
+}
+
+void Map::CalculateVisibility(int x, int y, int radius) {
+    for (Cell* cell : GetBlock(x - radius, y - radius, 2 * radius + 1)) {
+        if (!cell->Visible()) cell->SetVisible(CalculateLOS(x, y, cell->x, cell->y));
+    }
+}
+
+// Bresenham's line. Neither end blocks it, so a wall is seen when the way to it is clear.
+bool Map::CalculateLOS(int x0, int y0, int x1, int y1) const {
+    const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+    const int length = std::abs(steep ? y1 - y0 : x1 - x0);
+    const int drift = std::abs(steep ? x1 - x0 : y1 - y0);
+    const int stepX = x1 > x0 ? 1 : -1;
+    const int stepY = y1 > y0 ? 1 : -1;
+
+    int error = length / 2;
+    for (int step = 1, x = x0, y = y0; step < length; ++step) {
+        error -= drift;
+        const bool sidestep = error < 0;
+        if (sidestep) error += length;
+        if (!steep || sidestep) x += stepX;
+        if (steep || sidestep) y += stepY;
+        const Cell* cell = GetCell(x, y);
+        if (cell && cell->IsOccluding()) return false;
+    }
+    return true;
+}
+
+bool Map::GetVisibilityFromDirection(int x, int y, std::string_view direction) const {
+    const Cell* cell = GetCell(x, y);
+    const Cell* neighbour = cell ? cell->GetCellFromDirection(direction) : nullptr;
+    return neighbour && neighbour->Wall != WallTypes::Solid && neighbour->Visible();
+}
+
+void Map::AddJars(std::string_view dice) {
+    int jars = Rules::Roll(dice);
+    for (int attempt = 0; jars > 0 && attempt < MaxJarAttempts; ++attempt) {
+        const int x = Rules::Roll(0, Width - 1);
+        Cell& cell = *GetCell(x, Rules::Roll(0, Height - 1));
+        if (!cell.IsReallyEmpty()) continue;
+        cell.AddActor("Jar");
+        --jars;
+    }
+}
+
+}  // namespace QuillonAdventures

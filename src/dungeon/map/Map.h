@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Vector2i.h"
+#include "dungeon/map/Cell.h"
+#include "engine/scene/Routine.h"
+
+namespace QuillonAdventures {
+
+// A rectangle of cells, both corners included.
+struct MapRoom {
+    Vector2i LowerLeft;
+    Vector2i UpperRight;
+};
+
+// A dungeon level: a grid of cells with x growing east and y growing north, centred on the world's origin.
+// Make one with Make<Map>(width, height). Whole-map searches go column by column.
+class Map {
+public:
+    static constexpr float CellTileWidth = 63;
+    static constexpr float CellTileHeight = 63;
+
+    const int Width;
+    const int Height;
+    std::vector<MapRoom> Rooms;                    // of island levels only
+    std::string FloorImage = "tile_ground_grass";  // "Atlas,sprite", or a sprite of the forest atlas
+    std::string Builders;                          // the level's builder words, which also choose its colours
+
+    Map(int width, int height);
+    Map(const Map&) = delete;
+    Map& operator=(const Map&) = delete;
+
+    // Gives every cell its place, sprites and start-up object, a hundred cells a frame, and hides it until seen.
+    engine::Routine Create();
+    void Destroy();
+
+    // Marks the walls that touch no open cell as solid, so that they are never drawn.
+    void Simplify();
+
+    Cell* GetCell(int x, int y) const { return Contains(x, y) ? Cells_[x * Height + y] : nullptr; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
+    const std::vector<Cell*>& AllCells() const { return Cells_; }
+
+    // The cells of a square that reaches north-east from (x, y), as far as they lie on the map.
+    std::vector<Cell*> GetBlock(int x, int y, int size) const;
+
+    Actor* FindObject(std::string_view blueprint) const;
+    Actor* FindRandomObject(std::string_view blueprint) const;
+    Actor* FindObjectWithPart(std::string_view part) const;
+
+    // Each cell's first actor of the blueprint, so a large actor is listed once for every cell it covers.
+    std::vector<Actor*> GetActors(std::string_view blueprint) const;
+
+    // Reveals every cell of the square around a point that a clear line reaches.
+    void CalculateVisibility(int x, int y, int radius);
+    bool CalculateLOS(int x0, int y0, int x1, int y1) const;
+    bool GetVisibilityFromDirection(int x, int y, std::string_view direction) const;
+
+    // Scatters a dice roll of jars over cells that hold nothing.
+    void AddJars(std::string_view dice);
+
+private:
+    std::vector<Cell*> Cells_;
+};
+
+}  // namespace QuillonAdventures
