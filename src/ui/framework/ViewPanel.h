@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+
+#include "ui/framework/ViewControl.h"
+
+namespace QuillonAdventures {
+
+class ViewPanelScrollbar;
+
+enum class ViewPanelScrolling { Neither, Vertical, Horizontal, Both };
+
+// A container that can be dragged. Scrolling moves the panel's own offset, within a range about where it first stood.
+class ViewPanel : public ViewControl {
+public:
+    explicit ViewPanel(ViewPanelScrolling scrolling = ViewPanelScrolling::Neither, ViewControlAnchor anchor = MidCenter,
+                       Vector3 offset = {})
+        : ViewControl(anchor, offset), Scrolling(scrolling) {}
+
+    ViewPanelScrolling Scrolling;
+    float ScrollSnapX = 16;
+    float ScrollSnapY = 32;  // recorded only: vertical panels do not snap
+    float ScrollMin = -250;
+    ViewPanelScrollbar* Scrollbar = nullptr;
+    bool BeingScrolled = false;
+    bool ScrollbarDrag = false;
+    bool bSkipSnap = false;
+    Vector2 Velocity;
+
+    // Hides the children whose centres lie outside the band.
+    bool ClipChildren = false;
+    float ClipYMin = 0;
+    float ClipYMax = 0;
+
+    float ScrollMax() const { return scrollMax_; }
+    void SetScrollMax(float max) { scrollMax_ = std::max(max, ScrollMin); }
+
+    // The resting offset, recorded at the first update or scroll.
+    float StartX() const { return start_.value_or(Offset).x; }
+    float StartY() const { return start_.value_or(Offset).y; }
+
+    void BeginScroll(Vector2 fingerPos);
+    void Scroll(float x, float y, bool oneTime = false);  // a one-time scroll stays within the vertical range
+    void EndScroll();
+    void ScrollByWheel(float amount);
+    void VScrollForce(float y);
+    float GetPercentageScrolled() const;
+    void Clip();
+
+    void Update() override;
+    void AfterLayout() override { Clip(); }
+    void OnHiddenChanged() override;
+
+private:
+    void RecordStart();
+    float Resisted(float step, float offset, float start) const;
+    float WithinRange(float offset, float start) const;
+
+    float scrollMax_ = 0;
+    std::optional<Vector2> start_;
+};
+
+// Two arrows and a tab that can be dragged. It answers "ScrollUp" and "ScrollDown" itself when the view does not.
+class ViewPanelScrollbar : public ViewControl {
+public:
+    static constexpr std::string_view TabName = "ScrollTab!";
+
+    ViewPanelScrollbar(ViewPanel& panel, ViewControlAnchor anchor, Vector3 offset, float height);
+
+    ViewPanel& MyPanel;
+
+    float GetRatio() const;  // of the panel's movement to the tab's
+
+    void Create() override;
+    void Update() override;
+    bool OnCommand(std::string_view command) override;
+
+private:
+    float shownFraction_ = -1;
+};
+
+}  // namespace QuillonAdventures
