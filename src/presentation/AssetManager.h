@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/ImageRemap.h"
+#include "core/Prelude.h"
+
+// The ready-made objects that screens are built from, and the art that depends on the display's resolution.
+namespace QuillonAdventures::AssetManager {
+
+// Each call gives a new object with an engine::Plate.
+engine::Object NewBorder(std::string_view templatePath);
+engine::Object BuildingBackplateInstance();
+engine::Object GenericDialogInstance();
+engine::Object ResultsBackplatePrefab();
+engine::Object BrownButtonPrefab();
+engine::Object GenericButtonInstance();
+
+// Each call gives a new object with an empty engine::Text. The sizes in between are scaled objects.
+engine::Object SuperTinyFontInstance();
+engine::Object TinyFontInstance();
+engine::Object SmallerFontInstance();
+engine::Object SmallFontInstance();
+engine::Object SMediumFontInstance();
+engine::Object MediumFontInstance();
+engine::Object MenuFontInstance();
+
+bool Lowres();
+std::string MapAtlasName();
+std::string GetMapSprite(std::string_view sprite);
+Vector2 GetMapScale();
+
+std::string GetCurtainCloseAnimation();
+std::string GetCurtainOpenAnimation();
+ImageRemapTable GetCurtainRemap();
+
+}  // namespace QuillonAdventures::AssetManager

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace QuillonAdventures {
+
+// A line through up to 128 world points that is redrawn a few times a second and pooled when its life is over.
+class BoltLine : public engine::Component {
+public:
+    void Update() override;
+
+protected:
+    void Launch(std::vector<Vector3> points, float life, float width);
+
+    virtual void Redraw() = 0;
+    virtual void Retire() = 0;
+
+    std::vector<Vector3> Points_;
+    float StartLife_ = 0;
+    float Life_ = 0;
+    float Width_ = 0;
+
+private:
+    float NextRedraw_ = 0;
+};
+
+// Flickering lightning with short side branches.
+class LightningBolt final : public BoltLine {
+public:
+    // The style is "" for white or "Purple". The jig is how far the line strays; a thin or steady bolt never branches.
+    static void Bolt(std::string_view style, std::vector<Vector3> points, float life, float width = 12, int jig = 24);
+
+private:
+    void Redraw() override;
+    void Retire() override;
+    void Branch(Vector3 from, Vector3 to) const;
+
+    int Jig_ = 0;
+};
+
+// A streak that grows from each point to the next, clear at its tail and bright at its head.
+class LaserArrow final : public BoltLine {
+public:
+    static void Bolt(std::vector<Vector3> points, float life, float width = 12);
+
+private:
+    void Redraw() override;
+    void Retire() override;
+};
+
+}  // namespace QuillonAdventures

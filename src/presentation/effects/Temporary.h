@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace QuillonAdventures {
+
+// Lets its object drift, and destroys it when its time is up.
+class Temporary final : public engine::Component {
+public:
+    float Duration;  // seconds left
+    Vector3 Delta;   // units a second
+
+    explicit Temporary(float duration, Vector3 delta = {}) : Duration(duration), Delta(delta) {}
+
+    // A dead handle is ignored.
+    static void Add(engine::Object object, float duration, Vector3 delta = {});
+
+    void Update() override;
+};
+
+// A text that rises for two seconds of the scene's clock.
+class FloatText final : public engine::Component {
+public:
+    float Speed = 35;
+    double Duration = 2;
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    double StartTime_ = 0;
+};
+
+}  // namespace QuillonAdventures
