@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/framework/View.h"
+
+namespace QuillonAdventures {
+
+// Base of the shop and the storage: side tabs, a scrolling page of cards, and a row of classes along the bottom.
+class StoreScreen : public View {
+public:
+    void SetTitleText(std::string_view text);
+    void SizeBottomBar(float width);  // 0 hides it
+    void PopulateClassButtons(bool enable);
+
+    void ViewLayout(bool resized) override { LayoutFancyBackground(resized); }
+    void LeaveView() override;
+    void OnWheel(float amount) override;
+    bool OnUINavigate(std::string_view direction) override;
+    void AfterUINavigate() override;
+
+protected:
+    struct SideTab {
+        const char* Page;
+        const char* Icon;
+    };
+
+    // The page and the class outlive the screen, so they are statics of the derived class.
+    StoreScreen(std::string& tab, std::string& heroClass, std::span<const SideTab> tabs)
+        : tab_(tab), class_(heroClass), tabs_(tabs) {}
+
+    void AddFrame(std::string_view title, std::string_view sidebar, float sidebarEnd, float goldDepth);
+    ViewPanel& Page() const { return Child<ViewPanel>("BuildingPanel"); }
+
+    // A page is built between these two.
+    void BeginPage();
+    void EndPage(bool keepScroll);
+
+    void ShowClassRow(bool show);
+    void AddScrollbar();
+
+    // A navigation grid with the back button and the tabs in its first column.
+    NavigationGrid GridWithTabs(int rows) const;
+
+    // Steps to the next unlocked class on Q, E or a trigger. True when the class changed.
+    bool CycleClass();
+
+    // The height at which a selection that has left the top of the screen is brought back.
+    virtual float RestingHeight() const { return 0; }
+
+    std::string firstEntry_;  // where "East" leads from the tabs; empty on a bare page
+
+private:
+    std::string& tab_;
+    std::string& class_;
+    std::span<const SideTab> tabs_;
+};
+
+}  // namespace QuillonAdventures

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/framework/View.h"
+
+namespace QuillonAdventures {
+
+// The list of active quests.
+class QuestsView : public View {
+public:
+    void CreateControls() override;
+    void ViewLayout(bool resized) override { LayoutFancyBackground(resized); }
+    void EnterView() override;
+    void OnEnabled() override;
+    void Update() override;
+    bool OnCommand(std::string_view command) override;
+};
+
+// One quest of the list.
+class ControlQuestTile : public ViewControl {
+public:
+    ControlQuestTile(std::string_view quest, ViewControlAnchor anchor, Vector3 offset)
+        : ViewControl(anchor, offset), QuestID(quest) {}
+
+    std::string QuestID;
+
+    void Create() override;
+};
+
+}  // namespace QuillonAdventures

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/framework/View.h"
+
+namespace QuillonAdventures {
+
+class WorldCursor;
+
+// The town's home screen: a column of buttons, the way to the map and the gold, over the town itself.
+class TownView : public View {
+public:
+    void CreateControls() override;
+    void EnterView() override;
+    void AfterEnterView() override;
+    void LeaveView() override;
+    void Update() override;
+    bool Pan(std::string_view direction) override;
+    bool AnyKeyDown() override;
+    bool OnCommand(std::string_view command) override;
+
+private:
+    WorldCursor* cursor_ = nullptr;
+};
+
+}  // namespace QuillonAdventures
