@@ -16,7 +16,7 @@ namespace QuillonAdventures {
 
 class ActorBlueprint;
 class ActorPhysics;
-class RadialMenu;
+class PieMenu;
 class Skeleton;
 class SpriterAnimationBone;
 
@@ -31,8 +31,8 @@ public:
     std::string CustomName;
     std::map<std::string, std::string, std::less<>> Property;
 
-    engine::Object GO;  // carries the per-frame hook and the effects' overlays
-    RadialMenu* Menu = nullptr;
+    engine::Object GO;        // carries the per-frame hook and the effects' overlays
+    PieMenu* Menu = nullptr;  // on GO, for town buildings
 
     bool Dead = false;        // killed or destroyed
     bool bDestroyed = false;  // set as the last step of Destroy
@@ -215,6 +215,7 @@ private:
 
     bool InterceptDestroyObject(const ActorEvent& event);
     bool IsConditionUnmet();
+    bool TakeOn(Effect& effect);
     void AddOverlay(Effect& effect);
 
     mutable const ActorBlueprint* BlueprintRecord_ = nullptr;

@@ -29,7 +29,7 @@ struct PartInfo {
     std::vector<PartSetting> Properties;  // written through their setters, after every field
 };
 
-// Blueprint text as a value. Each throws std::invalid_argument when the text is of the wrong form.
+// Blueprint text as a value. Each throws when the text is of the wrong form.
 void ReadSetting(std::string_view text, bool& value);
 void ReadSetting(std::string_view text, short& value);
 void ReadSetting(std::string_view text, int& value);

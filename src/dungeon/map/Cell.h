@@ -45,6 +45,7 @@ public:
     static inline const std::array<std::string, 8> DirectionList{"NW", "N", "NE", "E", "SE", "S", "SW", "W"};
     static inline const std::array<std::string, 4> DirectionListOrdinalOnly{"N", "E", "S", "W"};
     static inline bool bMutePlayerFootstep = false;
+    static constexpr int FarAway = 999999;  // the distance to a cell that is missing or on another map
 
     int x = 0;
     int y = 0;
@@ -78,6 +79,7 @@ public:
     bool IsVisible() const { return Visible_; }
     void SetVisible(bool visible);
     void CalculateVisibilityFromHere();
+    void RevealFootprint(const Actor& occupant);  // a large actor that shows is seen whole
 
     // Whether the occupants are near enough to the hero to be worth animating.
     virtual bool AnimateContents() const;

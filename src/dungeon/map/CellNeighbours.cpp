@@ -12,7 +12,6 @@
 namespace QuillonAdventures {
 namespace {
 
-constexpr int NoCellDistance = 999999;
 constexpr int NoActorDistance = 9999999;
 
 template <class Directions>
@@ -81,7 +80,7 @@ std::string Cell::GetDirectionFromCell(const Cell* target) const {
 }
 
 int Cell::DistanceTo(const Cell* other) const {
-    if (!other || other->ParentMap != ParentMap) return NoCellDistance;
+    if (!other || other->ParentMap != ParentMap) return FarAway;
     return std::max(std::abs(other->x - x), std::abs(other->y - y));
 }
 
@@ -90,7 +89,7 @@ int Cell::DistanceTo(const Actor* actor) const {
 }
 
 int Cell::SumDistanceTo(const Cell* other) const {
-    if (!other || other->ParentMap != ParentMap) return NoCellDistance;
+    if (!other || other->ParentMap != ParentMap) return FarAway;
     return std::abs(other->x - x) + std::abs(other->y - y);
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/Actor.h"
 #include "core/rules/Dice.h"
-#include "dungeon/map/CellPainter.h"
+#include "dungeon/map/tiles/CellPainter.h"
 
 namespace QuillonAdventures {
 namespace {

@@ -1,0 +1,25 @@
+#include "core/ActorEvent.h"
+
+namespace QuillonAdventures {
+
+void ActorEvent::SetParameter(std::string_view name, EventValue value) {
+    for (auto& [key, existing] : Parameters_) {
+        if (key != name) continue;
+        existing = std::move(value);
+        return;
+    }
+    Parameters_.emplace_back(name, std::move(value));
+}
+
+int ActorEvent::GetIntParameter(std::string_view name) const { return GetParameter<int>(name); }
+
+std::string ActorEvent::GetStringParameter(std::string_view name) const { return GetParameter<std::string>(name); }
+
+const EventValue* ActorEvent::Find(std::string_view name) const {
+    for (const auto& [key, value] : Parameters_) {
+        if (key == name) return &value;
+    }
+    return nullptr;
+}
+
+}  // namespace QuillonAdventures

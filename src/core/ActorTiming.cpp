@@ -1,0 +1,67 @@
+// An actor's delayed action and wait condition, and what the turn loop asks about them.
+
+#include "core/Actor.h"
+#include "dungeon/run/ActorPhysics.h"
+#include "engine/base/Time.h"
+#include "presentation/Skeleton.h"
+#include "presentation/animation/SpriterAnimationBone.h"
+
+namespace QuillonAdventures {
+namespace {
+
+bool RunDelayedAction(const Action& action) {
+    return !action || engine::Guarded("Error executing After delegate: ", action);
+}
+
+}  // namespace
+
+void Actor::After(float seconds, Action action) {
+    if (bDestroyed) return;
+    if (seconds <= 0) {
+        RunDelayedAction(action);
+        return;
+    }
+    if (!action) action = [] {};  // a pause still holds the turn
+    if (AfterDelegate_) {
+        Log::Warning("Tried to set After while current After in process: {}", Blueprint);
+        action = [first = std::move(AfterDelegate_), second = std::move(action)] {
+            first();
+            second();
+        };
+    }
+    AfterWait_ = seconds;
+    AfterDelegate_ = std::move(action);
+}
+
+void Actor::ExecuteAfterDelegate() {
+    AfterWait_ = 0;
+    if (!RunDelayedAction(std::exchange(AfterDelegate_, nullptr))) AfterDelegate_ = nullptr;
+}
+
+void Actor::WaitFor(float seconds) {
+    WaitUntil([end = engine::Time::Now() + seconds] { return engine::Time::Now() >= end; });
+}
+
+void Actor::WaitForAnimationIdle() {
+    WaitUntil([this] {
+        const SpriterAnimationBone* playing = GetSkeleton().RootAnimation();
+        return !playing || playing->IsIdleAnimation();
+    });
+}
+
+bool Actor::IsConditionUnmet() {
+    if (WaitUntilDelegate_ && !WaitUntilDelegate_()) return true;
+    WaitUntilDelegate_ = nullptr;
+    return false;
+}
+
+bool Actor::IsWaiting() { return WaitUntilDelegate_ ? IsConditionUnmet() : HasPendingAction(); }
+
+bool Actor::DoneWithTurn() { return Dead || (!IsConditionUnmet() && !HasPendingAction() && pPhysics()->bActed()); }
+
+bool Actor::AllowedToAct() const {
+    if (IsPlayer() && DelayInput > 0) return false;
+    return !WaitUntilDelegate_ && !HasPendingAction() && !pPhysics()->bActed();
+}
+
+}  // namespace QuillonAdventures

@@ -1,0 +1,70 @@
+#include "core/GameState.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace QuillonAdventures {
+namespace {
+
+using SaveJson = nlohmann::ordered_json;
+
+template <class Value>
+Value ReadSavedValue(const SaveJson& value) {
+    if constexpr (std::is_same_v<Value, int>) {
+        using Limits = std::numeric_limits<int>;
+        if (!value.is_number_integer() || value.get<double>() < Limits::min() || value.get<double>() > Limits::max()) {
+            throw engine::Error("a value is not a 32-bit integer");
+        }
+    }
+    return value.get<Value>();
+}
+
+// A table is saved as a list of keys and a list of values. What one has beyond the other's length is dropped.
+template <class Value>
+OrderedMap<Value> ReadSavedTable(const SaveJson& save, const char* keyList, const char* valueList) {
+    OrderedMap<Value> table;
+    if (!save.contains(keyList) || !save.contains(valueList)) return table;
+    const SaveJson& keys = save[keyList];
+    const SaveJson& values = save[valueList];
+    if (!keys.is_array() || !values.is_array()) throw engine::Error("{} or {} is not a list", keyList, valueList);
+    for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
+        table.Add(keys[i].get<std::string>(), ReadSavedValue<Value>(values[i]));
+    }
+    return table;
+}
+
+}  // namespace
+
+std::string GameState::GetString(std::string_view key, std::string_view fallback) const {
+    const std::string* value = Strings_.Find(key);
+    return value ? *value : std::string(fallback);
+}
+
+int GameState::GetInt(std::string_view key, int fallback) const { return Ints_.Get(key, fallback); }
+
+bool GameState::HasKey(std::string_view key) const { return Strings_.Contains(key) || Ints_.Contains(key); }
+
+void GameState::SetString(std::string_view key, std::string_view value) { Strings_[key] = std::string(value); }
+
+void GameState::SetInt(std::string_view key, int value) { Ints_[key] = value; }
+
+std::string GameState::ToJson() const {
+    SaveJson save;
+    save["_strkeys"] = Strings_.Keys();
+    save["_strvalues"] = Strings_.Values();
+    save["_intkeys"] = Ints_.Keys();
+    save["_intvalues"] = Ints_.Values();
+    save["slot"] = 0;
+    return save.dump(-1, ' ', false, SaveJson::error_handler_t::replace);
+}
+
+GameState GameState::FromJson(std::string_view text) {
+    const SaveJson save = SaveJson::parse(text);
+    if (!save.is_object()) throw engine::Error("it is not a JSON object");
+    GameState state;
+    state.Strings_ = ReadSavedTable<std::string>(save, "_strkeys", "_strvalues");
+    state.Ints_ = ReadSavedTable<int>(save, "_intkeys", "_intvalues");
+    return state;
+}
+
+}  // namespace QuillonAdventures

@@ -1,0 +1,21 @@
+#include "core/IPart.h"
+
+#include "core/GameController.h"
+
+namespace QuillonAdventures {
+
+const std::string& IPart::Name() const {
+    if (!Name_) Name_ = &ClassName(typeid(*this));
+    return *Name_;
+}
+
+bool IPart::IsPlayer() const { return ParentObject_ && ParentObject_ == Player(); }
+
+GameController* IPart::CurrentController() { return GameController::CurrentController(); }
+
+Actor* IPart::Player() {
+    const GameController* controller = CurrentController();
+    return controller ? controller->Player : nullptr;
+}
+
+}  // namespace QuillonAdventures

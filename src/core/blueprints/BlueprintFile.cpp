@@ -1,0 +1,129 @@
+// The half of ActorFactory that reads and keeps the blueprints.
+
+#include <deque>
+
+#include "core/blueprints/ActorFactory.h"
+#include "core/rules/Preferences.h"
+#include "engine/storage/Resources.h"
+#include "engine/storage/Xml.h"
+
+namespace QuillonAdventures {
+namespace {
+
+constexpr std::string_view BlueprintResource = "Data/Blueprints";
+constexpr std::string_view SupportAddress = "support@quillon.example";
+
+struct BlueprintLibrary {
+    bool Loaded = false;
+    std::deque<ActorBlueprint> Records;  // a deque, so that they never move
+    std::vector<const ActorBlueprint*> InOrder;
+    engine::StringMap<const ActorBlueprint*> ByName;
+} Library;
+
+// The settings are written over any that the entry has inherited.
+void ReadPartEntry(const engine::XmlNode& node, OrderedMap<GamePartBlueprint>& entries) {
+    const std::string name = node.Required("Name");
+    GamePartBlueprint& entry = entries[name];
+    entry.Name = name;
+    for (const auto& [key, value] : node.Attributes()) {
+        if (key != "Name") entry.Parameters[key] = value;
+    }
+}
+
+// A long value may be written as the element's text.
+void ReadTag(const engine::XmlNode& node, TextTable& tags) {
+    const std::string value = node.String("Value");
+    tags[node.Required("Name")] = value == "[val]" ? node.Text() : value;
+}
+
+void ReadPropertyRecord(const engine::XmlNode& node, OrderedMap<TextTable>& records) {
+    TextTable& record = records[node.Required("Name")];
+    for (const auto& [key, value] : node.Attributes()) record[key] = value;
+}
+
+InventoryObject ReadInventoryObject(const engine::XmlNode& node) {
+    const auto given = [&](std::string_view attribute) { return !node.String(attribute).empty(); };
+    InventoryObject item;
+    item.Blueprint = node.String("Blueprint");
+    if (given("Number")) item.Number = node.String("Number");
+    if (given("Chance")) item.Chance = node.Int("Chance");
+    item.BoostModChance = node.String("BoostModChance") == "true";
+    item.NoEquip = given("NoEquip") && node.Bool("NoEquip");
+    item.NoSell = given("NoSell") && node.Bool("NoSell");
+    item.NotReal = given("NotReal") && node.Bool("NotReal");
+    return item;
+}
+
+ActorBlueprint InheritedContent(const engine::XmlNode& node) {
+    const std::string parentName = node.String("Inherits");
+    ActorBlueprint blueprint;
+    if (const ActorBlueprint* parent = ActorFactory::FindBlueprint(parentName)) {
+        blueprint = *parent;
+        blueprint.Builders.Clear();
+        blueprint.NoinheritTags.Clear();
+    } else if (!parentName.empty()) {
+        Log::Error("{} inherits from an unknown blueprint: {}", node.Where(), parentName);
+    }
+    blueprint.Inherits = parentName;
+    return blueprint;
+}
+
+ActorBlueprint ReadBlueprint(const engine::XmlNode& node) {
+    ActorBlueprint blueprint = InheritedContent(node);
+    blueprint.Name = node.Required("Name");
+    for (const engine::XmlNode& child : node.Children()) {
+        const std::string_view kind = child.Name();
+        if (kind == "part") ReadPartEntry(child, blueprint.Parts);
+        if (kind == "builder") ReadPartEntry(child, blueprint.Builders);
+        if (kind == "tag") ReadTag(child, blueprint.Tags);
+        if (kind == "noinherittag") ReadTag(child, blueprint.NoinheritTags);
+        if (kind == "property") ReadPropertyRecord(child, blueprint.Properties);
+        if (kind == "inventoryobject") blueprint.Inventory.push_back(ReadInventoryObject(child));
+    }
+    if (Rules::IsChristmas() && blueprint.HasTag("Image_Christmas")) {
+        blueprint.Tags["Image_Default"] = blueprint.GetTag("Image_Christmas");
+    }
+    return blueprint;
+}
+
+void AddToLibrary(const engine::XmlNode& node) {
+    if (Library.ByName.contains(node.Required("Name"))) node.Fail("this name is taken");
+    const ActorBlueprint& blueprint = Library.Records.emplace_back(ReadBlueprint(node));
+    Library.InOrder.push_back(&blueprint);
+    Library.ByName.emplace(blueprint.Name, &blueprint);
+}
+
+}  // namespace
+
+void ActorFactory::LoadBlueprints() {
+    if (std::exchange(Library.Loaded, true)) return;
+    if (const std::optional<std::string> xml = engine::Resources::LoadText(BlueprintResource)) {
+        ReadBlueprints(*xml);
+    } else {
+        Log::Error("Could not load Blueprints.xml...");
+    }
+}
+
+void ActorFactory::ReadBlueprints(std::string_view xml) {
+    engine::Guarded("", [&] {
+        const engine::XmlDocument document = engine::XmlDocument::Parse(xml, BlueprintResource);
+        for (const engine::XmlNode& node : document.Root().Descendants("object")) {
+            engine::Guarded("", [&] { AddToLibrary(node); });
+        }
+    });
+}
+
+const std::vector<const ActorBlueprint*>& ActorFactory::Blueprints() { return Library.InOrder; }
+
+const ActorBlueprint* ActorFactory::FindBlueprint(std::string_view name) {
+    const auto found = Library.ByName.find(name);
+    return found == Library.ByName.end() ? nullptr : found->second;
+}
+
+const ActorBlueprint* ActorFactory::GetBlueprint(std::string_view name) {
+    const ActorBlueprint* blueprint = FindBlueprint(name);
+    if (!blueprint) Log::Error("Unknown blueprint (tell {} the following text): {}", SupportAddress, name);
+    return blueprint;
+}
+
+}  // namespace QuillonAdventures

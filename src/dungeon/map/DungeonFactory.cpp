@@ -1,0 +1,113 @@
+#include "dungeon/map/DungeonFactory.h"
+
+#include "core/rules/Dice.h"
+#include "engine/storage/Resources.h"
+#include "engine/storage/Xml.h"
+
+namespace QuillonAdventures {
+namespace {
+
+constexpr std::string_view DungeonResource = "Data/Dungeons";
+
+std::optional<DungeonFactory::Table> Catalogue;
+
+// The numbers of an attribute such as "24,20" or "2-3"; none when it is absent or empty.
+std::vector<int> ReadNumbers(const engine::XmlNode& node, std::string_view attribute, char separator) {
+    const std::string text = node.String(attribute);
+    std::vector<int> numbers;
+    if (text.empty()) return numbers;
+    for (const std::string& piece : engine::Split(text, separator)) {
+        const std::optional<int> number = engine::TryParseInt(piece);
+        if (!number) node.Fail(fmt::format("{}=\"{}\" is not made of whole numbers", attribute, text));
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+DungeonRewardRange ReadReward(const engine::XmlNode& node, std::string_view attribute) {
+    const std::vector<int> ends = ReadNumbers(node, attribute, '-');
+    if (ends.empty()) return {};
+    return {ends[0], ends.size() > 1 ? ends[1] : ends[0]};
+}
+
+void ReadSize(const engine::XmlNode& node, int& width, int& height) {
+    const std::vector<int> size = ReadNumbers(node, "Size", ',');
+    if (size.empty()) return;
+    if (size.size() < 2) node.Fail("Size needs a width and a height");
+    width = size[0];
+    height = size[1];
+}
+
+DungeonLevelBlueprint ReadLevel(const engine::XmlNode& node, const DungeonBlueprint& dungeon) {
+    DungeonLevelBlueprint level{
+        .Name = node.String("Name"),
+        .Level = node.Int("Level"),
+        .Width = dungeon.Width,
+        .Height = dungeon.Height,
+        .Builders = node.String("Builders"),
+        .Encounters = node.String("Encounters"),
+        .Jars = node.String("Jars"),
+        .Items = node.String("Items"),
+        .Music = node.String("Music"),
+    };
+    ReadSize(node, level.Width, level.Height);
+    return level;
+}
+
+DungeonBlueprint ReadDungeon(const engine::XmlNode& node) {
+    DungeonBlueprint dungeon;
+    dungeon.Name = node.Required("Name");
+    dungeon.Title = node.String("Title");
+    dungeon.Levels = node.Int("Levels");
+    dungeon.GoldMultiplier = node.Float("GoldMultiplier");
+    dungeon.WinJewel = ReadReward(node, "WinJewel");
+    dungeon.Gold = ReadReward(node, "Gold");
+    dungeon.Ore = ReadReward(node, "Ore");
+    dungeon.Lumber = ReadReward(node, "Lumber");
+    ReadSize(node, dungeon.Width, dungeon.Height);
+    if (const engine::XmlNode text = node.Child("text")) dungeon.Text = text.Text();
+    for (const engine::XmlNode& child : node.Children("level")) {
+        const DungeonLevelBlueprint level = ReadLevel(child, dungeon);
+        if (!dungeon.LevelBlueprints.emplace(level.Level, level).second)
+            Log::Info("Bad levelbuleprint {}", level.Level);
+    }
+    return dungeon;
+}
+
+}  // namespace
+
+int DungeonRewardRange::Roll() const { return Rules::Random(Low, High); }
+
+const DungeonLevelBlueprint* DungeonBlueprint::FindLevel(int level) const {
+    const auto found = LevelBlueprints.find(level);
+    return found == LevelBlueprints.end() ? nullptr : &found->second;
+}
+
+void DungeonFactory::LoadBlueprints() {
+    if (Catalogue) return;
+    const std::optional<std::string> xml = engine::Resources::LoadText(DungeonResource);
+    if (!xml) Log::Error("Could not load Dungeons.xml...");
+    Catalogue = xml ? Read(*xml) : Table{};
+}
+
+const DungeonFactory::Table& DungeonFactory::Dungeons() {
+    LoadBlueprints();
+    return *Catalogue;
+}
+
+const DungeonBlueprint* DungeonFactory::Find(std::string_view id) { return Dungeons().Find(id); }
+
+DungeonFactory::Table DungeonFactory::Read(std::string_view xml) {
+    Table dungeons;
+    engine::Guarded("", [&] {
+        const engine::XmlDocument document = engine::XmlDocument::Parse(xml, DungeonResource);
+        for (const engine::XmlNode& node : document.Root().Descendants("dungeon")) {
+            const DungeonBlueprint dungeon = ReadDungeon(node);
+            if (dungeons.Contains(dungeon.Name)) node.Fail("this name is taken");
+            dungeons.Add(dungeon.Name, dungeon);
+        }
+    });
+    return dungeons;
+}
+
+}  // namespace QuillonAdventures

@@ -1,0 +1,70 @@
+#include "dungeon/map/tiles/CellPainter.h"
+
+#include "core/rules/Dice.h"
+#include "dungeon/map/Map.h"
+#include "dungeon/map/tiles/Tiles.h"
+#include "presentation/Skeleton.h"
+#include "presentation/SpriteManager.h"
+
+namespace QuillonAdventures {
+namespace {
+
+constexpr Vector3 CenterAboveBase{0, 24, -9};
+
+SceneLocal<engine::Object> TilesRoot;
+
+// The middle of a cell's bottom edge. Cells to the north, and less so to the east, lie further back.
+Vector3 BaseOfCell(const Cell& cell) {
+    const Map& map = *cell.ParentMap;
+    const Vector2 fromMiddle = Vector2(cell.x, cell.y) - Vector2(map.Width, map.Height) / 2.0f;
+    return {fromMiddle * Vector2(Map::CellTileWidth, Map::CellTileHeight), cell.x + 10 * cell.y + 200};
+}
+
+std::vector<Tile> TilesOf(const Cell& cell) {
+    if (cell.Wall <= WallTypes::Open) return GroundTiles(cell);
+    return cell.Wall == WallTypes::Sky ? SkyTiles(cell) : WallTiles(cell);
+}
+
+void SoundFootsteps(Cell& cell) {
+    if (cell.Wall > WallTypes::Open) return;
+    if (cell.ParentMap->FloorImage == "DungeonAtlas3,ground_1") cell.FootstepSound = "squish";
+    if (cell.Floor == FloorTypes::Water) cell.FootstepSound = "splash";
+}
+
+}  // namespace
+
+Vector3 CenterOfCell(const Cell& cell) { return BaseOfCell(cell) + CenterAboveBase; }
+
+void PaintCell(Cell& cell) {
+    engine::Object& root = TilesRoot;
+    if (!root) root = engine::Object::Create("[Tiles]");
+
+    Skeleton& skeleton = *(cell.WallSkeleton = Make<Skeleton>());
+    skeleton.bReparent = false;
+    for (const Tile& tile : TilesOf(cell)) {
+        const engine::Object sprite =
+            SpriteManager::CreateReusableCollidableSprite(tile.Sprite, engine::Anchor::BottomCenter);
+        sprite.SetParent(root, BaseOfCell(cell) + Vector3(tile.Offset, tile.Depth));
+        sprite.Require<engine::Sprite>().SetColor(tile.Tint);
+        if (skeleton.AddBone(sprite) == 0) sprite.SetName(fmt::format("Tile_{},{}", cell.x, cell.y));
+    }
+    SoundFootsteps(cell);
+}
+
+std::string FloorSprite(const Cell& cell) {
+    const std::string& image = cell.ParentMap->FloorImage;
+    return engine::Contains(image, ",") ? image : "DungeonAtlas1," + image;
+}
+
+bool HasBuilderWord(const Cell& cell, std::string_view word) {
+    return engine::Contains(cell.ParentMap->Builders, word);
+}
+
+int BogColour(const Cell& cell) {
+    if (HasBuilderWord(cell, "BogMap3")) return 3;
+    return HasBuilderWord(cell, "BogMap2") ? 2 : 1;
+}
+
+float RandomShade(int darkestPercent) { return static_cast<float>(Rules::Random(darkestPercent, 100)) / 100; }
+
+}  // namespace QuillonAdventures

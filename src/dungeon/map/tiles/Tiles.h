@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace QuillonAdventures {
+
+class Cell;
+
+// One picture of a cell, standing with the middle of its bottom edge on the middle of the cell's.
+struct Tile {
+    std::string Sprite;
+    float Depth = 0;  // behind the cell's own
+    Vector2 Offset;
+    Color Tint;
+};
+
+// A cell's pictures, from its codes, its neighbours and the map's builder words. Variants and tints are random.
+std::vector<Tile> GroundTiles(const Cell& cell);
+std::vector<Tile> WallTiles(const Cell& cell);
+std::vector<Tile> SkyTiles(const Cell& cell);
+
+// What those have in common.
+std::string FloorSprite(const Cell& cell);
+bool HasBuilderWord(const Cell& cell, std::string_view word);
+int BogColour(const Cell& cell);  // 1 to 3
+float RandomShade(int darkestPercent);
+
+}  // namespace QuillonAdventures
