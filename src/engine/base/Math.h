@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <numbers>
+#include <span>
 
 namespace engine {
 
@@ -64,11 +65,27 @@ struct Rect {
     Vector2 Max() const { return {x + width, y + height}; }
     Vector2 Size() const { return {width, height}; }
     Vector2 Center() const { return {x + width / 2, y + height / 2}; }
+    Vector2 At(Vector2 fraction) const { return Min() + Size() * fraction; }
+    Rect Portion(const Rect& fractions) const { return Between(At(fractions.Min()), At(fractions.Max())); }
+    Rect FractionsOf(const Rect& part) const {
+        return Between((part.Min() - Min()) / Size(), (part.Max() - Min()) / Size());
+    }
     bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    Rect Intersection(const Rect& o) const { return Between(glm::max(Min(), o.Min()), glm::min(Max(), o.Max())); }
     bool Overlaps(const Rect& o) const {
         return x <= o.x + o.width && o.x <= x + width && y <= o.y + o.height && o.y <= y + height;
     }
 };
+
+inline Rect RectAround(std::span<const Vector3> points) {
+    if (points.empty()) return {};
+    Vector3 min = points.front(), max = min;
+    for (const Vector3& point : points) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::Between(min, max);
+}
 
 // The widths of the four edges of a nine-slice picture.
 struct Border {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ struct AtlasElement {
 
 class Atlas {
 public:
+    explicit Atlas(const std::filesystem::path& file);
+
     static const Atlas* Find(std::string_view resourcePath);  // such as "_Atlases/Tiles"; null when there is none
 
     const std::string& Name() const { return name_; }
@@ -30,8 +33,6 @@ public:
     const AtlasElement* Element(std::string_view name) const;
 
 private:
-    explicit Atlas(std::string_view resourcePath);
-
     std::string name_;
     std::vector<AtlasElement> elements_;
     StringMap<int> indices_;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// A ribbon through points in world space; its object should stay at the origin. The texture's width runs once
+// A ribbon through points in world space, wherever its object stands. The texture's width runs once
 // along it. It sorts by the mean z of its points.
 class Line final : public Drawable {
 public:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,12 @@
 #include "engine/base/Math.h"
 
 namespace engine {
+
+// An area of an image, given in texels from the top left, as fractions of the image from the bottom left.
+inline Rect FractionOf(Vector2 image, Rect texels) {
+    return {texels.x / image.x, 1 - (texels.y + texels.height) / image.y, texels.width / image.x,
+            texels.height / image.y};
+}
 
 // A picture on the graphics card: either an image file, whose pixels are read when first drawn, or a canvas that
 // the game paints. Pointers to loaded textures are good for the whole run.
@@ -46,7 +53,9 @@ public:
 private:
     friend class Gpu;
 
-    std::vector<std::uint8_t> Decode() const;  // premultiplied RGBA, top row first
+    using Pixels = std::unique_ptr<std::uint8_t, void (*)(void*)>;
+
+    Pixels Decode() const;  // premultiplied RGBA, top row first
     void Unload();
 
     std::filesystem::path file_;

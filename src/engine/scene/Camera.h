@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Affine.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -22,6 +23,10 @@ public:
     Vector2 WorldToScreen(Vector3 point) const;
 
     Rect VisibleArea() const;
+
+    // For the engine.
+    static void CreateBoth();
+    Affine ScreenToWorld() const;
 };
 
 }  // namespace engine

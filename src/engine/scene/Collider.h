@@ -12,6 +12,10 @@ class Collider final : public Component {
 public:
     static constexpr bool Passive = true;
 
+    Collider();
+    Collider(const Collider& other);
+    ~Collider() override;
+
     bool Enabled = true;
 
     void SetBox(Vector2 size, Vector2 center = {});
@@ -26,5 +30,8 @@ private:
 
 // Every active object outside UnpickableLayer whose enabled collider covers the point, frontmost first.
 std::vector<Object> Pick(Vector2 worldPoint);
+
+// For the engine: sends the mouse hooks to the frontmost object under the pointer.
+void TrackMouseOver();
 
 }  // namespace engine

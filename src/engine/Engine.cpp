@@ -1,0 +1,55 @@
+#include "engine/Engine.h"
+
+#include "engine/base/Random.h"
+#include "engine/input/Bindings.h"
+#include "engine/input/Gestures.h"
+#include "engine/input/Input.h"
+#include "engine/render/OverlayPass.h"
+#include "engine/scene/Collider.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
+#include "engine/storage/Settings.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+Engine::Engine(Surroundings surroundings) {
+    Resources::SetFolder(std::move(surroundings.ResourceFolder));
+    Files::SetSaveFolder(std::move(surroundings.SaveFolder));
+    Screen::SetDevice(surroundings.Display);
+    SeedRandomStreams(surroundings.Seed);
+    Time::Restart(std::move(surroundings.WallClock));
+    Settings::Load();
+    Input::Reset();
+    Bindings::Reset();
+    Director::Begin();
+}
+
+Engine::~Engine() {
+    Director::End();
+    Files::Sync();
+}
+
+void Engine::RunFrame(float seconds) {
+    World& world = World::Get();
+    Time::Advance(seconds);
+    Director::LoadRequestedScene();
+    Input::BeginFrame();
+    Bindings::BeginFrame();
+    world.StartNewcomers();
+    Gestures::Dispatch();
+    TrackMouseOver();
+    world.Update();
+    world.StepRoutines();
+    Tween::Update();
+    world.LateUpdate();
+    OverlayPass::Begin();
+    world.DrawOverlay();
+    world.DestroyDoomed();
+}
+
+bool Engine::QuitRequested() const { return Director::QuitRequested(); }
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/audio/Mixer.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/VorbisFile.h"
+#include "engine/base/Math.h"
+
+namespace engine {
+namespace {
+
+Mixer* currentMixer = nullptr;
+
+// Volume changes are spread over about five milliseconds, so that they do not click.
+constexpr float GainStep = 1 / 220.0f;
+constexpr float FullScale = 32768;
+
+// Leaves all but the loudest peaks alone, and bends those so that they never clip.
+float Limited(float sample) {
+    constexpr float knee = 0.8f;
+    const float over = std::abs(sample) - knee;
+    return over <= 0 ? sample : std::copysign(knee + (1 - knee) * std::tanh(over / (1 - knee)), sample);
+}
+
+}  // namespace
+
+class Mixer::Voice {
+public:
+    Voice(int number, AudioClip& clip, float volume, float pitch, bool loop)
+        : Number(number), Volume(volume), pitch_(pitch), loop_(loop) {
+        if (clip.IsStreamed()) {
+            stream_.emplace(clip.File());
+        } else {
+            mono_ = clip.Mono();
+        }
+    }
+
+    void AddTo(std::span<float> stereo, float master) {
+        const float target = Stopping ? 0 : Volume * master;
+        float gain = gain_.value_or(target);
+        for (std::size_t i = 0; i + 1 < stereo.size() && !ended_; i += 2) {
+            for (; phase_ >= 1; phase_ -= 1) previous_ = std::exchange(next_, NextFrame());
+            gain += std::clamp(target - gain, -GainStep, GainStep);
+            const Vector2 frame = Lerp(previous_, next_, phase_) * (gain / FullScale);
+            stereo[i] += frame.x;
+            stereo[i + 1] += frame.y;
+            phase_ += pitch_;
+        }
+        gain_ = gain;
+    }
+
+    bool IsOver() const { return ended_ || (Stopping && gain_ == 0.0f); }
+
+    const int Number;
+    float Volume;
+    bool Stopping = false;
+
+private:
+    Vector2 NextFrame() {
+        if (read_ == available_ && !Refill()) {
+            ended_ = true;
+            return {};
+        }
+        const std::size_t at = read_++;
+        return stream_ ? Vector2{buffer_[2 * at], buffer_[2 * at + 1]} : Vector2((*mono_)[at]);
+    }
+
+    bool Refill() {
+        const bool first = available_ == 0;
+        read_ = 0;
+        if (stream_) {
+            available_ = stream_->Read(buffer_, 2);
+            if (available_ == 0 && loop_) {
+                stream_->Rewind();
+                available_ = stream_->Read(buffer_, 2);
+            }
+        } else {
+            available_ = first || loop_ ? mono_->size() : 0;
+        }
+        return available_ > 0;
+    }
+
+    const float pitch_;
+    const bool loop_;
+    std::shared_ptr<const AudioClip::Samples> mono_;
+    std::optional<VorbisFile> stream_;
+    std::array<std::int16_t, 2048> buffer_{};
+    std::size_t read_ = 0, available_ = 0;
+    Vector2 previous_, next_;
+    float phase_ = 1;
+    std::optional<float> gain_;
+    bool ended_ = false;
+};
+
+Mixer* Mixer::Current() { return currentMixer; }
+
+Mixer::Mixer() : master_(ListenerVolume()) { currentMixer = this; }
+
+Mixer::~Mixer() { currentMixer = nullptr; }
+
+int Mixer::Play(AudioClip& clip, float volume, float pitch, bool loop) {
+    auto voice = std::make_unique<Voice>(++lastVoice_, clip, volume, pitch, loop);
+    const std::scoped_lock lock(mutex_);
+    voices_.push_back(std::move(voice));
+    return lastVoice_;
+}
+
+void Mixer::SetVolume(int voice, float volume) {
+    const std::scoped_lock lock(mutex_);
+    for (const auto& playing : voices_) {
+        if (playing->Number == voice) playing->Volume = volume;
+    }
+}
+
+void Mixer::Stop(int voice) {
+    const std::scoped_lock lock(mutex_);
+    for (const auto& playing : voices_) playing->Stopping |= playing->Number == voice;
+}
+
+void Mixer::SetMasterVolume(float volume) {
+    const std::scoped_lock lock(mutex_);
+    master_ = volume;
+}
+
+void Mixer::Mix(std::span<float> stereo) {
+    std::ranges::fill(stereo, 0.0f);
+    const std::scoped_lock lock(mutex_);
+    for (const auto& voice : voices_) voice->AddTo(stereo, master_);
+    std::erase_if(voices_, std::mem_fn(&Voice::IsOver));
+    for (float& sample : stereo) sample = Limited(sample);
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <span>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+// Sums the playing voices. Mix runs on the sound device's thread, all else on the game's.
+// One exists at a time; while there is none the game is silent and decodes nothing.
+class Mixer {
+public:
+    static Mixer* Current();
+
+    Mixer();
+    ~Mixer();
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    int Play(AudioClip& clip, float volume, float pitch, bool loop);  // gives the voice's number, never 0
+    void SetVolume(int voice, float volume);
+    void Stop(int voice);
+    void SetMasterVolume(float volume);
+
+    void Mix(std::span<float> stereo);
+
+private:
+    class Voice;
+
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Voice>> voices_;
+    float master_;
+    int lastVoice_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "engine/base/Strings.h"
+
+namespace engine::Log {
+namespace {
+
+Level threshold = std::getenv("QUILLON_VERBOSE") ? Level::Info : Level::Warning;
+Recorder* innermost = nullptr;
+
+}  // namespace
+
+void SetThreshold(Level level) { threshold = level; }
+
+void Write(Level level, std::string_view text) {
+    if (innermost && level != Level::Info) {
+        (level == Level::Error ? innermost->Errors : innermost->Warnings).emplace_back(text);
+        if (innermost->echo_ == Recorder::Echo::No) return;
+    }
+    constexpr std::string_view labels[] = {"info", "warning", "error"};
+    if (level >= threshold) fmt::print(stderr, "{}: {}\n", labels[static_cast<int>(level)], text);
+}
+
+Recorder::Recorder(Echo echo) : echo_(echo), outer_(std::exchange(innermost, this)) {}
+
+Recorder::~Recorder() { innermost = outer_; }
+
+bool Recorder::Saw(std::string_view fragment) const {
+    const auto matches = [&](const std::string& line) { return Contains(line, fragment); };
+    return std::ranges::any_of(Errors, matches) || std::ranges::any_of(Warnings, matches);
+}
+
+}  // namespace engine::Log

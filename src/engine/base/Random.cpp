@@ -1,0 +1,81 @@
+#include "engine/base/Random.h"
+
+#include <fmt/core.h>
+
+namespace engine {
+namespace {
+
+std::uint64_t masterSeed = 0;
+unsigned seedings = 1;
+
+// The finaliser of SplitMix64.
+std::uint64_t Scramble(std::uint64_t bits) {
+    bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9;
+    bits = (bits ^ bits >> 27) * 0x94D049BB133111EB;
+    return bits ^ bits >> 31;
+}
+
+float GradientAt(Vector2 corner, Vector2 point) {
+    const auto column = static_cast<std::uint32_t>(static_cast<int>(corner.x));
+    const auto row = static_cast<std::uint32_t>(static_cast<int>(corner.y));
+    const float angle = (Scramble(std::uint64_t{column} << 32 | row) % 16) * (Pi / 8);
+    return glm::dot(Vector2{std::cos(angle), std::sin(angle)}, point - corner);
+}
+
+}  // namespace
+
+void SeedRandomStreams(std::uint64_t seed) {
+    masterSeed = seed;
+    ++seedings;
+}
+
+std::uint64_t RandomStream::Next() {
+    if (std::exchange(seeding_, seedings) != seedings) {
+        state_ = Scramble(masterSeed);
+        for (const char c : name_) state_ = Scramble(state_ + c);
+    }
+    return Scramble(state_ += 0x9E3779B97F4A7C15);
+}
+
+int RandomStream::Between(int low, int highIncluded) {
+    if (highIncluded < low) return low;
+    const auto count = static_cast<std::uint64_t>(std::int64_t{highIncluded} - low + 1);
+    return static_cast<int>(low + static_cast<std::int64_t>(Next() % count));
+}
+
+int RandomStream::Below(int low, int highExcluded) {
+    return highExcluded <= low ? low : Between(low, highExcluded - 1);
+}
+
+double RandomStream::Unit() { return static_cast<double>(Next() >> 11) * 0x1p-53; }
+
+float RandomStream::Range(float low, float high) { return Lerp(low, high, static_cast<float>(Unit())); }
+
+RandomStream& Random() {
+    static RandomStream stream("engine");
+    return stream;
+}
+
+Vector3 RandomInsideUnitSphere() {
+    while (true) {
+        const Vector3 point{Random().Range(-1, 1), Random().Range(-1, 1), Random().Range(-1, 1)};
+        if (glm::dot(point, point) <= 1) return point;
+    }
+}
+
+std::string NewGuid() {
+    static RandomStream stream("guid");
+    const std::uint64_t first = stream.Next();
+    return fmt::format("{:016x}{:016x}", first, stream.Next());
+}
+
+float PerlinNoise(float x, float y) {
+    const Vector2 point{x, y}, cell = glm::floor(point), t = point - cell;
+    const Vector2 blend = t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+    const auto row = [&](float dy) {
+        return Lerp(GradientAt(cell + Vector2{0, dy}, point), GradientAt(cell + Vector2{1, dy}, point), blend.x);
+    };
+    return 0.5f + Lerp(row(0), row(1), blend.y) / std::numbers::sqrt2_v<float>;
+}
+
+}  // namespace engine

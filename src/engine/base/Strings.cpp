@@ -1,0 +1,121 @@
+#include "engine/base/Strings.h"
+
+#include <algorithm>
+#include <bit>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(blanks);
+    return first == text.npos ? std::string_view{} : text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+template <class Number>
+std::optional<Number> TryParse(std::string_view text) {
+    text = Trimmed(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+template <class Value>
+Value OrThrow(std::optional<Value> value, std::string_view text, std::string_view expected) {
+    if (!value) throw Error("\"{}\" is not {}", text, expected);
+    return *value;
+}
+
+std::string Converted(std::string_view text, int (*convert)(int)) {
+    std::string result(text);
+    for (char& c : result) c = static_cast<char>(convert(static_cast<unsigned char>(c)));
+    return result;
+}
+
+}  // namespace
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
+        pieces.emplace_back(text.substr(0, end));
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+std::vector<std::string> SplitNonEmpty(std::string_view text, char separator) {
+    std::vector<std::string> pieces = Split(text, separator);
+    std::erase(pieces, "");
+    return pieces;
+}
+
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator) {
+    std::string joined;
+    for (const std::string& piece : pieces) {
+        if (&piece != &pieces.front()) joined += separator;
+        joined += piece;
+    }
+    return joined;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (std::size_t at; !from.empty() && (at = text.find(from)) != text.npos; text.remove_prefix(at + from.size())) {
+        result.append(text.substr(0, at)).append(to);
+    }
+    return result.append(text);
+}
+
+std::string Trim(std::string_view text) { return std::string(Trimmed(text)); }
+std::string ToLower(std::string_view text) { return Converted(text, std::tolower); }
+std::string ToUpper(std::string_view text) { return Converted(text, std::toupper); }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+std::optional<std::string> AfterPrefix(std::string_view text, std::string_view prefix) {
+    if (!text.starts_with(prefix)) return std::nullopt;
+    return std::string(text.substr(prefix.size()));
+}
+
+std::optional<int> TryParseInt(std::string_view text) { return TryParse<int>(text); }
+std::optional<std::int64_t> TryParseLong(std::string_view text) { return TryParse<std::int64_t>(text); }
+
+std::optional<float> TryParseFloat(std::string_view text) {
+    const auto value = TryParse<float>(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+std::optional<bool> TryParseBool(std::string_view text) {
+    if (EqualsIgnoringCase(Trimmed(text), "true")) return true;
+    if (EqualsIgnoringCase(Trimmed(text), "false")) return false;
+    return std::nullopt;
+}
+
+int ParseInt(std::string_view text) { return OrThrow(TryParseInt(text), text, "a whole number"); }
+float ParseFloat(std::string_view text) { return OrThrow(TryParseFloat(text), text, "a number"); }
+bool ParseBool(std::string_view text) { return OrThrow(TryParseBool(text), text, "true or false"); }
+
+char32_t TakeCodePoint(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = std::countl_one(lead);
+    if (length < 2 || length > 4 || length > text.size()) {
+        text.remove_prefix(1);
+        return length == 0 ? lead : U'?';
+    }
+    char32_t code = lead & (0x7F >> length);
+    for (const char continuation : text.substr(1, length - 1)) code = code << 6 | (continuation & 0x3F);
+    text.remove_prefix(length);
+    return code;
+}
+
+}  // namespace engine

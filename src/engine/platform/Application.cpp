@@ -1,0 +1,67 @@
+#include "engine/platform/Application.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/Speakers.h"
+#include "engine/platform/Window.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
+
+namespace engine {
+namespace {
+
+// Holds the frame rate where the display does not, and measures the frames.
+class Pacer {
+public:
+    // Sleeps until the next frame is due and gives the seconds since the last.
+    float NextFrame() {
+        std::this_thread::sleep_until(due_);
+        const Clock::time_point now = Clock::now();
+        due_ = std::max(due_ + Period, now);
+        return std::min(std::chrono::duration<float>(now - std::exchange(last_, now)).count(), LongestFrame);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    static constexpr auto Period = std::chrono::nanoseconds(1'000'000'000 / Screen::TargetFrameRate);
+    static constexpr float LongestFrame = 0.1f;  // after a stall the game goes on instead of leaping ahead
+
+    Clock::time_point due_ = Clock::now(), last_ = due_;
+};
+
+void Play(const Application& application) {
+    const std::filesystem::path resources = Resources::FolderNearExecutable(application.FolderName);
+    const Screen::Display firstSize;
+    Window window(application.Title, firstSize.PixelWidth, firstSize.PixelHeight, Window::Kind::Visible);
+    EventPump events(window);
+    const Speakers speakers;
+    Engine engine({.ResourceFolder = resources,
+                   .SaveFolder = Files::UserDataFolder(application.FolderName),
+                   .Seed = std::random_device{}(),
+                   .Display = window.Display()});
+    if (const auto icon = Resources::Locate(application.Icon, ".png")) window.SetIcon(*icon);
+    application.Start();
+
+    for (Pacer pacer; !engine.QuitRequested();) {
+        const float seconds = pacer.NextFrame();
+        if (!events.Pump()) return;
+        Screen::SetDevice(window.Display());
+        engine.RunFrame(seconds);
+        if (!window.IsMinimised()) window.Present();
+    }
+}
+
+}  // namespace
+
+int Run(const Application& application) {
+    return Guarded("", [&] { Play(application); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <malloc.h>
+#include <stb/stb_image.h>
+
+#include "engine/base/Log.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// Once the graphics driver is unloaded, what it rightly still holds looks leaked.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
+namespace engine {
+namespace {
+
+constexpr int SmallestWidth = 640, SmallestHeight = 400;
+
+[[noreturn]] void FailToOpen() { throw Error("Could not open a window with OpenGL ES 2: {}", SDL_GetError()); }
+
+}  // namespace
+
+Window::Video::Video(Kind kind) {
+    // Decoded images are large and short-lived: have them go straight back to the system.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+
+    if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen();
+
+    // Without a display SDL falls back on drawing to nowhere, and the game would run unseen.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Error("Could not open a window: there is no display");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const std::string& title, int width, int height, Kind kind)
+    : video_(kind),
+      window_(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+              SDL_DestroyWindow),
+      context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
+    if (!context_) FailToOpen();
+    if (kind == Kind::Visible) SDL_SetWindowMinimumSize(window_.get(), SmallestWidth, SmallestHeight);
+    SDL_GL_SetSwapInterval(1);
+    gpu_ = std::make_unique<Gpu>();
+}
+
+Window::~Window() = default;
+
+Screen::Display Window::Display() const {
+    Screen::Display display;
+    SDL_GL_GetDrawableSize(window_.get(), &display.PixelWidth, &display.PixelHeight);
+    return display;
+}
+
+bool Window::IsMinimised() const {
+    return SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+void Window::SetIcon(const std::filesystem::path& png) {
+    int width = 0, height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(png.c_str(), &width, &height, nullptr, 4),
+                                                           stbi_image_free);
+    if (!pixels) return;
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_.get(), icon);
+    SDL_FreeSurface(icon);
+}
+
+Vector2 Window::Size() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return size;
+}
+
+Vector2 Window::ToScreen(Vector2 windowPoint) const {
+    const Vector2 fraction = windowPoint / Size();
+    const Vector2 pixel =
+        Vector2{fraction.x, 1 - fraction.y} * Vector2{Screen::Device().PixelWidth, Screen::Device().PixelHeight};
+    const Rect viewport = Screen::Viewport();
+    return (pixel - viewport.Min()) / viewport.Size() * Screen::Size();
+}
+
+void Window::Present() {
+    gpu_->DrawFrame();
+    SDL_GL_SwapWindow(window_.get());
+}
+
+Snapshot Window::Capture() {
+    gpu_->DrawFrame();
+    return gpu_->ReadBack();
+}
+
+}  // namespace engine

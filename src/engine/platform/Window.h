@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Gpu.h"
+#include "engine/render/Screen.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+// A window with its graphics context. Throws when the machine cannot give one.
+class Window {
+public:
+    enum class Kind { Visible, Offscreen };
+
+    Window(const std::string& title, int width, int height, Kind kind);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Screen::Display Display() const;
+    bool IsMinimised() const;
+    void SetIcon(const std::filesystem::path& png);
+
+    // From the window's own coordinates to Screen units.
+    Vector2 ToScreen(Vector2 windowPoint) const;
+    Vector2 Size() const;
+
+    void Present();
+    Snapshot Capture();
+
+private:
+    struct Video {
+        explicit Video(Kind kind);
+        ~Video();
+    };
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+    std::unique_ptr<Gpu> gpu_;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/render/Atlas.h"
+
+#include "engine/render/Texture.h"
+#include "engine/storage/Records.h"
+#include "engine/storage/ResourceCache.h"
+#include "engine/storage/Resources.h"
+
+namespace engine {
+
+Atlas::Atlas(const std::filesystem::path& file) : name_(file.stem().string()) {
+    float scale = 1;
+    std::vector<Texture*> pages;
+    Records records(file);
+    for (std::string_view kind; !(kind = records.Next()).empty();) {
+        if (kind == "scale") scale = records.Number();
+        if (kind == "page") pages.push_back(&Texture::LoadFile(file.parent_path() / records.Word(), scale));
+        if (kind != "sprite") continue;
+
+        const auto page = static_cast<std::size_t>(std::abs(records.Number()));
+        if (page >= pages.size()) records.Fail("unknown page");
+        const Rect texels = records.Area();
+        const Vector2 trim = records.Pair(), full = records.Pair();
+        elements_.push_back({.Name = records.Rest(),
+                             .Size = full / scale,
+                             .Trimmed = FractionOf(full, Rect::Between(trim, trim + texels.Size())),
+                             .Coords = FractionOf(pages[page]->Texels(), texels),
+                             .Page = pages[page]});
+        indices_.emplace(elements_.back().Name, elements_.size() - 1);
+    }
+}
+
+const Atlas* Atlas::Find(std::string_view resourcePath) {
+    static ResourceCache<Atlas> atlases;
+    return atlases.Find(resourcePath, [&] {
+        const auto file = Resources::Locate(resourcePath, ".atlas");
+        return file ? std::make_unique<Atlas>(*file) : nullptr;
+    });
+}
+
+int Atlas::IndexOf(std::string_view name) const {
+    const auto found = indices_.find(name);
+    return found == indices_.end() ? -1 : found->second;
+}
+
+const AtlasElement* Atlas::Element(std::string_view name) const {
+    const int index = IndexOf(name);
+    return index < 0 ? nullptr : &elements_[index];
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/OverlayPass.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+// Adding is blending with a colour that covers nothing.
+ColorBytes TintOf(Color color, bool additive) {
+    ColorBytes bytes = Premultiplied(color);
+    if (additive) bytes[3] = 0;
+    return bytes;
+}
+
+struct Sighting {
+    float Depth;
+    std::uint64_t Serial;
+    Node* Seen;
+
+    bool operator<(const Sighting& other) const {
+        return Depth != other.Depth ? Depth > other.Depth : Serial < other.Serial;
+    }
+};
+
+struct Viewpoint {
+    const Camera* Eye;
+    Rect Area;
+    std::vector<Sighting> Sightings;
+};
+
+void Look(std::span<Viewpoint> viewpoints) {
+    for (Node& node : World::Get().Nodes()) {
+        const Drawable* drawable = node.Drawn;
+        if (!drawable || !node.ActiveInTree || !drawable->Enabled || drawable->Alpha() <= 0) continue;
+        const Placement& placement = node.InWorld();
+        const Rect bounds = placement.Flat().Around(drawable->Bounds());
+        for (Viewpoint& viewpoint : viewpoints) {
+            if (!bounds.Overlaps(viewpoint.Area)) continue;
+            const float depth = drawable->Depth(placement.Origin.z);
+            if (!std::isnan(depth)) viewpoint.Sightings.push_back({depth, node.Serial, &node});
+        }
+    }
+}
+
+}  // namespace
+
+void Painter::Use(const Material& material) {
+    additive_ = material.Additive;
+    const DrawList::Batch* last = list_.Batches.empty() ? nullptr : &list_.Batches.back();
+    if (last && last->Material == material && last->Grayscale == grayscale_) return;
+    list_.Batches.push_back({material, grayscale_, static_cast<int>(list_.Vertices.size())});
+}
+
+void Painter::Corner(Vector2 position, Vector2 coords, Color color) {
+    const Vector2 at = ToScreen(position);
+    list_.Vertices.push_back({at.x, at.y, coords.x, coords.y, TintOf(color, additive_)});
+}
+
+void Painter::Quad(const Rect& area, const Rect& coords, Color top, Color bottom) {
+    const auto low = TintOf(bottom, additive_), high = top == bottom ? low : TintOf(top, additive_);
+    const Vector2 origin = ToScreen(area.Min()), across = ToScreen.X * area.width, up = ToScreen.Y * area.height;
+    const Vector2 from = coords.Min(), to = coords.Max();
+    const auto vertex = [](Vector2 at, float u, float v, auto tint) {
+        return DrawList::Vertex{at.x, at.y, u, v, tint};
+    };
+    const auto a = vertex(origin, from.x, from.y, low), b = vertex(origin + across, to.x, from.y, low);
+    const auto c = vertex(origin + up, from.x, to.y, high), d = vertex(origin + across + up, to.x, to.y, high);
+    list_.Vertices.insert(list_.Vertices.end(), {a, b, c, c, b, d});
+}
+
+void PaintFrame(DrawList& list) {
+    static std::array<Viewpoint, 2> viewpoints;  // kept for the sake of their memory
+    viewpoints[0].Eye = &Camera::Main();
+    viewpoints[1].Eye = &Camera::Interface();
+    for (Viewpoint& viewpoint : viewpoints) {
+        viewpoint.Area = viewpoint.Eye->VisibleArea();
+        viewpoint.Sightings.clear();
+    }
+    Look(viewpoints);
+
+    list.Clear();
+    for (Viewpoint& viewpoint : viewpoints) {
+        std::sort(viewpoint.Sightings.begin(), viewpoint.Sightings.end());
+        const Affine worldToScreen = viewpoint.Eye->ScreenToWorld().Inverse().value_or(Affine{});
+        Painter painter(list, Clamp01(viewpoint.Eye->Grayscale));
+        for (const Sighting& sighting : viewpoint.Sightings) {
+            painter.ToScreen = worldToScreen * sighting.Seen->InWorld().Flat();
+            sighting.Seen->Drawn->Paint(painter);
+        }
+    }
+    Painter painter(list);
+    OverlayPass::Paint(painter);
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Affine.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+using ColorBytes = std::array<std::uint8_t, 4>;
+
+inline ColorBytes Premultiplied(Color color) {
+    const float alpha = Clamp01(color.a) * 255;
+    const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
+// Triangles ready for the graphics card, in the order of painting.
+struct DrawList {
+    struct Vertex {
+        float X, Y;  // Screen units from the bottom left
+        float U, V;  // 0..1 from the bottom left
+        ColorBytes Tint;
+    };
+    struct Batch {
+        engine::Material Material;
+        float Grayscale;
+        int FirstVertex;
+    };
+
+    void Clear() {
+        Vertices.clear();
+        Batches.clear();
+    }
+
+    std::vector<Vertex> Vertices;
+    std::vector<Batch> Batches;
+};
+
+// What a Drawable paints with. It fills a DrawList, and starts a new batch only when the material changes.
+class Painter {
+public:
+    explicit Painter(DrawList& list, float grayscale = 0) : list_(list), grayscale_(grayscale) {}
+
+    Affine ToScreen;
+
+    void Use(const Material& material);
+    void Use(Texture* image) { Use(Material{.Image = image}); }
+
+    void Corner(Vector2 position, Vector2 coords, Color color);  // three make a triangle
+    void Quad(const Rect& area, const Rect& coords, Color top, Color bottom);
+    void Quad(const Rect& area, const Rect& coords, Color color) { Quad(area, coords, color, color); }
+
+private:
+    DrawList& list_;
+    float grayscale_;
+    bool additive_ = false;
+};
+
+// Sorts and paints what the two cameras see, and the overlay on top.
+void PaintFrame(DrawList& list);
+
+}  // namespace engine

@@ -1,0 +1,242 @@
+#include "engine/render/Gpu.h"
+
+#include <GLES2/gl2.h>
+#include <SDL_video.h>
+#include <stb/stb_image_write.h>
+
+#include <cstddef>
+#include <future>
+
+#include "engine/base/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Camera.h"
+
+// clang-format off
+#define GL_FUNCTIONS(X) \
+    X(ActiveTexture) X(AttachShader) X(BindAttribLocation) X(BindBuffer) X(BindTexture) X(BlendFunc) X(BufferData) \
+    X(Clear) X(ClearColor) X(CompileShader) X(CreateProgram) X(CreateShader) X(DeleteTextures) \
+    X(DrawArrays) X(Enable) X(EnableVertexAttribArray) X(GenBuffers) X(GenTextures) X(GenerateMipmap) \
+    X(GetProgramiv) X(GetUniformLocation) X(LinkProgram) X(ReadPixels) X(ShaderSource) X(TexImage2D) \
+    X(TexParameteri) X(TexSubImage2D) X(Uniform1f) X(Uniform1i) X(Uniform2f) X(Uniform4f) X(UseProgram) \
+    X(VertexAttribPointer) X(Viewport)
+// clang-format on
+
+namespace engine {
+namespace {
+
+// Textures are stored top row first, hence the turned v.
+constexpr const char* VertexShader = R"(
+attribute vec2 position, coords;
+attribute vec4 tint;
+uniform vec2 screen;
+uniform vec4 imageWindow, maskWindow;
+varying vec4 vCoords, vTint;
+void main() {
+    vec2 image = coords * imageWindow.xy + imageWindow.zw, mask = coords * maskWindow.xy + maskWindow.zw;
+    vCoords = vec4(image.x, 1.0 - image.y, mask.x, 1.0 - mask.y);
+    vTint = tint;
+    gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+// The bias keeps art baked at twice the size sharp where the next mipmap would be a little too small.
+constexpr const char* FragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D image, mask;
+uniform float grayscale;
+varying vec4 vCoords, vTint;
+void main() {
+    vec4 color = texture2D(image, vCoords.xy, -0.55) * vTint;
+#ifdef EFFECTS
+    color *= texture2D(mask, vCoords.zw).a;
+    color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), grayscale);
+#endif
+    gl_FragColor = color;
+})";
+
+enum Attribute { PositionAttribute, CoordsAttribute, TintAttribute };
+enum Unit { ImageUnit, MaskUnit };
+
+Gpu* currentGpu = nullptr;
+
+}  // namespace
+
+struct Gpu::Device {
+    struct Program {
+        GLuint Name;
+        GLint Screen, ImageWindow, MaskWindow, Grayscale;
+    };
+
+#define DECLARE_GL_FUNCTION(name) decltype(&gl##name) name = Find<decltype(&gl##name)>("gl" #name);
+    GL_FUNCTIONS(DECLARE_GL_FUNCTION)
+#undef DECLARE_GL_FUNCTION
+
+    Program Plain = Build("");
+    Program WithEffects = Build("#define EFFECTS\n");
+
+    template <class Function>
+    static Function Find(const char* name) {
+        if (void* address = SDL_GL_GetProcAddress(name)) return reinterpret_cast<Function>(address);
+        throw Error("The graphics driver lacks {}", name);
+    }
+
+    Program Build(const char* switches) const {
+        const GLuint program = CreateProgram();
+        for (const auto& [kind, source] :
+             {std::pair{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, FragmentShader}}) {
+            const GLuint shader = CreateShader(kind);
+            const char* pieces[] = {switches, source};
+            ShaderSource(shader, 2, pieces, nullptr);
+            CompileShader(shader);
+            AttachShader(program, shader);
+        }
+        BindAttribLocation(program, PositionAttribute, "position");
+        BindAttribLocation(program, CoordsAttribute, "coords");
+        BindAttribLocation(program, TintAttribute, "tint");
+        LinkProgram(program);
+        GLint linked = 0;
+        GetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (!linked) throw Error("The graphics driver cannot compile the game's shaders");
+
+        const auto uniform = [&](const char* name) { return GetUniformLocation(program, name); };
+        UseProgram(program);
+        Uniform1i(uniform("mask"), MaskUnit);
+        return {program, uniform("screen"), uniform("imageWindow"), uniform("maskWindow"), uniform("grayscale")};
+    }
+
+    void Describe(Attribute attribute, int count, GLenum type, std::size_t offset) const {
+        EnableVertexAttribArray(attribute);
+        VertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
+                            reinterpret_cast<const void*>(offset));
+    }
+};
+
+Gpu::Gpu() : gl_(std::make_unique<Device>()) {
+    GLuint buffer = 0;
+    gl_->GenBuffers(1, &buffer);
+    gl_->BindBuffer(GL_ARRAY_BUFFER, buffer);
+    gl_->Describe(PositionAttribute, 2, GL_FLOAT, offsetof(DrawList::Vertex, X));
+    gl_->Describe(CoordsAttribute, 2, GL_FLOAT, offsetof(DrawList::Vertex, U));
+    gl_->Describe(TintAttribute, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, Tint));
+    gl_->Enable(GL_BLEND);
+    gl_->BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    currentGpu = this;
+}
+
+Gpu::~Gpu() {
+    while (!resident_.empty()) Release(*resident_.back());
+    currentGpu = nullptr;
+}
+
+void Gpu::Release(Texture& texture) {
+    if (texture.gpuName_ == 0) return;
+    currentGpu->gl_->DeleteTextures(1, &texture.gpuName_);
+    texture.gpuName_ = 0;
+    std::erase(currentGpu->resident_, &texture);
+}
+
+void Gpu::Upload(Texture& texture, const std::uint8_t* pixels) {
+    gl_->GenTextures(1, &texture.gpuName_);
+    resident_.push_back(&texture);
+    gl_->BindTexture(GL_TEXTURE_2D, texture.gpuName_);
+    gl_->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.texels_.x, texture.texels_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels);
+    const GLint filter = texture.filter_ == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
+    const bool mipmapped = texture.canvas_.empty();
+    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    if (mipmapped) gl_->GenerateMipmap(GL_TEXTURE_2D);
+}
+
+// A new scene's first frame needs several images at once, so they are decoded side by side.
+void Gpu::UploadNewImages() {
+    std::vector<std::pair<Texture*, std::future<Texture::Pixels>>> decoding;
+    for (const DrawList::Batch& batch : list_.Batches) {
+        Texture* image = batch.Material.Image;
+        if (!image || image->gpuName_ != 0 || !image->canvas_.empty()) continue;
+        if (std::ranges::any_of(decoding, [&](const auto& job) { return job.first == image; })) continue;
+        decoding.emplace_back(image, std::async(std::launch::async, &Texture::Decode, image));
+    }
+    for (auto& job : decoding) {
+        if (!Guarded("", [&] { Upload(*job.first, job.second.get().get()); })) Upload(*job.first, nullptr);
+    }
+}
+
+void Gpu::Bind(int unit, Texture* texture, bool repeat) {
+    Texture& bound = texture ? *texture : white_;
+    gl_->ActiveTexture(GL_TEXTURE0 + unit);
+    if (bound.gpuName_ == 0) Upload(bound, bound.canvas_.data());
+    gl_->BindTexture(GL_TEXTURE_2D, bound.gpuName_);
+    if (const int rows = bound.endDirtyRow_ - bound.firstDirtyRow_; rows > 0) {
+        const std::size_t start = sizeof(ColorBytes) * bound.texels_.x * bound.firstDirtyRow_;
+        gl_->TexSubImage2D(GL_TEXTURE_2D, 0, 0, bound.firstDirtyRow_, bound.texels_.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                           &bound.canvas_[start]);
+        bound.firstDirtyRow_ = bound.endDirtyRow_ = 0;
+    }
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        gl_->TexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    bound.drawn_ = true;
+}
+
+void Gpu::DrawBatch(const DrawList::Batch& batch, int endVertex) {
+    const Material& material = batch.Material;
+    const bool effects = material.Mask || batch.Grayscale > 0;
+    const Device::Program& program = effects ? gl_->WithEffects : gl_->Plain;
+    gl_->UseProgram(program.Name);
+    gl_->Uniform2f(program.Screen, Screen::Width(), Screen::Height());
+    gl_->Uniform4f(program.ImageWindow, material.Tiling.x, material.Tiling.y, material.Offset.x, material.Offset.y);
+    if (effects) {
+        const Vector2 texel = 1.0f / Vector2(material.Mask ? material.Mask->Texels() : white_.Texels());
+        gl_->Uniform4f(program.MaskWindow, 1 - texel.x, 1 - texel.y, texel.x / 2, texel.y / 2);
+        gl_->Uniform1f(program.Grayscale, batch.Grayscale);
+        Bind(MaskUnit, material.Mask, false);
+    }
+    Bind(ImageUnit, material.Image, material.Repeat);
+    gl_->DrawArrays(GL_TRIANGLES, batch.FirstVertex, endVertex - batch.FirstVertex);
+}
+
+void Gpu::DrawFrame() {
+    PaintFrame(list_);
+    UploadNewImages();
+
+    const Rect viewport = Screen::Viewport();
+    const Color background = Camera::Main().Background;
+    gl_->Viewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    gl_->ClearColor(background.r, background.g, background.b, 1);
+    gl_->Clear(GL_COLOR_BUFFER_BIT);
+    gl_->BufferData(GL_ARRAY_BUFFER, std::span(list_.Vertices).size_bytes(), list_.Vertices.data(), GL_STREAM_DRAW);
+    for (std::size_t i = 0; i < list_.Batches.size(); ++i) {
+        const bool last = i + 1 == list_.Batches.size();
+        DrawBatch(list_.Batches[i], last ? static_cast<int>(list_.Vertices.size()) : list_.Batches[i + 1].FirstVertex);
+    }
+}
+
+Snapshot Gpu::ReadBack() {
+    Snapshot snapshot{Screen::Device().PixelWidth, Screen::Device().PixelHeight};
+    std::vector<ColorBytes> pixels(static_cast<std::size_t>(snapshot.Width) * snapshot.Height);
+    gl_->ReadPixels(0, 0, snapshot.Width, snapshot.Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    snapshot.Rgb.resize(pixels.size() * 3);
+    std::uint8_t* out = snapshot.Rgb.data();
+    for (std::size_t row = snapshot.Height; row-- > 0;) {
+        for (const ColorBytes& pixel : std::span(pixels).subspan(row * snapshot.Width, snapshot.Width)) {
+            out = std::copy_n(pixel.data(), 3, out);
+        }
+    }
+    return snapshot;
+}
+
+Color Snapshot::At(int x, int y) const {
+    const std::uint8_t* pixel = &Rgb.at((static_cast<std::size_t>(y) * Width + x) * 3);
+    return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
+}
+
+void Snapshot::SavePng(const std::filesystem::path& file) const {
+    if (!stbi_write_png(file.c_str(), Width, Height, 3, Rgb.data(), 0))
+        throw Error("Could not write {}", file.string());
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+namespace engine {
+class Painter;
+}
+
+// The engine's side of Overlay. Private to the engine.
+namespace engine::OverlayPass {
+
+void Begin();
+void Paint(Painter& painter);
+
+// Whether the last pass claimed that point (in Screen units from the bottom left).
+bool Claims(Vector2 screenPoint);
+
+}  // namespace engine::OverlayPass

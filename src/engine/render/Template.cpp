@@ -1,0 +1,79 @@
+#include "engine/render/Template.h"
+
+#include <array>
+#include <optional>
+
+#include "engine/render/Plate.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Text.h"
+#include "engine/scene/Collider.h"
+#include "engine/storage/Records.h"
+#include "engine/storage/ResourceCache.h"
+#include "engine/storage/Resources.h"
+
+namespace engine {
+namespace {
+
+struct ObjectTemplate {
+    const AtlasElement* Picture = nullptr;
+    std::optional<Border> Borders;
+    std::optional<Vector2> Size;
+    Anchor Origin = Anchor::MiddleCenter;
+    bool Collides = false;
+};
+
+const AtlasElement* ReadPicture(Records& records) {
+    const std::vector<std::string> names = Split(records.Rest(), ',');
+    const Atlas* atlas = Atlas::Find("_Atlases/" + names.front());
+    const AtlasElement* picture = atlas ? atlas->Element(names.back()) : nullptr;
+    if (!picture) records.Fail("unknown sprite " + Join(names, ","));
+    return picture;
+}
+
+Anchor ReadAnchor(Records& records) {
+    constexpr std::array<std::string_view, 9> names{"TopLeft",    "TopCenter",    "TopRight",
+                                                    "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                    "BottomLeft", "BottomCenter", "BottomRight"};
+    const auto found = std::ranges::find(names, records.Word());
+    if (found == names.end()) records.Fail("unknown anchor");
+    return static_cast<Anchor>(found - names.begin());
+}
+
+std::unique_ptr<ObjectTemplate> ReadTemplate(std::string_view resourcePath) {
+    const auto file = Resources::Locate(resourcePath, ".template");
+    if (!file) throw Error("There is no template \"{}\"", resourcePath);
+    auto result = std::make_unique<ObjectTemplate>();
+    Records records(*file);
+    for (std::string_view kind; !(kind = records.Next()).empty();) {
+        if (kind == "sprite") result->Picture = ReadPicture(records);
+        if (kind == "border")
+            result->Borders = {records.Number(), records.Number(), records.Number(), records.Number()};
+        if (kind == "size") result->Size = records.Pair();
+        if (kind == "anchor") result->Origin = ReadAnchor(records);
+        if (kind == "collider") result->Collides = true;
+    }
+    return result;
+}
+
+}  // namespace
+
+Object Instantiate(std::string_view resourcePath) {
+    if (const Font* font = Font::Find(resourcePath)) return Object::Create(resourcePath).Add<Text>(*font).Owner();
+
+    static ResourceCache<ObjectTemplate> templates;
+    const ObjectTemplate& model = *templates.Find(resourcePath, [&] { return ReadTemplate(resourcePath); });
+    const auto shape = [&](auto& drawable) {
+        drawable.Anchor = model.Origin;
+        if (model.Size) drawable.SetSize(*model.Size);
+    };
+    const Object object = Object::Create(resourcePath);
+    if (model.Borders) {
+        shape(object.Add<Plate>(model.Picture, *model.Borders));
+    } else {
+        shape(object.Add<Sprite>(model.Picture));
+    }
+    if (model.Collides) object.Add<Collider>();
+    return object;
+}
+
+}  // namespace engine

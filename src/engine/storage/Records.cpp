@@ -1,0 +1,47 @@
+#include "engine/storage/Records.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+std::string_view TakeUntil(std::string_view& text, char separator) {
+    const std::string_view taken = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(text.size(), taken.size() + 1));
+    return taken;
+}
+
+}  // namespace
+
+Records::Records(const std::filesystem::path& file) : name_(file.filename().string()) {
+    const auto text = Files::Read(file);
+    if (!text) Fail("cannot be read");
+    text_ = *text;
+    unread_ = text_;
+}
+
+std::string_view Records::Next() {
+    line_ = {};
+    for (; line_.empty() && !unread_.empty(); ++lineNumber_) line_ = TakeUntil(unread_, '\n');
+    return Word();
+}
+
+std::string_view Records::Word() { return TakeUntil(line_, ' '); }
+
+float Records::Number() {
+    const auto number = TryParseFloat(Word());
+    if (!number) Fail("a number is missing");
+    return *number;
+}
+
+Vector2 Records::Pair() { return Vector2{Number(), Number()}; }
+
+Rect Records::Area() { return Rect{Number(), Number(), Number(), Number()}; }
+
+std::string Records::Rest() { return std::string(std::exchange(line_, {})); }
+
+void Records::Fail(std::string_view problem) const { throw Error("{}, line {}: {}", name_, lineNumber_, problem); }
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+// Reads the baker's small text formats: one record a line, a keyword and then its words.
+class Records {
+public:
+    explicit Records(const std::filesystem::path& file);
+
+    // Moves to the next record and gives its keyword; empty at the end.
+    std::string_view Next();
+
+    std::string_view Word();
+    float Number();
+    Vector2 Pair();
+    Rect Area();
+    std::string Rest();
+
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+private:
+    std::string name_, text_;
+    std::string_view unread_, line_;
+    int lineNumber_ = 0;
+};
+
+}  // namespace engine

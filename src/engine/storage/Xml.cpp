@@ -1,0 +1,138 @@
+#include "engine/storage/Xml.h"
+
+#include <algorithm>
+#include <pugixml.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/storage/Resources.h"
+
+namespace engine {
+namespace {
+
+pugi::xml_node Unwrap(void* node) { return pugi::xml_node(static_cast<pugi::xml_node_struct*>(node)); }
+
+const char* FindAttribute(void* node, std::string_view name) {
+    for (auto attribute = Unwrap(node).first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        if (attribute.name() == name) return attribute.value();
+    }
+    return nullptr;
+}
+
+template <class Value>
+Value Converted(const XmlNode& node, std::string_view attribute, const char* text, Value fallback,
+                std::optional<Value> (*parse)(std::string_view)) {
+    if (!text) return fallback;
+    if (const auto value = parse(text)) return *value;
+    node.Fail(fmt::format("bad value \"{}\" for {}", text, attribute));
+}
+
+}  // namespace
+
+std::string_view XmlNode::Name() const { return Unwrap(node_).name(); }
+
+std::string XmlNode::Text() const { return Unwrap(node_).text().get(); }
+
+std::vector<XmlNode> XmlNode::Children() const { return Children({}); }
+
+std::vector<XmlNode> XmlNode::Children(std::string_view name) const {
+    std::vector<XmlNode> children;
+    for (auto child = Unwrap(node_).first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element && (name.empty() || child.name() == name)) {
+            children.push_back({child.internal_object(), source_});
+        }
+    }
+    return children;
+}
+
+XmlNode XmlNode::Child(std::string_view name) const {
+    const auto named = [name](pugi::xml_node child) { return child.name() == name; };
+    return {Unwrap(node_).find_child(named).internal_object(), source_};
+}
+
+std::vector<XmlNode> XmlNode::Descendants(std::string_view name) const {
+    std::vector<XmlNode> found;
+    Unwrap(node_).find_node([&](pugi::xml_node node) {
+        if (node.name() == name) found.push_back({node.internal_object(), source_});
+        return false;
+    });
+    return found;
+}
+
+std::vector<std::pair<std::string, std::string>> XmlNode::Attributes() const {
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const auto attribute : Unwrap(node_).attributes()) all.emplace_back(attribute.name(), attribute.value());
+    return all;
+}
+
+std::optional<std::string> XmlNode::Attribute(std::string_view name) const {
+    const char* text = FindAttribute(node_, name);
+    return text ? std::optional<std::string>(text) : std::nullopt;
+}
+
+bool XmlNode::Has(std::string_view attribute) const { return FindAttribute(node_, attribute) != nullptr; }
+
+std::string XmlNode::Required(std::string_view attribute) const {
+    if (const char* text = FindAttribute(node_, attribute)) return text;
+    Fail(fmt::format("{} is missing", attribute));
+}
+
+std::string XmlNode::String(std::string_view attribute, std::string_view fallback) const {
+    const char* text = FindAttribute(node_, attribute);
+    return std::string(text ? text : fallback);
+}
+
+int XmlNode::Int(std::string_view attribute, int fallback) const {
+    return Converted(*this, attribute, FindAttribute(node_, attribute), fallback, TryParseInt);
+}
+
+float XmlNode::Float(std::string_view attribute, float fallback) const {
+    return Converted(*this, attribute, FindAttribute(node_, attribute), fallback, TryParseFloat);
+}
+
+bool XmlNode::Bool(std::string_view attribute, bool fallback) const {
+    return Converted(*this, attribute, FindAttribute(node_, attribute), fallback, TryParseBool);
+}
+
+std::string XmlNode::Where() const {
+    std::string path;
+    for (auto node = Unwrap(node_); node && node.parent() != node.root(); node = node.parent()) {
+        const auto id = node.first_attribute();
+        path = (id ? fmt::format(" <{} {}=\"{}\">", node.name(), id.name(), id.value())
+                   : fmt::format(" <{}>", node.name())) +
+               path;
+    }
+    return fmt::format("{}:{}", source_ ? *source_ : "?", path);
+}
+
+void XmlNode::Fail(std::string_view problem) const { throw Error("{}: {}", Where(), problem); }
+
+struct XmlDocument::Tree {
+    pugi::xml_document Document;
+    std::string Source;
+};
+
+XmlDocument::XmlDocument() : tree_(std::make_unique<Tree>()) {}
+XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
+XmlDocument::~XmlDocument() = default;
+
+std::optional<XmlDocument> XmlDocument::Load(std::string_view resourcePath) {
+    const auto text = Resources::LoadText(resourcePath);
+    if (!text) return std::nullopt;
+    return Parse(*text, resourcePath);
+}
+
+XmlDocument XmlDocument::Parse(std::string_view text, std::string_view sourceName) {
+    XmlDocument document;
+    document.tree_->Source = sourceName;
+    const pugi::xml_parse_result result = document.tree_->Document.load_buffer(text.data(), text.size());
+    if (!result) {
+        const auto line = std::ranges::count(text.substr(0, result.offset), '\n') + 1;
+        throw Error("{}, line {}: {}", sourceName, line, result.description());
+    }
+    return document;
+}
+
+XmlNode XmlDocument::Root() const { return {tree_->Document.document_element().internal_object(), &tree_->Source}; }
+
+}  // namespace engine
