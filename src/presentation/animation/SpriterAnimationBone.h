@@ -1,19 +1,14 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "presentation/Bone.h"
 #include "presentation/animation/SpriterAnimation.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace QuillonAdventures {
 
 // A playing animation. Instances are pooled: once one has been released, whoever held it must let go of it.
 class SpriterAnimationBone final : public Bone {
 public:
-    using ImageRemapEntry = QuillonAdventures::ImageRemapEntry;
-
     static constexpr float UpdateRate = 0.03f;  // seconds between drawings
 
     const SpriterAnimation& Animation;
@@ -73,7 +68,10 @@ private:
     void FlipObject() override {}  // the next drawing does it
     void VisibilityChanged() override;
 
+    void Rewind();
     void Tick();
+    int LastFrame() const { return static_cast<int>(Animation.MainlineKeys.size()) - 1; }
+    int DueTime() const;
     void AdvanceFrame();
     void Complete();
     bool BlendsToStart() const;

@@ -2,6 +2,10 @@
 
 #include "core/Prelude.h"
 
+namespace engine {
+class Line;
+}
+
 namespace QuillonAdventures {
 
 // A line through up to 128 world points that is redrawn a few times a second and pooled when its life is over.
@@ -12,8 +16,7 @@ public:
 protected:
     void Launch(std::vector<Vector3> points, float life, float width);
 
-    virtual void Redraw() = 0;
-    virtual void Retire() = 0;
+    virtual void Trace(engine::Line& line) = 0;  // gives the emptied line its points and colours
 
     std::vector<Vector3> Points_;
     float StartLife_ = 0;
@@ -21,6 +24,8 @@ protected:
     float Width_ = 0;
 
 private:
+    void Redraw();
+
     float NextRedraw_ = 0;
 };
 
@@ -31,8 +36,7 @@ public:
     static void Bolt(std::string_view style, std::vector<Vector3> points, float life, float width = 12, int jig = 24);
 
 private:
-    void Redraw() override;
-    void Retire() override;
+    void Trace(engine::Line& line) override;
     void Branch(Vector3 from, Vector3 to) const;
 
     int Jig_ = 0;
@@ -44,8 +48,7 @@ public:
     static void Bolt(std::vector<Vector3> points, float life, float width = 12);
 
 private:
-    void Redraw() override;
-    void Retire() override;
+    void Trace(engine::Line& line) override;
 };
 
 }  // namespace QuillonAdventures

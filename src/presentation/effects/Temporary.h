@@ -18,17 +18,11 @@ public:
     void Update() override;
 };
 
-// A text that rises for two seconds of the scene's clock.
-class FloatText final : public engine::Component {
-public:
-    float Speed = 35;
-    double Duration = 2;
+namespace FloatText {
 
-    void Awake() override;
-    void Update() override;
+// Lets a text rise for two seconds and removes it.
+void Add(engine::Object text);
 
-private:
-    double StartTime_ = 0;
-};
+}  // namespace FloatText
 
 }  // namespace QuillonAdventures

@@ -14,14 +14,16 @@ public:
     static engine::Object Launch(std::string_view sprite, const Cell& from, Actor& target);
     static engine::Object Launch(std::string_view sprite, const Cell& from, const Cell& target);
 
-    Throw(Vector3 start, Vector3 end, Actor* target);
+    Throw(Vector3 start, Vector3 end, Actor* target) : Start_(start), End_(end), Target_(target) {}
 
+    void Awake() override;
     void Update() override;
 
 private:
     Vector3 Start_;
     Vector3 End_;
     Actor* Target_;
+    Vector3 Butt_;
     float Age_ = 0;
 };
 

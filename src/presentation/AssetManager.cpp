@@ -1,0 +1,55 @@
+#include "presentation/AssetManager.h"
+
+#include "core/Rules.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Template.h"
+
+namespace QuillonAdventures::AssetManager {
+namespace {
+
+engine::Object Scaled(engine::Object object, float factor) {
+    object.SetLocalScale(object.LocalScale() * factor);
+    return object;
+}
+
+}  // namespace
+
+engine::Object NewBorder(std::string_view templatePath) { return engine::Instantiate(templatePath); }
+engine::Object BuildingBackplateInstance() { return NewBorder("Prefabs/BuildingBackplate"); }
+engine::Object GenericDialogInstance() { return BuildingBackplateInstance(); }
+engine::Object ResultsBackplatePrefab() { return NewBorder("Images/UI/Results/ResultTileBorderPrefab"); }
+engine::Object BrownButtonPrefab() { return NewBorder("Images/UI/BrownButtonPrefab"); }
+engine::Object GenericButtonInstance() { return NewBorder("Prefabs/GenericButton"); }
+
+engine::Object SuperTinyFontInstance() { return Scaled(TinyFontInstance(), 0.9f); }
+engine::Object TinyFontInstance() { return engine::Instantiate("Fonts/FontPrefab_Titan16"); }
+engine::Object SmallerFontInstance() { return Scaled(SmallFontInstance(), 0.8f); }
+engine::Object SmallFontInstance() { return engine::Instantiate("Fonts/FontPrefab_Titan24"); }
+engine::Object SMediumFontInstance() { return Scaled(MediumFontInstance(), 0.8f); }
+engine::Object MediumFontInstance() { return engine::Instantiate("Fonts/FontPrefab_Titan32"); }
+
+engine::Object MenuFontInstance() {
+    return Scaled(engine::Instantiate("Fonts/FontPrefab_U64"), Rules::IsLargeFormFactor() ? 0.8f : 2.0f);
+}
+
+bool Lowres() {
+    const engine::Screen::Display& display = engine::Screen::Device();
+    return display.PixelWidth <= 1024 && display.PixelHeight <= 768;
+}
+
+std::string MapAtlasName() { return Lowres() ? "MapAtlas1Low" : "MapAtlas1High"; }
+std::string GetMapSprite(std::string_view sprite) { return fmt::format("{},{}", MapAtlasName(), sprite); }
+Vector2 GetMapScale() { return Vector2(Lowres() ? 1.0f : 0.5f); }
+
+std::string GetCurtainCloseAnimation() { return "loading screen/curtains drawing"; }
+std::string GetCurtainOpenAnimation() { return "loading screen/curtains opening"; }
+
+ImageRemapTable GetCurtainRemap() {
+    if (!Lowres()) return {};
+    return {
+        {"CurtainAtlas,loading screen_curtains_top_curtain", ImageRemapEntry("CurtainAtlasLow,small_top_curtain")},
+        {"CurtainAtlas,loading screen_curtains_curtain_left", ImageRemapEntry("CurtainAtlasLow,small_curtain_left")},
+    };
+}
+
+}  // namespace QuillonAdventures::AssetManager

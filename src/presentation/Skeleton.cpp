@@ -1,0 +1,137 @@
+#include "presentation/Skeleton.h"
+
+#include "core/Actor.h"
+#include "presentation/SpriteManager.h"
+#include "presentation/animation/SpriterAnimationBone.h"
+
+namespace QuillonAdventures {
+
+Skeleton::Skeleton() : SkeletonRoot(engine::Object::Create("SkeletonRoot")) {}
+
+void Skeleton::SetParentActor(Actor* actor) {
+    ParentActor_ = actor;
+    if (actor) SkeletonRoot.SetName("Skeleton: " + actor->Blueprint);
+}
+
+void Skeleton::SetPosition(Vector3 position) {
+    SkeletonRoot.SetPosition(position);
+    if (SkeletonRootNoScale_) SkeletonRootNoScale_.SetPosition(position);
+}
+
+engine::Object Skeleton::SkeletonRootNoScale() {
+    if (!SkeletonRootNoScale_) {
+        SkeletonRootNoScale_ = engine::Object::Create();
+        SkeletonRootNoScale_.SetPosition(Position());
+    }
+    return SkeletonRootNoScale_;
+}
+
+engine::Object Skeleton::BodyObject() const {
+    return !Bones.empty() && Bones.front()->BoneObject ? Bones.front()->BoneObject : SkeletonRoot;
+}
+
+SpriterAnimationBone* Skeleton::RootAnimation() const { return Bones.empty() ? nullptr : Bones.front()->AsAnimation(); }
+
+// The bone keeps its local scale: the root may be in the middle of growing from nothing.
+void Skeleton::Attach(Bone& bone, engine::Object root) const {
+    if (!bReparent || !bone.BoneObject) return;
+    const Vector3 scale = bone.BoneObject.LocalScale();
+    bone.BoneObject.SetParent(root, {});
+    bone.BoneObject.SetLocalScale(scale);
+}
+
+int Skeleton::AddBone(engine::Object object) { return AddBone(Make<Bone>(object, Visible_, ParentActor_)); }
+
+int Skeleton::AddBone(Bone* bone) {
+    Bones.push_back(bone);
+    Attach(*bone, SkeletonRoot);
+    return static_cast<int>(Bones.size()) - 1;
+}
+
+void Skeleton::SetBone(int index, Bone* bone) {
+    Bone* old = std::exchange(Bones.at(index), bone);
+    if (SpriterAnimationBone* animation = bone->AsAnimation()) animation->ParentObject = ParentActor_;
+    Attach(*bone, SkeletonRoot);
+    bone->SetbFlipped(hflip_);
+    bone->SetVisible(Visible_);
+    old->Destroy();
+}
+
+void Skeleton::SetSprite(int index, std::string_view atlas, std::string_view sprite) {
+    Bone& bone = *Bones.at(index);
+    SpriteManager::SetSprite(bone.BoneObject, atlas, sprite);
+    bone.SetbFlipped(hflip_);
+}
+
+Bone* Skeleton::TakeBody() {
+    if (BodyObject() == SkeletonRoot) return nullptr;
+    Bone* body = std::exchange(Bones.front(), &EmptyBody_);
+    body->Detach();
+    return body;
+}
+
+void Skeleton::Clear() {
+    for (Bone* bone : std::exchange(Bones, {})) bone->Destroy();
+}
+
+// The lists are emptied first, as a released animation calls back and soon belongs to someone else.
+void Skeleton::Destroy() {
+    const std::vector<Bone*> named = std::exchange(NamedBones, {}).Values();
+    for (Bone* bone : std::exchange(Bones, {&EmptyBody_})) bone->Destroy();
+    for (Bone* bone : named) bone->Destroy();
+}
+
+Bone* Skeleton::Name(std::string_view name, Bone* bone, engine::Object root) {
+    DestroyNamedBone(name);
+    NamedBones.Add(name, bone);
+    Attach(*bone, root);
+    return bone;
+}
+
+Bone* Skeleton::AddNamedBone(std::string_view name, Bone* bone) { return Name(name, bone, SkeletonRoot); }
+
+Bone* Skeleton::AddNamedBone(std::string_view name, engine::Object object, bool scaled) {
+    return Name(name, Make<Bone>(object, Visible_, ParentActor_), scaled ? SkeletonRoot : SkeletonRootNoScale());
+}
+
+void Skeleton::DestroyNamedBone(std::string_view name) {
+    Bone* bone = GetNamedBone(name);
+    if (!bone) return;
+    NamedBones.Remove(name);
+    if (SpriterAnimationBone* animation = bone->AsAnimation()) animation->OnComplete = nullptr;
+    bone->Destroy();
+}
+
+void Skeleton::SetFlip(SkeletonAnimationFlipSetting flip) {
+    Flip_ = flip;
+    if (flip == SkeletonAnimationFlipSetting::Flipped) FlipBones(true);
+    if (flip == SkeletonAnimationFlipSetting::Unflipped) FlipBones(false);
+}
+
+void Skeleton::Sethflip(bool mirrored) {
+    if (hflip_ != mirrored) FlipBones(mirrored);
+}
+
+void Skeleton::FlipBones(bool flipped) {
+    hflip_ = flipped;
+    for (Bone* bone : Bones) bone->SetbFlipped(flipped);
+    for (const auto& [name, bone] : NamedBones) bone->SetbFlipped(flipped);
+}
+
+void Skeleton::SetVisible(bool visible) {
+    if (Visible_ == visible || Bones.empty()) return;
+    Visible_ = visible;
+    for (Bone* bone : Bones) bone->SetVisible(visible);
+    for (const auto& [name, bone] : NamedBones) bone->SetVisible(visible);
+}
+
+void Skeleton::AddRemap(std::string_view image, std::string_view replacement) {
+    ImageRemap.insert_or_assign(std::string(image), ImageRemapEntry(replacement));
+}
+
+void Skeleton::SetColorRemap(Color tint) {
+    ColorRemap_ = tint;
+    if (SpriterAnimationBone* animation = RootAnimation()) animation->ColorRemap = tint;
+}
+
+}  // namespace QuillonAdventures

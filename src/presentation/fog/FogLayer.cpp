@@ -1,0 +1,130 @@
+#include "presentation/fog/FogLayer.h"
+
+#include "core/Actor.h"
+#include "core/IPart.h"
+#include "dungeon/map/Map.h"
+#include "dungeon/run/AdventureController.h"
+#include "engine/base/Time.h"
+#include "engine/render/Mesh.h"
+
+namespace QuillonAdventures {
+namespace {
+
+constexpr int PointsPerCell = 4;
+constexpr float PointSpacing = Map::CellTileWidth / PointsPerCell;
+constexpr int BorderCells = 9;          // on each side, as room for lights
+constexpr float FogOverhang = 1000;     // past the border, so that the widest view never sees an edge
+constexpr float CloudDrift = 0.02f;     // picture widths a second
+constexpr int PointsPerFullLight = 18;  // the reach of an actor whose "Lit" is 1
+constexpr int FramesPerDarknessRedraw = 3;
+
+}  // namespace
+
+Vector2i FogLayer::Points() const {
+    const Vector2i last = PointOfCell(Cells_.x + BorderCells, Cells_.y + BorderCells);
+    return {last.x + 1, last.y + 1};
+}
+
+Vector2i FogLayer::PointOfCell(int x, int y) {
+    return {PointsPerCell * (x + BorderCells), PointsPerCell * (y + BorderCells)};
+}
+
+Vector2 FogLayer::WorldPositionOf(int column, int row) const { return Corner_ + Vector2(column, row) * PointSpacing; }
+
+// Texture coordinates 0..1 span the grid, which is where a mask lies.
+void FogLayer::Spread(std::string_view image, Vector3 offset) {
+    const Vector2 gridSize = Vector2(Points().x - 1, Points().y - 1) * PointSpacing;
+    Corner_ = Vector2(offset) - gridSize / 2.0f;
+    Owner().SetPosition({Corner_, offset.z});
+
+    engine::MeshData quad = engine::MeshData::Quad(Rect::Between(Vector2(-FogOverhang), gridSize + FogOverhang));
+    for (std::size_t i = 0; i < quad.Coords.size(); ++i) quad.Coords[i] = Vector2(quad.Vertices[i]) / gridSize;
+
+    engine::Material& material = Owner().Add<engine::Mesh>(std::move(quad)).Material;
+    material.Image = &engine::Texture::Load(image);
+    material.Repeat = true;
+    material.Tiling = gridSize / Vector2(material.Image->Width(), material.Image->Height());
+    OnCreate(material);
+}
+
+void CloudLayer::FrameUpdate(const std::vector<Actor*>&) {
+    Vector2& offset = Owner().Require<engine::Mesh>().Material.Offset;
+    offset = glm::fract(offset + CloudDrift * engine::Time::Delta());
+}
+
+MaskedFogLayer::MaskedFogLayer(Vector2i cells, float opacity)
+    : FogLayer(cells),
+      Opacities_(Points().x * Points().y, opacity),
+      Mask_(Points().x, Points().y, engine::Texture::Filter::Smooth, Colors::White.WithAlpha(opacity)) {}
+
+void MaskedFogLayer::OnCreate(engine::Material& material) { material.Mask = &Mask_; }
+
+float MaskedFogLayer::OpacityAt(Vector2 worldPoint) const {
+    const glm::ivec2 point(glm::round((worldPoint - WorldPositionOf(0, 0)) / PointSpacing));
+    return engine::Clamp01(Opacity(std::clamp(point.x, 0, Points().x - 1), std::clamp(point.y, 0, Points().y - 1)));
+}
+
+void MaskedFogLayer::SetOpacity(int column, int row, float opacity) {
+    if (std::exchange(Opacities_[column + row * Points().x], opacity) == opacity) return;
+    Mask_.SetPixel(column, row, Colors::White.WithAlpha(engine::Clamp01(opacity)));
+}
+
+void FogOfWarLayer::OnCreate(engine::Material& material) {
+    MaskedFogLayer::OnCreate(material);
+    if (const Map* map = AdventureController::CurrentMap_()) {
+        for (const Cell* cell : map->AllCells()) CellVisChange(cell->x, cell->y, cell->Visible());
+    }
+}
+
+void FogOfWarLayer::BeginLevel() {
+    const Actor* hero = IPart::Player();
+    if (hero && hero->CurrentCell()) hero->CurrentCell()->CalculateVisibilityFromHere();
+}
+
+// A cell clears three points by three, and one more towards each neighbour that has been seen.
+void FogOfWarLayer::CellVisChange(int x, int y, bool visible) {
+    const Map* map = AdventureController::CurrentMap_();
+    const Cell* cell = visible && map ? map->GetCell(x, y) : nullptr;
+    if (!cell || cell->Wall == WallTypes::Solid) return;
+
+    const auto seen = [&](std::string_view side) { return map->GetVisibilityFromDirection(x, y, side) ? 1 : 0; };
+    const auto [column, row] = PointOfCell(x, y);
+    ForEachPoint({column - 1 - seen("W"), column + 1 + seen("E"), row + 2 - seen("S"), row + 4 + seen("N")},
+                 [this](int i, int j) { SetOpacity(i, j, 0); });
+}
+
+void DarknessLayer::ObjectRemoved(const Actor& actor) {
+    const auto light = std::ranges::find(Lights_, &actor, &Light::Bearer);
+    if (light == Lights_.end()) return;
+    Shine(*light, -1);
+    Lights_.erase(light);
+}
+
+void DarknessLayer::FrameUpdate(const std::vector<Actor*>& litActors) {
+    if (engine::Time::FrameCount() % FramesPerDarknessRedraw != 0) return;
+
+    for (const Actor* actor : litActors) {
+        const Vector2 position(actor->WorldPosition());
+        const auto known = std::ranges::find(Lights_, actor, &Light::Bearer);
+        if (known != Lights_.end() && known->Position == position) continue;
+
+        ObjectRemoved(*actor);
+        const float steps = std::floor(actor->GetFloatTag("Lit") * PointsPerFullLight);
+        Shine(Lights_.emplace_back(Light{actor, position, steps * PointSpacing}), 1);
+    }
+}
+
+// The light falls off in a straight line from its bearer to its radius.
+void DarknessLayer::Shine(const Light& light, float strength) {
+    const Vector2 origin = WorldPositionOf(0, 0);
+    const glm::ivec2 low((light.Position - origin - light.Radius) / PointSpacing);
+    const glm::ivec2 high((light.Position - origin + light.Radius) / PointSpacing);
+
+    ForEachPoint({low.x, high.x, low.y, high.y}, [&](int column, int row) {
+        const float distance = glm::distance(light.Position, WorldPositionOf(column, row));
+        if (distance >= light.Radius) return;
+        SetOpacity(column, row, Opacity(column, row) - strength * (1 - distance / light.Radius));
+    });
+}
+
+}  // namespace QuillonAdventures
