@@ -27,12 +27,10 @@ public:
     void Flip();
 
     void Create() override;
-    void Update() override;
     bool OnCommand(std::string_view command) override;
     void Highlight(bool enable, bool doSounds) override;
 
 private:
-    bool IsEnlarged() const;
     engine::Object Face() const;
     engine::Object AddToFace(std::string_view id, engine::Object element, Vector3 position);
     void AddSides();

@@ -12,6 +12,11 @@ namespace QuillonAdventures {
 // Base of the shop and the storage: side tabs, a scrolling page of cards, and a row of classes along the bottom.
 class StoreScreen : public View {
 public:
+    struct SideTab {
+        const char* Page;
+        const char* Icon;
+    };
+
     void SetTitleText(std::string_view text);
     void SizeBottomBar(float width);  // 0 hides it
     void PopulateClassButtons(bool enable);
@@ -23,10 +28,7 @@ public:
     void AfterUINavigate() override;
 
 protected:
-    struct SideTab {
-        const char* Page;
-        const char* Icon;
-    };
+    static constexpr int MostCardsUnscrolled = 6;
 
     // The page and the class outlive the screen, so they are statics of the derived class.
     StoreScreen(std::string& tab, std::string& heroClass, std::span<const SideTab> tabs)
@@ -34,6 +36,9 @@ protected:
 
     void AddFrame(std::string_view title, std::string_view sidebar, float sidebarEnd, float goldDepth);
     ViewPanel& Page() const { return Child<ViewPanel>("BuildingPanel"); }
+
+    static int CardsPerRow();
+    static float PageInset();  // keeps a page, which is laid out for 4:3, in the middle of a wider screen
 
     // A page is built between these two.
     void BeginPage();

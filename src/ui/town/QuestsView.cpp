@@ -1,0 +1,76 @@
+#include "ui/town/QuestsView.h"
+
+#include "core/Rules.h"
+#include "town/buildings/YulePresent.h"
+#include "town/quests/QuestManager.h"
+#include "ui/framework/Controls.h"
+#include "ui/town/ScreenPieces.h"
+#include "ui/town/WorldmapView.h"
+
+namespace QuillonAdventures {
+namespace {
+
+constexpr float QuestTileStep = 150;
+
+std::string QuestTileText(const std::string& quest) {
+    std::string text = QuestManager::GetQuest(quest).Name;
+    if (quest == "Yule1") {
+        text += fmt::format("\n\nPresents opened: {1} of {0}\nDecorations placed: {2} of {0}", YulePresent::SetCount,
+                            YulePresent::SetCount - YulePresent::BuildPresentList(false).size(),
+                            YulePresent::PresentsBuilt());
+    }
+    return text;
+}
+
+}  // namespace
+
+void QuestsView::CreateControls() {
+    AddSignboard(*this, "Quests");
+    AddMapBackdrop(*this, 200);
+    auto& list = Add<ViewPanel>("QuestPanel", ViewPanelScrolling::Vertical, TopLeft, Vector3(0, -64, 0));
+    list.Width = 1024;
+    list.Height = 2000;
+    list.ScrollMin = 0;
+}
+
+void QuestsView::EnterView() {
+    ViewControl& list = (*this)["QuestPanel"];
+    list.Clear();
+    float y = -90;
+    for (const auto& quest : QuestManager::ActiveQuests()) {
+        list.Add<ControlQuestTile>("QuestTile-" + quest, quest, TopLeft, Vector3(100, y, 30.5f));
+        y -= QuestTileStep;
+    }
+    NavGrid = {{"BackButton"}};
+    SelectDefault("BackButton");
+    InternalLayout();
+}
+
+void QuestsView::OnEnabled() {
+    EnableFancyBackground();
+    if (WorldmapView::BackTo != "WorldMap") (*this)["MapBackground"].Disable();
+}
+
+void QuestsView::Update() {
+    if (const auto command = AcceptedCommand()) OnCommand(*command);
+}
+
+bool QuestsView::OnCommand(std::string_view command) {
+    if (command != "Back") return false;
+    Manager->SetView(WorldmapView::BackTo);
+    return true;
+}
+
+void ControlQuestTile::Create() {
+    Width = ScreenWidth() - 200;
+    auto& plate = Add<ImagePanelControl>("Background2", "QuestBorderPrefab", MidCenter);
+    auto& text = plate
+                     .Add<ViewLabel>("Text", QuestTileText(QuestID), Rules::IsSmallFormFactor() ? Medium : Small,
+                                     MidLeft, Vector3(120, 4, -1), ScreenWidth() - 380)
+                     .SetDarkBrown();
+    plate.Add<ViewImage>("Tab", "TownBaseAtlas1,questtab", MidLeft, Vector3(44, 0, -1));
+    Height = text.Height + 75;
+    plate.SetSize(Width - 20, Height);
+}
+
+}  // namespace QuillonAdventures
