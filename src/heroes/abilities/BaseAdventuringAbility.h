@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace QuillonAdventures {
@@ -95,8 +96,13 @@ public:
     virtual void AfterAttack(Actor& /*target*/, const std::string& /*direction*/) {}
 
 protected:
+    static constexpr std::string_view NotEnoughStamina = "You don't have enough stamina to use that power.";
+
     bool CanAfford() const;
     void PayStamina() const;
+    // Becomes the selected ability if the hero has the stamina for it.
+    void SelectOrRefuse(std::string_view complaint = NotEnoughStamina);
+
     // The entry of a per-level table that starts at level 0; its last entry serves every higher level.
     template <class Table>
     auto AtLevel(const Table& table, int level = CurrentLevel) const {

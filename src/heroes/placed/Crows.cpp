@@ -1,0 +1,38 @@
+#include "heroes/placed/Crows.h"
+
+#include "core/Actor.h"
+#include "heroes/common/Flourishes.h"
+#include "monsters/Brain.h"
+
+namespace QuillonAdventures {
+
+REGISTER_PART(Scarecrow);
+REGISTER_PART(Ragecrow);
+
+void Crow::Register(Actor& owner) {
+    for (const char* id : {"BeforeBeginPlayerTurn", "ObjectCreated", "Destroyed"}) owner.RegisterPartEvent(*this, id);
+}
+
+bool Crow::FireEvent(ActorEvent& event) {
+    if (event.ID == "ObjectCreated") {
+        ++Tally();
+        ShowTurnsLeft();
+    } else if (event.ID == "Destroyed") {
+        --Tally();
+    } else if (event.ID == "BeforeBeginPlayerTurn") {
+        if (--Tick > 0) {
+            ShowTurnsLeft();
+        } else {
+            ParentObject().Destroy();
+        }
+    }
+    return true;
+}
+
+void Scarecrow::ShowTurnsLeft() { Flourish::ShowCounter(ParentObject(), "EffectText", {12, 62, -102}, Tick, 0.9f); }
+
+int& Scarecrow::Tally() const { return Brain::Scary; }
+
+int& Ragecrow::Tally() const { return Brain::Rage; }
+
+}  // namespace QuillonAdventures

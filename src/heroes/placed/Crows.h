@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/IPart.h"
+
+namespace QuillonAdventures {
+
+// Stands for a few of the hero's turns, counted into one of the tallies that every monster's brain reads.
+class Crow : public IPart {
+public:
+    int Tick = 3;  // Hero turns left.
+
+    static void Describe(PartType<Crow>& type) { type.Field("Tick", &Crow::Tick); }
+    void Register(Actor& owner) override;
+    bool FireEvent(ActorEvent& event) override;
+
+    virtual void ShowTurnsLeft() {}
+
+protected:
+    virtual int& Tally() const = 0;
+};
+
+// While one stands, ordinary monsters flee.
+class Scarecrow : public Crow {
+public:
+    void ShowTurnsLeft() override;
+
+protected:
+    int& Tally() const override;
+};
+
+// While one stands, monsters fight each other.
+class Ragecrow : public Crow {
+protected:
+    int& Tally() const override;
+};
+
+}  // namespace QuillonAdventures

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "heroes/BaseAdventuringClass.h"
+#include "heroes/abilities/AimedAbilities.h"
+#include "heroes/abilities/BaseActivatedAbility.h"
+
+namespace QuillonAdventures {
+
+// Swaps places, turns invisible and leaves traps behind.
+class ClassThief : public BaseAdventuringClass {
+public:
+    std::string GetName() const override { return "Thief"; }
+
+protected:
+    std::vector<BaseAdventuringAbility*> CreateClassAbilities() const override;
+};
+
+// Trades places with a neighbour, hurting it on the way.
+class ClassThiefAbilityJuke : public BaseActivatedDirectionalAbility {
+public:
+    ClassThiefAbilityJuke();
+
+    float GetDamageMultiplier(int level) const override;
+    bool OnBeforeMove(const std::string& direction) override;
+
+private:
+    void JukePast(Actor& enemy);
+};
+
+// Turns invisibility on or off, without using the turn.
+class ClassThiefAbilityHideInShadows : public BaseActivatedAbility {
+public:
+    ClassThiefAbilityHideInShadows();
+
+    static int GetDuration(int level);
+    // What the hero's armour makes of that many turns of hiding.
+    static int WithCloak(int turns);
+
+protected:
+    bool OnActivated() override;
+    void OnActivatedNotEnoughStamina() override;
+};
+
+// Lays a trap under the hero that bursts once for each level.
+class ClassThiefAbilityFireTrap : public BaseActivatedAbility {
+public:
+    ClassThiefAbilityFireTrap();
+
+protected:
+    bool OnActivated() override;
+};
+
+// Stabs a random neighbour several times.
+class ClassThiefAbilityBackstab : public BaseActivatedAbility {
+public:
+    ClassThiefAbilityBackstab();
+
+protected:
+    bool OnActivated() override;
+};
+
+}  // namespace QuillonAdventures
