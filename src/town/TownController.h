@@ -13,6 +13,7 @@
 namespace QuillonAdventures {
 
 class Actor;
+class TownCell;
 class TownMap;
 class ViewManager;
 
@@ -20,7 +21,8 @@ class ViewManager;
 class TownController final : public engine::Component, public engine::GestureListener {
 public:
     static constexpr int MapWidth = 30;
-    static constexpr int MapHeight = 30;  // in whole tiles; the staggered grid has twice as many rows
+    static constexpr int MapHeight = 30;             // in whole tiles; the staggered grid has twice as many rows
+    static constexpr Rect Bounds{0, 16, 1824, 944};  // what the camera may see
     static constexpr int AnyCell = -1;
     static constexpr int FollowingStage = -9999;
 
@@ -95,9 +97,9 @@ private:
     engine::Routine Setup();
     void CreateGround();
     void CreateViews();
-    void SetupViews();
     void ConnectInput();
     void Open();
+    void RestoreBuildings();
     void AddSavedVillagers();
     void CheckLoadQuestProgress();
 
@@ -106,10 +108,11 @@ private:
     void UpdateVillagers();
     void PlayAmbience();
     bool ShowQuestMessage();
+    void ShowQuestCount();
     void HandleKeys();
     void StartExpedition();
 
-    Vector2i FindFreeCellFor(std::string_view villager) const;
+    TownCell& FindFreeCell(const Actor* near) const;
     bool ShowsWorld() const { return IsCurrentView("Town") || IsCurrentView("Decorate"); }
 
     float LoadingTime_ = 0;

@@ -36,12 +36,6 @@ public:
     static bool IsAnyJobRunningForBuilding(std::string_view buildingID) { return GetJobAtBuilding(buildingID); }
     static bool IsJobRunning(std::string_view id, std::string_view buildingID) { return GetJobStatus(id, buildingID); }
     static bool JobIsRunningAndComplete(std::string_view id, std::string_view buildingID);
-
-private:
-    static void AddJob(JobStatus job);
-    static void RemoveJob(JobStatus& job);
-    static void UseResources(std::string_view id);
-    static void ReturnResources(std::string_view id);
 };
 
 }  // namespace QuillonAdventures

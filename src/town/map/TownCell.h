@@ -49,6 +49,7 @@ public:
     // From this southern corner, cellsX rows towards the north-west, each of cellsY cells towards the north-east.
     std::vector<TownCell*> GetIsoBlock(int cellsX, int cellsY) const;
     IsoCellBlock GetIsoCellBlock(int cellsX, int cellsY) const;
+    bool IsBlocked() const;  // by a building or the river
     // Whether a building may cover this cell.
     bool Kosher() const;
 
@@ -66,9 +67,11 @@ public:
 private:
     static bool IsOddRow(int y) { return y % 2 == 1; }
 
+    Vector2i Toward(std::string_view direction) const;
     std::vector<TownCell*> Walk(std::string_view direction, int steps) const;
     std::vector<TownCell*> CellsUnder(const Actor& actor) const;
     IsoCellBlock ShadowBlock(const Actor& building) const;
+    void CheckBuilding(const Actor& building) const;
     void EnterBuilding(Actor& building);
     void StrikeBuilding(Actor& building);
 };

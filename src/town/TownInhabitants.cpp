@@ -1,0 +1,116 @@
+// The town's buildings and villagers.
+#include <algorithm>
+
+#include "core/Actor.h"
+#include "core/Rules.h"
+#include "core/blueprints/ActorBlueprint.h"
+#include "core/blueprints/ActorFactory.h"
+#include "engine/base/Random.h"
+#include "engine/tween/Tween.h"
+#include "presentation/Skeleton.h"
+#include "town/TownController.h"
+#include "town/buildings/BuildingParts.h"
+#include "town/map/TownCell.h"
+#include "town/map/TownMap.h"
+
+namespace QuillonAdventures {
+
+namespace {
+
+TownCell& RequireCell(const TownMap& map, Vector2i at) {
+    if (TownCell* cell = map.GetCell(at)) return *cell;
+    throw engine::Error("{},{} is off the map", at.x, at.y);
+}
+
+bool StoryAdmits(std::string_view villager) {
+    const int stage = TownController::TutorialStage();
+    return !(villager == "TownSlime" && stage < 4) && !(villager == "TownSpider" && stage < 17);
+}
+
+}  // namespace
+
+Actor* TownController::FindBuilding(std::string_view blueprint) const {
+    const auto* buildings = BuildingMap.Find(blueprint);
+    return buildings && !buildings->empty() ? buildings->front() : nullptr;
+}
+
+Actor* TownController::FindBuildingByID(std::string_view id) const {
+    Actor* building = Map->BuildingsByID.Get(id);
+    if (!building) Log::Error("Can't find building: {}", id);
+    return building;
+}
+
+std::string TownController::BuildBuilding(std::string_view blueprint, int x, int y, bool bInitial, bool bFocus) {
+    std::string id = Rules::GetNextBuildingID();
+    const Actor* building = AddBuilding(blueprint, x, y, id, bInitial);
+    if (building && bFocus) building->CenterCamera();
+    return id;
+}
+
+Actor* TownController::AddBuilding(std::string_view blueprint, int x, int y, std::string_view id, bool bInitial) {
+    TownCell& cell = RequireCell(*Map, {x, y});
+    Actor* building = ActorFactory::CreateActor(blueprint);
+    if (!building) return nullptr;
+    building->GO.SetName(fmt::format("building - {} id:{}", blueprint, id));
+    building->ID = id;
+    try {
+        cell.AddActor(*building);
+    } catch (const std::exception&) {
+        building->Destroy();
+        throw;
+    }
+    engine::Tween::PunchScale(building->GetSkeleton().BodyObject(), {0.4f, 0.4f, 0}, 1);
+    if (auto* part = building->GetPart<Building>()) part->UpdateOverlays(false);
+    if (bInitial) building->FireEvent("FirstPlacement");
+    return building;
+}
+
+Actor* TownController::FindVillager(std::string_view blueprint) const {
+    const auto found = std::ranges::find_if(
+        Villagers, [blueprint](const Actor* villager) { return villager->Blueprint == blueprint && !villager->Dead; });
+    return found == Villagers.end() ? nullptr : *found;
+}
+
+Actor* TownController::AddVillager(std::string_view blueprint, int x, int y) {
+    if (Actor* resident = FindVillager(blueprint)) return resident;
+    if (!StoryAdmits(blueprint)) return nullptr;
+    const ActorBlueprint* recipe = ActorFactory::FindBlueprint(blueprint);
+    if (!recipe) {
+        Log::Warning("Unknown villager: {}", blueprint);
+        return nullptr;
+    }
+    TownCell& cell = x == AnyCell || y == AnyCell ? FindFreeCell(FindBuilding(recipe->GetTag("TownAnchor")))
+                                                  : RequireCell(*Map, {x, y});
+    Actor* villager = ActorFactory::CreateActor(blueprint);
+    if (!villager) return nullptr;
+    villager->ID = engine::NewGuid();
+    Villagers.push_back(villager);
+    cell.AddActor(*villager);
+    villager->Update();
+    engine::Tween::PunchRotation(villager->GetSkeleton().BodyObject(), {0, 0, 360}, 1.5f);
+    return villager;
+}
+
+// Close to the building, or anywhere in the west of the town without one.
+TownCell& TownController::FindFreeCell(const Actor* near) const {
+    constexpr int Reach = 4;
+    constexpr int Attempts = 50;
+    Vector2i low{2, 2};
+    Vector2i high{Map->Width - 15, Map->Height - 15};
+    if (const Cell* anchor = near ? near->CurrentCell() : nullptr) {
+        low = {std::max(anchor->x - Reach, 0), std::max(anchor->y - Reach, 0)};
+        high = {std::min(anchor->x + Reach, Map->Width - 1), std::min(anchor->y + Reach, Map->Height - 1)};
+    }
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        const int x = Rules::Random(low.x, high.x);
+        TownCell* cell = Map->GetCell(x, Rules::Random(low.y, high.y));
+        if (!cell->IsBlocked()) return *cell;
+    }
+    return *Map->RandomCell();
+}
+
+void TownController::UpdateVillagers() {
+    for (Actor* villager : Villagers) villager->FireEvent("AITownFrame");
+}
+
+}  // namespace QuillonAdventures

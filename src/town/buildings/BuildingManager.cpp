@@ -1,0 +1,69 @@
+#include "town/buildings/BuildingManager.h"
+
+#include "core/Actor.h"
+#include "core/Rules.h"
+#include "core/blueprints/ActorBlueprint.h"
+#include "core/blueprints/ActorFactory.h"
+#include "engine/storage/Xml.h"
+#include "town/TownController.h"
+#include "town/buildings/BuildingParts.h"
+
+namespace QuillonAdventures {
+
+namespace {
+
+std::string LevelKey(std::string_view building) { return fmt::format("Level_{}", building); }
+
+std::string UnlockKey(std::string_view building) { return fmt::format("U_Building_{}", building); }
+
+BuildingInfo ReadBuilding(engine::XmlNode node) {
+    BuildingInfo info{node.String("ID"), node.String("Image"), node.String("Class"), node.String("DisplayName"), {}};
+    for (const engine::XmlNode ability : node.Children("ability")) {
+        const std::string level = ability.String("Level");
+        info.Abilities.Add(level, {level, ability.String("Name"), ability.String("Icon"), ability.Text()});
+    }
+    return info;
+}
+
+}  // namespace
+
+void BuildingManager::Init() {
+    Building.Clear();
+    const auto file = engine::XmlDocument::Load("Data/Buildings");
+    if (!file) return Log::Error("Could not load Buildings.xml...");
+    for (const engine::XmlNode node : file->Root().Children("building"))
+        Building.Add(node.String("ID"), ReadBuilding(node));
+}
+
+int BuildingManager::GetBuildingLevel(std::string_view building) {
+    return Rules::GetGamestateInt(LevelKey(building), 1);
+}
+
+void BuildingManager::SetBuildingLevel(std::string_view building, int level) {
+    Rules::SetGamestateInt(LevelKey(building), level);
+    const Actor* standing = TownController::Instance ? TownController::Instance->FindBuilding(building) : nullptr;
+    if (!standing) return Log::Error("Couldn't find {}", building);
+    if (auto* part = standing->GetPart<QuillonAdventures::Building>()) part->UpdateOverlays(true);
+}
+
+void BuildingManager::LevelUpBuilding(std::string_view building) {
+    SetBuildingLevel(building, GetBuildingLevel(building) + 1);
+}
+
+int BuildingManager::GetBuildingMaxLevel(std::string_view building) {
+    constexpr int MostOverlays = 10;
+    const ActorBlueprint* blueprint = ActorFactory::FindBlueprint(building);
+    for (int overlay = MostOverlays; blueprint && overlay > 0; --overlay) {
+        if (blueprint->HasTag(fmt::format("UpgradeOverlay{}", overlay))) return overlay + 1;
+    }
+    return 1;
+}
+
+void BuildingManager::UnlockBuilding(std::string_view building) {
+    Rules::SetGamestateInt(UnlockKey(building), 1);
+    Rules::FlushPrefs();
+}
+
+bool BuildingManager::IsBuildingUnlocked(std::string_view building) { return Rules::HasGamestate(UnlockKey(building)); }
+
+}  // namespace QuillonAdventures
