@@ -4,16 +4,16 @@
 #include <string_view>
 
 // clang-format off
-#define ENGINE_KEYS(X) \
-    X(A) X(B) X(C) X(D) X(E) X(F) X(G) X(H) X(I) X(J) X(K) X(L) X(M) \
-    X(N) X(O) X(P) X(Q) X(R) X(S) X(T) X(U) X(V) X(W) X(X) X(Y) X(Z) \
-    X(Alpha0) X(Alpha1) X(Alpha2) X(Alpha3) X(Alpha4) X(Alpha5) X(Alpha6) X(Alpha7) X(Alpha8) X(Alpha9) \
-    X(Keypad0) X(Keypad1) X(Keypad2) X(Keypad3) X(Keypad4) X(Keypad5) X(Keypad6) X(Keypad7) X(Keypad8) X(Keypad9) \
-    X(F1) X(F2) X(F3) X(F4) X(F5) X(F6) X(F7) X(F8) X(F9) X(F10) X(F11) X(F12) \
-    X(UpArrow) X(DownArrow) X(LeftArrow) X(RightArrow) X(PageUp) X(PageDown) X(Home) X(End) X(Insert) X(Delete) \
-    X(Space) X(Return) X(Escape) X(Tab) X(Backspace) X(Plus) X(Minus) X(Comma) X(Period) X(Slash) X(Backslash) \
-    X(Semicolon) X(Quote) X(BackQuote) X(LeftBracket) X(RightBracket) \
-    X(LeftShift) X(RightShift) X(LeftControl) X(RightControl) X(LeftAlt) X(RightAlt)
+#define ENGINE_KEYS(KEY) \
+    KEY(A) KEY(B) KEY(C) KEY(D) KEY(E) KEY(F) KEY(G) KEY(H) KEY(I) KEY(J) KEY(K) KEY(L) KEY(M) KEY(N) KEY(O) KEY(P) \
+    KEY(Q) KEY(R) KEY(S) KEY(T) KEY(U) KEY(V) KEY(W) KEY(X) KEY(Y) KEY(Z) KEY(Alpha0) KEY(Alpha1) KEY(Alpha2) \
+    KEY(Alpha3) KEY(Alpha4) KEY(Alpha5) KEY(Alpha6) KEY(Alpha7) KEY(Alpha8) KEY(Alpha9) KEY(Keypad0) KEY(Keypad1) \
+    KEY(Keypad2) KEY(Keypad3) KEY(Keypad4) KEY(Keypad5) KEY(Keypad6) KEY(Keypad7) KEY(Keypad8) KEY(Keypad9) KEY(F1) \
+    KEY(F2) KEY(F3) KEY(F4) KEY(F5) KEY(F6) KEY(F7) KEY(F8) KEY(F9) KEY(F10) KEY(F11) KEY(F12) KEY(UpArrow) \
+    KEY(DownArrow) KEY(LeftArrow) KEY(RightArrow) KEY(PageUp) KEY(PageDown) KEY(Home) KEY(End) KEY(Insert) \
+    KEY(Delete) KEY(Space) KEY(Return) KEY(Escape) KEY(Tab) KEY(Backspace) KEY(Plus) KEY(Minus) KEY(Comma) \
+    KEY(Period) KEY(Slash) KEY(Backslash) KEY(Semicolon) KEY(Quote) KEY(BackQuote) KEY(LeftBracket) \
+    KEY(RightBracket)
 // clang-format on
 
 namespace engine {
