@@ -36,7 +36,10 @@ bool CheckResources(std::string_view cost, bool silent, bool bItem) {
         const Price price = ReadPrice(entry, bItem);
         if (GetResource(price.Resource) >= price.Amount) continue;
         if (ViewManager* views = ViewManager::Manager; views && !silent) {
-            views->ShowDialog("You don't have enough gold.", "Insufficent Resources");
+            const std::string lacking =
+                price.Resource == "Jewel" || price.Resource == "Ingot" ? price.Resource + "s" : price.Resource;
+            views->ShowDialog(fmt::format("You don't have enough {}.", engine::ToLower(lacking)),
+                              "Insufficent Resources");
         }
         return false;
     }
