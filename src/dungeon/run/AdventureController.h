@@ -83,6 +83,7 @@ public:
     void LateUpdate() override;
     void OnOverlay() override;
     ViewDungeon& DungeonView() const;
+    bool IsShowing(std::string_view view) const;
     static void SetCameraClear(int r, int g, int b);
     // The size of one unit of the screen in the camera's world.
     static Vector3 GetOnePix(const engine::Camera& camera = MapCamera());
@@ -110,7 +111,7 @@ public:
     bool IsPlayerOrAllyTurn() const;
 
     // What no view or control took (DungeonInput.cpp)
-    void Views_OnCommand(const std::string& command);
+    void Views_OnCommand(std::string_view command);
 
     // The end of the run (RunEnd.cpp). Only the first Close counts.
     void Close(const std::string& nextScene);
@@ -175,6 +176,8 @@ private:
     void CreateHero();
     void BeginRun();
 
+    void DiscardLevel();
+    void GenerateMap();
     void PopulateLevel();
     void BeginLevel();
     Actor* PlaceAtRandom(const std::string& blueprint, int count, const MapRoom* restriction);
@@ -190,11 +193,13 @@ private:
 
     void PlayDeath();
     void WaitAtDoor();
+    void ShowResults();
+    void Abandon(const std::string& reason);
     void FinishClosing(const std::string& nextScene);
+    static void LogRunEvent(std::string_view what);
 
     void DropGold(const Cell& cell, int rolls, const std::string& source);
     void DropItem(const Cell& cell, const std::string& table);
-    void SettleFlyingGold();
 
     static inline SceneLocal<AdventureController*> Controller_;
     static inline std::string CurrentDungeon_ = "Woods1_Easy";
