@@ -148,10 +148,16 @@ Map* HillsMap(const DungeonLevelBlueprint& level) {
     return WithFloor(map, HillGrass(level));
 }
 
+// With the builder word "IslandPads", a teleporting lilypad in the middle of each island is the way across.
 Map* HillsIslandMap(const DungeonLevelBlueprint& level) {
     const RoomCarver carver(level.Width, level.Height, IslandStyle);
     Map* map = WalledMap(carver, WallTypes::Sky);
     map->Rooms = carver.Rooms();
+    if (level.HasWord("IslandPads")) {
+        for (const auto& [low, high] : map->Rooms) {
+            map->GetCell((low.x + high.x) / 2, (low.y + high.y) / 2)->StartupObject = "LilypadTeleport";
+        }
+    }
     return WithFloor(map, HillGrass(level));
 }
 
