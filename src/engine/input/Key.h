@@ -13,7 +13,7 @@
     KEY(DownArrow) KEY(LeftArrow) KEY(RightArrow) KEY(PageUp) KEY(PageDown) KEY(Home) KEY(End) KEY(Insert) \
     KEY(Delete) KEY(Space) KEY(Return) KEY(Escape) KEY(Tab) KEY(Backspace) KEY(Plus) KEY(Minus) KEY(Comma) \
     KEY(Period) KEY(Slash) KEY(Backslash) KEY(Semicolon) KEY(Quote) KEY(BackQuote) KEY(LeftBracket) \
-    KEY(RightBracket)
+    KEY(RightBracket) KEY(LeftShift) KEY(RightShift) KEY(LeftControl) KEY(RightControl) KEY(LeftAlt) KEY(RightAlt)
 // clang-format on
 
 namespace engine {

@@ -1,0 +1,193 @@
+#include "dungeon/run/Combat.h"
+
+#include <algorithm>
+
+#include "core/Actor.h"
+#include "core/Rules.h"
+#include "core/blueprints/ActorBlueprint.h"
+#include "dungeon/run/ActorPhysics.h"
+#include "dungeon/run/AdventureController.h"
+#include "dungeon/run/LaunchPoint.h"
+#include "dungeon/run/StatusEffects.h"
+#include "engine/base/Strings.h"
+#include "frontend/Platform.h"
+#include "presentation/ParticleManager.h"
+#include "presentation/ViewEffects.h"
+#include "ui/dungeon/ViewDungeon.h"
+
+namespace QuillonAdventures {
+namespace {
+
+void SendExperienceStar(Vector3 from, const AdventureController& run) {
+    const Vector2 onScreen = run.MapCamera().WorldToScreen(from);
+    ParticleManager::AddSplinerUnhinged(ParticleManager::ExperienceSprite,
+                                        engine::Camera::Interface().ScreenToWorld(onScreen),
+                                        run.DungeonView().ExperienceBarPosition(), 0.75f, "Ping");
+}
+
+}  // namespace
+
+REGISTER_PART(Combat);
+
+void Combat::Describe(PartType<Combat>& type) {
+    type.Field("StaminaReward", &Combat::StaminaReward)
+        .Field("LowDamage", &Combat::LowDamage)
+        .Field("HighDamage", &Combat::HighDamage)
+        .Field("PlayerHealOnDamage", &Combat::PlayerHealOnDamage)
+        .Field("ExtraReward", &Combat::ExtraReward)
+        .Property("Health", &Combat::SetHealthForced)
+        .Property("StoneHealth", &Combat::SetStoneHealth)
+        .Property("HealthType", &Combat::SetHealthType)
+        .Property("DamageBonus", &Combat::SetDamageBonus)
+        .Property("Damage", &Combat::SetDamage);
+}
+
+void Combat::Register(Actor& owner) { owner.RegisterPartEvent(*this, "ObjectCreated"); }
+
+bool Combat::FireEvent(ActorEvent& event) {
+    if (event.ID == "ObjectCreated") {
+        Created_ = true;
+        MaxHealth_ = Health_;
+        UpdateHearts();
+    }
+    return true;
+}
+
+void Combat::SetHealthForced(int value) {
+    Health_ = value;
+    UpdateHearts();
+}
+
+void Combat::SetStoneHealth(int value) {
+    StoneHealth_ = value;
+    UpdateHearts();
+}
+
+void Combat::SetHealthType(int value) {
+    HealthType_ = value;
+    UpdateHearts();
+}
+
+void Combat::SetDamage(const std::string& text) {
+    if (engine::Contains(text, "-")) {
+        const std::vector<std::string> ends = engine::Split(text, '-');
+        LowDamage = engine::ParseInt(ends[0]);
+        HighDamage = engine::ParseInt(ends[1]);
+    } else {
+        const int level = engine::ParseInt(engine::Split(text, ',').front());
+        LowDamage = 4 * level;
+        HighDamage = 6 * level;
+    }
+}
+
+int Combat::GetDamage(int, int damageMod) const {
+    constexpr int FixedDamageMod = 100, FixedDamage = 2;
+    return damageMod == FixedDamageMod ? FixedDamage : damageMod + Rules::Roll(LowDamage, HighDamage);
+}
+
+void Combat::SetHealth(int value) {
+    const AdventureController* run = AdventureController::Controller();
+    if (ParentObject().Dead || (IsPlayer() && run && run->IDKFA)) return;
+
+    const int before = Health_;
+    if (value < before && !LetsDamageThrough(value)) return;
+    // What answered the blow may have killed its target already.
+    if (ParentObject().Dead) return;
+    SetHealthForced(IsPlayer() ? std::min(value, MaxHealth_) : value);
+
+    if (value >= before) return;
+    if (Health_ >= 1) return ShowWound(before - Health_);
+    Die();
+}
+
+// Stone health raises `newHealth` by what it absorbs.
+bool Combat::LetsDamageThrough(int& newHealth) {
+    Actor& self = ParentObject();
+    if (self.HasEffect<Shielded>()) {
+        self.FireEvent("OnShieldProtection");
+        return false;
+    }
+    if (self.HasTag("Invulnerable")) return false;
+    if (self.HasEffect<TemporaryShielded>()) {
+        self.FireEvent("TemporaryShieldHit");
+        self.FireEvent("OnShieldProtection");
+        return false;
+    }
+    if (Health_ < 1) {
+        Log::Warning("Setting health less than 0 when target is already dead.");
+        return false;
+    }
+    if (StoneHealth_ > 0) {
+        const int absorbed = std::min(StoneHealth_, Health_ - newHealth);
+        SetStoneHealth(StoneHealth_ - absorbed);
+        newHealth += absorbed;
+        if (newHealth == Health_) return false;
+    }
+
+    const int damage = Health_ - newHealth;
+    if (!self.FireEvent("BeforeTakeDamage", "Damage", damage)) return false;
+    if (!IsPlayer() && Player()) Player()->FireEvent("DealtDamage", "Damage", damage, "Target", self);
+    return true;
+}
+
+void Combat::ShowWound(int damage) {
+    Actor& self = ParentObject();
+    if (IsPlayer()) ViewEffects::ShakeView();
+    const float height = 110 + self.GetBlueprint().GetIntTag("HeartOffset");
+    self.PlayOneoffOverlayAnimation("heart_animation/heart_melting", 0, {0, height, -200});
+    self.PlayOneoffOverlayAnimation("heart_animation/heart_melting", 0, {2, height, -200}, {}, true);
+    self.PlayOneoffOverlayText(std::to_string(damage), 1, {0, height, -210});
+    self.FireEvent("OnDamage");
+}
+
+// Parts may call the death off; the actor then lives on with whatever health they gave it, its loot already paid.
+void Combat::Die() {
+    Actor& self = ParentObject();
+    if (!IsPlayer()) DropRewards();
+    if (!self.FireEvent("OnDeadlyDamage")) return;
+    if (!IsPlayer() && Player()) Player()->FireEvent("ActorDying", "Actor", self);
+    // All copies of a boss but the last refuse the check, and so die without its ceremony.
+    if (self.FireEvent("CheckBeforeDeath") && !(self.FireEvent("BeforeDeath") && self.FireEvent("AfterDeath"))) return;
+
+    MetricsManager::LogEvent("Monster:Death:" + self.Blueprint);
+    CountKill();
+    ViewEffects::Murder(self, false);
+    self.Destroy();
+    self.Dead = true;
+}
+
+void Combat::DropRewards() {
+    constexpr int RousingChance = 20;
+    AdventureController* run = AdventureController::Controller();
+    if (!run) return;
+    const Actor& self = ParentObject();
+    const bool hasLoot = !self.HasTag("NoLoot") && !self.HasProperty("NoLoot");
+    const Vector3 position = self.pPhysics()->Position();
+
+    const bool roused = Player()->HasPart("WeaponmodRousing") && Rules::Chance(RousingChance);
+    for (int stars = StaminaReward + roused; stars > 0; --stars) {
+        ParticleManager::AddSpliner(ParticleManager::StaminaSprite, LaunchPoint(position), "Ping");
+        if (hasLoot) SendExperienceStar(position, *run);
+    }
+
+    Cell* cell = self.CurrentCell();
+    if (!cell) return;
+    if (hasLoot) run->SpawnLoot(*cell, StaminaReward, self.HasTag("AlwaysHeart") ? "AlwaysHeart" : "Monster");
+    if (ExtraReward == "Scroll") run->SpawnLoot(*cell, 0, "Table:JarContents_Scrolls");
+}
+
+void Combat::CountKill() {
+    AdventureController* run = AdventureController::Controller();
+    if (!run) return;
+    if (IsPlayer()) {
+        MetricsManager::LogEvent("Player:Death");
+        run->Closing = true;
+    } else if (ParentObject().IsHostile()) {
+        ++KilledThisTurn;
+        if (run->IsPlayerOrAllyTurn()) ++KilledThisDungeon;
+    } else if (run->IsPlayerTurn()) {
+        ++AlliesKilledThisTurn;
+    }
+}
+
+}  // namespace QuillonAdventures

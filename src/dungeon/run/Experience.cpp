@@ -1,0 +1,44 @@
+#include <algorithm>
+#include <cmath>
+
+#include "core/Actor.h"
+#include "core/Rules.h"
+#include "dungeon/run/AdventureController.h"
+#include "dungeon/run/Combat.h"
+#include "heroes/BaseAdventuringClass.h"
+
+namespace QuillonAdventures {
+
+int AdventureController::XPForLevel(int level) {
+    constexpr int Unreachable = 999999999;
+    constexpr int FromLevelOne[] = {0, 10, 75, 200, 400, 700, 1100, 1600, 2200, 2900, Unreachable};
+    return FromLevelOne[std::clamp<int>(level, 1, std::size(FromLevelOne)) - 1];
+}
+
+void AdventureController::GrantXP(int amount) {
+    constexpr float BonusPerUpgrade = 0.2f;
+    const bool levelOwed = XP >= XPForLevel(Level + 1);
+    XP += static_cast<int>(std::ceil((1 + Rules::GetUpgradeLevel("MOREXP") * BonusPerUpgrade) * amount));
+    if (levelOwed) return;
+    while (!Closing && XP >= XPForLevel(Level + 1)) {
+        LevelUp();
+        Player()->PlaySound("Level");
+    }
+}
+
+void AdventureController::LevelUp() {
+    if (Closing) return;
+    ++Level;
+    ++UpgradePoints;
+    const int healthBefore = PlayerClass->GetMaxHealth();
+    PlayerClass->LevelUp();
+    const int gain = PlayerClass->GetMaxHealth() - healthBefore;
+
+    Actor& hero = *Player();
+    Combat& combat = *hero.GetPart<Combat>();
+    combat.MaxHealth_ += gain;
+    combat.Heal(gain);
+    if (hero.CurrentCell()) hero.PlayOneoffOverlayAnimation("spells/pillar_of_light", 0, {0, 0, -100});
+}
+
+}  // namespace QuillonAdventures

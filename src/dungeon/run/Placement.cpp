@@ -1,0 +1,205 @@
+#include <algorithm>
+
+#include "core/Actor.h"
+#include "core/Rules.h"
+#include "core/blueprints/ActorBlueprint.h"
+#include "core/blueprints/ActorFactory.h"
+#include "dungeon/map/Cell.h"
+#include "dungeon/map/DungeonFactory.h"
+#include "dungeon/map/Map.h"
+#include "dungeon/run/ActorPhysics.h"
+#include "dungeon/run/AdventureController.h"
+#include "dungeon/run/EncounterManager.h"
+#include "engine/base/Strings.h"
+
+namespace QuillonAdventures {
+namespace {
+
+constexpr int PlacementAttempts = 1000;
+constexpr int HeroElbowRoom = 3;  // the hero starts this far from the map's near edges and from any fighter
+
+// The map's edge counts as a wall, and so does water of any depth.
+bool IsWallOrWater(const Cell* cell) {
+    return !cell || cell->Wall != WallTypes::Open || cell->Floor != FloorTypes::Floor;
+}
+
+// Which of a cell's neighbours are closed.
+struct ClosedSides {
+    bool N, S, E, W, NW, NE, SW, SE;
+
+    explicit ClosedSides(const Cell& cell) {
+        const auto closed = [&](const char* direction) { return IsWallOrWater(cell.GetCellFromDirection(direction)); };
+        N = closed("N"), S = closed("S"), E = closed("E"), W = closed("W");
+        NW = closed("NW"), NE = closed("NE"), SW = closed("SW"), SE = closed("SE");
+    }
+
+    // 1 in the open, 2 against a north wall, 3 against a south wall, otherwise 0.
+    int RoomyRule() const {
+        const bool northOpen = !(N || NW || NE), southOpen = !(S || SW || SE);
+        if (E || W) return 0;
+        if (northOpen && southOpen) return 1;
+        if (N && southOpen) return 2;
+        return S && northOpen ? 3 : 0;
+    }
+
+    // Whether something solid here could shut a passage.
+    bool IsBottleneck() const {
+        const bool betweenWalls =
+            (N && (S || SE || SW)) || (S && (NW || NE)) || (E && (W || NW || SW)) || (W && (NE || SE));
+        const bool beforeDoorway = (NW && SW && !W) || (NW && NE && !N) || (SW && SE && !S) || (NE && SE && !E);
+        return betweenWalls || beforeDoorway;
+    }
+};
+
+bool TakesObstruction(const Cell& cell, const std::string& blueprint) {
+    const ClosedSides sides(cell);
+    const int rule = sides.RoomyRule();
+    if (rule != 0) Log::Info("{} by rule{}", blueprint, rule);
+    return cell.Actors.empty() && !IsWallOrWater(&cell) && (rule != 0 || !sides.IsBottleneck());
+}
+
+bool IsClearSquare(const Map& map, const Cell& corner, int size) {
+    return std::ranges::all_of(map.GetBlock(corner.x, corner.y, size), &Cell::IsReallyEmpty);
+}
+
+// Null when the area is empty or the draw falls off the map.
+Cell* DrawCell(const Map& map, const MapRoom& area) {
+    if (area.UpperRight.x < area.LowerLeft.x || area.UpperRight.y < area.LowerLeft.y) return nullptr;
+    const int x = Rules::Random(area.LowerLeft.x, area.UpperRight.x);
+    const int y = Rules::Random(area.LowerLeft.y, area.UpperRight.y);
+    return map.GetCell(x, y);
+}
+
+Cell* ChooseStartingCell(const Map& map) {
+    std::vector<Cell*> quiet;
+    Cell* fallback = nullptr;
+    for (Cell* cell : map.AllCells()) {
+        if (cell->x < HeroElbowRoom || cell->y < HeroElbowRoom || !cell->IsReallyEmpty()) continue;
+        if (!fallback) fallback = cell;
+        if (std::ranges::none_of(cell->GetAdjacentCells(HeroElbowRoom, false), &Cell::CombatObject)) {
+            quiet.push_back(cell);
+        }
+    }
+    if (!quiet.empty()) return Rules::Shuffled(quiet).front();
+    Log::Error("Couldn't place player");
+    return fallback;
+}
+
+}  // namespace
+
+bool AdventureController::WallStatus(int x, int y, std::string_view direction) const {
+    const Vector2i step = Rules::DirectionOffset(direction);
+    return IsWallOrWater(CurrentMap->GetCell(x + step.x, y + step.y));
+}
+
+Actor* AdventureController::Place(const std::string& blueprint, int count, const MapRoom* restriction) {
+    const ActorBlueprint* record = ActorFactory::FindBlueprint(blueprint);
+    if (!record) {
+        Log::Error("Can't place unknown bluepritn: {}", blueprint);
+        return nullptr;
+    }
+    if (!record->HasTag("PlaceByStairs")) return PlaceAtRandom(blueprint, count, restriction);
+    for (int i = 0; i < count; ++i) PlaceByStairs(blueprint);
+    return nullptr;
+}
+
+Actor* AdventureController::PlaceAtRandom(const std::string& blueprint, int count, const MapRoom* restriction) {
+    const ActorBlueprint* record = ActorFactory::GetBlueprint(blueprint);
+    if (!record) return nullptr;
+    const bool obstructing = record->HasTag("PlaceAsStairs") || record->HasTag("PlaceAsObstructing");
+    const int size = engine::ParseInt(record->GetPartParameter("ActorPhysics", "Size", "1"));
+    const MapRoom area = restriction ? *restriction : MapRoom{{1, 1}, {CurrentMap->Width - 2, CurrentMap->Height - 2}};
+
+    Actor* last = nullptr;
+    for (int attempt = 0; attempt < PlacementAttempts && count > 0; ++attempt) {
+        Cell* cell = DrawCell(*CurrentMap, area);
+        if (cell && (obstructing ? TakesObstruction(*cell, blueprint) : IsClearSquare(*CurrentMap, *cell, size))) {
+            last = cell->AddActor(blueprint);
+            --count;
+        }
+    }
+    if (count > 0) Log::Error("Failed adding {}", blueprint);
+    return last;
+}
+
+void AdventureController::PlaceByStairs(const std::string& blueprint) {
+    const Actor* stairs = CurrentMap->FindObjectWithPart("Stairs");
+    if (!stairs) {
+        Log::Error("Couldn't find stairs to place {} by.", blueprint);
+        PlaceAtRandom(blueprint, 1, nullptr);
+        return;
+    }
+    for (int radius = 1; radius < std::max(CurrentMap->Width, CurrentMap->Height); ++radius) {
+        for (Cell* cell : stairs->CurrentCell()->GetAdjacentCells(radius, false)) {
+            if (!cell->IsEmpty()) continue;
+            cell->AddActor(blueprint);
+            return;
+        }
+    }
+    Log::Error("No free cell by the stairs for {}", blueprint);
+}
+
+void AdventureController::PlacePlayer() {
+    constexpr Vector2i CouncilEntrance{8, 13};
+    Actor& hero = *Player();
+    if (hero.CurrentCell()) hero.CurrentCell()->RemoveActor(hero);
+    Cell* start = CurrentDungeonLevel->HasWord("TreeBossMap")
+                      ? CurrentMap->GetCell(CouncilEntrance.x, CouncilEntrance.y)
+                      : ChooseStartingCell(*CurrentMap);
+    if (!start) return;
+    start->AddActor(hero);
+    hero.pPhysics()->HurryWalk();
+    hero.CenterCamera();
+}
+
+void AdventureController::PlaceEncounter(const std::string& id) {
+    engine::Guarded("Placing " + id + " error: ", [&] {
+        for (const std::string& blueprint : EncounterManager::Generate(id)) Place(blueprint);
+    });
+}
+
+// Looks for a roomy cell far from the hero, and asks for less the longer it takes.
+void AdventureController::PlaceStairs(const std::string& blueprint) {
+    constexpr int TakeAnyCellBelow = 250;
+    if (!Player()->CurrentCell()) PlacePlayer();
+    const MapRoom area{{1, 1}, {CurrentMap->Width - 1, CurrentMap->Height - 1}};
+    for (int triesLeft = PlacementAttempts - 1; triesLeft > -PlacementAttempts; --triesLeft) {
+        Cell* cell = DrawCell(*CurrentMap, area);
+        if (!cell || !cell->IsReallyEmpty()) continue;
+        const int distance = std::max(2, 2 * (triesLeft / 100) - 6);
+        const bool fits = !IsWallOrWater(cell) && !ClosedSides(*cell).IsBottleneck() &&
+                          Player()->CellDistanceTo(cell->x, cell->y) >= distance;
+        if (!fits && triesLeft >= TakeAnyCellBelow) continue;
+        Log::Info("Placed stairs at {},{}", cell->x, cell->y);
+        cell->AddActor(blueprint);
+        return;
+    }
+    Log::Error("Failed adding {}", blueprint);
+}
+
+bool AdventureController::PlaceBoss(const std::string& blueprint) {
+    constexpr int Margin = 4, BossSize = 2;
+    const MapRoom area{{Margin, Margin}, {CurrentMap->Width - Margin, CurrentMap->Height - Margin}};
+    for (int attempt = 0; attempt < PlacementAttempts; ++attempt) {
+        Cell* cell = DrawCell(*CurrentMap, area);
+        if (!cell || !IsClearSquare(*CurrentMap, *cell, BossSize)) continue;
+        cell->AddActor(blueprint);
+        return true;
+    }
+    Log::Error("Failed to place boss");
+    Close("Adventure");
+    return false;
+}
+
+void AdventureController::PlaceShrines() {
+    if (Rules::Chance(50)) Place("Shrine");
+    if (Rules::Chance(75)) PlaceHeartShrine();
+    if (Rules::Chance(25)) PlaceHeartShrine();
+}
+
+void AdventureController::PlaceHeartShrine() {
+    const int draw = Rules::Random(1, 100);
+    Place(draw < 15 ? "HeartShrine3" : draw < 44 ? "HeartShrine2" : "HeartShrine1");
+}
+
+}  // namespace QuillonAdventures

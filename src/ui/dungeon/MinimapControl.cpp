@@ -1,0 +1,67 @@
+#include "ui/dungeon/MinimapControl.h"
+
+#include "core/Actor.h"
+#include "dungeon/map/Cell.h"
+#include "dungeon/map/Map.h"
+#include "dungeon/run/AdventureController.h"
+#include "engine/base/Strings.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Collider.h"
+#include "presentation/Geometry.h"
+#include "presentation/SpriteManager.h"
+
+namespace QuillonAdventures {
+
+MinimapControl::MinimapControl(ViewControlAnchor corner, Vector3 offset, float scale)
+    : ViewControl(corner, offset), Corner_(corner), OriginalOffset_(offset), Scale_(scale) {
+    Width = Height = CellsAcross * scale;
+}
+
+void MinimapControl::Create() {
+    constexpr float HalfSize = 64;
+    MapTexture_ = Make<engine::Texture>(CellsAcross, CellsAcross, engine::Texture::Filter::Point);
+    const engine::Object map = engine::Object::Create("Command{nopunch}-Minimap");
+    map.Add<engine::Mesh>(Geometry::CreateQuadMesh(HalfSize * Scale_), engine::Material{.Image = MapTexture_});
+    map.Add<engine::Collider>();
+    AddElement("MapMesh", map);
+
+    const engine::Object frame = AddElement(
+        "Frame", SpriteManager::CreateSprite("AdventureUIAtlas1,minimap_frame", engine::Anchor::MiddleCenter));
+    frame.SetParent(map, {0, -Scale_, -1});
+    frame.SetLocalScale({Scale_, Scale_, 1});
+    UpdateMap();
+}
+
+Color MinimapControl::ColorOf(const Cell* cell) {
+    constexpr Color Unexplored{0.15f, 0.15f, 0.15f, 0.55f}, Ground{0.25f, 0.25f, 0.25f, 1}, Gold{1, 1, 0, 1};
+    if (!cell || !cell->IsVisible() || cell->Wall == WallTypes::Solid) return Unexplored;
+    if (cell == AdventureController::Player()->CurrentCell()) return Colors::Cyan;
+    if (cell->HasActor("Shrine")) return Colors::Green;
+    if (cell->HasStairs()) return Colors::Magenta;
+    if (cell->HasHostile()) return Colors::Red;
+    if (cell->HasChest()) return Gold;
+    return cell->Wall == WallTypes::Open ? Ground : Colors::White;
+}
+
+void MinimapControl::UpdateMap() {
+    const Map* map = AdventureController::CurrentMap_();
+    if (!map) return;
+    for (int x = 0; x < CellsAcross; ++x) {
+        for (int y = 0; y < CellsAcross; ++y) MapTexture_->SetPixel(x, y, ColorOf(map->GetCell(x, y)));
+    }
+}
+
+bool MinimapControl::OnCommand(std::string_view command) {
+    if (!engine::Contains(command, "Minimap")) return false;
+    bBig_ = !bBig_;
+    const float zoom = bBig_ ? 4 : 1;
+    Element("MapMesh").SetLocalScale({zoom, zoom, 1});
+    Anchor = bBig_ ? MidCenter : Corner_;
+    Offset = bBig_ ? Vector3(0, 0, -100) : OriginalOffset_;
+    UpdateMap();
+    InternalLayout();
+    return true;
+}
+
+}  // namespace QuillonAdventures

@@ -1,0 +1,88 @@
+#include "ui/dungeon/UpgradeAbilityTile.h"
+
+#include <cmath>
+
+#include "core/Rules.h"
+#include "dungeon/run/AdventureController.h"
+#include "heroes/abilities/BaseAdventuringAbility.h"
+#include "ui/dungeon/ViewAbilityButton.h"
+#include "ui/framework/Controls.h"
+
+namespace QuillonAdventures {
+namespace {
+
+constexpr float TileIconSize = 128;
+
+}  // namespace
+
+UpgradeAbilityTile::UpgradeAbilityTile(BaseAdventuringAbility& ability, ViewControlAnchor anchor, Vector3 offset,
+                                       float width, float height, int tile)
+    : ViewControl(anchor, offset), Ability_(ability), Tile_(tile) {
+    Width = std::trunc(width);
+    Height = std::trunc(height);
+}
+
+bool UpgradeAbilityTile::IsMaxed(const BaseAdventuringAbility& ability) {
+    return ability.Level >= (ability.bUltimate ? 2 : 3);
+}
+
+int UpgradeAbilityTile::RequiredLevel(const BaseAdventuringAbility& ability) {
+    if (ability.bUltimate) return 5 * ability.Level + 5;
+    return ability.Level == 0 ? 0 : 2 * ability.Level + 2;
+}
+
+bool UpgradeAbilityTile::CanUpgrade(const BaseAdventuringAbility& ability, int heroLevel) {
+    return !IsMaxed(ability) && heroLevel >= RequiredLevel(ability);
+}
+
+void UpgradeAbilityTile::Create() {
+    const bool phone = Rules::IsSmallFormFactor();
+    Add<ImagePanelControl>("Border", "WhiteRoundBorder2Prefab", MidCenter, Vector3(), "", Width + 5, Height);
+    AddLevelTexts(Add<ImagePanelControl>("Border2", "AbilityBorder1Prefab", MidCenter, Vector3(0, -4, -1), "",
+                                         Width - 24, Height - 106));
+    Add<ImagePanelControl>("ButtonBackground", "WhiteRoundBorder2Prefab", TopRight, Vector3(6, 4, -5), "", TileIconSize,
+                           TileIconSize)
+        .Add<ViewAbilityButton>("Button", Ability_, MidCenter, Vector3(0, 2, -1), false, 0);
+    Add<ViewLabel>("Title", Ability_.GetName(), Medium, TopLeft, Vector3(phone ? 20 : 26, -14, -3)).SetBrown();
+    AddFooter();
+}
+
+// The level that the hero has is picked out in green.
+void UpgradeAbilityTile::AddLevelTexts(ViewControl& inset) const {
+    constexpr float Padding = 16, NumberWidth = 24, BesideIcon = 70, LineGap = 6;
+    constexpr Color Owned{0.18f, 0.5f, 0.24f, 1};
+    const ViewLabelSize size = Rules::IsSmallFormFactor() ? Small : Smaller;
+    const auto write = [&](const std::string& id, std::string_view text, float x, float y) -> ViewLabel& {
+        const float room = inset.Width - x - (y < BesideIcon ? TileIconSize - Padding : Padding);
+        auto& label = inset.Add<ViewLabel>(id, text, size, TopLeft, Vector3(x, -y, -3), room).SetDarkBrown();
+        label.Font().Align = engine::TextAlign::Left;
+        return label;
+    };
+
+    float y = Padding - 4;
+    int level = 0;
+    for (const std::string& line : Ability_.GetLevelTextLines()) {
+        ViewLabel& number = write(fmt::format("LevelLabel{}", level), fmt::format("{}:", level + 1), Padding, y);
+        ViewLabel& text = write(fmt::format("Text{}", level), line, Padding + NumberWidth, y);
+        if (++level == Ability_.Level) {
+            number.Font().SetColor(Owned);
+            text.Font().SetColor(Owned);
+        }
+        y += text.Height + LineGap;
+    }
+    if (level == 0) write("Text", Ability_.GetLevelText(), Padding, y);
+}
+
+void UpgradeAbilityTile::AddFooter() {
+    if (CanUpgrade(Ability_, AdventureController::Controller()->Level)) {
+        const Vector2 size = Rules::IsSmallFormFactor() ? Vector2(300, 84) : Vector2(180, 60);
+        Add<ViewGenericButton>("Unlock", Ability_.Level == 0 ? "Unlock" : "Upgrade", size.x, size.y, BotCenter,
+                               Vector3(0, 56 - size.y, -8), fmt::format("Command-Pick{}", Tile_));
+    } else {
+        const std::string note =
+            IsMaxed(Ability_) ? "Max level" : fmt::format("Requires level {}", RequiredLevel(Ability_));
+        Add<ViewLabel>("Unlocktext", note, Small, BotCenter, Vector3(0, 16, -8)).SetBrown();
+    }
+}
+
+}  // namespace QuillonAdventures

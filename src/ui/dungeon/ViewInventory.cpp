@@ -1,0 +1,47 @@
+#include "ui/dungeon/ViewInventory.h"
+
+#include "dungeon/run/EquipmentSlots.h"
+#include "ui/framework/Controls.h"
+#include "ui/town/ItemCardControl.h"
+#include "ui/town/ScreenPieces.h"
+
+namespace QuillonAdventures {
+
+void ViewInventory::EnterView() {
+    Panel->ClearChildrenOnly();
+    Add<ViewBackground>("ViewBackground", "TownUIAtlas1,BackDark");
+    const float spacing = ByFormFactor(250, 340);
+    Vector3 place{-spacing, ByFormFactor(40, 150), 0};
+    NavGrid = {{}, {"", "Back", ""}};
+    for (const EquipmentSlot& slot : EquipmentSlots()) {
+        if (!slot.Worn.empty())
+            Add<ItemCardControl>(slot.Name, slot.Worn, MidCenter, place, slot.Name, "", "_flip", ByFormFactor(1, 1.4f));
+        NavGrid.front().emplace_back(slot.Worn.empty() ? "" : slot.Name);
+        place.x += spacing;
+    }
+    Add<ViewGenericButton>("Back", "Back", ByFormFactor(280, 400), ByFormFactor(84, 125), BotCenter, Vector3(0, 24, 0),
+                           "Command-Back");
+    InternalLayout();
+}
+
+void ViewInventory::AfterEnterView() { SelectDefault("Back"); }
+
+bool ViewInventory::OnUINavigate(std::string_view direction) {
+    if (direction != "South" || GridX != 0) return false;
+    Select("Back", true);
+    return true;
+}
+
+void ViewInventory::Update() {
+    if (!InputManager::AcceptDown() || SendInfoCommand(*this)) return;
+    if (const auto command = AcceptedCommand()) OnCommand(*command);
+}
+
+bool ViewInventory::OnCommand(std::string_view command) {
+    if (command != "Back") return false;
+    Manager->SetView("Dungeon");
+    Panel->ClearChildrenOnly();
+    return true;
+}
+
+}  // namespace QuillonAdventures

@@ -1,0 +1,89 @@
+#include "ui/dungeon/ViewPickGear.h"
+
+#include "core/Actor.h"
+#include "core/Rules.h"
+#include "core/blueprints/ActorBlueprint.h"
+#include "core/blueprints/ActorFactory.h"
+#include "dungeon/run/AdventureController.h"
+#include "dungeon/run/EquipmentSlots.h"
+#include "frontend/Platform.h"
+#include "presentation/SoundManager.h"
+#include "ui/framework/Controls.h"
+#include "ui/town/ItemCardControl.h"
+#include "ui/town/ScreenPieces.h"
+
+namespace QuillonAdventures {
+
+void ViewPickGear::SetNewItem(std::string_view item) {
+    NewItem_ = item;
+    OldItem_.clear();
+    const ActorBlueprint* found = ActorFactory::GetBlueprint(item);
+    for (const EquipmentSlot& slot : EquipmentSlots()) {
+        if (found && found->HasTag(slot.Tag) && ActorFactory::FindBlueprint(slot.Worn)) OldItem_ = slot.Worn;
+    }
+}
+
+void ViewPickGear::EnterView() {
+    constexpr float FlipDelay = 1, CardX = 190;
+    Panel->ClearChildrenOnly();
+    MetricsManager::LogEvent("EquipmentChoice:Old:" + OldItem_);
+    MetricsManager::LogEvent("EquipmentChoice:New:" + NewItem_);
+    if (OldItem_.empty()) return;
+    if (AdventureController::Player()->HasPart("AccessorymodLuckyCoin")) ++LuckyCoinState;
+
+    Add<ViewBackground>("ViewBackground", "TownUIAtlas1,BackDark");
+    const auto addCard = [&](const char* id, const std::string& item, float x, const char* caption,
+                             const char* command) {
+        auto& card = Add<ItemCardControl>(id, item, MidCenter, Vector3(x, ByFormFactor(0, 100), 0), caption, command,
+                                          "", ControlScale());
+        card.After(FlipDelay, [&card] {
+            if (!card.Flipped) card.Flip();
+        });
+    };
+    addCard("PickOld", OldItem_, -CardX, LuckyCoinState == 1 ? "Reroll" : "Keep Old", "TapCommand{nopunch}-UseOld");
+    addCard("PickNew", NewItem_, CardX, "Use New", "TapCommand{nopunch}-UseNew");
+    InternalLayout();
+}
+
+// With nothing to compare, the find is put on at once and shown off.
+void ViewPickGear::AfterEnterView() {
+    if (OldItem_.empty()) {
+        Choose(true);
+        Manager->SetView("Inventory");
+        return;
+    }
+    NavGrid = {{"PickOld", "PickNew"}, {"PickOld,BuyButton", "PickNew,BuyButton"}};
+    SelectDefault("PickNew,BuyButton");
+}
+
+void ViewPickGear::Update() {
+    if (!InputManager::AcceptDown() || SendInfoCommand(*this)) return;
+    if (const auto command = AcceptedCommand()) OnCommand(*command);
+}
+
+bool ViewPickGear::OnCommand(std::string_view command) {
+    if (command == "UseNew") {
+        Choose(true);
+    } else if (command == "UseOld") {
+        LuckyCoinState == 1 ? Reroll() : Choose(false);
+    }
+    return false;
+}
+
+void ViewPickGear::Reroll() {
+    Manager->SetView("Dungeon");
+    SoundManager::PlaySound("Harp");
+    AdventureController::Controller()->SpawnLoot(*AdventureController::Player()->CurrentCell(), 0, "Chest");
+}
+
+void ViewPickGear::Choose(bool useNew) {
+    LuckyCoinState = 0;
+    MetricsManager::LogEvent("EquipmentChoice:Selected:" + (useNew ? "New:" + NewItem_ : "Old:" + OldItem_));
+    SoundManager::PlaySound("Clang2");
+    Manager->SetView("Dungeon");
+    Panel->ClearChildrenOnly();
+    if (useNew) AdventureController::Controller()->Equip(NewItem_, true);
+    Rules::SetGamestateInt("PickedItem", 1);
+}
+
+}  // namespace QuillonAdventures
