@@ -20,7 +20,7 @@ public:
     static inline int Scary = 0;
     static inline int Rage = 0;
 
-    // Default      chases the nearest enemy      Skirmish          steps back when crowded
+    // Default      chases the nearest enemy      Skirmish          steps back when overrun
     // Idle         never acts                    Coward            always flees
     // Wanders      ignores everybody             Charger           charges down straight lines
     // Frog         wanders until within reach    CowardlyCharger   charges, then runs away

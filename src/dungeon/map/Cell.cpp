@@ -51,7 +51,12 @@ void WelcomeHero(Cell& cell, Actor& hero, const std::vector<Actor*>& present) {
 }  // namespace
 
 void Cell::Destroy() {
-    for (Actor* actor : std::vector(Actors)) actor->Destroy();
+    // An occupant may set another down as it goes: a yeti drops what it holds.
+    while (!Actors.empty()) {
+        Actor* actor = Actors.front();
+        Actors.erase(Actors.begin());
+        actor->Destroy();
+    }
     if (WallSkeleton) WallSkeleton->Destroy();
 }
 

@@ -125,6 +125,14 @@ void SpriterAnimationBone::DrawNow() {
     Update();
 }
 
+void SpriterAnimationBone::SkipToEnd() {
+    if (!BoneObject || LastFrame() < 0) return;
+    CurrentFrame = LastFrame();
+    FrameTime = Animation.Length / 1000.0f;
+    EnterKey();
+    Draw();
+}
+
 void SpriterAnimationBone::Tick() {
     Accumulator_ = 0;
     const unsigned use = Use_;

@@ -34,6 +34,7 @@ public:
 
     void Update();       // once a frame, by whoever drives it
     void DrawNow();      // an Update that does not wait for its turn to draw
+    void SkipToEnd();    // draws the last key
     void UpdateColor();  // applies ColorRemap without drawing
 
     void Release();

@@ -1,0 +1,32 @@
+#include "monsters/Relocation.h"
+
+#include "dungeon/run/ActorPhysics.h"
+#include "monsters/PartTools.h"
+
+namespace QuillonAdventures::Monsters {
+
+void TeleportTo(Actor& actor, Cell& cell) {
+    cell.AddActor(actor);
+    actor.pPhysics()->HurryWalk();
+}
+
+bool FlingAway(Actor& actor) {
+    constexpr int Radius = 7;
+    if (actor.Dead || !actor.CurrentCell()) return false;
+    for (Cell* cell : Rules::Shuffled(actor.CurrentCell()->GetAdjacentCells(Radius, false))) {
+        if (!FitsAt(actor, *cell)) continue;
+        TeleportTo(actor, *cell);
+        TeleportFlash(*cell);
+        return true;
+    }
+    return false;
+}
+
+void TeleportFlash(const Cell& cell) { cell.PlayOneoffAnimation("dararazoz/wizard_teleport", 0, {0, -54, -100}); }
+
+void TakeOffMap(Actor& actor) {
+    if (Cell* cell = actor.CurrentCell()) cell->RemoveActor(actor);
+    actor.SetCurrentCell(nullptr);
+}
+
+}  // namespace QuillonAdventures::Monsters
