@@ -74,6 +74,8 @@ void JobScreen::ShowCosts() {
         const int amount = engine::ParseInt(fields.back());
         auto& readout = Plate().Add<ViewResource>("Cost" + std::to_string(row), fields.front(), BotRight,
                                                   Vector3(-120, 24 + 55 * row, -10), amount);
+        readout.Add<ViewLabel>("Price", fmt::format("{} of", amount), Small, MidRight, Vector3(-readout.Width, 0, 0))
+            .SetDarkBrown();
         if (Rules::GetResource(fields.front()) < amount) {
             readout.Text.Require<engine::Text>().SetGradient({1, 0.1f, 0.1f, 1}, Colors::Red);
         }

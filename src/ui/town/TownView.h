@@ -2,11 +2,10 @@
 
 #include <string_view>
 
+#include "town/decorate/WorldCursor.h"
 #include "ui/framework/View.h"
 
 namespace QuillonAdventures {
-
-class WorldCursor;
 
 // The town's home screen: a column of buttons, the way to the map and the gold, over the town itself.
 class TownView : public View {
@@ -21,7 +20,7 @@ public:
     bool OnCommand(std::string_view command) override;
 
 private:
-    WorldCursor* cursor_ = nullptr;
+    WorldCursor cursor_{512};
 };
 
 }  // namespace QuillonAdventures
