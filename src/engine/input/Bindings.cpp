@@ -82,6 +82,12 @@ bool Test(std::string_view action, bool (*test)(const Source&)) {
 
 std::string SettingKey(std::string_view action, int slot) { return fmt::format("Binding:{}:{}", action, slot); }
 
+void ReadBindings(std::string_view action, BoundAction& bound) {
+    for (int i = 0; i < Slots; ++i) {
+        bound.Sources[i] = Resolve(Settings::GetString(SettingKey(action, i + 1), bound.Defaults[i]));
+    }
+}
+
 auto& ActionAt(int index) {
     if (index < 0 || index >= Count()) throw Error("There is no input action number {}", index);
     return *(store.Actions.begin() + index);
@@ -115,18 +121,13 @@ void FinishCapture(const std::string& input) {
 
 void Define(std::string_view action, std::string_view primary, std::string_view secondary) {
     if (store.Actions.Contains(action)) return;
-    BoundAction& bound = store.Actions.Add(action, {.Defaults = {std::string(primary), std::string(secondary)}});
-    for (int i = 0; i < Slots; ++i) {
-        bound.Sources[i] = Resolve(Settings::GetString(SettingKey(action, i + 1), bound.Defaults[i]));
-    }
+    ReadBindings(action, store.Actions.Add(action, {.Defaults = {std::string(primary), std::string(secondary)}}));
 }
 
 void ResetToDefaults() {
     for (auto& [name, bound] : store.Actions) {
-        for (int i = 0; i < Slots; ++i) {
-            Settings::Remove(SettingKey(name, i + 1));
-            bound.Sources[i] = Resolve(bound.Defaults[i]);
-        }
+        for (int slot = 1; slot <= Slots; ++slot) Settings::Remove(SettingKey(name, slot));
+        ReadBindings(name, bound);
     }
 }
 
@@ -188,6 +189,10 @@ void BeginFrame() {
     if (const auto input = NameOfPress()) FinishCapture(*input);
 }
 
-void Reset() { store = {}; }
+// The actions stay defined, as the game defines them once for the whole process.
+void Reset() {
+    store = {.Actions = std::move(store.Actions), .DeadZone = store.DeadZone};
+    for (auto& [name, bound] : store.Actions) ReadBindings(name, bound);
+}
 
 }  // namespace engine::Bindings

@@ -1,0 +1,16 @@
+#include "Game.h"
+
+#include "dungeon/run/AdventureController.h"
+#include "frontend/title/MainMenuController.h"
+#include "town/TownController.h"
+
+namespace QuillonAdventures {
+
+void StartGame() {
+    engine::Scene::Register("Main Menu", MainMenuController::SetUpScene);
+    engine::Scene::Register("Adventure", [] { engine::Object::Create("Adventure").Add<AdventureController>(); });
+    engine::Scene::Register("Town", TownController::CreateScene);
+    engine::Scene::Load("Main Menu");
+}
+
+}  // namespace QuillonAdventures

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace QuillonAdventures {
+
+constexpr std::string_view GameTitle = "Quillon Adventures";
+constexpr std::string_view GameFolderName = "quillon-adventures";
+
+// Makes the three scenes known to the engine and asks for the title.
+void StartGame();
+
+}  // namespace QuillonAdventures

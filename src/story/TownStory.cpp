@@ -1,0 +1,270 @@
+#include "story/TownStory.h"
+
+#include <functional>
+
+#include "core/Actor.h"
+#include "core/Rules.h"
+#include "presentation/SoundManager.h"
+#include "presentation/ViewEffects.h"
+#include "story/TutorialArrow.h"
+#include "town/TownController.h"
+#include "town/quests/QuestManager.h"
+#include "ui/framework/ViewManager.h"
+#include "ui/framework/views/ViewFadeToBlack.h"
+#include "ui/store/ShopView.h"
+
+namespace QuillonAdventures::TownStory {
+namespace {
+
+using Condition = std::function<bool()>;
+using enum TutorialArrow::Pointing;
+
+constexpr std::string_view OnMap = "WorldMap", InTown = "Town", InShop = "Shop", Anywhere = "";
+constexpr std::string_view EndingPicture = "SepiaAtlas,end_dialog_bg_large";
+
+// An arrow at a control, for as long as a stage lasts and the control's view is current.
+struct Signpost {
+    std::string Name;
+    std::string_view View;
+    std::string Control;  // a path; one that ends in a comma means that control's first child
+    Vector3 Offset;
+    TutorialArrow::Pointing Pointing;
+};
+
+struct Beat {
+    int Stage;
+    std::string_view View;
+    std::vector<Action> Then;
+    Condition Once;
+    std::vector<Signpost> Signposts;
+    int Next = TownController::FollowingStage;
+};
+
+TownController& Town() { return *TownController::Instance; }
+ViewManager& Views() { return *Town().Views; }
+
+void Point(const Signpost& signpost) {
+    if (!Views().IsCurrent(signpost.View)) return TutorialArrow::Remove(signpost.Name);
+    View& view = *Views().CurrentView;
+    if (!TutorialArrow::IsShown(signpost.Name)) view.InternalLayout();
+    const std::string_view path = signpost.Control;
+    const ViewControl* control = view.Panel->FindPath(path.substr(0, path.size() - path.ends_with(',')));
+    if (control && path.ends_with(',')) control = control->GetRoot();
+    if (control) TutorialArrow::Show(signpost.Name, control->Position() + signpost.Offset, signpost.Pointing);
+}
+
+// A dialog that is missing must not hold up the story.
+void Play(std::string_view dialog, const Action& after = {}) {
+    if (!engine::Guarded("", [&] { Views().QuickChat(dialog, after); }) && after) after();
+}
+
+Action Chat(std::string_view dialog, Action after = {}) {
+    return [=] { Play(dialog, after); };
+}
+
+Action Give(std::string_view quest) {
+    return [=] { QuestManager::AddQuest(quest); };
+}
+
+void RefreshMap() { Views()[OnMap].EnterView(); }
+
+void ReenterMap() { Views().SetView(OnMap); }
+
+Action Complete(std::string_view quest) {
+    return [=] { QuestManager::CompleteQuest(quest); };
+}
+
+Condition Won(std::string_view dungeon) {
+    return [=] { return Rules::WonDungeonOnAnyLevel(dungeon); };
+}
+
+Condition ShopTabIs(std::string_view tab) {
+    return [=] { return ShopView::Tab == tab; };
+}
+
+Beat MegaChest(int stage, const std::string& dungeon) {
+    return {.Stage = stage,
+            .View = Anywhere,
+            .Once = [=] { return Rules::GetGamestateInt(dungeon + "_MegaChest") != 0; },
+            .Signposts = {{"MegaChestArrow", OnMap, dungeon + ",Icon,Chest", {-20, -60, -5}, UpRight}}};
+}
+
+bool HasClassBuilding() { return Town().FindBuilding("Forge") || Town().FindBuilding("Woodmill"); }
+
+void WelcomeFirstClass() {
+    Play(Town().FindBuilding("Forge") ? "TownTutorial_IckReturn3_Warrior" : "TownTutorial_IckReturn3_Archer");
+}
+
+Actor* Arrive(std::string_view villager, std::string_view sound) {
+    SoundManager::PlaySound(sound);
+    Actor* newcomer = Town().AddVillager(villager);
+    if (newcomer) newcomer->CenterCamera();
+    return newcomer;
+}
+
+void SpencerArrives() {
+    if (Actor* spencer = Arrive("TownSlime", "squish")) ViewEffects::Bloodsplatter(*spencer);
+}
+
+void MistiArrives() { Arrive("TownWisp", "wispappear"); }
+
+void YuleGuestArrives() {
+    if (Rules::IsChristmas()) Town().AddVillager("TownPinkWisp");
+}
+
+void LookAtSpencer() {
+    if (const Actor* spencer = Town().FindVillager("TownSlime")) spencer->CenterCamera();
+}
+
+void ShowEndingPicture(float fadeSeconds, Action after) {
+    Views().GetView<ViewFadeToBlack>()->Show(std::move(after), fadeSeconds, EndingPicture);
+}
+
+void DrawTheCurtains() {
+    ViewEffects::CloseCurtains([] {
+        Views().SetView(OnMap);
+        ViewEffects::OpenCurtains(0);
+    });
+}
+
+void RollCredits() {
+    ViewFadeToBlack::bSkipUnload = true;
+    TownController::NextTutorialStage();
+    Views().SetView(InTown);
+    ShowEndingPicture(-1, Chat("Credits", DrawTheCurtains));
+}
+
+void ShowTheEnd() {
+    ViewEffects::FloatingBannerText("The End");
+    TownController::NextTutorialStage();
+    Views().CurrentView->After(12, RollCredits);
+}
+
+void BeginEnding() { ShowEndingPicture(3, Chat("PostUkku", ShowTheEnd)); }
+
+// Saves hold these numbers and other code compares with them, so they never change. Later insertions are negative.
+std::vector<Beat> Campaign() {
+    const Signpost toTown{"TT1", OnMap, "MapReturnButton", {-60, -30, -5}, UpRight};
+    const Signpost toMap{"TT2", InTown, "MapButton", {-60, -30, -5}, UpRight};
+    const Signpost toShop{"TT12", InTown, "ShopButton,Image", {20, -40, -5}, UpLeft};
+    const Signpost toEquipment{"TT13", InShop, "Button:Equipment,", {20, -40, -5}, UpLeft};
+    const Signpost toConsumables{"TT14", InShop, "Button:Consumables,", {20, -40, -5}, UpLeft};
+    const auto shopOpensOnSkills = [] {
+        ShopView::Tab = "Skills";
+        return true;
+    };
+    return {
+        {0, Anywhere, {Chat("Quest0-0")}},
+        {1, InTown, {Chat("Quest0-1")}, {}, {toTown}},
+        {2, OnMap, {Chat("TownTutorialIcky1", ReenterMap)}, {}, {toMap}},
+        {3, OnMap, {Chat("TownTutorialIcky2")}},
+        {4, OnMap, {Give("POBB1")}, {}, {}, -4000},
+        {-4000, "PickEquipment", {Chat("TownTutorialIcky3")}, {}, {}, 5},
+        {5, OnMap, {Chat("TownTutorial_IckReturn1")}, Won("Woods1")},
+        {6, OnMap, {Complete("POBB1"), RefreshMap}},
+        {7, OnMap, {Chat("TownTutorial_IckReturn2")}},
+        MegaChest(8, "Woods1"),
+        {9, InTown, {WelcomeFirstClass}, HasClassBuilding, {}, -9000},
+        {-9000, InTown, {Chat("TownTutorial_IckReturn4")}, {}, {}, 10},
+        {10, InTown, {SpencerArrives, Chat("TownTutorial_IckReturn5")}},
+        {11, InTown, {Chat("TownTutorial_Spencer1")}},
+        {12, InShop, {Chat("TownTutorial_Spencer2")}, shopOpensOnSkills, {toTown, toShop}},
+        {13, InShop, {Chat("TownTutorial_Spencer3")}, ShopTabIs("Equipment"), {toTown, toShop, toEquipment}},
+        {14,
+         InShop,
+         {Chat("TownTutorial_Spencer4"), YuleGuestArrives},
+         ShopTabIs("Consumables"),
+         {toTown, toShop, toConsumables}},
+
+        {15, OnMap, {Chat("TownTutorial_PreGoat1", ReenterMap)}},
+        {16, OnMap, {Chat("TownTutorial_PreGoat2")}},
+        {17, OnMap, {Give("Goat1")}},
+        {18, OnMap, {Chat("AfterTownTutorial_PostGoat")}, Won("Woods2")},
+        {19, OnMap, {Complete("Goat1"), RefreshMap}},
+        {20, OnMap, {Chat("AfterTownTutorial_PostGoat2")}},
+        MegaChest(21, "Woods2"),
+        {22, InTown, {Chat("AfterTownTutorial_PostGoat3", LookAtSpencer)}},
+
+        {23, OnMap, {Chat("PreBigTree1")}},
+        {24, OnMap, {Give("Tree1")}},
+        {25, OnMap, {Chat("PostBigTree1")}, Won("Woods3")},
+        {26, OnMap, {Complete("Tree1"), RefreshMap}, {}, {}, -27},
+        {-27, OnMap, {Chat("PostBigTree1a")}, {}, {}, 27},
+        MegaChest(27, "Woods3"),
+        {28, InTown, {Chat("PostBigTree2")}},
+
+        {29, OnMap, {Chat("PreBloatedGrotto1")}},
+        {30, OnMap, {Give("Swamp1")}},
+        {31, OnMap, {Chat("PostBloatedGrotto1")}, Won("Swamp1")},
+        {32, OnMap, {Complete("Swamp1"), RefreshMap}},
+        {33, OnMap, {Chat("PostBloatedGrotto1a")}},
+        MegaChest(34, "Swamp1"),
+        {35, InTown, {Chat("PostBloatedGrotto2")}},
+
+        {36, OnMap, {Chat("PreHakki1")}},
+        {37, Anywhere},
+        {38, OnMap, {Chat("PreHakki2")}},
+        {39, OnMap, {Give("Swamp2")}},
+        {40, OnMap, {Chat("PostHakki1")}, Won("Swamp2")},
+        {41, OnMap, {Complete("Swamp2"), RefreshMap}},
+        {42, OnMap, {Chat("PostHakki2")}},
+        MegaChest(43, "Swamp2"),
+        {44, InTown, {Chat("PostHakki3")}},
+        {45, InTown, {MistiArrives, Chat("MeetMisti")}},
+
+        {46, OnMap, {Chat("PreIgnis1"), Give("Swamp3")}},
+        {47, OnMap, {Chat("PostIgnis1")}, Won("Swamp3")},
+        {48, OnMap, {Complete("Swamp3"), RefreshMap}},
+        {49, OnMap, {Chat("PostIgnis2")}},
+        MegaChest(50, "Swamp3"),
+        {51, InTown, {Chat("PostIgnis3")}},
+
+        {52, OnMap, {Chat("PreEnsi"), Give("Hills1")}},
+        {53, OnMap, {Chat("PostEnsi1")}, Won("Hills1")},
+        {54, OnMap, {Complete("Hills1"), RefreshMap}},
+        {55, OnMap, {Chat("PostEnsi2")}},
+        MegaChest(56, "Hills1"),
+        {57, InTown, {Chat("PostEnsi3", Chat("SpencerPostEnsi1"))}},
+
+        {58, OnMap, {Chat("PreTheFloatingIsles"), Give("Hills2")}},
+        {59, OnMap, {Chat("PostTheFloatingIsles1")}, Won("Hills2")},
+        MegaChest(60, "Hills2"),
+        {61, InTown, {Complete("Hills2"), RefreshMap}, [] { return Town().FindBuilding("Tower") != nullptr; }},
+        {62, InTown, {Chat("PostTheFloatingIsles2")}},
+
+        {63, OnMap, {Chat("PreUppmas"), Give("Hills3")}},
+        {64, OnMap, {Chat("PostUppmas1"), RefreshMap}, Won("Hills3")},
+        MegaChest(65, "Hills3"),
+        {66, InTown},
+
+        {67, OnMap, {Chat("PreUkku"), Give("Glacier1"), RefreshMap}},
+        {68, OnMap, {Complete("Glacier1")}, Won("Ice1")},
+        {69, OnMap, {Chat("SpencerEnd")}, Won("Ice1")},
+        MegaChest(70, "Ice1"),
+        // A game that is left during the epilogue plays it again.
+        {EndingStage, InTown, {BeginEnding}, {}, {}, EndingStage},
+    };
+}
+
+void Try(const Beat& beat) {
+    for (const Signpost& signpost : beat.Signposts) Point(signpost);
+    if (beat.Once && !beat.Once()) return;
+    if (beat.View != Anywhere && !Views().IsCurrent(beat.View)) return;
+    for (const Signpost& signpost : beat.Signposts) TutorialArrow::Remove(signpost.Name);
+    for (const Action& step : beat.Then) engine::Guarded("In the story: ", step);
+    TownController::NextTutorialStage(beat.Next);
+}
+
+}  // namespace
+
+void Update(TownController&) {
+    static const std::vector<Beat> campaign = Campaign();
+    int stage = TownController::TutorialStage();
+    for (const Beat& beat : campaign) {
+        if (beat.Stage != stage) continue;
+        Try(beat);
+        stage = TownController::TutorialStage();
+    }
+}
+
+}  // namespace QuillonAdventures::TownStory

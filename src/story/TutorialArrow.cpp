@@ -1,0 +1,36 @@
+#include "story/TutorialArrow.h"
+
+#include "core/Actor.h"
+#include "core/ActorShell.h"
+#include "core/FlagManager.h"
+#include "core/blueprints/ActorFactory.h"
+
+namespace QuillonAdventures::TutorialArrow {
+namespace {
+
+SceneLocal<OrderedMap<engine::Object>> arrowShells;
+
+std::string FlagOf(std::string_view name) { return fmt::format("TA_{}", name); }
+
+}  // namespace
+
+bool IsShown(std::string_view name) { return FlagManager::GetFlag(FlagOf(name)); }
+
+void Show(std::string_view name, Vector3 position, Pointing pointing) {
+    if (!IsShown(name)) {
+        FlagManager::SetFlag(FlagOf(name), true);
+        if (Actor* arrow = ActorFactory::CreateObject("YellowTutorialArrow")) {
+            const engine::Object shell = (*arrowShells)[name] = arrow->GetShell();
+            shell.SetName(name);
+            if (pointing == Pointing::UpRight) shell.Require<ActorShell>().HFlip();
+        }
+    }
+    if (const engine::Object shell = arrowShells->Get(name)) shell.SetPosition(position);
+}
+
+void Remove(std::string_view name) {
+    arrowShells->Get(name).Destroy();
+    FlagManager::UnsetFlag(FlagOf(name));
+}
+
+}  // namespace QuillonAdventures::TutorialArrow

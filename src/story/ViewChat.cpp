@@ -1,0 +1,179 @@
+#include "story/ViewChat.h"
+
+#include "core/Rules.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Collider.h"
+#include "engine/tween/Tween.h"
+#include "presentation/SoundManager.h"
+#include "story/DialogFactory.h"
+#include "town/quests/QuestManager.h"
+#include "ui/framework/Controls.h"
+#include "ui/framework/ScreenFrame.h"
+#include "ui/framework/controls/ViewAnimation.h"
+
+namespace QuillonAdventures {
+namespace {
+
+constexpr std::string_view TapChat = "TapCommand{nopunch}-TapChatDialog";
+constexpr std::string_view BackdropPrefix = "Background";
+constexpr Color ChatInk{0.5484375f, 0.2828125f, 0.1421875f, 1};
+constexpr float PlateWidth = 580, BoxWidth = 650, WrapWidth = 480;
+constexpr float SecondsPerLetter = 0.01f, SecondsPerChirp = 0.05f;
+
+void GrantRewards(const ChatBlueprint& line) {
+    for (const std::string& quest : line.GiveQuest) QuestManager::AddQuest(quest);
+    for (const std::string& quest : line.CompleteQuest) QuestManager::CompletedQuestsMessages().push_back(quest);
+    for (const int amount : line.GiveJewel) Rules::AddResource("Jewel", amount);
+}
+
+}  // namespace
+
+void ViewChat::CreateControls() {
+    AddBackdrop();
+    Add<ViewButtonLabel>("Skip", "Skip", Medium, TopLeft, Vector3(20, 0, -100), "Command-Skip").SetNoTweenSerious();
+    Box_ = &Add<ImagePanelControl>("Dialog", "ChatDialog", BotLeft, Vector3(380.5f, 50, 0), TapChat);
+    Add<DumbImageControl>("Speaker", "Chat/Pobbgi", BotLeft, Vector3(0, 0, -2));
+    Box_->Add<ViewAnimation>("Arrow", "chatarrow/dialog_arrow", ImageRemapTable{}, BotRight, Vector3(-80, 50, -4),
+                             false);
+
+    engine::Text& text = Box_->Font();
+    text.Anchor = engine::Anchor::TopLeft;
+    text.Owner().SetName(TapChat);
+    text.Owner().SetTag(NoTweenTag);
+    text.Owner().Add<engine::Collider>();
+}
+
+void ViewChat::AddBackdrop() {
+    Add<ViewBackground>(BackdropPrefix, "BaseAtlas1,chat_bg_overlay", Depth + 101, 0.5f);
+    ScreenFrame{BackdropPrefix, "BaseAtlas1,bg_corner", "BaseAtlas1,bg_side_long", "BaseAtlas1,bg_side_short", 0, 100}
+        .AddTo(*this);
+}
+
+// The frame is made of as many pieces as fit, so a window of another shape needs a new one.
+void ViewChat::ViewLayout(bool resized) {
+    if (!resized) return;
+    for (const std::string& id : Controls().Keys()) {
+        if (id.starts_with(BackdropPrefix)) DestroyControl(id);
+    }
+    AddBackdrop();
+    if (bActive()) ShowBackdrop();
+}
+
+void ViewChat::ShowBackdrop() {
+    for (const auto& [id, control] : Controls()) {
+        if (!id.starts_with(BackdropPrefix)) continue;
+        control->Enable();
+        for (const auto& [name, element] : control->Elements) {
+            engine::Tween::Finish(element);
+            element.SetDrawn(Dialog_ && !Dialog_->nobackground);
+        }
+    }
+}
+
+const std::string& ViewChat::ChatID() const {
+    static const std::string none;
+    return Dialog_ ? Dialog_->ID : none;
+}
+
+void ViewChat::SetChatID(std::string_view id) {
+    const DialogBlueprint* dialog = DialogFactory::Dialogs().Find(id);
+    if (!dialog || dialog->Chat.empty()) throw engine::Error("There is no dialog \"{}\", or it has no lines", id);
+    Dialog_ = dialog;
+    Stage_ = -1;
+    AdvanceStage();
+}
+
+void ViewChat::SetQuickView(std::string_view id) {
+    if (id == "Chat") return Log::Error("Don't set quickview view to Chat!");
+    QuickView_ = id;
+}
+
+void ViewChat::EnterView() {
+    TypingTime_ = 0;
+    ChirpTime_ = SecondsPerChirp;
+}
+
+void ViewChat::OnEnabled() {
+    ShowBackdrop();
+    (*this)["Skip"].Element("Text").SetDrawn(std::exchange(Skippable, false));
+    if (Dialog_) ShowTyped();
+}
+
+void ViewChat::Update() {
+    if (Manager->HasView("Dungeon")) (*Manager)["Dungeon"].Update();
+    if (!bActive()) return;
+    if (InputManager::GetInputDown("Back")) return End();
+    if (InputManager::AcceptDown()) return AdvanceCommand();
+    Type();
+}
+
+bool ViewChat::OnCommand(std::string_view command) {
+    if (command == "TapChatDialog" || command == "DialogArrowTap") AdvanceCommand();
+    if (command == "Skip") End();
+    return true;
+}
+
+const ChatBlueprint& ViewChat::Line() const { return Dialog_->Chat[Stage_]; }
+
+void ViewChat::AdvanceStage() {
+    ++Stage_;
+    Typed_ = 0;
+    TypingTime_ = 0;
+    const ChatBlueprint& line = Line();
+    engine::Guarded("", [&] { Child<DumbImageControl>("Speaker").SetImage(line.Portrait()); });
+    if (!line.Music.empty()) SoundManager::PlayMusicNow(line.Music, false);
+    ClippedText_ = ClipText(line.Text, Box_->Font(), WrapWidth, false);
+    GrantRewards(line);
+    ShowTyped();
+}
+
+// The press that opened a line does not also close it.
+void ViewChat::AdvanceCommand() {
+    if (Typed_ == 0 && !ClippedText_.empty()) return;
+    if (Dialog_ && Stage_ + 1 < std::ssize(Dialog_->Chat)) return AdvanceStage();
+    End();
+}
+
+void ViewChat::End() {
+    const std::string beneath = std::exchange(QuickView_, {});
+    if (beneath.empty()) return Manager->SetView(std::string(OldView));
+    InputManager::ClearPresses();
+    InternalLeaveView();
+    Manager->CurrentView = &(*Manager)[beneath];
+    engine::RunOnce(AfterQuickChat);
+}
+
+void ViewChat::Type() {
+    if (Typed_ >= ClippedText_.size()) return;
+    ChirpTime_ += engine::Time::Delta();
+    if (ChirpTime_ >= SecondsPerChirp) {
+        SoundManager::PlaySound("Blip1");
+        ChirpTime_ -= SecondsPerChirp;
+    }
+    TypingTime_ += std::max(engine::Time::Delta(), SecondsPerLetter / 2);
+    std::string_view rest = std::string_view(ClippedText_).substr(Typed_);
+    for (; TypingTime_ >= SecondsPerLetter && !rest.empty(); TypingTime_ -= SecondsPerLetter)
+        engine::TakeCodePoint(rest);
+    Typed_ = ClippedText_.size() - rest.size();
+    ShowTyped();
+}
+
+void ViewChat::ShowTyped() {
+    engine::Text& text = Box_->Font();
+    text.SetText(Line().NameLine() + ClippedText_.substr(0, Typed_));
+    text.SetColor(ChatInk);
+    text.Outlined = text.Shadowed = false;
+    FitBox();
+}
+
+// The box grows with the text, upwards.
+void ViewChat::FitBox() {
+    const engine::Border& borders = Box_->Face().Borders;
+    const float height = Box_->Font().Height() + borders.top + borders.bottom;
+    Box_->Font().Owner().SetLocalPosition({-210, height / 2 - 6, -4});
+    Box_->SetSize(PlateWidth, height + 40);
+    Box_->Width = BoxWidth;
+    InternalLayout();
+}
+
+}  // namespace QuillonAdventures

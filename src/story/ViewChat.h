@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/framework/View.h"
+
+namespace QuillonAdventures {
+
+class ImagePanelControl;
+struct ChatBlueprint;
+struct DialogBlueprint;
+
+// Plays a dialog line by line: a portrait, and a box into which the words are typed.
+// ViewManager::ShowChat and ViewManager::QuickChat open it.
+class ViewChat : public View {
+public:
+    bool Skippable = false;        // shows the "Skip" label, for the next dialog only
+    std::string OldView = "Town";  // to which a full chat switches back
+    Action AfterQuickChat;
+
+    const std::string& ChatID() const;
+    // Shows the dialog's first line, without entering the view. Throws when it is unknown or has no lines.
+    void SetChatID(std::string_view id);
+    // The view that a quick chat lies over; empty for a full chat.
+    void SetQuickView(std::string_view id);
+
+    void CreateControls() override;
+    void ViewLayout(bool resized) override;
+    void EnterView() override;
+    void OnEnabled() override;
+    void Update() override;
+    bool OnCommand(std::string_view command) override;
+
+private:
+    void AddBackdrop();
+    void ShowBackdrop();
+    void AdvanceStage();
+    void AdvanceCommand();
+    void End();
+    void Type();
+    void FitBox();
+    void ShowTyped();
+    const ChatBlueprint& Line() const;
+
+    const DialogBlueprint* Dialog_ = nullptr;
+    ImagePanelControl* Box_ = nullptr;
+    std::string QuickView_;
+    int Stage_ = -1;
+    std::string ClippedText_;
+    std::size_t Typed_ = 0;  // bytes of ClippedText_
+    float TypingTime_ = 0;
+    float ChirpTime_ = 0;
+};
+
+}  // namespace QuillonAdventures

@@ -1,0 +1,82 @@
+#include "story/tutorials/OpeningVerse.h"
+
+#include "engine/base/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Text.h"
+#include "engine/tween/Tween.h"
+#include "presentation/AssetManager.h"
+#include "presentation/SpriteManager.h"
+#include "presentation/effects/Temporary.h"
+#include "ui/framework/InputManager.h"
+#include "ui/framework/controls/ViewImage.h"
+
+namespace QuillonAdventures {
+namespace {
+
+struct VerseLine {
+    std::string_view Words;
+    float Second;
+};
+
+constexpr VerseLine Verse[] = {{"There once was an island called Tog,", 1},
+                               {"Where Togfolk chased sheep through the fog,", 3},
+                               {"They laughed on the double,", 6},
+                               {"And never made trouble,", 7},
+                               {"Until they met Pobbgi of Pobb.", 8}};
+constexpr float FadeSecond = 13, LastSecond = 16;
+
+}  // namespace
+
+bool OpeningVerse::IsOver() const { return Elapsed_ >= LastSecond; }
+
+void OpeningVerse::CreateAFancyBackground(Vector3 center) {
+    BlackBackground_ = SpriteManager::CreateSprite("TownUIAtlas1,BackBlack", engine::Anchor::BottomCenter);
+    BlackBackground_.Require<engine::Sprite>().SetSize({4096, 4096});
+    BlackBackground_.SetPosition(center + Vector3(0, -384, 1003));
+
+    const auto addToFrame = [&](engine::Object piece, Vector3 offset, Vector3 angles) {
+        piece.SetPosition(center + offset);
+        piece.SetLocalAngles(angles);
+        Frame_.push_back(piece);
+    };
+    addToFrame(CreateTiledImage("Images/UI/bg_tile", {40, 40}), {0, 0, 2}, {});
+    for (const auto& [y, roll] : {std::pair{192, 0}, {-192, 180}}) {
+        addToFrame(CreateTiledImage("Images/UI/balls_middle", {15, 1}), {0, y, 1}, {roll, 0, 0});
+        addToFrame(SpriteManager::CreateDumbSprite("Images/UI/balls_edge"), {-296, y, 1}, {roll, 180, 0});
+        addToFrame(SpriteManager::CreateDumbSprite("Images/UI/balls_edge"), {311, y, 1}, {roll, 0, 0});
+    }
+
+    for (const VerseLine& line : Verse) {
+        auto& text = AssetManager::MediumFontInstance().Require<engine::Text>();
+        text.SetText(line.Words);
+        text.Anchor = engine::Anchor::MiddleLeft;
+        text.Enabled = false;
+        text.Owner().SetPosition(center + Vector3(-340, 140 - 70.0f * Lines_.size(), 1));
+        Lines_.push_back(text.Owner());
+    }
+}
+
+void OpeningVerse::Update() {
+    Elapsed_ += engine::Time::Delta();
+    if (InputManager::GetKeyDown(engine::Key::F1)) Elapsed_ = std::max(Elapsed_, LastSecond);
+    if (!IsBuilt()) return;
+
+    for (; Revealed_ < Lines_.size() && Elapsed_ >= Verse[Revealed_].Second; ++Revealed_) {
+        Lines_[Revealed_].SetDrawn(true);
+        engine::Tween::FadeFrom(Lines_[Revealed_], 0, 2);
+    }
+    if (Elapsed_ <= FadeSecond || std::exchange(bFade_, true)) return;
+    for (const auto* pieces : {&Frame_, &Lines_}) {
+        for (const engine::Object piece : *pieces) {
+            engine::Tween::Finish(piece);
+            engine::Tween::FadeTo(piece, 0, LastSecond - FadeSecond);
+        }
+    }
+}
+
+void OpeningVerse::LiftBlackBackground() {
+    engine::Tween::FadeTo(BlackBackground_, 0, 0.5f);
+    Temporary::Add(BlackBackground_, 0.49f);
+}
+
+}  // namespace QuillonAdventures

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "Game.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Resources.h"
+
+namespace QuillonAdventures {
+
+// A test in an empty scene, with the real resources and an empty save folder. An error in the log fails it; to
+// expect one, collect it with a Log::Recorder of the test's own.
+class EngineTest : public testing::Test {
+protected:
+    void TearDown() override {
+        EXPECT_THAT(logged_.Errors, testing::IsEmpty());
+        std::filesystem::remove_all(saves);
+    }
+
+    void Step(int frames = 1) {
+        while (frames-- > 0) engine_.RunFrame(1 / 60.0f);
+    }
+
+    const std::filesystem::path saves = [] {
+        std::string name = std::filesystem::temp_directory_path() / "quillon-test-XXXXXX";
+        return std::string(mkdtemp(name.data()));
+    }();
+
+private:
+    engine::Log::Recorder logged_{engine::Log::Recorder::Echo::Yes};
+    engine::Engine engine_{{engine::Resources::FolderNearExecutable(GameFolderName), saves, 1, {1024, 768}}};
+};
+
+}  // namespace QuillonAdventures

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+#include "playtest/Driver.h"
+#include "playtest/Report.h"
+
+// The commands of the playtest tool. A command fails by throwing, or by an error in the log.
+namespace QuillonAdventures::Playtest {
+
+void RunScript(Driver& driver, Report& report, const std::filesystem::path& file);
+
+}  // namespace QuillonAdventures::Playtest

@@ -1,0 +1,240 @@
+#include "playtest/Driver.h"
+
+#include <cstdlib>
+
+#include "Game.h"
+#include "core/Rules.h"
+#include "dungeon/run/AdventureController.h"
+#include "engine/input/Bindings.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Collider.h"
+#include "engine/storage/Resources.h"
+#include "heroes/ClassManager.h"
+#include "town/TownController.h"
+#include "ui/framework/ViewManager.h"
+#include "ui/town/PickClassView.h"
+#include "ui/town/PickEquipmentView.h"
+
+namespace QuillonAdventures::Playtest {
+namespace {
+
+namespace Input = engine::Input;
+
+constexpr float PhoneDpi = 420;
+constexpr std::chrono::sys_days FirstDay = std::chrono::year(2030) / 6 / 1;
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "quillon-playtest-XXXXXX";
+    if (!mkdtemp(name.data())) throw engine::Error("Could not make the folder {}", name);
+    return name;
+}
+
+bool IsCommand(engine::Object object) { return FiresOnFingerDown(object.Name()) || FiresOnTap(object.Name()); }
+
+// A point of the screen at which a touch would reach that control.
+std::optional<Vector2> UncoveredPointOf(engine::Object control) {
+    const auto* collider = control.Get<engine::Collider>();
+    if (!collider || !collider->Enabled || !control.Active()) return std::nullopt;
+    for (const float y : {0.5f, 0.2f, 0.8f}) {
+        for (const float x : {0.5f, 0.2f, 0.8f}) {
+            const Vector3 inWorld = control.ToWorld({collider->LocalBox().At({x, y}), 0});
+            const Vector2 point = engine::Camera::Interface().WorldToScreen(inWorld);
+            if (!Rect::Between({}, engine::Screen::Size()).Contains(point)) continue;
+            const engine::Object hit = ViewManager::HitTest(point);
+            if (hit && hit.Name() == control.Name()) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Driver::Driver(Options options)
+    : Settings(std::move(options)), temporaryFolder_(Settings.Saves.empty() ? MakeTemporaryFolder() : "") {
+    Boot();
+}
+
+Driver::~Driver() {
+    engine_.reset();
+    Rules::CloseGame();
+    std::error_code ignored;
+    if (!temporaryFolder_.empty()) std::filesystem::remove_all(temporaryFolder_, ignored);
+}
+
+void Driver::Boot() {
+    const auto wallClock = [this] {
+        return FirstDay + ClockShift + std::chrono::milliseconds(frames_ * 1000 / engine::Screen::TargetFrameRate);
+    };
+    engine_.emplace(engine::Engine::Surroundings{engine::Resources::FolderNearExecutable(GameFolderName),
+                                                 Settings.Saves.empty() ? temporaryFolder_ : Settings.Saves,
+                                                 Settings.Seed + frames_,
+                                                 {Settings.Width, Settings.Height, Settings.Phone ? PhoneDpi : 0},
+                                                 wallClock});
+    if (Settings.Input == InputKind::Pad) Input::Post(Input::PadConnectionEvent{true});
+    Step();
+    StartGame();
+    Step();
+}
+
+void Driver::Restart() {
+    engine_.reset();
+    Rules::CloseGame();
+    Boot();
+}
+
+void Driver::Step(int frames) {
+    for (; frames > 0; --frames, ++frames_) {
+        if (AdventureController* run = AdventureController::Controller(); run && Settings.Unhurt) run->IDKFA = true;
+        engine_->RunFrame(FrameSeconds);
+    }
+}
+
+bool Driver::Until(const std::function<bool()>& condition, float seconds) {
+    for (; seconds > 0 && !condition(); seconds -= FrameSeconds) Step();
+    return condition();
+}
+
+void Driver::Await(std::string_view what, const std::function<bool()>& condition, float seconds) {
+    if (!Until(condition, seconds)) throw Stall("Waited in vain for {} (the view is \"{}\")", what, ViewID());
+}
+
+void Driver::AwaitView(std::string_view view, float seconds) {
+    Await(
+        fmt::format("the view \"{}\"", view), [&] { return ViewID() == view; }, seconds);
+}
+
+void Driver::PressKey(engine::Key key) { PressInput(engine::KeyName(key)); }
+
+void Driver::PressInput(std::string_view binding) {
+    for (const bool down : {true, false}) {
+        if (const auto key = engine::KeyNamed(binding)) {
+            Input::Post(Input::KeyEvent{*key, down});
+        } else if (const auto button = engine::AfterPrefix(binding, "JoystickButton")) {
+            Input::Post(Input::PadButtonEvent{engine::ParseInt(*button), down});
+        } else if (const auto axis = engine::AfterPrefix(binding, "Joy1 Axis ")) {
+            const float push = axis->ends_with('-') ? -1 : 1;
+            Input::Post(Input::PadAxisEvent{engine::ParseInt(axis->substr(0, axis->size() - 1)), down ? push : 0});
+        } else {
+            throw engine::Error("There is no input \"{}\"", binding);
+        }
+        Step();
+    }
+}
+
+void Driver::Perform(std::string_view action) {
+    const bool wantsPad = Settings.Input == InputKind::Pad;
+    for (const std::string_view part : {"", " (1)", " (2)"}) {
+        for (const int slot : {1, 2}) {
+            const std::string binding = engine::Bindings::Text(fmt::format("{}{}", action, part), slot);
+            if (wantsPad ? binding.starts_with("Joy") : engine::KeyNamed(binding).has_value())
+                return PressInput(binding);
+        }
+    }
+    throw engine::Error("The action \"{}\" has no {} binding", action, wantsPad ? "controller" : "keyboard");
+}
+
+void Driver::Touch(bool down, Vector2 point) {
+    using enum Input::TouchEvent::Phase;
+    if (Settings.Input == InputKind::Touch) {
+        Input::Post(Input::TouchEvent{0, down ? Down : Up, point});
+    } else {
+        Input::Post(Input::MouseMoveEvent{point});
+        Input::Post(Input::MouseButtonEvent{Input::LeftButton, down});
+    }
+    Step();
+}
+
+void Driver::Tap(Vector2 point) {
+    Touch(true, point);
+    Touch(false, point);
+}
+
+void Driver::Drag(Vector2 from, Vector2 to, int frames) {
+    Touch(true, from);
+    for (int frame = 1; frame <= frames; ++frame) {
+        const Vector2 point = engine::Lerp(from, to, static_cast<float>(frame) / frames);
+        if (Settings.Input == InputKind::Touch) {
+            Input::Post(Input::TouchEvent{0, Input::TouchEvent::Phase::Move, point});
+        } else {
+            Input::Post(Input::MouseMoveEvent{point});
+        }
+        Step();
+    }
+    Touch(false, to);
+}
+
+bool Driver::TryPress(std::string_view command) {
+    const auto point = FindControl(command);
+    if (point) Tap(*point);
+    return point.has_value();
+}
+
+void Driver::Press(std::string_view command) {
+    if (TryPress(command)) return;
+    throw Stall("No control fires \"{}\" in the view \"{}\"; there are: {}", command, ViewID(),
+                engine::Join(CommandsOnScreen(), ", "));
+}
+
+std::string Driver::ViewID() const {
+    const ViewManager* views = ViewManager::Manager;
+    return views && views->CurrentView ? views->CurrentView->ViewID : "";
+}
+
+std::optional<Vector2> Driver::FindControl(std::string_view command) const {
+    for (const engine::Object object : engine::Object::All()) {
+        if (!IsCommand(object) || CommandOf(object.Name()) != command) continue;
+        if (const auto point = UncoveredPointOf(object)) return point;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> Driver::CommandsOnScreen() const {
+    OrderedMap<bool> commands;
+    for (const engine::Object object : engine::Object::All()) {
+        if (IsCommand(object) && UncoveredPointOf(object)) commands[CommandOf(object.Name())] = true;
+    }
+    return commands.Keys();
+}
+
+engine::Snapshot Driver::Capture() {
+    const engine::Screen::Display& display = engine::Screen::Device();
+    if (!window_ || window_->Size() != Vector2(display.PixelWidth, display.PixelHeight)) {
+        window_.reset();
+        window_ = std::make_unique<engine::Window>("playtest", display.PixelWidth, display.PixelHeight,
+                                                   engine::Window::Kind::Offscreen);
+    }
+    return window_->Capture();
+}
+
+void Driver::NewGame(std::string_view difficulty) {
+    Rules::ResetGame();
+    Rules::SetGamestateString("Difficulty", difficulty);
+    ClassManager::UnlockClass("Farmer");
+}
+
+void Driver::LoadScene(std::string_view name) {
+    engine::Scene::Load(name);
+    Step();
+}
+
+void Driver::EnterDungeon(std::string_view id, std::string_view heroClass, int level) {
+    if (!Rules::currentState()) NewGame(engine::Contains(id, "_") ? engine::Split(id, '_').back() : "Easy");
+    // Gear that the caller has chosen for this class is kept.
+    if (std::exchange(PickClassView::SelectedClass, heroClass) != heroClass)
+        PickEquipmentView::ChooseStarterKit(heroClass);
+    AdventureController::ForgetOriginalKit();
+    AdventureController::SetCurrentDungeon(std::string(id));
+    AdventureController::SetCurrentLevel(level);
+    LoadScene("Adventure");
+    Await("the level", [] { return AdventureController::Controller() && AdventureController::Controller()->bStarted; });
+}
+
+void Driver::EnterTown() {
+    if (!Rules::currentState()) NewGame();
+    LoadScene("Town");
+    Await("the town", [] { return TownController::Instance && TownController::Instance->bStarted; });
+}
+
+}  // namespace QuillonAdventures::Playtest

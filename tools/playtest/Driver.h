@@ -1,0 +1,96 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Prelude.h"
+#include "engine/Engine.h"
+#include "engine/input/Key.h"
+#include "engine/render/Gpu.h"
+
+namespace engine {
+class Window;
+}
+
+namespace QuillonAdventures::Playtest {
+
+enum class InputKind { Touch, Keys, Pad };  // Keys is keyboard and mouse
+
+struct Options {
+    std::uint64_t Seed = 1;
+    int Width = 1280;
+    int Height = 800;
+    bool Phone = false;
+    std::filesystem::path Saves;  // a fresh temporary folder when empty
+    InputKind Input = InputKind::Keys;
+    bool Unhurt = false;
+};
+
+// Play stopped getting anywhere.
+class Stall : public engine::Error {
+    using Error::Error;
+};
+
+// The real game on a simulated clock, played through input events. It draws only when asked for a picture.
+// One exists at a time, and starts on the title screen.
+class Driver {
+public:
+    static constexpr float FrameSeconds = 1 / 60.0f;
+
+    explicit Driver(Options options = {});
+    ~Driver();
+
+    const Options Settings;
+    Log::Recorder Logged{Log::Recorder::Echo::Yes};
+    std::chrono::seconds ClockShift{0};  // moves the wall clock
+
+    // Time.
+    void Step(int frames = 1);
+    void Wait(float seconds) { Step(static_cast<int>(seconds / FrameSeconds + 0.5f)); }
+    bool Until(const std::function<bool()>& condition, float seconds = 30);
+    void Await(std::string_view what, const std::function<bool()>& condition, float seconds = 30);  // or Stall
+    void AwaitView(std::string_view view, float seconds = 30);
+    bool HasQuit() const { return engine_->QuitRequested(); }
+
+    // Input. Each runs the few frames that a press and its release take. Points are from the bottom left.
+    void PressKey(engine::Key key);
+    void PressInput(std::string_view binding);  // "Space", "JoystickButton0", "Joy1 Axis 6-"
+    void Perform(std::string_view action);      // "North", "Accept": by controller or keyboard, as the options say
+    void Tap(Vector2 point);
+    void Drag(Vector2 from, Vector2 to, int frames = 8);
+    bool TryPress(std::string_view command);  // taps the control that fires it, if one is on screen and uncovered
+    void Press(std::string_view command);     // or Stall
+
+    // Sight.
+    std::string ViewID() const;  // empty while there is none
+    std::optional<Vector2> FindControl(std::string_view command) const;
+    std::vector<std::string> CommandsOnScreen() const;
+    engine::Snapshot Capture();
+    void Shoot(const std::filesystem::path& file) { Capture().SavePng(file); }
+
+    // Short cuts past the menus. Each returns once the scene is running.
+    void NewGame(std::string_view difficulty = "Easy");  // only resets the save
+    void EnterDungeon(std::string_view id, std::string_view heroClass = "Farmer", int level = 1);
+    void EnterTown();
+    // Quits, and starts again on the title screen with the same saves.
+    void Restart();
+
+private:
+    void Boot();
+    void Touch(bool down, Vector2 point);
+    void LoadScene(std::string_view name);
+
+    std::filesystem::path temporaryFolder_;
+    std::unique_ptr<engine::Window> window_;
+    std::optional<engine::Engine> engine_;
+    std::int64_t frames_ = 0;
+};
+
+}  // namespace QuillonAdventures::Playtest

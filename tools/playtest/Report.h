@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/Prelude.h"
+
+namespace QuillonAdventures::Playtest {
+
+// What a command found, printed as one JSON object.
+class Report {
+public:
+    void Number(std::string_view key, double value) { fields_[key] = fmt::format("{:.6g}", value); }
+    void Flag(std::string_view key, bool value) { fields_[key] = value ? "true" : "false"; }
+    void Text(std::string_view key, std::string_view value);
+
+    std::string ToJson() const;
+
+private:
+    OrderedMap<std::string> fields_;
+};
+
+}  // namespace QuillonAdventures::Playtest

@@ -1,0 +1,93 @@
+#include <fstream>
+#include <map>
+
+#include "core/Rules.h"
+#include "dungeon/run/AdventureController.h"
+#include "frontend/debug/DebugConsole.h"
+#include "playtest/Commands.h"
+#include "town/TownController.h"
+
+namespace QuillonAdventures::Playtest {
+namespace {
+
+// One line of a script: a verb and what follows it.
+struct ScriptLine {
+    std::vector<std::string> Words;
+
+    const std::string& Word(std::size_t index) const {
+        if (index >= Words.size()) throw engine::Error("a word is missing");
+        return Words[index];
+    }
+    std::string Rest() const { return engine::Join({Words.begin() + 1, Words.end()}, " "); }
+    Vector2 Point(std::size_t index) const {
+        return {engine::ParseFloat(Word(index)), engine::ParseFloat(Word(index + 1))};
+    }
+};
+
+std::string PadInputNamed(const std::string& name) {
+    static const std::map<std::string, std::string> inputs{
+        {"A", "JoystickButton0"},  {"B", "JoystickButton1"},  {"X", "JoystickButton2"},      {"Y", "JoystickButton3"},
+        {"LB", "JoystickButton4"}, {"RB", "JoystickButton5"}, {"LS", "JoystickButton8"},     {"RS", "JoystickButton9"},
+        {"LT", "Joy1 Axis 7+"},    {"RT", "Joy1 Axis 8+"},    {"Start", "JoystickButton10"}, {"Left", "Joy1 Axis 5-"},
+        {"Right", "Joy1 Axis 5+"}, {"Up", "Joy1 Axis 6-"},    {"Down", "Joy1 Axis 6+"}};
+    return inputs.contains(name) ? inputs.at(name) : name;
+}
+
+void DescribeState(const Driver& driver, Report& report) {
+    report.Text("scene", engine::Scene::Name());
+    report.Text("view", driver.ViewID());
+    report.Text("commands", engine::Join(driver.CommandsOnScreen(), " "));
+    report.Number("stage", TownController::TutorialStage());
+    report.Number("gold", Rules::currentState() ? Rules::GetResource("Gold") : 0);
+    if (const AdventureController* run = AdventureController::Controller()) {
+        report.Text("dungeon", AdventureController::CurrentDungeon());
+        report.Number("level", AdventureController::CurrentLevel());
+        report.Number("turn", run->CurrentTurn);
+    }
+}
+
+void RunLine(Driver& driver, const ScriptLine& line) {
+    const std::string& verb = line.Word(0);
+    if (verb == "key") return driver.PressInput(line.Rest());
+    if (verb == "pad") return driver.PressInput(PadInputNamed(line.Rest()));
+    if (verb == "tap") return driver.Tap(line.Point(1));
+    if (verb == "drag") return driver.Drag(line.Point(1), line.Point(3));
+    if (verb == "press") return driver.Press(line.Rest());
+    if (verb == "wait") return driver.Wait(engine::ParseFloat(line.Word(1)));
+    if (verb == "until") return driver.AwaitView(line.Rest());
+    if (verb == "shot") return driver.Shoot(line.Rest());
+    if (verb == "new") return driver.NewGame(line.Word(1));
+    if (verb == "town") return driver.EnterTown();
+    if (verb == "restart") return driver.Restart();
+    if (verb == "dungeon") {
+        return driver.EnterDungeon(line.Word(1), line.Word(2),
+                                   line.Words.size() > 3 ? engine::ParseInt(line.Word(3)) : 1);
+    }
+    if (verb == "console") {
+        if (!DebugConsole::Execute(line.Rest())) throw engine::Error("the console command failed");
+        return driver.Step();
+    }
+    if (verb != "state") throw engine::Error("unknown step");
+    Report state;
+    DescribeState(driver, state);
+    fmt::print("{}\n", state.ToJson());
+}
+
+}  // namespace
+
+void RunScript(Driver& driver, Report& report, const std::filesystem::path& file) {
+    std::ifstream script(file);
+    if (!script) throw engine::Error("Could not read {}", file.string());
+    for (std::string text; std::getline(script, text);) {
+        const ScriptLine line{engine::SplitNonEmpty(engine::Trim(text), ' ')};
+        if (line.Words.empty() || line.Word(0).starts_with('#')) continue;
+        try {
+            RunLine(driver, line);
+        } catch (const std::exception& error) {
+            throw engine::Error("{}: {}", text, error.what());
+        }
+    }
+    DescribeState(driver, report);
+}
+
+}  // namespace QuillonAdventures::Playtest

@@ -1,0 +1,71 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "playtest/Commands.h"
+
+namespace QuillonAdventures::Playtest {
+namespace {
+
+using Command = std::function<void(Driver&, Report&)>;
+
+constexpr const char* ScriptHelp = R"(Play a file of steps, one a line:
+key NAME | pad NAME | tap X Y | drag X Y X Y | press COMMAND | wait SECONDS | until VIEW | console TEXT
+shot FILE | state | new DIFFICULTY | dungeon ID CLASS [LEVEL] | town | restart
+Points are on a screen 768 high, from the bottom left.)";
+
+void AddOptions(CLI::App& app, Options& options) {
+    const std::map<std::string, InputKind> inputs{
+        {"touch", InputKind::Touch}, {"keys", InputKind::Keys}, {"pad", InputKind::Pad}};
+    const auto readSize = [&options](const std::string& text) {
+        if (std::sscanf(text.c_str(), "%dx%d", &options.Width, &options.Height) != 2 || options.Width < 1 ||
+            options.Height < 1) {
+            throw CLI::ValidationError("--size", "write it as 1280x800");
+        }
+    };
+    app.add_option("--seed", options.Seed, "Of all random numbers");
+    app.add_option_function<std::string>("--size", readSize, "Of the screen in pixels, as WxH");
+    app.add_flag("--phone", options.Phone, "A small, dense screen");
+    app.add_option("--saves", options.Saves, "The save folder, instead of a temporary one");
+    app.add_option("--input", options.Input, "touch, keys or pad")
+        ->transform(CLI::CheckedTransformer(inputs).description(""));
+    app.add_flag("--unhurt", options.Unhurt, "The hero takes no damage");
+}
+
+int Run(const Options& options, const Command& command) {
+    Report report;
+    std::size_t errors = 1;
+    engine::Guarded("", [&] {
+        Driver driver(options);
+        engine::Guarded("", [&] { command(driver, report); });
+        errors = driver.Logged.Errors.size();
+    });
+    if (errors > 0) fmt::print(stderr, "Failed. To repeat it: --seed {}\n", options.Seed);
+    report.Number("errors", errors);
+    report.Text("seed", std::to_string(options.Seed));
+    fmt::print("{}\n", report.ToJson());
+    return errors > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+int Main(int argc, char** argv) {
+    CLI::App app("Plays Quillon Adventures without a display. The last line of output is a JSON report.");
+    app.require_subcommand(1)->fallthrough();
+    Options options;
+    AddOptions(app, options);
+
+    Command chosen;
+    const auto add = [&](const char* name, const char* help, Command command) {
+        return app.add_subcommand(name, help)->callback([&chosen, command] { chosen = command; });
+    };
+    std::string path;
+    add("script", ScriptHelp, [&](Driver& driver, Report& report) { RunScript(driver, report, path); })
+        ->add_option("file", path)
+        ->required();
+
+    CLI11_PARSE(app, argc, argv);
+    return Run(options, chosen);
+}
+
+}  // namespace
+}  // namespace QuillonAdventures::Playtest
+
+int main(int argc, char** argv) { return QuillonAdventures::Playtest::Main(argc, argv); }
