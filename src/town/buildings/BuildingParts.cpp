@@ -37,10 +37,18 @@ void ShowOverlays(Actor& building, int level, bool fadeIn) {
     }
 }
 
+// Things that stand in crowds may list several pictures. The id picks one, so that it is the same at every visit.
+void ShowVariant(const Actor& building) {
+    const std::vector<std::string> variants = engine::SplitNonEmpty(building.GetTag("Image_Variants"), ';');
+    if (variants.empty()) return;
+    const std::size_t choice = std::hash<std::string>{}(building.ID) % variants.size();
+    SpriteManager::SetSprite(building.GetSkeleton().BodyObject(), variants[choice]);
+}
+
 }  // namespace
 
 void Building::Register(Actor& owner) {
-    for (const char* id : {"FirstPlacement", "GetRadialActions", "GetDecorateRadialActions"}) {
+    for (const char* id : {"EnteredCell", "FirstPlacement", "GetRadialActions", "GetDecorateRadialActions"}) {
         owner.RegisterPartEvent(*this, id);
     }
 }
@@ -48,7 +56,9 @@ void Building::Register(Actor& owner) {
 bool Building::FireEvent(ActorEvent& event) {
     using Actions = std::vector<RadialAction>;
     const Actor& owner = ParentObject();
-    if (event.ID == "FirstPlacement") {
+    if (event.ID == "EnteredCell") {
+        ShowVariant(owner);
+    } else if (event.ID == "FirstPlacement") {
         for (const std::string& villager : engine::SplitNonEmpty(owner.GetTag("PlacementVillagers"), ',')) {
             TownController::Instance->AddVillager(villager);
         }

@@ -37,7 +37,8 @@ bool OnFixedSite(const TownMap& map, int x, int y) {
 
 bool TreesGrowAt(const TownMap& map, int x, int y) {
     const bool onGreen = (x >= 5 && x <= 25 && y >= 5 && y <= 25) || (x < 15 && y < 36);
-    return !onGreen && !TownMap::InRiver(x, y) && !OnFixedSite(map, x, y);
+    const bool onBridge = x >= 16 && x <= 18 && y >= 26 && y <= 32;
+    return !onGreen && !onBridge && !TownMap::InRiver(x, y) && !OnFixedSite(map, x, y);
 }
 
 void ScatterRocks(std::vector<Site>& sites) {
@@ -70,21 +71,21 @@ constexpr SnowyImage SnowyRiver[] = {
     {"dararazoz_animation,river_bend_bg", "TownChristmasAtlas,river_bend_bg_snow"},
 };
 
-void PlaceWater(std::string_view animation, Vector3 position) {
-    Actor* water = ActorFactory::CreateObject("Object");
-    if (!water) return;
+void PlaceScenery(std::string_view animation, Vector3 position) {
+    Actor* scenery = ActorFactory::CreateObject("Object");
+    if (!scenery) return;
     if (Rules::IsChristmas()) {
-        for (const auto& [plain, snowy] : SnowyRiver) water->GetSkeleton().AddRemap(plain, snowy);
+        for (const auto& [plain, snowy] : SnowyRiver) scenery->GetSkeleton().AddRemap(plain, snowy);
     }
-    water->SetPosition(position);
-    if (auto* playing = water->PlaySpriterAnimation(animation)) playing->FrameTime = Rules::Random(1, 20) / 10.0f;
+    scenery->SetPosition(position);
+    if (auto* playing = scenery->PlaySpriterAnimation(animation)) playing->FrameTime = Rules::Random(1, 20) / 10.0f;
 }
 
 // Lays slices towards the north-east, one a cell.
 void PlaceRiverRun(const TownCell& first, int length) {
     constexpr Vector3 SliceOffset{192, -28, 800};
     for (const TownCell* cell : first.GetIsoBlock(1, length))
-        PlaceWater("river/water_tile", cell->Center + SliceOffset);
+        PlaceScenery("river/water_tile", cell->Center + SliceOffset);
 }
 
 }  // namespace
@@ -105,7 +106,12 @@ void LayOutNewTown(const TownMap& map) {
 void CreateRiver(const TownMap& map) {
     PlaceRiverRun(*map.GetCell(0, 0), 28);
     PlaceRiverRun(*map.GetCell(15, 37), 23);
-    PlaceWater("river/river_bend", {1088, 500, 5900});
+    PlaceScenery("river/river_bend", {1088, 500, 5900});
+}
+
+void CreateWilds() {
+    PlaceScenery("town/meadow", {0, 0, 5950});  // between the ground and the shadows
+    PlaceScenery("town/wilds", {0, 0, 5790});   // over the river, behind all that stands on the grid
 }
 
 }  // namespace QuillonAdventures

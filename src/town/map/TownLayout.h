@@ -10,5 +10,7 @@ void LayOutNewTown(const TownMap& map);
 
 // Places the river's pictures. Which cells count as river is decided by TownMap::InRiver alone.
 void CreateRiver(const TownMap& map);
+// Places the lanes, the flowers and the forest around the town, which are pictures only.
+void CreateWilds();
 
 }  // namespace QuillonAdventures
