@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/framework/View.h"
+#include "ui/framework/views/SettingsPage.h"
 
 namespace QuillonAdventures {
 
 // The settings screen of the town, the world map and the dungeon.
-class ViewSystem : public View {
+class ViewSystem : public SettingsPage {
 public:
     // Where it was opened from: "MainMenu", "Town", "WorldMap" or "Dungeon".
     static inline std::string Mode = "MainMenu";
@@ -16,19 +16,19 @@ public:
     void LeaveView() override;
     void ViewLayout(bool resized) override;
     void AfterUINavigate() override;
-    void OnWheel(float amount) override;
     void Update() override;
     bool OnCommand(std::string_view command) override;
 
 private:
     static bool InDungeon() { return Mode == "Dungeon"; }
 
-    ViewPanel& List() const { return Child<ViewPanel>("Settings"); }
     void RadioSelected(std::string_view id, bool selected, bool lockedInDungeon = false);
 
+    bool ChangeChoice(std::string_view command);
     void ChangeDungeonScreen();
     void ChangeFormFactor(int formFactor);
     int ChangeVolume(std::string_view setting, std::string_view label, int step);
+    void CountTowardsConsole(int volume);
     void OpenBindings();
     void AskToQuit();
 

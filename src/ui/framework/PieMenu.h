@@ -84,7 +84,6 @@ private:
     void Choose(PieMenu& menu, std::string command);
 
     std::vector<engine::Ref<PieMenu>> display_;
-    engine::StringMap<engine::Texture*> glyphs_;
 };
 
 // A receiver for trying menus out.

@@ -22,6 +22,7 @@ public:
     void OnEnabled() override;
     void Disable() override;
     void Update() override;
+    void DestroyElements() override;
 
 protected:
     ViewAnimation(ViewControlAnchor anchor, Vector3 offset) : ViewControl(anchor, offset), DestroyOnDisable(false) {}

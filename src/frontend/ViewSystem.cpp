@@ -1,0 +1,199 @@
+#include "frontend/ViewSystem.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "core/Rules.h"
+#include "engine/storage/Settings.h"
+#include "presentation/SoundManager.h"
+#include "ui/framework/Controls.h"
+
+namespace QuillonAdventures {
+
+namespace {
+
+// Where a group of the settings list has its top left corner, in each layout.
+struct SettingsSpot {
+    Vector2 Tablet;
+    Vector2 Phone;
+};
+
+struct SettingsChoice {
+    std::string_view ID;
+    std::string_view Caption;
+    std::string_view Command;
+};
+
+// Adds the groups of the list, in the sizes of the present form factor.
+class SettingsListBuilder {
+public:
+    explicit SettingsListBuilder(ViewPanel& list) : list_(list) {}
+
+    void Button(SettingsSpot spot, std::string_view id, std::string_view caption) const {
+        AddButton({id, caption, id}, Corner(spot), Pick({270, 100}, {315, 110}));
+    }
+
+    void Volume(SettingsSpot spot, std::string_view headingID, std::string_view heading, std::string_view valueID,
+                std::string_view setting, SettingsChoice down, SettingsChoice up) const {
+        const Vector2 corner = Corner(spot);
+        const Vector2 size = Pick({60, 80}, {80, 130});
+        AddLabel(headingID, heading, ViewLabelSize::Small, corner);
+        AddButton(down, corner + Vector2(-20, -40), size);
+        AddLabel(valueID, std::to_string(engine::Settings::GetInt(setting, 100)), ViewLabelSize::Medium,
+                 corner + Pick({100, -60}, {140, -85}));
+        AddButton(up, corner + Pick({230, -40}, {290, -40}), size);
+    }
+
+    void Choices(SettingsSpot spot, std::string_view headingID, std::string_view heading,
+                 std::initializer_list<SettingsChoice> choices) const {
+        constexpr int PerRow = 3;
+        AddLabel(headingID, heading, ViewLabelSize::Small, Corner(spot));
+        int index = 0;
+        for (const SettingsChoice& choice : choices) {
+            const Vector2 place = Vector2(index % PerRow, -(index / PerRow)) * Pick({160, 90}, {250, 155});
+            AddButton(choice, Corner(spot) + Vector2(0, -40) + place, Pick({150, 80}, {225, 120}));
+            ++index;
+        }
+    }
+
+private:
+    Vector2 Pick(Vector2 tablet, Vector2 phone) const { return phone_ ? phone : tablet; }
+
+    // The phone's single column is centred.
+    Vector2 Corner(SettingsSpot spot) const {
+        const float margin = std::trunc(std::max(list_.Width - 1024, 0.0f) / 2);
+        return Pick(spot.Tablet, spot.Phone + Vector2(margin, 0));
+    }
+
+    void AddLabel(std::string_view id, std::string_view text, ViewLabelSize size, Vector2 at) const {
+        list_.Add<ViewLabel>(id, text, size, ViewControlAnchor::TopLeft, Vector3(at, 0));
+    }
+
+    void AddButton(SettingsChoice button, Vector2 at, Vector2 size) const {
+        list_.Add<ViewGenericButton>(button.ID, button.Caption, size.x, size.y, ViewControlAnchor::TopLeft,
+                                     Vector3(at, 0), fmt::format("Command-{}", button.Command));
+    }
+
+    ViewPanel& list_;
+    bool phone_ = Rules::IsSmallFormFactor();
+};
+
+NavigationGrid PhoneSettingsGrid() {
+    return {{"<", ">", "Flee"},
+            {"m<", "m>", "Quit"},
+            {"BloodOn", "BloodOff", "Keybinds"},
+            {"DEasy", "DHard", "DSavage"},
+            {"C2", "C0", "C1"},
+            {"C3", "C5"},
+            {"FormFactorSmall", "FormFactorLarge"},
+            {"HandednessLeft", "HandednessRight"},
+            {"ControllerOn", "ControllerOff"}};
+}
+
+NavigationGrid TabletSettingsGrid() {
+    return {{"Keybinds", "", "", "BloodOn", "BloodOff"},
+            {"<", "", ">", "DEasy", "DHard", "DSavage"},
+            {"m<", "", "m>", "C2", "C0", "C1"},
+            {"Quit", "", "", "C3", "C5"},
+            {"Flee"},
+            {"", "", "", "HandednessLeft", "HandednessRight"},
+            {"", "", "", "FormFactorSmall", "FormFactorLarge"},
+            {"", "", "", "ControllerOn", "ControllerOff"}};
+}
+
+}  // namespace
+
+void ViewSystem::CreateControls() {
+    const bool phone = Rules::IsSmallFormFactor();
+    AddPage(phone ? 980 : 340, phone ? 1.5f : 1);
+
+    const SettingsListBuilder add(List());
+    add.Button({{130, -70}, {590, -310}}, "Keybinds", "Edit Controls");
+    add.Button({{130, -490}, {590, -180}}, "Quit", "Quit");
+    add.Button({{130, -610}, {590, -50}}, "Flee", "Flee");
+    add.Volume({{130, -200}, {170, -10}}, "VLabel", "Master Volume", "Volume:", "GlobalSoundVolume",
+               {"<", "-", "VolumeDown"}, {">", "+", "VolumeUp"});
+    add.Volume({{130, -350}, {170, -210}}, "MLabel", "Music Volume", "Music:", "GlobalMusicVolume",
+               {"m<", "-", "MusicVolumeDown"}, {"m>", "+", "MusicVolumeUp"});
+    add.Choices({{540, -50}, {150, -410}}, "BLabel", "Blood",
+                {{"BloodOn", "On", "BloodOn"}, {"BloodOff", "Off", "BloodOff"}});
+    add.Choices(
+        {{540, -200}, {150, -610}}, "DLabel", "Difficulty",
+        {{"DEasy", "Easy", "DifficultyE"}, {"DHard", "Normal", "DifficultyH"}, {"DSavage", "Savage", "DifficultyS"}});
+    add.Choices({{540, -350}, {150, -810}}, "CLabel", "Compass",
+                {{"C2", "Small", "Compass2"},
+                 {"C0", "Medium", "Compass0"},
+                 {"C1", "Large", "Compass1"},
+                 {"C3", "PC", "Compass3"},
+                 {"C5", "Swipe", "Compass5"}});
+    add.Choices({{540, -590}, {150, -1360}}, "HandednessLabel", "Compass Position",
+                {{"HandednessLeft", "Left", "HandednessLeft"}, {"HandednessRight", "Right", "HandednessRight"}});
+    add.Choices({{540, -730}, {150, -1160}}, "FormFactorLabel", "Form Factor",
+                {{"FormFactorSmall", "Phone", "FormFactorSmall"}, {"FormFactorLarge", "Tablet", "FormFactorLarge"}});
+    add.Choices({{540, -870}, {150, -1560}}, "ControllerLabel", "Controller Input",
+                {{"ControllerOn", "On", "ControllerOn"}, {"ControllerOff", "Off", "ControllerOff"}});
+}
+
+void ViewSystem::OnEnabled() {
+    ViewLayout(false);
+    ViewControl& flee = List()["Flee"];
+    InDungeon() ? flee.Enable() : flee.Disable();
+}
+
+void ViewSystem::AfterEnterView() {
+    const bool phone = Rules::IsSmallFormFactor();
+    NavGrid = phone ? PhoneSettingsGrid() : TabletSettingsGrid();
+    for (auto& row : NavGrid) {
+        for (std::string& entry : row) {
+            if (!entry.empty()) entry = "Settings," + entry;
+        }
+    }
+    NavGrid.insert(NavGrid.begin(), {"BackButton"});
+    SelectDefault(phone ? "Settings,<" : "Settings,Keybinds");
+}
+
+void ViewSystem::ViewLayout(bool) {
+    if (!bActive()) return;
+    for (const std::string difficulty : {"Easy", "Hard", "Savage"}) {
+        RadioSelected("D" + difficulty, Rules::GetDifficulty() == difficulty, true);
+    }
+    for (const int compass : {0, 1, 2, 3, 5}) {
+        RadioSelected(fmt::format("C{}", compass), engine::Settings::GetInt("CompassSize") == compass);
+    }
+    RadioSelected("BloodOn", Rules::GetGamestateInt("Gore", 1) == 1);
+    RadioSelected("BloodOff", Rules::GetGamestateInt("Gore", 1) == 0);
+    RadioSelected("ControllerOn", engine::Settings::GetInt("DisableController") == 0);
+    RadioSelected("ControllerOff", engine::Settings::GetInt("DisableController") == 1);
+    RadioSelected("FormFactorSmall", Rules::IsSmallFormFactor());
+    RadioSelected("FormFactorLarge", Rules::IsLargeFormFactor());
+    RadioSelected("HandednessLeft", Rules::GetHandedness() == "Left");
+    RadioSelected("HandednessRight", Rules::GetHandedness() == "Right");
+}
+
+void ViewSystem::RadioSelected(std::string_view id, bool selected, bool lockedInDungeon) {
+    auto& button = List().Child<ViewGenericButton>(id);
+    const bool invisible = !selected && lockedInDungeon && InDungeon();
+    const bool pointedAt = &button == CurrentlySelected;
+    const float caption = invisible ? 0 : selected || pointedAt ? 1 : 0.5f;
+    const float plate = invisible ? 0 : selected ? 1 : pointedAt ? 0.6f : 0.5f;
+    button.Font().SetColor(Colors::White * caption);
+    button.Font().Outlined = button.Font().Shadowed = !invisible;
+    button.Face().SetColor(Colors::White * plate);
+}
+
+void ViewSystem::AfterUINavigate() {
+    if (CurrentlySelected && CurrentlySelected->Parent != Panel) {
+        constexpr float RestingDistance = 200;
+        const float y = CurrentlySelected->Position().y;
+        if (y - CurrentlySelected->Height / 2 < -Panel->Height / 2) List().Scroll(0, -RestingDistance - y);
+        if (y > 300) List().Scroll(0, RestingDistance - y);
+    }
+    ViewLayout(false);
+}
+
+void ViewSystem::Update() {
+    SoundManager::Update();
+    if (const auto command = AcceptedCommand()) OnCommand(*command);
+}
+
+}  // namespace QuillonAdventures

@@ -1,0 +1,129 @@
+#include "frontend/ViewSystem.h"
+
+#include "core/Actor.h"
+#include "core/Rules.h"
+#include "dungeon/run/AdventureController.h"
+#include "dungeon/run/Combat.h"
+#include "engine/storage/Settings.h"
+#include "frontend/Platform.h"
+#include "frontend/debug/DebugConsole.h"
+#include "presentation/SoundManager.h"
+#include "presentation/ViewEffects.h"
+#include "town/TownController.h"
+#include "ui/dungeon/ViewDungeon.h"
+#include "ui/framework/Controls.h"
+#include "ui/framework/views/Dialogs.h"
+#include "ui/town/WorldmapView.h"
+
+namespace QuillonAdventures {
+
+namespace {
+
+constexpr int VolumeStep = 10;
+constexpr int FullVolume = 100;
+constexpr int PressesThatOpenTheConsole = 8;
+
+}  // namespace
+
+bool ViewSystem::OnCommand(std::string_view command) {
+    Log::Info("System command {}", command);
+    if (ChangeChoice(command)) {
+        InternalLayout();
+    } else if (command == "VolumeDown") {
+        ChangeVolume("GlobalSoundVolume", "Volume:", -VolumeStep);
+    } else if (command == "VolumeUp") {
+        CountTowardsConsole(ChangeVolume("GlobalSoundVolume", "Volume:", VolumeStep));
+    } else if (command == "MusicVolumeDown") {
+        ChangeVolume("GlobalMusicVolume", "Music:", -VolumeStep);
+    } else if (command == "MusicVolumeUp") {
+        ChangeVolume("GlobalMusicVolume", "Music:", VolumeStep);
+    } else if (command == "Keybinds") {
+        OpenBindings();
+    } else if (command == "Flee") {
+        if (AdventureController* run = AdventureController::Controller()) run->Views_OnCommand("Flee");
+    } else if (command == "Quit") {
+        AskToQuit();
+    } else if (command == "Back") {
+        Manager->SetView(Mode == "Town" ? WorldmapView::BackTo : Mode);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// False when the command is not that of a radio button.
+bool ViewSystem::ChangeChoice(std::string_view command) {
+    if (const auto letter = engine::AfterPrefix(command, "Difficulty")) {
+        for (const std::string_view difficulty : {"Easy", "Hard", "Savage"}) {
+            if (!InDungeon() && difficulty.substr(0, 1) == *letter) Rules::SetGamestateString("Difficulty", difficulty);
+        }
+    } else if (const auto blood = engine::AfterPrefix(command, "Blood")) {
+        Rules::SetGamestateInt("Gore", *blood == "On");
+    } else if (const auto size = engine::AfterPrefix(command, "FormFactor")) {
+        ChangeFormFactor(*size == "Small" ? 1 : 2);
+    } else if (const auto side = engine::AfterPrefix(command, "Handedness")) {
+        Rules::SetHandedness(*side);
+        ChangeDungeonScreen();
+    } else if (const auto controller = engine::AfterPrefix(command, "Controller")) {
+        engine::Settings::SetInt("DisableController", *controller == "Off");
+        ChangeDungeonScreen();
+    } else if (const auto layout = engine::AfterPrefix(command, "Compass")) {
+        ViewDungeon::CompassSize = engine::ParseInt(*layout);
+        engine::Settings::SetInt("CompassSize", ViewDungeon::CompassSize);
+        ChangeDungeonScreen();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ViewSystem::ChangeDungeonScreen() { recreateOnLeave_ = recreateOnLeave_ || InDungeon(); }
+
+void ViewSystem::ChangeFormFactor(int formFactor) {
+    engine::Settings::SetInt("FormFactor", formFactor);
+    Manager->Recreate();
+    ChangeDungeonScreen();  // its hearts are not among its controls
+    OnEnabled();
+    AfterEnterView();
+}
+
+int ViewSystem::ChangeVolume(std::string_view setting, std::string_view label, int step) {
+    const int changed = engine::Settings::GetInt(setting, FullVolume) + step;
+    const int volume = step < 0 ? std::max(changed, 0) : std::min(changed, FullVolume);
+    engine::Settings::SetInt(setting, volume);
+    List().Child<ViewLabel>(label).SetText(std::to_string(volume));
+    SoundManager::UpdateFromPrefs();
+    SoundManager::Update();
+    return volume;
+}
+
+// The way to the console on a device without a keyboard.
+void ViewSystem::CountTowardsConsole(int volume) {
+    if (volume == FullVolume && ++consoleCount_ >= PressesThatOpenTheConsole) DebugConsole::SetOpen(true);
+}
+
+void ViewSystem::OpenBindings() {
+    skipRecreate_ = true;
+    Manager->SetView("Bindings");
+    skipRecreate_ = false;
+    ChangeDungeonScreen();
+}
+
+void ViewSystem::AskToQuit() {
+    ViewGenericYesNo::Show("Quit Game", "Are you sure you want to quit the game?", [] {
+        SteamManager::Quit();
+        ViewEffects::CloseCurtains([] {
+            if (TownController* town = TownController::Instance) town->bStarted = false;
+            if (AdventureController* run = AdventureController::Controller()) run->bStarted = false;
+        });
+    });
+}
+
+void ViewSystem::LeaveView() {
+    consoleCount_ = 0;
+    if (skipRecreate_ || !std::exchange(recreateOnLeave_, false)) return;
+    (*Manager)["Dungeon"].Recreate();
+    if (Actor* hero = AdventureController::Player()) hero->GetPart<Combat>()->UpdateHearts();
+}
+
+}  // namespace QuillonAdventures

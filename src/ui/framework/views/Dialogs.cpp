@@ -1,0 +1,135 @@
+#include "ui/framework/views/Dialogs.h"
+
+#include "core/Rules.h"
+#include "ui/framework/Controls.h"
+
+namespace QuillonAdventures {
+
+void ViewMessageBase::CreateControls() {
+    Add<ViewBackground>("Background", "Images/UI/bg_tile_light", 1);
+    auto& dialog = Add<ImagePanelControl>("Dialog", "GenericDialog", MidCenter, Vector3(), "Command-Back");
+    dialog.Add<ViewLabel>("Title", title_, Medium, TopCenter, Vector3(0, -20, -10)).SetBrown();
+    dialog.Add<ViewLabel>("Text", text_, Medium, TopCenter, Vector3(0, -110, -10));
+}
+
+void ViewMessageBase::SetTitle(std::string_view title) {
+    title_ = title;
+    (*this)["Dialog"].Child<ViewLabel>("Title").SetText(title);
+    InternalLayout();
+}
+
+void ViewMessageBase::SetText(std::string_view text) {
+    constexpr float WrapWidth = 500;
+    constexpr float SideMargins = 256;
+    auto& dialog = Child<BorderControl>("Dialog");
+    auto& label = dialog.Child<ViewLabel>("Text");
+    label.SetWrappedText(text, WrapWidth);
+    text_ = label.Text();
+    Log::Info("{}", text_);
+
+    const engine::Border borders = dialog.Face().Borders;
+    const float roomForButtons = Rules::IsSmallFormFactor() ? 150 : 80;
+    dialog.SetSize(std::max(minimumWidth_, label.Font().Width() + SideMargins),
+                   label.Font().Height() + borders.top + borders.bottom + roomForButtons);
+    InternalLayout();
+}
+
+void ViewMessageBase::RememberCurrentView() {
+    if (!bActive()) OldView = Manager->CurrentView->ViewID;
+}
+
+ViewGenericDialog::ViewGenericDialog() : ViewMessageBase(500) {}
+
+void ViewGenericDialog::CreateControls() {
+    ViewMessageBase::CreateControls();
+    const bool phone = Rules::IsSmallFormFactor();
+    const Vector2 size = phone ? Vector2(400, 140) : Vector2(200, 70);
+    const Vector3 offset(0, phone ? -60 : -10, -5);
+    (*this)["Dialog"].Add<ViewGenericButton>("OK", "OK", size.x, size.y, BotCenter, offset, "Command-Back");
+}
+
+void ViewGenericDialog::Update() {
+    if (InputManager::AcceptDown() || InputManager::GetInputDown("Back")) Close();
+}
+
+bool ViewGenericDialog::OnCommand(std::string_view command) {
+    if (command == "Back") Close();
+    return true;
+}
+
+bool ViewGenericDialog::OnFingerDown(int, Vector2) {
+    Close();
+    return true;
+}
+
+void ViewGenericDialog::Close() {
+    // Taken out first: entering the old view, or either action, may open the next message.
+    engine::Action onClose = std::exchange(OnClose, nullptr);
+    engine::Action afterView = std::exchange(AfterView, nullptr);
+    Manager->SetView(OldView);
+    engine::RunOnce(onClose);
+    engine::RunOnce(afterView);
+}
+
+void ViewGenericYesNo::Show(std::string_view title, std::string_view text, engine::Action onYes, engine::Action onNo) {
+    ViewGenericYesNo& popup = *ViewManager::Manager->GetView<ViewGenericYesNo>();
+    popup.RememberCurrentView();
+    popup.SetTitle(title);
+    popup.SetText(text);
+    popup.onYes_ = std::move(onYes);
+    popup.onNo_ = std::move(onNo);
+    popup.awaitingAnswer_ = true;
+    popup.Manager->ShowPopup(popup.ViewID);
+}
+
+void ViewGenericYesNo::CreateControls() {
+    ViewMessageBase::CreateControls();
+    const bool phone = Rules::IsSmallFormFactor();
+    const Vector2 size = phone ? Vector2(280, 120) : Vector2(200, 100);
+    const float x = phone ? 200 : 120;
+    ViewControl& dialog = (*this)["Dialog"];
+    dialog.Add<ViewGenericButton>("Yes", "Yes", size.x, size.y, BotCenter, Vector3(-x, -10, -5), "Command-Yes");
+    dialog.Add<ViewGenericButton>("No", "No", size.x, size.y, BotCenter, Vector3(x, -10, -5), "Command-No");
+}
+
+void ViewGenericYesNo::AfterEnterView() {
+    NavGrid = {{"Dialog,Yes", "Dialog,No"}};
+    SelectDefault("Dialog,Yes");
+}
+
+void ViewGenericYesNo::LeaveView() {
+    awaitingAnswer_ = false;
+    onYes_ = onNo_ = nullptr;
+}
+
+void ViewGenericYesNo::Update() {
+    if (InputManager::GetInputDown("Accept")) {
+        if (const auto command = AcceptedCommand()) OnCommand(*command);
+    } else if (InputManager::GetInputDown("Back") || InputManager::GetInputDown("Ability 2")) {
+        OnCommand("No");
+    }
+}
+
+bool ViewGenericYesNo::OnCommand(std::string_view command) {
+    if (command == "Yes") Answer(std::move(onYes_));
+    if (command == "No") Answer(std::move(onNo_));
+    return true;
+}
+
+void ViewGenericYesNo::Answer(engine::Action action) {
+    awaitingAnswer_ = false;
+    onYes_ = onNo_ = nullptr;
+    engine::RunOnce(action);
+    if (awaitingAnswer_) return;  // the action asked the next question
+
+    // A message that the action opened stays up, and returns to the view beneath in the question's place.
+    ViewGenericDialog& message = *Manager->GetView<ViewGenericDialog>();
+    if (message.bActive() && message.OldView == ViewID) {
+        message.OldView = OldView;
+        InternalLeaveView();
+    } else {
+        Manager->SetView(OldView);
+    }
+}
+
+}  // namespace QuillonAdventures
