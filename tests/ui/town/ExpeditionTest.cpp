@@ -1,0 +1,97 @@
+#include "dungeon/run/EncounterManager.h"
+#include "ui/town/DungeonControl.h"
+#include "ui/town/DungeonDetailsView.h"
+#include "ui/town/ItemCardControl.h"
+#include "ui/town/PickClassView.h"
+#include "ui/town/PickEquipmentView.h"
+#include "ui/town/TownScreenTest.h"
+#include "ui/town/ViewPickReward.h"
+
+namespace QuillonAdventures {
+namespace {
+
+using ExpeditionTest = TownScreenTest;
+
+TEST_F(ExpeditionTest, ADungeonOpensWithTheWinBeforeItAndItsStoryStage) {
+    Rules::SetWonDungeon("Woods1_Easy", "Farmer", true);
+    Open("WorldMap");
+    const auto unlockedAt = [](int stage, std::string_view dungeon) {
+        Rules::SetGamestateInt("TownTutorialStage", stage);
+        auto& node = Screen().Child<DungeonControl>(dungeon);
+        node.OnEnabled();
+        return node.Unlocked;
+    };
+    EXPECT_TRUE(unlockedAt(-4000, "Woods1"));
+    EXPECT_FALSE(unlockedAt(2, "Woods1"));
+    EXPECT_FALSE(unlockedAt(15, "Woods2"));
+    EXPECT_TRUE(unlockedAt(16, "Woods2"));
+    EXPECT_FALSE(unlockedAt(StoryOver, "Woods3"));
+}
+
+TEST_F(ExpeditionTest, TheChestOfAFirstWinBuildsTheChosenBuildingEvenAfterARestart) {
+    Rules::SetWonDungeon("Woods1_Easy", "Farmer", true);
+    Open("WorldMap");
+    game.Press("SelectDungeon:Woods1");
+    game.AwaitView("PickReward");
+
+    game.Restart();
+    Rules::LoadGame(0);
+    game.EnterTown();
+    game.AwaitView("PickReward");
+    game.Wait(2);
+    game.Press("PickBuilding:Forge;Warrior");
+
+    EXPECT_EQ(game.ViewID(), "Town");
+    EXPECT_TRUE(ClassManager::IsClassUnlocked("Warrior"));
+    EXPECT_NE(TownController::Instance->FindBuilding("Forge"), nullptr);
+    EXPECT_EQ(TownController::Instance->FindBuilding("BuildForge"), nullptr);
+    EXPECT_EQ(Rules::GetGamestateInt("Woods1_MegaAward"), 0);
+}
+
+TEST_F(ExpeditionTest, ARewardWithNothingLeftToOfferIsCleared) {
+    Open("Town");
+    for (const auto& item : EncounterManager::Find("ChestContents_Mega")->GetEachUniqueObjectRoot())
+        Rules::AddItem(item);
+    Rules::SetGamestateInt("Swamp3_MegaAward", 1);
+    ViewPickReward::Dungeon = "Swamp3";
+    Open("PickReward");
+    EXPECT_EQ(game.ViewID(), "Town");
+    EXPECT_EQ(Rules::GetGamestateInt("Swamp3_MegaAward"), 0);
+}
+
+TEST_F(ExpeditionTest, OnlyAnUnlockedClassCanBeTakenAlong) {
+    ClassManager::UnlockClass("Thief");
+    PickClassView::SelectedClass = "Wizard";  // left over from another game
+    DungeonDetailsView::Dungeon = "Woods1";
+    Open("DungeonDetails");
+    EXPECT_EQ(PickClassView::SelectedClass, "Farmer");
+
+    game.Press("ClickClass:Thief");
+    game.PressKey(engine::Key::Alpha3);
+    game.Press("Start");
+    EXPECT_EQ(game.ViewID(), "PickEquipment");
+    EXPECT_EQ(PickEquipmentView::Weapon, "Dagger1");
+    EXPECT_EQ(PickEquipmentView::Dungeon, "Woods1_Easy");
+}
+
+TEST_F(ExpeditionTest, AWheelWrapsAndRemembersItsChoice) {
+    PickClassView::SelectedClass = "Farmer";
+    for (const auto item : {"Pitchfork", "Pitchfork_Flaming", "Pitchfork_Wealth"}) Rules::AddItem(item);
+    Open("PickEquipment");
+    EXPECT_EQ(PickEquipmentView::Consumable, "NothingItem");
+    game.Press("ScrollWheelUpWeapon");
+    EXPECT_EQ(PickEquipmentView::Weapon, "Pitchfork_Wealth");
+
+    PickEquipmentView::Weapon.clear();
+    Open("PickEquipment");
+    EXPECT_EQ(PickEquipmentView::Weapon, "Pitchfork_Wealth");
+
+    // Only the card in front can be tapped.
+    auto& card = Screen()["ClassPanel"]["PickWeapon"].Child<ItemCardControl>("ItemCard:Pitchfork_Wealth");
+    game.Press("FlipCard" + card.CardGUID);
+    EXPECT_TRUE(card.Flipped);
+}
+
+}  // namespace
+
+}  // namespace QuillonAdventures

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Rules.h"
+#include "heroes/ClassManager.h"
+#include "support/GameTest.h"
+#include "town/TownController.h"
+#include "ui/framework/ViewManager.h"
+
+namespace QuillonAdventures {
+
+// The town with its story over, so that no chat interrupts a screen.
+class TownScreenTest : public GameTest {
+protected:
+    static constexpr int StoryOver = 1000;
+
+    TownScreenTest() {
+        game.NewGame();
+        Rules::SetGamestateInt("TownTutorialStage", StoryOver);
+    }
+
+    // Sets the town up, if need be, and switches to one of its screens.
+    void Open(std::string_view view) {
+        if (!TownController::Instance) game.EnterTown();
+        game.Wait(2);  // the curtains
+        ViewManager::Manager->SetView(view);
+        game.Step(2);
+    }
+
+    static View& Screen() { return *ViewManager::Manager->CurrentView; }
+    static Actor& TownBuilding(std::string_view blueprint) {
+        return *TownController::Instance->FindBuilding(blueprint);
+    }
+};
+
+}  // namespace QuillonAdventures
