@@ -24,6 +24,7 @@
 #include "presentation/SpriteManager.h"
 #include "presentation/ViewEffects.h"
 #include "presentation/animation/SpriterAnimationManager.h"
+#include "story/DialogFactory.h"
 #include "town/buildings/BuildingManager.h"
 #include "town/quests/QuestFactory.h"
 #include "town/quests/QuestManager.h"
@@ -31,6 +32,7 @@
 #include "ui/framework/ViewManager.h"
 #include "ui/framework/views/Dialogs.h"
 #include "ui/framework/views/ViewBindings.h"
+#include "ui/store/PurchaseViews.h"
 #include "ui/town/PickClassView.h"
 #include "ui/town/PickEquipmentView.h"
 #include "ui/town/QuestCompleteView.h"
@@ -64,7 +66,7 @@ void LoadDungeonCatalogues() {
     ActorFactory::LoadBlueprints();
     DungeonFactory::LoadBlueprints();
     QuestFactory::LoadBlueprints();
-    // TODO(#4) DialogFactory::LoadBlueprints();
+    DialogFactory::LoadBlueprints();
     ClassManager::Init();
     BuildingManager::Init();
     EncounterManager::Init();
@@ -165,6 +167,7 @@ void AdventureController::CreateViews() {
     Views->Add<ViewGenericDialog>("GameOver", 6);
     Views->Add<ViewTargetedAbility>("TargetedAbility", 7);
     Views->Add<ViewBlank>("Blank", 8);
+    Views->Add<ViewBuyKeys>("BuyKeys", 9);
     Views->Add<DungeonCompleteView>("DungeonComplete", 10);
     Views->Add<QuestCompleteView>("QuestComplete", 11, "Dungeon");
     Views->Add<ViewInventory>("Inventory", 12);

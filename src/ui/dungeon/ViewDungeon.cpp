@@ -16,6 +16,7 @@
 #include "heroes/abilities/BaseAdventuringAbility.h"
 #include "heroes/consumables/ViewUseItem.h"
 
+#include "story/tutorials/Tutorial1Manager.h"
 #include "ui/dungeon/Compass.h"
 #include "ui/dungeon/MinimapControl.h"
 #include "ui/dungeon/TileNames.h"
@@ -122,8 +123,7 @@ void ViewDungeon::OnEnabled() {
     PlayedRun().PulseStaminaGlobes();
 }
 
-void ViewDungeon::LeaveView() { /*TODO(#4)ARROW*/
-}
+void ViewDungeon::LeaveView() { Tutorial1Manager::DestroyTutorialArrow("ConsumableTutorialArrow"); }
 
 void ViewDungeon::Update() {
     if (!bDragLooking_ && InputManager::GetMouseButtonDown(engine::Input::RightButton)) {
@@ -171,7 +171,7 @@ bool ViewDungeon::OnCommand(std::string_view command) {
 
 bool ViewDungeon::OpenItemDialog() {
     if (Rules::GetGamestateInt("ConsumableTutorial") == 1) {
-        /*TODO(#4)ARROW*/
+        Tutorial1Manager::DestroyTutorialArrow("ConsumableTutorialArrow");
         Rules::SetGamestateInt("ConsumableTutorial", 2);
     }
     if (PlayedRun().ItemSlot().empty()) return false;
