@@ -15,7 +15,7 @@ void BaseTargetedAbility::OnClicked() {
     targeting.Radius = GetRadius();
     targeting.Shape = GetShape();
     if (ShowDamageOnPicker()) targeting.Ability = this;
-    targeting.OnSelected.push_back([this](int x, int y) { OnCellChosen(x, y); });
+    targeting.OnSelected = [this](int x, int y) { OnCellChosen(x, y); };
     views.SetView("TargetedAbility");
 }
 

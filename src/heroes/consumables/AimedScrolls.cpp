@@ -57,20 +57,20 @@ void AimFireballScroll(Actor& hero, Action onRead, Action onCancelled) {
     targeting.Range = static_cast<int>(ScrollFireReaches.size());
     targeting.Radius = ScrollFireReaches.front();
     targeting.Shape = TargetedAbilityShape::Direction;
-    targeting.OnCancelled.push_back(std::move(onCancelled));
-    targeting.OnSelectedDirection.push_back([&hero, onRead](const std::string& direction) {
+    targeting.OnCancelled = std::move(onCancelled);
+    targeting.OnSelectedDirection = [&hero, onRead](const std::string& direction) {
         Hero::Dungeon().Views->SetView("Dungeon");
         CastScrollFire(hero, direction);
         onRead();
-    });
+    };
     Hero::Dungeon().Views->SetView("TargetedAbility");
 }
 
 void AimTeleportScroll(Actor& hero, Action onRead, Action onCancelled) {
     ViewTargetedAbility& targeting = TargetingView();
     targeting.Shape = TargetedAbilityShape::Cell;
-    targeting.OnCancelled.push_back(std::move(onCancelled));
-    targeting.OnSelected.push_back([&hero, onRead](int x, int y) {
+    targeting.OnCancelled = std::move(onCancelled);
+    targeting.OnSelected = [&hero, onRead](int x, int y) {
         Cell* destination = hero.CurrentCell()->ParentMap->GetCell(x, y);
         if (!destination || !IsFreeCell(*destination)) {
             return ViewEffects::FloatingBannerText("You can only teleport to visible, empty tiles.");
@@ -78,7 +78,7 @@ void AimTeleportScroll(Actor& hero, Action onRead, Action onCancelled) {
         CastScrollTeleport(hero, *destination);
         onRead();
         Hero::Dungeon().Views->SetView("Dungeon");
-    });
+    };
     Hero::Dungeon().Views->SetView("TargetedAbility");
 }
 
