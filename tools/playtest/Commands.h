@@ -8,6 +8,7 @@
 // The commands of the playtest tool. A command fails by throwing, or by an error in the log.
 namespace QuillonAdventures::Playtest {
 
+void RunDungeon(Driver& driver, Report& report, const std::string& id, const std::string& heroClass, int runs);
 void RunScript(Driver& driver, Report& report, const std::filesystem::path& file);
 
 }  // namespace QuillonAdventures::Playtest

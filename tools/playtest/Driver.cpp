@@ -224,6 +224,7 @@ void Driver::EnterDungeon(std::string_view id, std::string_view heroClass, int l
     // Gear that the caller has chosen for this class is kept.
     if (std::exchange(PickClassView::SelectedClass, heroClass) != heroClass)
         PickEquipmentView::ChooseStarterKit(heroClass);
+    PickEquipmentView::Dungeon = id;
     AdventureController::ForgetOriginalKit();
     AdventureController::SetCurrentDungeon(std::string(id));
     AdventureController::SetCurrentLevel(level);

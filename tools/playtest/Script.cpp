@@ -5,6 +5,7 @@
 #include "dungeon/run/AdventureController.h"
 #include "frontend/debug/DebugConsole.h"
 #include "playtest/Commands.h"
+#include "playtest/DungeonBot.h"
 #include "town/TownController.h"
 
 namespace QuillonAdventures::Playtest {
@@ -57,6 +58,7 @@ void RunLine(Driver& driver, const ScriptLine& line) {
     if (verb == "until") return driver.AwaitView(line.Rest());
     if (verb == "shot") return driver.Shoot(line.Rest());
     if (verb == "new") return driver.NewGame(line.Word(1));
+    if (verb == "bot") return DungeonBot(driver).PlayTurns(engine::ParseInt(line.Word(1)));
     if (verb == "town") return driver.EnterTown();
     if (verb == "restart") return driver.Restart();
     if (verb == "dungeon") {

@@ -10,7 +10,7 @@ using Command = std::function<void(Driver&, Report&)>;
 
 constexpr const char* ScriptHelp = R"(Play a file of steps, one a line:
 key NAME | pad NAME | tap X Y | drag X Y X Y | press COMMAND | wait SECONDS | until VIEW | console TEXT
-shot FILE | state | new DIFFICULTY | dungeon ID CLASS [LEVEL] | town | restart
+shot FILE | state | new DIFFICULTY | dungeon ID CLASS [LEVEL] | bot TURNS | town | restart
 Points are on a screen 768 high, from the bottom left.)";
 
 void AddOptions(CLI::App& app, Options& options) {
@@ -60,6 +60,14 @@ int Main(int argc, char** argv) {
     add("script", ScriptHelp, [&](Driver& driver, Report& report) { RunScript(driver, report, path); })
         ->add_option("file", path)
         ->required();
+
+    std::string dungeon, heroClass;
+    int runs = 1;
+    CLI::App* play = add("dungeon", "Let the bot play a dungeon, with the gear usual at that point",
+                         [&](Driver& driver, Report& report) { RunDungeon(driver, report, dungeon, heroClass, runs); });
+    play->add_option("id", dungeon, "Such as Woods1_Easy")->required();
+    play->add_option("class", heroClass, "Such as Farmer")->required();
+    play->add_option("--runs", runs)->check(CLI::PositiveNumber);
 
     CLI11_PARSE(app, argc, argv);
     return Run(options, chosen);

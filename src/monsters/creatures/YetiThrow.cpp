@@ -6,6 +6,7 @@
 #include "monsters/PartTools.h"
 #include "monsters/Relocation.h"
 #include "presentation/Skeleton.h"
+#include "presentation/animation/SpriterAnimationBone.h"
 
 namespace QuillonAdventures {
 
