@@ -1,11 +1,13 @@
 #include "dungeon/run/AdventureController.h"
 #include "dungeon/run/Combat.h"
 #include "dungeon/run/StatusEffects.h"
+#include "engine/tween/Tween.h"
 #include "heroes/common/Areas.h"
 #include "heroes/common/Flourishes.h"
 #include "heroes/common/Hero.h"
 #include "heroes/mods/EquipmentMod.h"
 #include "monsters/features/Webbed.h"
+#include "presentation/Skeleton.h"
 
 namespace QuillonAdventures {
 
@@ -49,7 +51,7 @@ struct WeaponmodPushing : OnHitWeapon {
             }
             if (landing) landing->AddActor(target);
         }
-        target.PlaySpriterAnimation("dararazoz/archer_roll");
+        engine::Tween::PunchRotation(target.GetSkeleton().SkeletonRoot, {0, 0, 60}, 0.4f);
     }
 };
 REGISTER_PART(WeaponmodPushing);

@@ -64,7 +64,7 @@ private:
         Throw::Launch("BaseItemAtlas1,pitchfork_wood", *self.CurrentCell(), target);
         self.PlaySound("Hook_Pitchfork_3.L");
         EndTurn(self);
-        self.PlaySpriterAnimation("whirlwind/whirlwind");
+        self.PlaySpriterTagAnimation("Animation_Melee");
         self.pPhysics()->AttackActor(&target, "");
         if (target.Dead) return;
 
