@@ -1,0 +1,33 @@
+# Shared by ./play and ./run-tests, which source it from the project's root.
+
+install_missing_packages() {
+    local wanted missing=() package
+    wanted=$(grep -v '^#' scripts/packages.txt)
+    if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        if [[ ! -e build/release/quillon ]]; then
+            echo "This is not a Debian system. The build needs your system's versions of these packages:" $wanted >&2
+        fi
+        return
+    fi
+
+    local installed
+    installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n')
+    for package in $wanted; do
+        grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
+    done
+    ((${#missing[@]} > 0)) || return 0
+
+    echo "Installing: ${missing[*]}"
+    local as_root=()
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET TARGET...
+build() {
+    local preset=$1
+    shift
+    [[ -e build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
+    CCACHE_BASEDIR=$PWD cmake --build --preset "$preset" --parallel "$(nproc)" --target "$@"
+}

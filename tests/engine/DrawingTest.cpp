@@ -1,0 +1,85 @@
+#include "engine/platform/Window.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Plate.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Template.h"
+#include "engine/render/Text.h"
+#include "engine/scene/Camera.h"
+#include "engine/tween/Tween.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+MATCHER_P(LooksLike, color, "") {
+    *result_listener << arg.r << ' ' << arg.g << ' ' << arg.b;
+    return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.05f;
+}
+
+// Reads back real pixels, on a screen of one pixel a unit.
+class DrawingTest : public QuillonAdventures::EngineTest {
+protected:
+    Color PixelAt(float x, float y) { return window_.Capture().At(512 + x, 384 - y); }
+
+    template <class Shape>
+    Object Place(Shape& shape, Color color, float z) {
+        shape.SetColor(color);
+        shape.Owner().SetPosition({0, 0, z});
+        return shape.Owner();
+    }
+    Object Square(Color color, float z) { return Place(Object::Create().Add<Sprite>(&square), color, z); }
+
+    Window window_{"test", 1024, 768, Window::Kind::Offscreen};
+    Texture white{4, 4, Texture::Filter::Point, Colors::White};
+    const AtlasElement square{"square", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &white};
+};
+
+TEST_F(DrawingTest, SpritesPlatesAndTextSortTogetherByDepthAndThenByAge) {
+    const Object sprite = Square(Colors::Red, 1000.02f);
+    const Object plate = Place(Object::Create().Add<Plate>(&square, Border{10, 10, 10, 10}), Colors::Green, 1000.01f);
+    auto& text = Instantiate("Fonts/FontPrefab_Titan32").Require<Text>();
+    text.SetText("I");
+    const Object letter = Place(text, Colors::Blue, 1000);
+    letter.SetLocalScale({8, 8, 1});
+
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Blue));
+    letter.Move({0, 0, 1});
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Green));
+    sprite.Move({0, 0, -1});
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Red));
+    Square(Colors::Cyan, sprite.Position().z);
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Cyan));
+}
+
+TEST_F(DrawingTest, AFlippedCardShowsItsBack) {
+    const Object face = Square(Colors::Red, 10);
+    Square(Colors::Blue, 11).SetParent(face);
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Red));
+    Tween::RotateBy(face, {0, 180, 0}, 0.5f);
+    Step(40);
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Blue));
+}
+
+TEST_F(DrawingTest, TexturesRepeatAndMasksCutHoles) {
+    Texture stripes(2, 1, Texture::Filter::Point, Colors::Red), mask(2, 2, Texture::Filter::Point, Colors::White);
+    stripes.SetPixel(1, 0, Colors::Green);
+    Object::Create().Add<Mesh>(MeshData::Quad({0, 0, 80, 80}),
+                               Material{.Image = &stripes, .Repeat = true, .Tiling = {4, 1}, .Mask = &mask});
+    EXPECT_THAT(PixelAt(45, 70), LooksLike(Colors::Red));
+    EXPECT_THAT(PixelAt(75, 70), LooksLike(Colors::Green));
+
+    mask.SetPixel(1, 1, Colors::Clear);
+    EXPECT_THAT(PixelAt(75, 70), LooksLike(Colors::Black));
+    EXPECT_THAT(PixelAt(75, 10), LooksLike(Colors::Green));
+}
+
+TEST_F(DrawingTest, GrayscaleReachesTheMapButNotTheInterface) {
+    Square(Colors::Green, 0);
+    Square(Colors::Green, 0).SetPosition({Camera::InterfaceX + 200, 0, 5000});
+    Camera::Main().Grayscale = 1;
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(Color(0.587f, 0.587f, 0.587f)));
+    EXPECT_THAT(PixelAt(200, 0), LooksLike(Colors::Green));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/render/Sprite.h"
+#include "engine/scene/Collider.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/scene/Routine.h"
+#include "engine/tween/Tween.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using SceneTest = QuillonAdventures::EngineTest;
+using testing::ElementsAre;
+
+MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 0.01f; }
+
+class Diarist : public Component {
+public:
+    explicit Diarist(std::vector<std::string>& diary) : diary_(diary) {}
+
+    void Start() override {
+        diary_.push_back("start");
+        StartRoutine(Steps());
+    }
+    void Update() override {
+        diary_.push_back("update");
+        if (Throws) throw Error("broken");
+    }
+    void LateUpdate() override { diary_.push_back("late"); }
+    void OnDestroy() override { diary_.push_back("destroy"); }
+
+    bool Throws = false;
+
+private:
+    Routine Steps() {
+        co_yield NextFrame;
+        diary_.push_back("routine");
+    }
+
+    std::vector<std::string>& diary_;
+};
+
+TEST_F(SceneTest, AFrameRunsItsHooksInOrderAndSurvivesAnException) {
+    std::vector<std::string> diary;
+    const Object object = Object::Create();
+    object.Add<Diarist>(diary).Throws = true;
+    Log::Recorder log;
+    Step(2);
+    object.Destroy();
+    EXPECT_TRUE(object);
+    Step();
+
+    EXPECT_THAT(diary, ElementsAre("start", "update", "late", "update", "routine", "late", "destroy"));
+    EXPECT_TRUE(log.Saw("broken"));
+    EXPECT_FALSE(object);
+    EXPECT_THROW(object.Name(), Error);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPlaceAndAHalfTurnReversesDepths) {
+    const Object parent = Object::Create(), child = Object::Create();
+    parent.SetPosition({100, 0, 10});
+    parent.SetLocalScale({2, 2, 1});
+    child.SetPosition({120, 6, 7});
+    child.SetParent(parent);
+    EXPECT_THAT(child.Position(), IsNear(Vector3(120, 6, 7)));
+    EXPECT_THAT(child.LocalScale(), IsNear(Vector3(0.5f, 0.5f, 1)));
+
+    parent.SetLocalAngles({0, 180, 0});
+    EXPECT_THAT(child.Position(), IsNear(Vector3(80, 6, 13)));
+
+    parent.SetLocalScale({});
+    child.SetPosition({1, 2, 3});
+    EXPECT_THAT(child.Position(), IsNear(parent.Position()));
+}
+
+TEST_F(SceneTest, APoolHandsBackAStrippedObjectUnderANewHandle) {
+    static ObjectPool pool([] { return Object::Create().Add<Sprite>().Owner(); });
+    const Object first = pool.Take();
+    const Ref<Collider> added = first.Add<Collider>();
+    Tween::MoveTo(first, {100, 0, 0}, 1);
+    pool.Return(first);
+    pool.Return(first);
+    const Object second = pool.Take();
+    pool.Return(first);
+    Step(30);
+
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(added);
+    EXPECT_EQ(pool.IdleCount(), 0u);
+    EXPECT_EQ(second.Components().size(), 1u);
+    EXPECT_EQ(second.Position(), Vector3());
+}
+
+TEST_F(SceneTest, EndingASceneForgetsItWithoutTellingAnyone) {
+    static SceneLocal<int*> pointer;
+    std::vector<std::string> diary;
+    pointer = Make<int>(3);
+    const Object local = Object::Create(), kept = Object::Create();
+    local.Add<Diarist>(diary);
+    kept.KeepAcrossScenes();
+    Scene::Register("Next", [] {});
+    Scene::Load("Next");
+    Step();
+
+    EXPECT_EQ(pointer.Get(), nullptr);
+    EXPECT_FALSE(local);
+    EXPECT_TRUE(kept);
+    EXPECT_THAT(diary, testing::IsEmpty());
+}
+
+TEST_F(SceneTest, PickingFindsTheFrontmostOfWhatCanBePicked) {
+    std::vector<Object> boxes;
+    for (const float z : {5, 1, 0, -1, -2}) {
+        boxes.push_back(Object::Create());
+        boxes.back().Add<Collider>().SetBox({10, 10});
+        boxes.back().SetPosition({0, 0, z});
+    }
+    boxes[2].SetLayer(UnpickableLayer);
+    boxes[3].SetActive(false);
+    boxes[4].SetCollidable(false);
+    EXPECT_THAT(Pick({4, 4}), ElementsAre(boxes[1], boxes[0]));
+    EXPECT_THAT(Pick({6, 0}), testing::IsEmpty());
+}
+
+TEST_F(SceneTest, FinishingATweenDiffersFromStoppingItAndPunchesNeverDrift) {
+    const Object finished = Object::Create(), stopped = Object::Create(), punched = Object::Create();
+    int completions = 0;
+    for (const Object object : {finished, stopped}) {
+        Tween::MoveTo(object, {60, 0, 0}, 1, {Ease::Linear, 0, [&] { ++completions; }});
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        Tween::PunchPosition(punched, {0, 32, 0}, 0.5f);
+        Step();
+    }
+    Tween::Finish(finished);
+    Tween::Stop(stopped);
+    Step(60);
+
+    EXPECT_THAT(finished.Position(), IsNear(Vector3(60, 0, 0)));
+    EXPECT_THAT(stopped.Position(), IsNear(Vector3(30, 0, 0)));
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(punched.ToWorld({}), IsNear(Vector3()));
+}
+
+}  // namespace
+}  // namespace engine

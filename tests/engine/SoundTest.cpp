@@ -1,0 +1,76 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class SoundTest : public QuillonAdventures::EngineTest {
+protected:
+    struct Heard {
+        int Cycles = 0;
+        float Peak = 0;
+    };
+
+    static AudioClip::Samples OneSecondAt441Hertz() {
+        AudioClip::Samples samples(AudioClip::SampleRate);
+        for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 16384 * std::sin(2 * Pi * (i % 100) / 100);
+        return samples;
+    }
+
+    Heard Listen(float seconds) {
+        std::vector<float> stereo(2 * static_cast<int>(AudioClip::SampleRate * seconds));
+        mixer.Mix(stereo);
+        Heard heard;
+        for (std::size_t i = 2; i < stereo.size(); i += 2) {
+            heard.Cycles += stereo[i - 2] <= 0 && stereo[i] > 0;
+            heard.Peak = std::max(heard.Peak, stereo[i]);
+        }
+        return heard;
+    }
+
+    Mixer mixer;
+    AudioClip tone{"tone", OneSecondAt441Hertz()};
+    AudioSource& source = Object::Create().Add<AudioSource>();
+};
+
+TEST_F(SoundTest, DoublePitchIsAnOctaveUpAndHalfAsLong) {
+    source.Clip = &tone;
+    source.Pitch = 2;
+    source.Play();
+    EXPECT_NEAR(Listen(0.25f).Cycles, 441 * 2 / 4, 2);
+    Listen(0.26f);
+    EXPECT_EQ(Listen(0.1f).Peak, 0);
+}
+
+TEST_F(SoundTest, ALoopFollowsItsFadeAndTheListenersVolume) {
+    source.Clip = &tone;
+    source.Loop = true;
+    source.Play();
+    for (const float volume : {1.0f, 0.5f, 0.1f}) {
+        source.SetVolume(volume);
+        Listen(0.6f);
+        EXPECT_NEAR(Listen(0.1f).Peak, volume / 2, 0.01f);
+    }
+    mixer.SetMasterVolume(0);
+    Listen(0.01f);
+    EXPECT_EQ(Listen(0.1f).Peak, 0);
+}
+
+TEST_F(SoundTest, ManyVoicesNeverClip) {
+    for (int voice = 0; voice < 32; ++voice) mixer.Play(tone, 1, 1, false);
+    EXPECT_LE(Listen(0.1f).Peak, 1);
+}
+
+TEST_F(SoundTest, MusicStreamsPastItsEndWhenItLoops) {
+    source.Clip = AudioClip::Find("Sounds/Sad");
+    ASSERT_TRUE(source.Clip && source.Clip->IsStreamed());
+    source.Loop = true;
+    source.Pitch = 4;
+    source.Play();
+    Listen(source.Clip->Seconds() / 4);
+    EXPECT_GT(Listen(1).Peak, 0.01f);
+}
+
+}  // namespace
+}  // namespace engine

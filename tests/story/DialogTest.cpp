@@ -1,0 +1,57 @@
+#include "core/Rules.h"
+#include "story/DialogFactory.h"
+#include "story/ViewChat.h"
+#include "support/GameTest.h"
+#include "ui/framework/ViewManager.h"
+
+namespace QuillonAdventures {
+namespace {
+
+TEST(DialogFile, GrantsBelongToTheLineBeforeThemAndBadEntriesAreSkipped) {
+    Log::Recorder log;
+    const auto dialogs = DialogFactory::LoadDialogs(R"(<dialogs>
+        <dialog ID="gifts" nobackground="no">
+          <chat Speaker="Ann" Emote="AnnGlad" DisplayName="?">One</chat><givejewel Amount="5"/><givejewel Amount="10"/>
+          <chat>Two</chat><givequest ID="q"/>
+        </dialog>
+        <dialog ID="early"><givequest ID="q"/></dialog>
+        <dialog ID="gifts"/>
+      </dialogs>)");
+
+    ASSERT_THAT(dialogs.Keys(), testing::ElementsAre("gifts"));
+    const DialogBlueprint& gifts = dialogs.At("gifts");
+    EXPECT_FALSE(gifts.nobackground);
+    EXPECT_THAT(gifts.Chat.at(0).GiveJewel, testing::ElementsAre(5, 10));
+    EXPECT_EQ(gifts.Chat.at(0).NameLine() + gifts.Chat.at(0).Portrait(), "?:\nChat/AnnGlad");
+    EXPECT_EQ(gifts.Chat.at(1).NameLine() + gifts.Chat.at(1).Portrait(), "Chat/ThinkChat");
+    EXPECT_EQ(log.Errors.size(), 2u);
+}
+
+using ChatTest = GameTest;
+
+TEST_F(ChatTest, AChainedQuickChatEndsAsOne) {
+    ViewManager& views = *ViewManager::Manager;
+    bool finished = false;
+    views.QuickChat("PostEnsi2", [&] { views.QuickChat("SpencerPostEnsi1", [&] { finished = true; }); });
+    for (int line = 0; line < 3; ++line) {
+        EXPECT_EQ(game.ViewID(), "Chat");
+        game.Wait(0.1f);
+        game.Perform("Accept");
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(game.ViewID(), "MainMenu");
+}
+
+TEST_F(ChatTest, AnUnknownDialogChangesNothing) {
+    ViewManager& views = *ViewManager::Manager;
+    EXPECT_THROW(views.QuickChat("NoSuchDialog"), engine::Error);
+    EXPECT_THROW(views.ShowChat("NoSuchDialog"), engine::Error);
+    EXPECT_EQ(game.ViewID(), "MainMenu");
+
+    views.ShowChat("Tutorial1");
+    game.Perform("Back");
+    EXPECT_EQ(game.ViewID(), "MainMenu");
+}
+
+}  // namespace
+}  // namespace QuillonAdventures
