@@ -1,6 +1,5 @@
 // One frame of the running town.
 #include "core/Actor.h"
-#include "core/GameController.h"
 #include "core/Rules.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -45,7 +44,6 @@ bool TownController::IsCurrentView(std::string_view id) const { return Views && 
 
 void TownController::Update() {
     if (!bStarted) return;
-    Owner().Require<GameController>().GameTime += engine::Time::Delta();
     TownStory::Update(*this);
     Views->Update();
     if (!bStarted) return;  // a screen has just left the town
