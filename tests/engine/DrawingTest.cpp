@@ -36,7 +36,7 @@ protected:
 
 TEST_F(DrawingTest, SpritesPlatesAndTextSortTogetherByDepthAndThenByAge) {
     const Object sprite = Square(Colors::Red, 1000.02f);
-    const Object plate = Place(Object::Create().Add<Plate>(&square, Border{10, 10, 10, 10}), Colors::Green, 1000.01f);
+    Place(Object::Create().Add<Plate>(&square, Border{10, 10, 10, 10}), Colors::Green, 1000.01f);
     auto& text = Instantiate("Fonts/FontPrefab_Titan32").Require<Text>();
     text.SetText("I");
     const Object letter = Place(text, Colors::Blue, 1000);
