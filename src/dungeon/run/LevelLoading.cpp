@@ -43,14 +43,14 @@ bool IsPresentDue() {
 }
 
 engine::Object ShowLevelTitle(const std::string& name, Actor& hero) {
-    constexpr float HoldSeconds = 1.5f, FadeSeconds = 3;
+    constexpr float HoldSeconds = 1.5f, FadeSeconds = 3, OverHero = 170;
     const engine::Object title = AssetManager::MediumFontInstance();
     title.Require<engine::Text>().SetText(name);
-    title.SetPosition(engine::Camera::Interface().Owner().Position() + Vector3(0, 0, 100));
+    title.SetPosition(engine::Camera::Interface().Owner().Position() + Vector3(0, OverHero, 100));
     title.SetDrawn(true);
     if (Rules::IsSmallFormFactor()) title.SetLocalScale({1.5f, 1.5f, 1});
     hero.PlayOneoffSound("StringStab");
-    hero.After(HoldSeconds, [title] { engine::Tween::FadeTo(title, 0, FadeSeconds); });
+    engine::Tween::FadeTo(title, 0, FadeSeconds, {.Easing = engine::Ease::Linear, .Delay = HoldSeconds});
     return title;
 }
 

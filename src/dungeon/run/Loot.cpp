@@ -85,6 +85,7 @@ void AdventureController::SpawnLoot(Cell& cell, int goldRolls, const std::string
 
 // The gold is counted for the results now, and paid into the purse coin by coin as it arrives.
 void AdventureController::DropGold(const Cell& cell, int rolls, const std::string& source) {
+    constexpr float CoinScale = 0.6f;
     float gold = 0;
     for (auto left = rolls * Player()->GetLongProperty("GoldBonus", 1); left > 0; --left) gold += Rules::Random(2, 3);
     gold *= CurrentDungeonBlueprint().GoldMultiplier;
@@ -96,7 +97,8 @@ void AdventureController::DropGold(const Cell& cell, int rolls, const std::strin
     ResourceBanners.push_back(fmt::format("Gold:{}", coins));
     (source == "Jar" ? JarGoldCollected : source == "Leaves" ? LeafGoldCollected : MonsterGoldCollected) += coins;
     TotalGoldCollected += coins;
-    for (int i = 0; i < coins; ++i) ParticleManager::AddSpliner(ParticleManager::CoinSprite, LaunchPoint(cell.Center));
+    for (int i = 0; i < coins; ++i)
+        ParticleManager::AddSpliner(ParticleManager::CoinSprite, LaunchPoint(cell.Center), {}, CoinScale);
 }
 
 void AdventureController::DropItem(const Cell& cell, const std::string& table) {

@@ -225,7 +225,9 @@ void Tutorial1Manager::TintWaitButton() const {
 }
 
 void Tutorial1Manager::BeginTurn() {
-    if (!Verse_.IsBuilt()) Verse_.CreateAFancyBackground(Run().LevelText.Position());
+    if (!Verse_.IsBuilt())
+        Verse_.CreateAFancyBackground(engine::Camera::Interface().Owner().Position() +
+                                      Vector3(0, 0, Run().LevelText.Position().z));
     switch (Stage_) {
         case OpenText: return Pass();
         case Dialog1: return ChatThenNextStage("Tutorial1_1a", Sheep);

@@ -1,5 +1,8 @@
 #include "ui/dungeon/MinimapControl.h"
 
+#include <algorithm>
+#include <glm/common.hpp>
+
 #include "core/Actor.h"
 #include "dungeon/map/Cell.h"
 #include "dungeon/map/Map.h"
@@ -47,6 +50,11 @@ Color MinimapControl::ColorOf(const Cell* cell) {
 void MinimapControl::UpdateMap() {
     const Map* map = AdventureController::CurrentMap_();
     if (!map) return;
+    // A small level fills the frame too.
+    const float used = std::min(std::max(map->Width, map->Height), CellsAcross) / static_cast<float>(CellsAcross);
+    engine::MeshData& quad = Element("MapMesh").Require<engine::Mesh>().Edit();
+    for (Vector2& corner : quad.Coords) corner = glm::sign(corner) * used;
+
     for (int x = 0; x < CellsAcross; ++x) {
         for (int y = 0; y < CellsAcross; ++y) MapTexture_->SetPixel(x, y, ColorOf(map->GetCell(x, y)));
     }

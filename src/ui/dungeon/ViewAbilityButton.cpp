@@ -20,7 +20,7 @@ ViewAbilityButton::ViewAbilityButton(BaseAdventuringAbility& ability, ViewContro
       Slot_(slot) {}
 
 void ViewAbilityButton::Create() {
-    constexpr float IconScale = 0.82f, KeyboardScale = 0.75f;
+    constexpr float IconScale = 0.92f, KeyboardScale = 0.75f;
     const engine::Object face =
         AddElement("ButtonFace", SpriteManager::CreateCollidableSprite("AdventureUIAtlas1,icon_skill_bg"));
     if (bReal_) face.SetName(Command);

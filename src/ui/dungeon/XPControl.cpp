@@ -12,7 +12,7 @@ namespace {
 
 constexpr int Quarters = 4;
 constexpr float FillCapWidth = 13, FillY = 1.5f;
-constexpr float ReachLeft = 193, ReachRight = 28;
+constexpr float ReachLeft = 193, ReachRight = 28, SeamOverlap = 1;
 constexpr std::string_view ShinePrefix = "High";
 
 float ExperienceShare(const AdventureController& run) {
@@ -76,7 +76,7 @@ void XPControl::PlacePiece(const std::string& id, float x, float width) const {
 
 void XPControl::Layout() {
     Width = ScreenWidth() - LeftMargin_ - RightMargin_;
-    Child<ViewImage>("Frame2").SetSize(Width - BackgroundLeftMargin_, Height);
+    Child<ViewImage>("Frame2").SetSize(Width - BackgroundLeftMargin_ + 2 * SeamOverlap, Height);
     SetBarPercent(Percent_);
 }
 

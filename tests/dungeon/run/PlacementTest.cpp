@@ -1,0 +1,47 @@
+#include "dungeon/run/RunTest.h"
+
+namespace QuillonAdventures {
+namespace {
+
+using PlacementTest = RunTest;
+
+TEST_F(PlacementTest, NothingSolidIsPutWhereItCouldShutAPassage) {
+    const struct {
+        std::vector<const char*> Walls;
+        bool Fits;
+    } cases[] = {{{}, true},           {{"NW", "N", "NE"}, true}, {{"W", "SW", "S"}, true}, {{"N", "S"}, false},
+                 {{"N", "SE"}, false}, {{"E", "NW"}, false},      {{"NE", "SE"}, false}};
+    const Log::Recorder failures;
+    Cell& spot = At(4, 4);
+    const MapRoom onlyThere{{spot.x, spot.y}, {spot.x, spot.y}};
+    for (const auto& [walls, fits] : cases) {
+        for (Cell* cell : spot.GetAllAdjacentCells()) cell->Wall = WallTypes::Open;
+        for (const char* side : walls) spot.GetCellFromDirection(side)->Wall = WallTypes::Tree;
+        Actor* stairs = Dungeon().Place("Stairs", 1, &onlyThere);
+        EXPECT_EQ(stairs != nullptr, fits) << testing::PrintToString(walls);
+        if (stairs) stairs->Destroy();
+    }
+}
+
+TEST_F(PlacementTest, WhatCannotBePlacedIsLoggedAndSkipped) {
+    At(4, 4).AddActor("Stairs");
+    for (Cell* cell : Dungeon().CurrentMap->AllCells()) cell->Wall = WallTypes::Tree;
+    const Log::Recorder log;
+    Dungeon().PlaceByStairs("Jar");
+    Dungeon().PlaceStairs("Stairs");
+    Dungeon().PlaceEncounter("NoSuchTable");
+    EXPECT_FALSE(Dungeon().Place("Jar"));
+    EXPECT_FALSE(Dungeon().Place("NoSuchThing"));
+    EXPECT_EQ(log.Errors.size(), 5u);
+}
+
+TEST_F(PlacementTest, TheHeroStartsAwayFromFighters) {
+    for (int dy = -6; dy <= 6; dy += 3) AddDummy(-2, dy);
+    for (int i = 0; i < 20; ++i) {
+        Dungeon().PlacePlayer();
+        for (const Cell* near : Hero().CurrentCell()->GetAdjacentCells(3, false)) EXPECT_FALSE(near->CombatObject());
+    }
+}
+
+}  // namespace
+}  // namespace QuillonAdventures

@@ -1,0 +1,93 @@
+#include "dungeon/run/RunTest.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Scene.h"
+#include "ui/dungeon/DungeonCompleteView.h"
+
+namespace QuillonAdventures {
+namespace {
+
+class RunEndTest : public RunTest {
+protected:
+    void Die() {
+        CombatOf(Hero()).Hurt(999);
+        game.AwaitView("DungeonComplete");
+    }
+
+    void AwaitScene(std::string_view name) {
+        game.Await("the curtains", [] { return !AdventureController::Controller(); });
+        game.Step();
+        EXPECT_EQ(engine::Scene::Name(), name);
+    }
+};
+
+TEST_F(RunEndTest, DeathIsCountedOnceAndGoldInTheAirIsKept) {
+    const int purse = Rules::GetResource("Gold");
+    Dungeon().SpawnLoot(At(3, 0), 10, "Monster");
+    Die();
+    EXPECT_EQ(Rules::GetResource("Gold"), purse + Dungeon().TotalGoldCollected);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+
+    game.Press("Return");
+    game.PressKey(engine::Key::Escape);
+    game.PressKey(engine::Key::T);
+    AwaitScene("Town");
+    EXPECT_EQ(Rules::GetGamestateInt("N_Die"), 1);
+    EXPECT_EQ(Rules::GetGamestateInt("N_Adv"), 1);
+    EXPECT_FALSE(AdventureController::OriginalConsumable);
+}
+
+TEST_F(RunEndTest, QuittingWhileDyingRestoresTime) {
+    CombatOf(Hero()).Hurt(999);
+    game.Step(5);
+    ASSERT_LT(engine::Time::Scale(), 1);
+    Dungeon().Close("Main Menu");
+    AwaitScene("Main Menu");
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST_F(RunEndTest, TryingAgainGivesBackTheFirstKit) {
+    Dungeon().Equip("Pitchfork_Flaming", true);
+    Die();
+    game.Press("TryAgain");
+    AwaitScene("Adventure");
+    game.AwaitView("Dungeon");
+    EXPECT_EQ(PickEquipmentView::Weapon, "Pitchfork");
+    EXPECT_FALSE(Hero().HasPart("WeaponmodFlaming"));
+    EXPECT_TRUE(Rules::ConsumableInventory().empty());
+}
+
+TEST_F(RunEndTest, TheDoorOfAFlightWinsNothing) {
+    Dungeon().Views->FireCommand("Flee");
+    Actor* door = Dungeon().CurrentMap->FindObject("ExitDoor");
+    ASSERT_TRUE(door);
+    door->CurrentCell()->GetCellFromDirection("W")->AddActor(Hero());
+    game.Perform("East");
+    game.AwaitView("DungeonComplete");
+    EXPECT_EQ(Rules::GetGamestateInt("N_Fled"), 1);
+    EXPECT_FALSE(Rules::WonDungeon("Woods1"));
+}
+
+TEST_F(RunEndTest, ALevelThatCannotBeBuiltLeadsBackToTown) {
+    const Log::Recorder log;
+    AdventureController::SetCurrentLevel(41);
+    Dungeon().bLoadNextMap = true;
+    AwaitScene("Town");
+    EXPECT_TRUE(log.Saw("has no level 42"));
+}
+
+TEST_F(RunEndTest, TheResultsShowTheGoldAwardedAndScrollWithinBounds) {
+    Dungeon().AwardsCollected = {"G:250", "J", "I:Pitchfork_Flaming", "G:500"};
+    Die();
+    EXPECT_EQ(Dungeon().RewardGoldCollected, 750);
+
+    View& results = *Dungeon().Views->CurrentView;
+    const ViewControl& list = results["TilePanel"];
+    EXPECT_TRUE(list.HasChild("AwardTile1") && !list.HasChild("AwardTile2"));
+    const float firstPlace = list["AwardTile1"].Position().y;
+    results.OnWheel(-10000);
+    EXPECT_NEAR(list["GoldTile"].Position().y + list["GoldTile"].Height / 2, firstPlace + list["AwardTile1"].Height / 2,
+                1);
+}
+
+}  // namespace
+}  // namespace QuillonAdventures

@@ -1,0 +1,110 @@
+#include "dungeon/run/RunTest.h"
+#include "engine/storage/Settings.h"
+#include "heroes/BaseAdventuringClass.h"
+#include "heroes/abilities/BaseAdventuringAbility.h"
+#include "ui/dungeon/MinimapControl.h"
+#include "ui/dungeon/ViewDungeon.h"
+#include "ui/framework/controls/ViewLabel.h"
+
+namespace QuillonAdventures {
+namespace {
+
+class DungeonScreensTest : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        game.Step();
+    }
+
+    void Find(const std::string& item) {
+        Dungeon().ItemQueue.push_back("Equipment:" + item);
+        game.Step(2);
+    }
+};
+
+TEST_F(DungeonScreensTest, TheCompassMovesTheHeroInEitherHandAndEverySize) {
+    for (const char* hand : {"Right", "Left"}) {
+        for (const int layout : {ViewDungeon::MediumLayout, ViewDungeon::LargeLayout, ViewDungeon::SmallLayout}) {
+            Rules::SetHandedness(hand);
+            engine::Settings::SetInt("CompassSize", layout);
+            Dungeon().DungeonView().Recreate();
+            Dungeon().Views->SetView("Dungeon");
+            for (const std::string& direction : Rules::OrdinalDirections) {
+                const Cell* expected = Hero().CurrentCell()->GetCellFromDirection(direction);
+                game.Press("CommandMove" + direction);
+                AwaitHeroTurn();
+                EXPECT_EQ(Hero().CurrentCell(), expected) << hand << layout << direction;
+            }
+        }
+    }
+    EXPECT_EQ(Dungeon().DungeonView().Child<ViewLabel>("LevelTicker").Text(), "lvl 1");
+}
+
+TEST_F(DungeonScreensTest, LookingTellsOfTheFighterAndHoldsTheHeroStill) {
+    const Actor& dummy = AddDummy(2, 0);
+    At(2, 0).AddActor("Slime");
+    const ViewDungeon& screen = Dungeon().DungeonView();
+
+    game.Perform("Look");
+    EXPECT_FALSE(screen.HasChild("LookDetails"));
+    game.Perform("East");
+    EXPECT_EQ(screen.Details, dummy.GetTag("Look"));
+    EXPECT_TRUE(screen.HasChild("LookDetails"));
+    EXPECT_EQ(Hero().CurrentCell(), &At(0, 0));
+
+    game.PressKey(engine::Key::Escape);
+    EXPECT_FALSE(screen.bTapLooking() || screen.HasChild("LookDetails"));
+    EXPECT_EQ(game.ViewID(), "Dungeon");
+
+    game.Drag(*game.FindControl("CommandLook"),
+              *game.FindControl("Ability_" + Dungeon().SelectedAbility()->GetCommand()));
+    EXPECT_EQ(screen.Details, "Deals base damage to an enemy next to you.");
+    EXPECT_FALSE(screen.bDragLooking() || screen.HasChild("LookDetails"));
+}
+
+TEST_F(DungeonScreensTest, LevelUpOffersOnlyWhatTheHerosLevelAllows) {
+    const BaseAdventuringAbility& first = *Dungeon().PlayerClass->GetAbilities()[1];
+    Dungeon().GrantXP(75);
+    game.Perform("Level Up");
+    EXPECT_FALSE(game.FindControl("Pick3"));
+    game.Press("Pick0");
+    EXPECT_EQ(first.Level, 1);
+    EXPECT_TRUE(game.FindControl("Ability_" + first.GetCommand()));
+
+    game.Press("LevelUp");
+    EXPECT_FALSE(game.FindControl("Pick0"));
+    Dungeon().Views->FireCommand("Pick0");
+    EXPECT_EQ(Dungeon().UpgradePoints, 1);
+    EXPECT_EQ(game.ViewID(), "LevelUp");
+}
+
+TEST_F(DungeonScreensTest, AFindForAnEmptySlotIsWornAtOnceAndTheLuckyCoinRerollsOnce) {
+    Find("Accessory_LuckyCoin");
+    EXPECT_EQ(game.ViewID(), "Inventory");
+    game.Press("Back");
+
+    Find("Pitchfork_Flaming");
+    game.Press("UseOld");
+    game.Await("the reroll", [&] { return game.ViewID() != "Dungeon" || !Dungeon().ItemSlot().empty(); });
+    Dungeon().Views->SetView("Dungeon");
+    Find("Pitchfork_Flaming");
+    game.Press("UseOld");
+    game.Wait(2);
+    EXPECT_EQ(game.ViewID(), "Dungeon");
+    EXPECT_EQ(PickEquipmentView::Weapon, "Pitchfork");
+}
+
+TEST_F(DungeonScreensTest, TheMinimapShowsTheMostTellingThingInACell) {
+    At(1, 0).AddActor("Chest");
+    At(1, 0).AddActor("Stairs");
+    AddDummy(2, 0);
+    AddDummy(3, 0);
+    At(3, 0).SetVisible(false);
+    EXPECT_EQ(MinimapControl::ColorOf(&At(0, 0)), Colors::Cyan);
+    EXPECT_EQ(MinimapControl::ColorOf(&At(1, 0)), Colors::Magenta);
+    EXPECT_EQ(MinimapControl::ColorOf(&At(2, 0)), Colors::Red);
+    EXPECT_EQ(MinimapControl::ColorOf(&At(3, 0)), MinimapControl::ColorOf(nullptr));
+}
+
+}  // namespace
+}  // namespace QuillonAdventures
