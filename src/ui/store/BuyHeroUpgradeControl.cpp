@@ -29,6 +29,7 @@ void BuyHeroUpgradeControl::Create() {
     auto& description = Add<ViewLabel>("PowerDescription", Text, Rules::IsSmallFormFactor() ? Medium : Small, TopLeft,
                                        Vector3(180, -108, -3), 450)
                             .SetDarkBrown();
+    description.Font().Align = engine::TextAlign::Left;
 
     Width = 512;
     Height = description.Height + 150;

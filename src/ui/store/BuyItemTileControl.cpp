@@ -73,7 +73,7 @@ void BuyItemTileControl::AddPrice() {
 
 void BuyItemTileControl::AddItemPicture() {
     if (KindOf(Blueprint) == ItemKind::Armor) {
-        AddToFace("ItemDoll", NewDressedDoll(Blueprint, 0.6f), {0, -26, -10});
+        AddElement("ItemDoll", NewDressedDoll(Blueprint, Face(), -36, 0.7f), true);
         return;
     }
     const engine::Object picture = SpriteManager::CreateSprite(Blueprint.GetTag("Image"), engine::Anchor::MiddleCenter);

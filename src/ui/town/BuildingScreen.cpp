@@ -23,6 +23,7 @@ BorderControl& BuildingScreen::AddBuildingPlate(ViewLabelSize descriptionSize) {
     plate.Add<ViewLabel>("JobText2", "", Medium, TopLeft, Vector3(300, -80, -2)).SetDarkBrown();
     plate.Add<ViewLabel>("JobText3", "", Medium, TopLeft, Vector3(300, -120, -2)).SetDarkBrown();
     plate.Add<ViewLabel>("JobText4", "", descriptionSize, TopLeft, Vector3(PlateMargin, -215, -2)).SetDarkBrown();
+    plate.Child<ViewLabel>("JobText4").Font().Align = engine::TextAlign::Left;
     plate.Add<ViewLabel>("JobText5", "", Medium, BotCenter, Vector3(0, 120, -2)).SetBrown();
     return plate;
 }

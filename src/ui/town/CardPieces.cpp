@@ -1,11 +1,34 @@
 #include "ui/town/CardPieces.h"
 
 #include "core/blueprints/ActorFactory.h"
+#include "engine/render/Drawable.h"
+#include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "presentation/animation/SpriterAnimationBone.h"
 #include "presentation/animation/SpriterAnimationManager.h"
 
 namespace QuillonAdventures {
+namespace {
+
+// A shell only carries its animation about. This makes the doll shrink, turn and vanish with its card as well.
+class DollOnCard final : public engine::Component {
+public:
+    DollOnCard(SpriterAnimationBone& doll, float scale) : doll_(doll), scale_(scale) {}
+
+    void LateUpdate() override {
+        const engine::Object shell = Owner();
+        const Vector3 size = shell.ToWorld({scale_, scale_, 0}) - shell.Position();
+        const bool shown = size.x > 0 && shell.Parent().Require<engine::Drawable>().Alpha() > 0;
+        if (shown) doll_.BoneObject.SetLocalScale({size.x, size.y, 1});
+        doll_.SetVisible(shown);
+    }
+
+private:
+    SpriterAnimationBone& doll_;
+    float scale_;
+};
+
+}  // namespace
 
 const ActorBlueprint& ItemBlueprint(std::string_view item) {
     if (const ActorBlueprint* blueprint = ActorFactory::FindBlueprint(item)) return *blueprint;
@@ -30,14 +53,15 @@ Vector2 CardOffsetOf(const ActorBlueprint& item) {
     return x && y ? Vector2(*x, *y) : Vector2();
 }
 
-engine::Object NewDressedDoll(const ActorBlueprint& armor, float scale) {
+engine::Object NewDressedDoll(const ActorBlueprint& armor, engine::Object face, float feet, float scale) {
     ImageRemapTable outfit;
     outfit.emplace("DollAtlas,dressing doll_chest_chest_farmer_6", armor.GetTag("DollImage", armor.GetTag("Image")));
     if (armor.HasTag("DollHat")) outfit.emplace("DollAtlas,dressing doll_head_hat_empty", armor.GetTag("DollHat"));
     SpriterAnimationBone* doll =
         SpriterAnimationManager::GetAnimation("dressing doll/doll_idle").CreateBone(std::move(outfit));
     const engine::Object shell = doll->GetShell();
-    doll->BoneObject.SetLocalScale({scale, scale, 1});
+    shell.SetParent(face, {0, feet, -10});
+    shell.Add<DollOnCard>(*doll, scale);
     return shell;
 }
 

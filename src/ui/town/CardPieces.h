@@ -25,8 +25,8 @@ constexpr float FlaskScale = 0.7f;
 // Where the item's picture stands on a card.
 Vector2 CardOffsetOf(const ActorBlueprint& item);
 
-// A swaying mannequin that wears the armour, standing on the new object's origin.
-engine::Object NewDressedDoll(const ActorBlueprint& armor, float scale);
+// A swaying mannequin that wears the armour, hung from a card's face with its feet at that height.
+engine::Object NewDressedDoll(const ActorBlueprint& armor, engine::Object face, float feet, float scale);
 
 // Half a turn, after finishing any that is under way.
 void TurnCardOver(engine::Object face);

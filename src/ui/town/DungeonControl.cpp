@@ -175,7 +175,7 @@ void DungeonControl::RevealStar(const std::string& heroClass) {
 void DungeonControl::PlaceChest() {
     if (Rules::GetGamestateInt(Dungeon + "_MegaChest") != 0 || Icon().HasChild("Chest")) return;
     Icon()
-        .Add<ButtonControl>("Chest", "BaseItemAtlas1,GoldChestClosed", MidCenter, Vector3(80, 45, -50),
+        .Add<ButtonControl>("Chest", "BaseItemAtlas1,GoldChestClosed", MidCenter, Vector3(80 * Scale, 8, -50),
                             "TapCommand{nopunch}-MegaChest" + Dungeon)
         .Enable();
 }
@@ -221,7 +221,7 @@ void DungeonControl::CheckMissives() {
         Icon().DestroyControl("Missive");
     } else if (!Icon().HasChild("Missive")) {
         auto& missive = Icon().Add<ButtonControl>("Missive", "TownUIAtlas1,icon_message", MidCenter,
-                                                  Vector3(64, 32, -20), "Command-Quests", Scale * MapArtScale);
+                                                  Vector3(-62 * Scale, 12, -20), "Command-Quests", Scale * MapArtScale);
         if (bEnabled) missive.Enable();
         InternalLayout();
     }

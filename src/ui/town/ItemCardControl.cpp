@@ -63,8 +63,7 @@ void ItemCardControl::Create() {
 void ItemCardControl::AddItemPicture(const ActorBlueprint& item) {
     const engine::Object face = Element("ButtonFace");
     if (KindOf(item) == ItemKind::Armor) {
-        AddElement("ItemDoll", NewDressedDoll(item, 0.8f * Scale))
-            .SetParent(face, {0, IsEnlarged() ? -56 * Scale : -56, -10});
+        AddElement("ItemDoll", NewDressedDoll(item, face, IsEnlarged() ? -56 * Scale : -56, 0.8f * Scale), true);
         return;
     }
     const engine::Object picture = AddPicture("ItemImage", item.GetTag("Image"));

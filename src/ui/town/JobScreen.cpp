@@ -73,7 +73,7 @@ void JobScreen::ShowCosts() {
         const auto fields = engine::Split(entry, ':');
         const int amount = engine::ParseInt(fields.back());
         auto& readout = Plate().Add<ViewResource>("Cost" + std::to_string(row), fields.front(), BotRight,
-                                                  Vector3(-120, 24 + 55 * row, -10), amount);
+                                                  Vector3(-150, 110 + 55 * row, -10), amount);
         readout.Add<ViewLabel>("Price", fmt::format("{} of", amount), Small, MidRight, Vector3(-readout.Width, 0, 0))
             .SetDarkBrown();
         if (Rules::GetResource(fields.front()) < amount) {
@@ -95,7 +95,7 @@ void JobScreen::ShowStatus() {
 
     std::vector<std::string> offered;
     const std::pair<std::string, bool> buttons[] = {
-        {"StartButton", !job}, {"HurryButton", working}, {"StopButton", working}, {"CollectButton", done}};
+        {"StartButton", !job}, {"StopButton", working}, {"HurryButton", working}, {"CollectButton", done}};
     for (const auto& [id, shown] : buttons) {
         ViewControl& button = Plate()[id];
         if (shown != button.bEnabled) shown ? button.Enable() : button.Disable();
@@ -103,6 +103,9 @@ void JobScreen::ShowStatus() {
     }
     if (NavGrid != NavigationGrid{offered}) {
         NavGrid = {offered};
+        Plate().ForEachChild([&](ViewControl& child) {
+            if (child.ID.starts_with("Cost")) child.SetHidden(job != nullptr);  // it has been paid
+        });
         SelectDefault(offered.front());
     }
     Plate().InternalLayout();

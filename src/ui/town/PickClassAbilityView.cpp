@@ -58,7 +58,8 @@ void ClassAbilityTileControl::Create() {
                        Height);
     Add<ViewLabel>("Name", name, Medium, TopCenter, Vector3(0, -28, -1)).SetBrown();
     Add<ViewLabel>("Text", ability ? ability->Description : "no ability defined yet", Small, MidCenter,
-                   Vector3(0, -32, -2), Width - 80);
+                   Vector3(0, -32, -2), Width - 80)
+        .SetDarkBrown();
 }
 
 }  // namespace QuillonAdventures

@@ -55,7 +55,7 @@ void PickEquipmentView::ChooseStarterKit(std::string_view heroClass) {
 
 void PickEquipmentView::CreateControls() {
     AddMapBackdrop(*this, WheelDepth + 20);
-    AddTitleBar(*this, ByFormFactor(0, 50));
+    AddTitleBar(*this, ByFormFactor(0, 32));
     Add<ViewLabel>("TitleText", "Select Equipment", Medium, TopCenter, Vector3(0, ByFormFactor(-20, -4), BeforeWheels))
         .SetBrown();
     Add<ViewBackground>("ViewBackground", "TownUIAtlas1,BackDark", VeilDepth);

@@ -68,6 +68,7 @@ void ControlQuestTile::Create() {
                      .Add<ViewLabel>("Text", QuestTileText(QuestID), Rules::IsSmallFormFactor() ? Medium : Small,
                                      MidLeft, Vector3(120, 4, -1), ScreenWidth() - 380)
                      .SetDarkBrown();
+    text.Font().Align = engine::TextAlign::Left;
     plate.Add<ViewImage>("Tab", "TownBaseAtlas1,questtab", MidLeft, Vector3(44, 0, -1));
     Height = text.Height + 75;
     plate.SetSize(Width - 20, Height);

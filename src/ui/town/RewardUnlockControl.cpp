@@ -31,8 +31,11 @@ void RewardUnlockControl::Create() {
 }
 
 void RewardUnlockControl::AddCard(const std::string& side, float x, std::string_view image, std::string_view text) {
+    constexpr float LeastPictureWidth = 120;
     Add<ViewImage>(side + "Card", "TownUIAtlas1,class_card", MidCenter, Vector3(x, 0, 10));
-    Add<ViewImage>(side + "Image", image, MidCenter, Vector3(x, -12, 8));
+    auto& picture = Add<ViewImage>(side + "Image", image, MidCenter, Vector3(x, -4, 8));
+    const float enlarged = std::max(1.0f, LeastPictureWidth / picture.Width);
+    picture.SetScale(enlarged, enlarged);
     Add<ViewLabel>(side + "Text", text, Small, MidCenter, Vector3(x, 116, 7));
 }
 

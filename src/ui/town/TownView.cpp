@@ -1,5 +1,6 @@
 #include "ui/town/TownView.h"
 
+#include "core/Rules.h"
 #include "frontend/ViewSystem.h"
 #include "town/TownController.h"
 #include "ui/framework/Controls.h"
@@ -44,9 +45,8 @@ void TownView::CreateControls() {
                                button.Label);
         y -= SideButtonStep;
     }
-    const float badgeShift = ByFormFactor(0, 10);
-    Add<ViewLabel>("QuestCountText", "0", badgeShift > 0 ? Medium : Small, BotLeft,
-                   Vector3(105 + badgeShift, 395 + badgeShift, -2));
+    Add<ViewLabel>("QuestCountText", "0", Rules::IsSmallFormFactor() ? Medium : Small, BotLeft,
+                   Vector3(ByFormFactor(109, 124), ByFormFactor(382, 402), -2));
     Add<TownResourceControl>("Resources", TopRight);
 }
 

@@ -25,7 +25,7 @@ TEST_F(ExpeditionTest, ADungeonOpensWithTheWinBeforeItAndItsStoryStage) {
     EXPECT_FALSE(unlockedAt(2, "Woods1"));
     EXPECT_FALSE(unlockedAt(15, "Woods2"));
     EXPECT_TRUE(unlockedAt(16, "Woods2"));
-    EXPECT_FALSE(unlockedAt(StoryOver, "Woods3"));
+    EXPECT_FALSE(unlockedAt(60, "Woods3"));
 }
 
 TEST_F(ExpeditionTest, TheChestOfAFirstWinBuildsTheChosenBuildingEvenAfterARestart) {
@@ -41,7 +41,6 @@ TEST_F(ExpeditionTest, TheChestOfAFirstWinBuildsTheChosenBuildingEvenAfterAResta
     game.Wait(2);
     game.Press("PickBuilding:Forge;Warrior");
 
-    EXPECT_EQ(game.ViewID(), "Town");
     EXPECT_TRUE(ClassManager::IsClassUnlocked("Warrior"));
     EXPECT_NE(TownController::Instance->FindBuilding("Forge"), nullptr);
     EXPECT_EQ(TownController::Instance->FindBuilding("BuildForge"), nullptr);

@@ -8,14 +8,14 @@
 
 namespace QuillonAdventures {
 
-// The town with its story over, so that no chat interrupts a screen.
+// The town with its story waiting for the first reward, so that no chat interrupts a screen.
 class TownScreenTest : public GameTest {
 protected:
-    static constexpr int StoryOver = 1000;
+    static constexpr int QuietStage = 9;
 
     TownScreenTest() {
         game.NewGame();
-        Rules::SetGamestateInt("TownTutorialStage", StoryOver);
+        Rules::SetGamestateInt("TownTutorialStage", QuietStage);
     }
 
     // Sets the town up, if need be, and switches to one of its screens.
