@@ -88,9 +88,14 @@ void FogOfWarLayer::CellVisChange(int x, int y, bool visible) {
     if (!cell || cell->Wall == WallTypes::Solid) return;
 
     const auto seen = [&](std::string_view side) { return map->GetVisibilityFromDirection(x, y, side) ? 1 : 0; };
-    const auto [column, row] = PointOfCell(x, y);
-    ForEachPoint({column - 1 - seen("W"), column + 1 + seen("E"), row + 2 - seen("S"), row + 4 + seen("N")},
-                 [this](int i, int j) { SetOpacity(i, j, 0); });
+    const int column = PointOfCell(x, y).x, row = PointOfCell(x, y).y + 3;
+    const FogRect block{column - 1 - seen("W"), column + 1 + seen("E"), row - 1 - seen("S"), row + 1 + seen("N")};
+
+    // Solid rock is never drawn, so a corner that touches it stays covered.
+    ForEachPoint(block, [&](int i, int j) {
+        const Cell* touched = map->GetCell(x + (i - column) / 2, y + (j - row) / 2);
+        if (touched && touched->Wall != WallTypes::Solid) SetOpacity(i, j, 0);
+    });
 }
 
 void DarknessLayer::ObjectRemoved(const Actor& actor) {
