@@ -1,0 +1,119 @@
+#include "Arena.h"
+
+#include "core/Effect.h"
+#include "presentation/ParticleManager.h"
+
+namespace QuillonAdventures {
+namespace {
+
+constexpr const char* ArenaFoes = R"(<objects>
+  <object Name="TestFoe">
+    <part Name="ActorPhysics"/><part Name="Combat" Health="100" Damage="4-4"/><part Name="Brain" Behavior="Idle"/>
+    <tag Name="MonsterTypeSlime" Value="true"/><tag Name="Animation_Idle" Value="scarecrow_idle"/>
+  </object>
+  <object Name="TestGiant" Inherits="TestFoe"><part Name="ActorPhysics" Size="2"/></object>
+</objects>)";
+
+void ClearField(const Map& map) {
+    for (Cell* cell : map.AllCells()) {
+        for (Actor* actor : std::vector(cell->Actors)) {
+            if (!actor->IsPlayer()) actor->Destroy();
+        }
+        const bool border = cell->x == 0 || cell->y == 0 || cell->x == map.Width - 1 || cell->y == map.Height - 1;
+        cell->Wall = border ? WallTypes::Tree : WallTypes::Open;
+        cell->Floor = FloorTypes::Floor;
+        if (!cell->Visible()) cell->SetVisible(true);
+    }
+}
+
+}  // namespace
+
+void Arena::SetUp() {
+    game.NewGame();
+    Enter("Farmer");
+    if (!ActorFactory::FindBlueprint("TestFoe")) ActorFactory::ReadBlueprints(ArenaFoes);
+}
+
+void Arena::Enter(const std::string& heroClass) {
+    game.EnterDungeon("Swamp1_Easy", heroClass);
+    ASSERT_GE(std::min(Level().Width, Level().Height), 22);
+    Reset();
+}
+
+void Arena::Reset() {
+    Actor& hero = Hero::Self();
+    Hero::SelectMelee();
+    ParticleManager::Clear();
+    ClearField(Level());
+    for (IPart* part : std::vector(hero.Parts())) {
+        if (IsMod(part->Name())) hero.RemovePart(part);
+    }
+    for (Effect* effect : std::vector(hero.Effects())) hero.RemoveEffect(effect);
+    hero.Property.erase("GoldBonus");
+    Hero::Vitals().MaxHealth_ = Run().PlayerClass->GetMaxHealth();
+    Hero::Vitals().SetStoneHealth(0);
+    Hero::HealFully();
+    Run().SetStamina(FullStamina);
+    Run().SetItemSlot("");
+    Run().ItemQueue.clear();
+    At(0, 0).AddActor(hero);
+    hero.pPhysics()->HurryWalk();
+    Settle();
+    FirstTurn_ = Run().CurrentTurn;
+}
+
+Actor& Arena::Foe(int x, int y, int health) {
+    Actor& foe = *At(x, y).AddActor("TestFoe");
+    foe.GetPart<Combat>()->MaxHealth_ = health;
+    foe.GetPart<Combat>()->SetHealthForced(health);
+    return foe;
+}
+
+bool Arena::IsMod(std::string_view part) {
+    return part.starts_with("Weaponmod") || part.starts_with("Armormod") || part.starts_with("Accessorymod");
+}
+
+void Arena::Adopt(BaseAdventuringAbility& ability, int rank) {
+    std::vector<BaseAdventuringAbility*>& roster = Run().PlayerClass->GetAbilities();
+    roster = {roster[BaseAdventuringClass::MeleeSlot], &ability};
+    Run().PlayerClass->FinalizeAbilities();
+    ability.Level = rank;
+    Learnt = &ability;
+}
+
+void Arena::Command(const std::string& command) {
+    Run().Views->FireCommand(command);
+    Settle();
+}
+
+void Arena::Move(const std::string& direction) {
+    Hero::Self().FireEvent("CommandMove", "Direction", direction);
+    Settle();
+}
+
+void Arena::PassTurn() {
+    Hero::SelectMelee();
+    Confirm();
+}
+
+void Arena::Settle(float atLeastSeconds) {
+    game.Wait(atLeastSeconds);
+    game.Step();
+    game.Await("the hero's turn", [] {
+        const Actor& hero = Hero::Self();
+        const std::string animation = hero.CurrentAnimation();
+        const bool posed = engine::Contains(animation, "idle") || engine::Contains(animation, "looping") ||
+                           engine::Contains(animation, "walk");
+        return !Run().Views->IsCurrent("Dungeon") || (Run().IsPlayerTurn() && hero.AllowedToAct() &&
+                                                      !Hero::HasActed() && !hero.pPhysics()->IsWalking() && posed);
+    });
+}
+
+int Arena::Lost(const Actor& actor) { return actor.GetPart<Combat>()->MaxHealth_ - actor.GetPart<Combat>()->Health(); }
+
+void Arena::ExpectSpent(int stamina, int turns) const {
+    EXPECT_EQ(FullStamina - Run().Stamina(), stamina);
+    EXPECT_EQ(TurnsSpent(), turns);
+}
+
+}  // namespace QuillonAdventures
