@@ -1,0 +1,78 @@
+
+#include "core/Rules.h"
+#include "engine/input/Bindings.h"
+#include "engine/storage/Settings.h"
+#include "frontend/debug/DebugConsole.h"
+#include "support/GameTest.h"
+#include "ui/framework/Controls.h"
+
+namespace QuillonAdventures {
+namespace {
+
+class SettingsTest : public GameTest {
+protected:
+    SettingsTest() {
+        game.NewGame("Easy");
+        game.EnterDungeon("Woods1_Easy");
+        ViewManager::Manager->SetView("System");
+        game.Step();
+    }
+
+    static void Fire(std::string_view command) { ViewManager::Manager->FireCommand(command); }
+};
+
+TEST_F(SettingsTest, ChoicesAreStoredButTheDifficultyIsFixedInADungeon) {
+    for (const char* command : {"BloodOff", "Compass5", "HandednessLeft", "MusicVolumeDown", "DifficultyS"}) {
+        game.Press(command);
+    }
+    Fire("FormFactorSmall");
+    game.Press("Back");
+
+    EXPECT_EQ(game.ViewID(), "Dungeon");
+    EXPECT_EQ(Rules::GetGamestateInt("Gore", 1), 0);
+    EXPECT_EQ(engine::Settings::GetInt("CompassSize"), 5);
+    EXPECT_EQ(Rules::GetHandedness(), "Left");
+    EXPECT_EQ(engine::Settings::GetInt("GlobalMusicVolume"), 90);
+    EXPECT_EQ(Rules::GetDifficulty(), "Easy");
+    EXPECT_TRUE(Rules::IsSmallFormFactor());
+}
+
+TEST_F(SettingsTest, EightPressesAtFullVolumeInOneVisitOpenTheConsole) {
+    for (int i = 0; i < 7; ++i) Fire("VolumeUp");
+    ViewManager::Manager->SetView("System");
+    for (int i = 0; i < 7; ++i) Fire("VolumeUp");
+    EXPECT_FALSE(DebugConsole::IsOpen());
+    Fire("VolumeUp");
+    EXPECT_TRUE(DebugConsole::IsOpen());
+    EXPECT_EQ(engine::Settings::GetInt("GlobalSoundVolume"), 100);
+}
+
+TEST_F(SettingsTest, ACaptureTakesEscapeIgnoresASecondRequestAndSurvivesARestart) {
+    game.Press("Keybinds");
+    game.Press("Remap:1:0");
+    Fire("Remap:2:3");
+    game.PressKey(engine::Key::Escape);
+    EXPECT_EQ(game.ViewID(), "Bindings");
+    EXPECT_FALSE(ViewManager::Manager->CurrentView->HasChild("Scanning"));
+
+    game.Restart();
+    EXPECT_EQ(engine::Bindings::Text("North (1)", 1), "Escape");
+    EXPECT_EQ(engine::Bindings::Text("South (1)", 2), "DownArrow");
+}
+
+TEST_F(SettingsTest, LeavingCancelsACaptureAndDefaultsUndoAChange) {
+    game.Press("Keybinds");
+    game.Press("Remap:1:0");
+    game.PressKey(engine::Key::T);
+    game.Press("Remap:2:0");
+    game.Press("Back");
+    EXPECT_FALSE(engine::Bindings::Capturing());
+
+    for (const char* command : {"Keybinds", "Defaults", "No"}) game.Press(command);
+    EXPECT_EQ(engine::Bindings::Text("North (1)", 1), "T");
+    for (const char* command : {"Defaults", "Yes"}) game.Press(command);
+    EXPECT_EQ(engine::Bindings::Text("North (1)", 1), "W");
+}
+
+}  // namespace
+}  // namespace QuillonAdventures

@@ -1,0 +1,88 @@
+
+#include "core/Rules.h"
+#include "dungeon/run/AdventureController.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Files.h"
+#include "frontend/title/MainMenuController.h"
+#include "support/GameTest.h"
+#include "ui/framework/ViewManager.h"
+#include "ui/framework/views/Dialogs.h"
+
+namespace QuillonAdventures {
+namespace {
+
+class TitleTest : public GameTest {
+protected:
+    void Choose(std::initializer_list<std::string_view> commands) {
+        game.Wait(0.3f);
+        for (const std::string_view command : commands) game.Press(command);
+    }
+
+    void AwaitScene(std::string_view scene) {
+        game.Await(scene, [&] { return engine::Scene::Name() == scene; });
+    }
+
+    void SaveAGameWithGold() {
+        Rules::currentGameSlot = 0;
+        game.NewGame("Savage");
+        Rules::SetResource("Gold", 77);
+        game.Restart();
+    }
+};
+
+TEST_F(TitleTest, ANewGameStartsTheTutorialAtItsFirstLevel) {
+    AdventureController::SetCurrentLevel(3);
+    Choose({"b2", "b3", "b2"});
+    AwaitScene("Adventure");
+    EXPECT_TRUE(Rules::GameExists(2));
+    EXPECT_FALSE(Rules::GameExists(0));
+    EXPECT_EQ(Rules::GetDifficulty(), "Hard");
+    EXPECT_EQ(AdventureController::CurrentDungeon(), "Tutorial1");
+    EXPECT_EQ(AdventureController::CurrentLevel(), 1);
+}
+
+TEST_F(TitleTest, RefusingToOverwriteKeepsTheSaveForContinuing) {
+    SaveAGameWithGold();
+    Choose({"b2", "b1", "b1", "No", "b4", "b1", "b2", "b1"});
+    AwaitScene("Town");
+    EXPECT_EQ(Rules::GetResource("Gold"), 77);
+}
+
+TEST_F(TitleTest, AgreeingToOverwriteStartsAfresh) {
+    SaveAGameWithGold();
+    Choose({"b2", "b1", "b1", "Yes"});
+    AwaitScene("Adventure");
+    EXPECT_EQ(Rules::GetDifficulty(), "Easy");
+    EXPECT_NE(Rules::GetResource("Gold"), 77);
+}
+
+TEST_F(TitleTest, ADamagedSaveIsReportedAndTheMenuWorksOn) {
+    engine::Files::Write(engine::Files::SaveFolder() / "saveslot0.json", "{ torn");
+    game.Restart();
+    {
+        Log::Recorder expected;
+        Choose({"b1", "b1"});
+        game.AwaitView("_Dialog");
+    }
+    EXPECT_THAT(ViewManager::Manager->GetView<ViewGenericDialog>()->Text(), testing::HasSubstr(".lastgood"));
+    EXPECT_FALSE(MainMenuController::Controller->bLoading);
+    game.Perform("Accept");
+    Choose({"b4", "b4"});
+    EXPECT_EQ(game.ViewID(), "Credits");
+}
+
+TEST_F(TitleTest, AControllerReachesTheCreditsAndQuits) {
+    engine::Input::Post(engine::Input::PadConnectionEvent{true});
+    game.Step();
+    ViewManager::Manager->SetView("MainMenu");
+    for (const char* input : {"Joy1 Axis 6+", "Joy1 Axis 2+", "JoystickButton0"}) game.PressInput(input);
+    EXPECT_EQ(game.ViewID(), "Credits");
+    game.PressInput("JoystickButton1");
+    EXPECT_EQ(game.ViewID(), "MainMenu");
+    EXPECT_FALSE(game.HasQuit());
+    game.PressInput("JoystickButton1");
+    EXPECT_TRUE(game.HasQuit());
+}
+
+}  // namespace
+}  // namespace QuillonAdventures

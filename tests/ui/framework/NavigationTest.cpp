@@ -1,0 +1,62 @@
+
+#include "engine/input/Input.h"
+#include "engine/storage/Settings.h"
+#include "ui/framework/BenchTest.h"
+
+namespace QuillonAdventures {
+namespace {
+
+class NavigationTest : public BenchTest {
+protected:
+    NavigationTest() {
+        for (const char* id : {"A", "B", "C"}) bench.Add<ViewControl>(id);
+        bench["A"].Add<ViewControl>("Child");
+    }
+
+    std::string Go(std::string_view direction) {
+        game.Perform(direction);
+        return bench.CurrentlySelected ? bench.CurrentlySelected->ID : "";
+    }
+};
+
+TEST_F(NavigationTest, WrapsSkipsGapsAndFollowsAliases) {
+    bench.NavGrid = {{"A,Child", "@0,0", "@0,0"}, {"B", "Missing", "C"}};
+    bench.Select("B", false);
+    EXPECT_EQ(Go("East"), "C");
+    EXPECT_EQ(Go("North"), "Child");
+    EXPECT_EQ(Go("South"), "B");
+    EXPECT_EQ(Go("West"), "C");
+}
+
+TEST_F(NavigationTest, AGridWithNothingToFindKeepsTheSelection) {
+    bench.NavGrid = {{"", "Missing"}, {"", ""}};
+    bench.Select("B", false);
+    EXPECT_EQ(Go("South"), "B");
+}
+
+TEST_F(NavigationTest, AHeldDirectionRepeatsAfterAPause) {
+    bench.NavGrid = {{"A"}, {"B"}, {"C"}};
+    bench.Select("A", false);
+    engine::Input::Post(engine::Input::KeyEvent{engine::Key::S, true});
+    game.Wait(0.7f);
+    EXPECT_EQ(bench.CurrentlySelected->ID, "B");
+    game.Wait(0.1f);
+    EXPECT_EQ(bench.CurrentlySelected->ID, "C");
+}
+
+TEST_F(NavigationTest, HintsFollowTheControllerAndItsSwitch) {
+    EXPECT_EQ(InputManager::GetControllerSpriteForInput("Accept"), "");
+    engine::Input::Post(engine::Input::PadConnectionEvent{true});
+    game.Step();
+    EXPECT_EQ(InputManager::GetControllerSpriteForInput("Accept"), "BaseAtlas1,button_a");
+    EXPECT_EQ(InputManager::GetControllerSpriteForInput("System"), "BaseAtlas1,button_start");
+    EXPECT_EQ(InputManager::GetControllerSpriteForInput("Wait"), "BaseAtlas1,trigger_left");
+    EXPECT_EQ(InputManager::GetKeyText("Accept"), "Space");
+    EXPECT_EQ(InputManager::GetKeyText("Back"), "Back");
+
+    engine::Settings::SetInt("DisableController", 1);
+    EXPECT_EQ(InputManager::GetControllerSpriteForInput("Accept"), "");
+}
+
+}  // namespace
+}  // namespace QuillonAdventures
