@@ -17,6 +17,9 @@ public:
     // Adds the blueprints of one XML document. A faulty entry is logged and skipped.
     static void ReadBlueprints(std::string_view xml);
 
+    // Empties the catalogue, so that LoadBlueprints reads the file again.
+    static void ForgetBlueprints();
+
     // In file order. Records stay where they are for the whole run.
     static const std::vector<const ActorBlueprint*>& Blueprints();
 

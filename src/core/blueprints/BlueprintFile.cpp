@@ -113,6 +113,12 @@ void ActorFactory::ReadBlueprints(std::string_view xml) {
     });
 }
 
+void ActorFactory::ForgetBlueprints() {
+    Library.Loaded = false;
+    Library.InOrder.clear();
+    Library.ByName.clear();
+}
+
 const std::vector<const ActorBlueprint*>& ActorFactory::Blueprints() { return Library.InOrder; }
 
 const ActorBlueprint* ActorFactory::FindBlueprint(std::string_view name) {

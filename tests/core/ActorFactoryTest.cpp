@@ -1,0 +1,110 @@
+#include "core/BareScene.h"
+#include "presentation/Skeleton.h"
+
+namespace QuillonAdventures {
+namespace {
+
+using testing::ElementsAre;
+using ActorFactoryTest = BareScene;
+
+class Gadget : public IPart {
+public:
+    int Count = 7;
+    float Share = 0;
+    bool Armed = false;
+    int CountWhenNamed = 0;
+    std::vector<std::string> Heard;
+
+    static void Describe(PartType<Gadget>& type) {
+        type.Property("Label", &Gadget::SetLabel).Field("Count", &Gadget::Count);
+        type.Field("Share", &Gadget::Share).Field("Armed", &Gadget::Armed);
+    }
+    static std::string GetText() { return "It whirrs."; }
+
+    void SetLabel(std::string_view) { CountWhenNamed = Count; }
+    void Register(Actor& owner) override { owner.RegisterPartEvent(*this, "ObjectCreated"); }
+    bool FireEvent(ActorEvent& event) override {
+        Heard.push_back(event.ID);
+        return true;
+    }
+};
+REGISTER_PART(Gadget);
+
+void ReadObjects(std::string_view objects) {
+    ActorFactory::ReadBlueprints(fmt::format("<objects>{}</objects>", objects));
+}
+
+TEST_F(ActorFactoryTest, AChildMergesOverItsParent) {
+    ReadObjects(R"(
+        <object Name="Parent" Inherits="Object">
+          <part Name="Combat" Health="10" Damage="1-3"/><builder Name="Mason"/>
+          <tag Name="Kept" Value="a"/><tag Name="Changed" Value="a"/><noinherittag Name="Private"/>
+          <property Name="Job1" ID="Soup"/><inventoryobject Blueprint="Jar" NoSell="TRUE" Chance=""/>
+        </object>
+        <object Name="Child" Inherits="Parent">
+          <part Name="Gadget"/><part Name="Combat" Health="20"/><tag Name="Changed" Value="[val]">two
+lines</tag>
+        </object>)");
+    const ActorBlueprint& child = *ActorFactory::GetBlueprint("Child");
+    EXPECT_THAT(child.Parts.Keys(), ElementsAre("ActorPhysics", "Combat", "Gadget"));
+    EXPECT_EQ(child.GetPartParameter("Combat", "Health"), "20");
+    EXPECT_EQ(child.GetPartParameter("Combat", "Damage"), "1-3");
+    EXPECT_EQ(child.GetTag("Kept"), "a");
+    EXPECT_EQ(child.GetTag("Changed"), "two\nlines");
+    EXPECT_EQ(child.Properties.At("Job1").At("ID"), "Soup");
+    EXPECT_TRUE(child.Inventory.at(0).NoSell);
+    EXPECT_FALSE(child.HasNoinheritTag("Private"));
+    EXPECT_TRUE(child.Builders.empty());
+    EXPECT_EQ(ActorFactory::GetBlueprint("Parent")->GetPartParameter("Combat", "Health"), "10");
+}
+
+TEST_F(ActorFactoryTest, SettingsAreWrittenFieldsFirstAndThenTheActorIsAnnounced) {
+    ReadObjects(R"(<object Name="Toy" Inherits="Object">
+        <part Name="Gadget" Label="x" Count=" 12 " Share="0.5" Armed="TRUE"/><tag Name="SpawnFlipped"/></object>)");
+    Actor& toy = Create("To{mod:1}y");
+    const Gadget& gadget = *toy.GetPart<Gadget>();
+    EXPECT_EQ(gadget.CountWhenNamed, 12);
+    EXPECT_EQ(gadget.Share, 0.5f);
+    EXPECT_TRUE(gadget.Armed);
+    EXPECT_THAT(gadget.Heard, ElementsAre("InitSkeleton", "ObjectCreated"));
+    EXPECT_TRUE(toy.GetSkeleton().hflip());
+}
+
+TEST_F(ActorFactoryTest, BrokenDataIsReportedByName) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"(<object Name="A" Inherits="Object"><part Name="Gadget" Count="1.5"/></object>)",
+         "Field write failed Blueprint=A Name=Count Value=1.5"},
+        {R"(<object Name="B" Inherits="Object"><part Name="Sprocket"/></object>)", "Parts.Sprocket!"},
+        {R"(<object Name="C" Inherits="Nobody"><part Name="ActorPhysics"/></object>)", "unknown blueprint: Nobody"},
+        {R"(<object Name="D"/>)", "D has no ActorPhysics"},
+        {R"(<object Name="E" Inherits="Object"/><object Name="E"/>)", "Data/Blueprints"},
+        {R"(<object Name="F" Inherits="Object"><tag Name="Image_Default" Value="bare"/></object>)", "an atlas: bare"},
+        {R"(<object Name="G" Inherits="Object">)", "Data/Blueprints"},
+    };
+    for (const auto& [xml, message] : cases) {
+        const Log::Recorder log;
+        ReadObjects(xml);
+        ActorFactory::CreateActor(xml.substr(xml.find('"') + 1, 1));
+        EXPECT_TRUE(log.Saw(message)) << xml;
+    }
+    const Log::Recorder again;
+    EXPECT_EQ(Create("A").GetPart<Gadget>()->Count, 7);
+    EXPECT_EQ(ActorFactory::CreateActor("B"), nullptr);
+}
+
+TEST_F(ActorFactoryTest, ItemsAreListedByKindAndClassAndDescribedByTheirMod) {
+    ReadObjects(R"(
+        <object Name="Fork"><tag Name="IsWeapon"/><tag Name="Class" Value="Farmer"/><tag Name="WeaponPart" Value="Gadget"/></object>
+        <object Name="Fork2"><tag Name="IsWeapon"/><tag Name="WeaponPart" Value="-"/><tag Name="Text" Value="Plain."/></object>
+        <object Name="Hat"><tag Name="IsArmor"/></object>)");
+    for (const char* item : {"Fork2", "Hat", "Fork", "Fork"}) Rules::AddItem(item);
+    EXPECT_THAT(Rules::GetItemsOfType("Weapon", "Farmer"), ElementsAre("Fork2", "Fork"));
+    EXPECT_THAT(Rules::GetItemsOfType("Weapon", "Thief"), ElementsAre("Fork2"));
+    EXPECT_EQ(Rules::GetItemDescription("Fork"), "It whirrs.");
+    EXPECT_EQ(Rules::GetItemDescription("Fork2"), "Plain.");
+    EXPECT_EQ(Rules::GetItemDescription("Hat"), "A hideous specimen.");
+    EXPECT_EQ(Rules::GetItemDescription("Spoon"), "<unknown item>");
+}
+
+}  // namespace
+}  // namespace QuillonAdventures

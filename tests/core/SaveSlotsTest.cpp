@@ -1,0 +1,156 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "core/BareScene.h"
+#include "core/GameState.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+
+namespace QuillonAdventures {
+namespace {
+
+class SaveSlotsTest : public BareScene {
+protected:
+    std::filesystem::path Slot0 = saves / "saveslot0.json";
+    std::filesystem::path LastGood = saves / "saveslot0.json.lastgood";
+
+    static void PlayAWhile() {
+        Rules::SetResource("Gold", 250);
+        Rules::AddConsumable("GoatsMilk", 3);
+        Rules::UnlockItem("Bow1");
+        Rules::SetHandedness("Left");
+        Rules::SetBuildingConstructionEnd("3", Ticks::InSeconds(60));
+        Rules::AddResourceNode("Gold", true, Ticks::Now());
+    }
+};
+
+TEST(GameStateTest, KeepsItsFormatAndTheOrderOfFirstStorage) {
+    GameState state;
+    state.SetInt("Gold", 5);
+    state.SetInt("Jewel", -1);
+    state.SetInt("Gold", 7);
+    state.SetString("Gold", "a \"pile\"");
+    const std::string json =
+        R"({"_strkeys":["Gold"],"_strvalues":["a \"pile\""],"_intkeys":["Gold","Jewel"],"_intvalues":[7,-1],"slot":0})";
+    EXPECT_EQ(state.ToJson(), json);
+    EXPECT_EQ(GameState::FromJson(json).ToJson(), json);
+
+    const GameState loose = GameState::FromJson(R"({ "_intvalues": [1, 2], "more": 0, "_intkeys": ["a", "b", "c"] })");
+    EXPECT_EQ(loose.GetInt("b", 0), 2);
+    EXPECT_FALSE(loose.HasKey("c"));
+}
+
+TEST_F(SaveSlotsTest, NothingOfOneGameShowsInAnother) {
+    PlayAWhile();
+    Rules::currentGameSlot = 1;
+    Rules::ResetGame();
+    EXPECT_EQ(Rules::GetResource("Gold") + Rules::GetConsumableCount("GoatsMilk"), 0);
+    EXPECT_TRUE(Rules::UnlockedItems().empty() && Rules::GetResourceNodes().empty() && !Rules::BuildingBeingBuilt("3"));
+    EXPECT_EQ(Rules::GetHandedness(), "Right");
+    EXPECT_TRUE(Rules::HasItem("Pitchfork") && Rules::HasItem("VampireArmor1"));
+
+    Rules::LoadGame(0);
+    EXPECT_EQ(Rules::GetResource("Gold") + Rules::GetConsumableCount("GoatsMilk"), 253);
+    EXPECT_TRUE(Rules::BuildingBeingBuilt("3") && Rules::GetResourceNodes().at(0).Primary);
+    EXPECT_EQ(engine::Files::Read(LastGood), engine::Files::Read(Slot0));
+}
+
+TEST_F(SaveSlotsTest, ADamagedFileIsRefusedAndNothingIsTouched) {
+    PlayAWhile();
+    Rules::LoadGame(0);
+    const auto good = engine::Files::Read(LastGood);
+    for (const char* text :
+         {"", "[]", R"({"_intkeys":["a")", R"({"_intkeys":["a","a"],"_intvalues":[1,2]})",
+          R"({"_intkeys":["a"],"_intvalues":["1"]})", R"({"_intkeys":["a"],"_intvalues":[3000000000]})",
+          R"({"_strkeys":7,"_strvalues":[]})", R"({"_strkeys":[null],"_strvalues":["x"]})"}) {
+        engine::Files::Write(Slot0, text);
+        EXPECT_THAT([] { Rules::LoadGame(0); }, testing::ThrowsMessage<engine::Error>(testing::HasSubstr("saveslot0")))
+            << text;
+        EXPECT_EQ(engine::Files::Read(Slot0), text);
+    }
+    EXPECT_THROW(Rules::LoadGame(2), engine::Error);
+    EXPECT_EQ(engine::Files::Read(LastGood), good);
+    EXPECT_EQ(Rules::GetResource("Gold"), 250);
+}
+
+TEST_F(SaveSlotsTest, DamagedEntriesOfAListAreSkipped) {
+    const Log::Recorder log;
+    Rules::SetGamestateString("ConsumableInventory", "Milk,Soup:x,,Scroll:2");
+    Rules::SetGamestateString("BCTimes", "1,2=soon,3=-9000000000000000000,4=100");
+    Rules::SetGamestateString("RNodes", "0-5-Gold,1-x-Gold-Y,2-5-Ore-N");
+    EXPECT_EQ(Rules::ConsumableInventory().size(), 1u);
+    EXPECT_EQ(Rules::BuildingEndTimes().size(), 1u);
+    EXPECT_EQ(Rules::GetResourceNodes().size(), 1u);
+    EXPECT_EQ(log.Warnings.size(), 7u);
+}
+
+TEST_F(SaveSlotsTest, AnyChangedOrMissingBytesEitherLoadOrAreRefused) {
+    const Log::Recorder log;
+    PlayAWhile();
+    const std::string whole = *engine::Files::Read(Slot0);
+    int loaded = 0;
+    for (int i = 0; i < 2000; ++i) {
+        std::string damaged = whole;
+        const int at = Rules::Random(0, static_cast<int>(whole.size()) - 1);
+        damaged[at] = static_cast<char>(Rules::Random(0, 255));
+        engine::Files::Write(Slot0, i % 4 == 0 ? whole.substr(0, at) : damaged);
+        try {
+            loaded += Rules::LoadGame(0);
+        } catch (const engine::Error&) {
+            continue;
+        }
+        ASSERT_NO_THROW(PlayAWhile()) << damaged;
+        ASSERT_NO_THROW(Rules::LoadGame(0)) << damaged;
+    }
+    EXPECT_GT(loaded, 0);
+}
+
+TEST_F(SaveSlotsTest, BeingKilledWhileSavingLeavesAFileThatLoads) {
+    Rules::SetGamestateString("TownGround", std::string(20'000, '1'));
+    for (int round = 0; round < 200; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        while (saver == 0) Rules::AddResource("Gold", 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(Rules::Random(500, 8000)));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        ASSERT_NO_THROW(Rules::LoadGame(0));
+        ASSERT_EQ(Rules::GetGamestateString("TownGround").size(), 20'000u);
+    }
+    EXPECT_GT(Rules::GetResource("Gold"), 0);
+}
+
+TEST_F(SaveSlotsTest, AFailedWriteIsReportedAndPlayGoesOn) {
+    const Log::Recorder log;
+    engine::Files::SetSaveFolder(Slot0);  // a file, so nothing can be put in it
+    Rules::SetResource("Gold", 5);
+    EXPECT_FALSE(log.Errors.empty());
+    EXPECT_EQ(Rules::GetResource("Gold"), 5);
+}
+
+TEST_F(SaveSlotsTest, AnOlderSaveIsImportedOnlyIfThereIsOneAndRoomForIt) {
+    PlayAWhile();
+    EXPECT_FALSE(Rules::CheckGameImport(true));
+    EXPECT_FALSE(engine::Settings::Has("Imported"));
+
+    engine::Settings::SetString("Difficulty", "Savage");
+    engine::Settings::SetString("Farmer_Sel_3", "5A");
+    engine::Settings::SetInt("DW_THIEF_SWAMP2_HARD", 1);
+    engine::Settings::SetInt("Jewel", 9);
+    EXPECT_FALSE(Rules::CheckGameImport(false));
+    EXPECT_EQ(Rules::GetResource("Gold"), 250);
+
+    std::filesystem::remove(Slot0);
+    EXPECT_TRUE(Rules::CheckGameImport(false));
+    Rules::LoadGame(0);
+    EXPECT_EQ(Rules::GetDifficulty(), "Savage");
+    EXPECT_EQ(Rules::GetGamestateString("Farmer_Sel_3"), "5A");
+    EXPECT_TRUE(Rules::WonDungeonHardWithClass("Swamp2", "Thief"));
+    EXPECT_EQ(Rules::GetResource("Gold") + Rules::GetResource("Jewel"), 0);
+}
+
+}  // namespace
+}  // namespace QuillonAdventures
