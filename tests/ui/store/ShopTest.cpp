@@ -1,4 +1,4 @@
-#include "core/blueprints/ActorBlueprint.h"
+#include "core/blueprints/ActorFactory.h"
 #include "engine/render/Text.h"
 #include "ui/store/ShopStock.h"
 #include "ui/store/ShopView.h"
@@ -74,6 +74,33 @@ TEST_F(ShopTest, TheClassKeysPassOverLockedClasses) {
         visited.push_back(StorageView::Class);
     }
     EXPECT_THAT(visited, ElementsAre("Thief", "Farmer", "Thief"));
+}
+
+class ShopWithControllerTest : public TownScreenTest {
+protected:
+    ShopWithControllerTest() : TownScreenTest({.Input = Playtest::InputKind::Pad}) {}
+};
+
+TEST_F(ShopWithControllerTest, ThePageScrollsToKeepTheSelectionOnScreen) {
+    Rules::SetResource("Gold", 9000);
+    Open("Town");
+    for (const ActorBlueprint* item : ActorFactory::Blueprints()) {
+        if (item->Name.starts_with("Pitchfork_")) Rules::UnlockItem(item->Name);
+    }
+    ShopView::Tab = "Equipment";
+    ShopView::Class = "Farmer";
+    Open("Shop");
+    const std::string fourthRow = ShopStock::Equipment("Farmer").at(9);
+
+    game.Perform("East");
+    for (int step = 0; step < 6; ++step) {
+        game.Perform("South");
+        EXPECT_LE(std::abs(Screen().CurrentlySelected->Position().y), 300);
+    }
+    game.Perform("Accept");
+    game.Press("Yes");
+    EXPECT_TRUE(Rules::HasItem(fourthRow));
+    EXPECT_GT(Screen()["BuildingPanel"].Offset.y, 0);
 }
 
 }  // namespace

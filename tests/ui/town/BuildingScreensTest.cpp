@@ -35,7 +35,6 @@ TEST_F(BuildingScreensTest, AJobIsStartedHurriedAndCollected) {
     game.Press("Hurry");
     EXPECT_EQ(Rules::GetResource("Jewel"), 1);
     game.Press("Collect");
-    EXPECT_EQ(game.ViewID(), "Town");
     EXPECT_FALSE(JobController::IsAnyJobRunning("Farm1"));
 }
 

@@ -13,7 +13,7 @@ class TownScreenTest : public GameTest {
 protected:
     static constexpr int QuietStage = 9;
 
-    TownScreenTest() {
+    explicit TownScreenTest(Playtest::Options options = {}) : GameTest(std::move(options)) {
         game.NewGame();
         Rules::SetGamestateInt("TownTutorialStage", QuietStage);
     }
