@@ -44,7 +44,7 @@ void DungeonCompleteView::EnterView() {
     // A win may earn awards, so it is recorded before they are listed.
     if (!std::exchange(bRecorded_, true)) RecordOutcome();
     Panel->ClearChildrenOnly();
-    Add<ViewBackground>("DialogBackground", "AdventureUIAtlas1,bg", 45);
+    Add<ViewImage>("DialogBackground", "AdventureUIAtlas1,bg", MidCenter, Vector3(0, 0, 50));
     auto& list = Add<ViewPanel>("TilePanel", ViewPanelScrolling::Vertical, TopCenter, Vector3(0, -70, 0));
     AddHeader(list);
     AddRewardTiles(list);
@@ -122,6 +122,10 @@ void DungeonCompleteView::AfterEnterView() {
 
 void DungeonCompleteView::ViewLayout(bool) {
     if (!HasChild("FooterMid")) return;
+    auto& backdrop = Child<ViewImage>("DialogBackground");
+    const Vector2 cover = Vector2(ViewControl::ScreenWidth(), ViewControl::ScreenHeight()) / backdrop.Sprite().Size();
+    backdrop.Sprite().Scale = Vector2(std::max(cover.x, cover.y));
+
     auto& shelf = Child<ViewImage>("FooterMid");
     shelf.SetSize(ViewControl::ScreenWidth() - 2 * (*this)["FooterLeft"].Width, shelf.Height);
 }

@@ -139,7 +139,7 @@ void ViewDungeon::MoveDetails(Vector2 screenPoint, std::string_view text, std::s
         auto& pane =
             Add<ImagePanelControl>("LookDetails", "GenericDialog", BotLeft, Vector3(), "LookDetailsPane", width, width);
         pane.Add<ViewLabel>("Title", "", Medium, TopCenter, Vector3(0, -25, -1)).SetBrown();
-        pane.Add<ViewLabel>("Text", "", size, TopLeft, Vector3(Padding, -TitleBand, -1)).SetDarkBrown().Font().Align =
+        pane.Add<ViewLabel>("Text", "", size, TopLeft, Vector3(Padding, -TitleBand, -1)).Font().Align =
             engine::TextAlign::Left;
         pane.Enable();
     }

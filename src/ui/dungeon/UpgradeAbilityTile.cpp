@@ -49,9 +49,9 @@ void UpgradeAbilityTile::Create() {
 
 // The level that the hero has is picked out in green.
 void UpgradeAbilityTile::AddLevelTexts(ViewControl& inset) const {
-    constexpr float Padding = 16, NumberWidth = 24, BesideIcon = 70, LineGap = 6;
+    constexpr float Padding = 16, NumberWidth = 26, BesideIcon = 70, LineGap = 4, RoomForLargerText = 580;
     constexpr Color Owned{0.18f, 0.5f, 0.24f, 1};
-    const ViewLabelSize size = Rules::IsSmallFormFactor() ? Small : Smaller;
+    const ViewLabelSize size = inset.Width >= RoomForLargerText ? Small : Smaller;
     const auto write = [&](const std::string& id, std::string_view text, float x, float y) -> ViewLabel& {
         const float room = inset.Width - x - (y < BesideIcon ? TileIconSize - Padding : Padding);
         auto& label = inset.Add<ViewLabel>(id, text, size, TopLeft, Vector3(x, -y, -3), room).SetDarkBrown();

@@ -105,11 +105,12 @@ void ViewDungeon::AddCompass() {
 }
 
 void ViewDungeon::AddLevelUpButton() {
-    Add<ViewAnimationButton>("LevelUp", "level up/level up", BotCenter, Vector3(0, 116, -1000), "Level Up", 170, 60,
+    Add<ViewAnimationButton>("LevelUp", "level up/level up", BotCenter, Vector3(0, 20, -1000), "Level Up", 170, 60,
                              "Command-LevelUp")
         .SetHidden(true);
     const std::string glyph = InputManager::GetControllerSpriteForInput("Level Up");
-    Add<ViewImage>("LevelUpButton", glyph.empty() ? ViewControl::BlankSprite : glyph, BotCenter, Vector3(0, 30, 0))
+    Add<ViewImage>("LevelUpButton", glyph.empty() ? ViewControl::BlankSprite : glyph, BotCenter,
+                   Vector3(128, 70, -1050), 0.75f)
         .SetHidden(true);
 }
 
@@ -123,7 +124,11 @@ void ViewDungeon::OnEnabled() {
     PlayedRun().PulseStaminaGlobes();
 }
 
-void ViewDungeon::LeaveView() { Tutorial1Manager::DestroyTutorialArrow("ConsumableTutorialArrow"); }
+void ViewDungeon::LeaveView() {
+    Tutorial1Manager::DestroyTutorialArrow("ConsumableTutorialArrow");
+    // The level's title would lie over the next screen.
+    if (const engine::Object title = PlayedRun().LevelText) title.SetDrawn(false);
+}
 
 void ViewDungeon::Update() {
     if (!bDragLooking_ && InputManager::GetMouseButtonDown(engine::Input::RightButton)) {

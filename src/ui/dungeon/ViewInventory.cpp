@@ -1,5 +1,7 @@
 #include "ui/dungeon/ViewInventory.h"
 
+#include <algorithm>
+
 #include "dungeon/run/EquipmentSlots.h"
 #include "ui/framework/Controls.h"
 #include "ui/town/ItemCardControl.h"
@@ -10,14 +12,15 @@ namespace QuillonAdventures {
 void ViewInventory::EnterView() {
     Panel->ClearChildrenOnly();
     Add<ViewBackground>("ViewBackground", "TownUIAtlas1,BackDark");
-    const float spacing = ByFormFactor(250, 340);
-    Vector3 place{-spacing, ByFormFactor(40, 150), 0};
+    const float spacing = ByFormFactor(300, 340);
+    const auto cards = std::ranges::count_if(EquipmentSlots(), [](const auto& slot) { return !slot.Worn.empty(); });
+    Vector3 place{-spacing * (cards + 1) / 2, ByFormFactor(60, 110), 0};
     NavGrid = {{}, {"", "Back", ""}};
     for (const EquipmentSlot& slot : EquipmentSlots()) {
-        if (!slot.Worn.empty())
-            Add<ItemCardControl>(slot.Name, slot.Worn, MidCenter, place, slot.Name, "", "_flip", ByFormFactor(1, 1.4f));
         NavGrid.front().emplace_back(slot.Worn.empty() ? "" : slot.Name);
+        if (slot.Worn.empty()) continue;
         place.x += spacing;
+        Add<ItemCardControl>(slot.Name, slot.Worn, MidCenter, place, slot.Name, "", "_flip", ByFormFactor(1.25f, 1.4f));
     }
     Add<ViewGenericButton>("Back", "Back", ByFormFactor(280, 400), ByFormFactor(84, 125), BotCenter, Vector3(0, 24, 0),
                            "Command-Back");

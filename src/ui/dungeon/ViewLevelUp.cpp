@@ -10,6 +10,7 @@
 #include "ui/dungeon/ViewDungeon.h"
 #include "ui/framework/Controls.h"
 #include "ui/town/PickClassView.h"
+#include "ui/town/ScreenPieces.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -17,8 +18,8 @@ namespace {
 constexpr struct {
     ViewControlAnchor Corner;
     Vector3 Offset;
-} TilePlaces[] = {{View::TopLeft, {30, -85, -1}},
-                  {View::TopRight, {-30, -85, -1}},
+} TilePlaces[] = {{View::TopLeft, {30, -88, -1}},
+                  {View::TopRight, {-30, -88, -1}},
                   {View::BotLeft, {30, 30, -1}},
                   {View::BotRight, {-30, 30, -1}},
                   {View::MidCenter, {0, 0, -20}}};
@@ -28,6 +29,7 @@ constexpr int TileCount = 4;
 }  // namespace
 
 void ViewLevelUp::CreateControls() {
+    AddTitleBar(*this, 18);
     Add<ButtonControl>("Dialog", ViewControl::BlankSprite, MidCenter, Vector3(), "TapCommand{nopunch}-Back");
     Add<ButtonControl>("BackButton", "TownUIAtlas1,button_arrow", TopLeft, Vector3(2, -2, -5), "Command-Back")
         .SetScale(0.75f, 0.75f);
@@ -43,8 +45,6 @@ void ViewLevelUp::EnterView() {
     dialog.Sprite().SetSize({dialog.Width, dialog.Height});
 
     dialog.Add<ViewBackground>("Shade", "TownUIAtlas1,BackDark", 0);
-    auto& bar = dialog.Add<ViewImage>("Topbar", "TownUIAtlas1,top_bar_middle", TopCenter, Vector3(0, 65, 1));
-    bar.SetSize(screen.x, bar.Height);
     dialog.Add<ViewLabel>("Label", "CHOOSE A POWER TO UPGRADE", Medium, TopCenter, Vector3(0, -2, -1)).SetBrown();
 
     Abilities.clear();
