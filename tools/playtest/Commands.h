@@ -8,6 +8,9 @@
 // The commands of the playtest tool. A command fails by throwing, or by an error in the log.
 namespace QuillonAdventures::Playtest {
 
+void RunBench(Driver& driver, Report& report);
+// To the credits, or only until the story has dealt with the win of `through`.
+void RunCampaign(Driver& driver, Report& report, const std::string& difficulty, const std::string& through);
 void RunDungeon(Driver& driver, Report& report, const std::string& id, const std::string& heroClass, int runs);
 void RunScript(Driver& driver, Report& report, const std::filesystem::path& file);
 

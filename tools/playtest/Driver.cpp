@@ -1,10 +1,12 @@
 #include "playtest/Driver.h"
 
 #include <cstdlib>
+#include <ctime>
 
 #include "Game.h"
 #include "core/Rules.h"
 #include "dungeon/run/AdventureController.h"
+#include "engine/base/Random.h"
 #include "engine/input/Bindings.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
@@ -51,6 +53,17 @@ std::optional<Vector2> UncoveredPointOf(engine::Object control) {
 
 }  // namespace
 
+double ProcessorMilliseconds(const Action& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
+
 Driver::Driver(Options options)
     : Settings(std::move(options)), temporaryFolder_(Settings.Saves.empty() ? MakeTemporaryFolder() : "") {
     Boot();
@@ -87,7 +100,8 @@ void Driver::Restart() {
 void Driver::Step(int frames) {
     for (; frames > 0; --frames, ++frames_) {
         if (AdventureController* run = AdventureController::Controller(); run && Settings.Unhurt) run->IDKFA = true;
-        engine_->RunFrame(FrameSeconds);
+        const auto frame = [this] { engine_->RunFrame(FrameSeconds); };
+        OnFrame ? OnFrame(ProcessorMilliseconds(frame)) : frame();
     }
 }
 
@@ -175,6 +189,30 @@ void Driver::Press(std::string_view command) {
     if (TryPress(command)) return;
     throw Stall("No control fires \"{}\" in the view \"{}\"; there are: {}", command, ViewID(),
                 engine::Join(CommandsOnScreen(), ", "));
+}
+
+bool Driver::NavigateTo(std::string_view command) {
+    constexpr int MostSteps = 2000;
+    constexpr std::string_view Ways[] = {"North", "South", "East", "West"};
+    static engine::RandomStream wandering("navigation");
+    for (int step = 0; step < MostSteps; ++step) {
+        const ViewControl* selected = ViewManager::Manager->CurrentView->CurrentlySelected;
+        if (selected && selected->InfoCommand.empty() && CommandOf(selected->SelectedCommand) == command) return true;
+        Perform(Ways[wandering.Below(0, std::size(Ways))]);
+    }
+    return false;
+}
+
+bool Driver::TryChoose(std::string_view command) {
+    if (Settings.Input != InputKind::Pad) return TryPress(command);
+    if (!NavigateTo(command)) return false;
+    Perform("Accept");
+    return true;
+}
+
+void Driver::Choose(std::string_view command) {
+    if (Settings.Input != InputKind::Pad) return Press(command);
+    if (!TryChoose(command)) throw Stall("The controller never reaches \"{}\" in the view \"{}\"", command, ViewID());
 }
 
 std::string Driver::ViewID() const {

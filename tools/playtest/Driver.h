@@ -38,6 +38,9 @@ class Stall : public engine::Error {
     using Error::Error;
 };
 
+// The time that this thread spends on `work`.
+double ProcessorMilliseconds(const Action& work);
+
 // The real game on a simulated clock, played through input events. It draws only when asked for a picture.
 // One exists at a time, and starts on the title screen.
 class Driver {
@@ -49,7 +52,8 @@ public:
 
     const Options Settings;
     Log::Recorder Logged{Log::Recorder::Echo::Yes};
-    std::chrono::seconds ClockShift{0};  // moves the wall clock
+    std::chrono::seconds ClockShift{0};                // moves the wall clock
+    std::function<void(double milliseconds)> OnFrame;  // told what each frame cost
 
     // Time.
     void Step(int frames = 1);
@@ -67,6 +71,10 @@ public:
     void Drag(Vector2 from, Vector2 to, int frames = 8);
     bool TryPress(std::string_view command);  // taps the control that fires it, if one is on screen and uncovered
     void Press(std::string_view command);     // or Stall
+    // As those two, but a controller wanders over the buttons until it stands on the right one, and accepts.
+    bool TryChoose(std::string_view command);
+    void Choose(std::string_view command);
+    bool NavigateTo(std::string_view command);  // by controller or keyboard
 
     // Sight.
     std::string ViewID() const;  // empty while there is none

@@ -180,18 +180,11 @@ void DungeonBot::Do(std::string_view action, std::string_view command) {
     if (!Driver_.TryPress(command)) Driver_.Step();
 }
 
-// Without a finger, wanders over the screen's buttons until it stands on the right one.
+// Where the town's bot takes the mouse, this one keeps to the keyboard.
 void DungeonBot::Choose(std::string_view command) {
-    constexpr int MostSteps = 200;
-    if (Driver_.Settings.Input == InputKind::Touch) return Driver_.Press(command);
-    for (int step = 0; step < MostSteps; ++step) {
-        const ViewControl* selected = BotRun().Views->CurrentView->CurrentlySelected;
-        if (selected && selected->InfoCommand.empty() && CommandOf(selected->SelectedCommand) == command) {
-            return Driver_.Perform("Accept");
-        }
-        Step(Rules::OrdinalDirections[BotChoices.Between(0, 3)]);
-    }
-    throw Stall("The direction keys never reach \"{}\" in the view \"{}\"", command, Driver_.ViewID());
+    if (Driver_.Settings.Input != InputKind::Keys) return Driver_.Choose(command);
+    if (!Driver_.NavigateTo(command)) throw Stall("The direction keys never reach \"{}\"", command);
+    Driver_.Perform("Accept");
 }
 
 void DungeonBot::LeaveResults(std::string_view command) {

@@ -69,6 +69,14 @@ int Main(int argc, char** argv) {
     play->add_option("class", heroClass, "Such as Farmer")->required();
     play->add_option("--runs", runs)->check(CLI::PositiveNumber);
 
+    std::string difficulty, through;
+    CLI::App* campaign = add("campaign", "Let the bot play from the title screen to the credits",
+                             [&](Driver& driver, Report& report) { RunCampaign(driver, report, difficulty, through); });
+    campaign->add_option("difficulty", difficulty)->required()->check(CLI::IsMember({"Easy", "Hard", "Savage"}));
+    campaign->add_option("--through", through, "Stop after this dungeon, such as Tutorial1 or Woods1");
+
+    add("bench", "Measure frames, levels, scenes and saves in processor time", RunBench);
+
     CLI11_PARSE(app, argc, argv);
     return Run(options, chosen);
 }
