@@ -1,9 +1,9 @@
-#include "monsters/Arena.h"
+#include "monsters/MonsterArena.h"
 
 namespace QuillonAdventures {
 namespace {
 
-using BossTest = Arena;
+using BossTest = MonsterArena;
 
 TEST_F(BossTest, EveryBossLeavesOneChestAndAnEmptyLevel) {
     for (const std::string boss : {"Boss_Icky", "Boss_Goatress", "TreeBoss", "Boss_Rumakko", "Boss_SpiderQueen",

@@ -1,9 +1,9 @@
-#include "monsters/Arena.h"
+#include "monsters/MonsterArena.h"
 
 namespace QuillonAdventures {
 namespace {
 
-using BrainTest = Arena;
+using BrainTest = MonsterArena;
 
 TEST_F(BrainTest, ChasesThenAttacks) {
     const Actor& slime = Put("BabyYellowSlime", 8, 5);

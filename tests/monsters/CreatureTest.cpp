@@ -1,10 +1,10 @@
 #include "core/blueprints/ActorFactory.h"
-#include "monsters/Arena.h"
+#include "monsters/MonsterArena.h"
 
 namespace QuillonAdventures {
 namespace {
 
-using CreatureTest = Arena;
+using CreatureTest = MonsterArena;
 
 // Catches a missing animation, a misspelt setting, an unknown offspring or a turn that never ends.
 TEST_F(CreatureTest, EveryMonsterTakesItsTurnsAndDies) {
@@ -131,7 +131,9 @@ TEST_F(CreatureTest, TwinWithoutRoomComesWhenThereIsSome) {
 }
 
 TEST_F(CreatureTest, FrogPullsAcrossAGapOnItsFifthTurn) {
-    Put("Frog", 10, 5).GetPart<Brain>()->Behavior = "Default";
+    Brain& brain = *Put("Frog", 10, 5).GetPart<Brain>();
+    brain.Behavior = "Default";  // so that it waits, and does not wander
+    brain.Waiting = 10;
     WallAllBut({&At(9, 5), &At(10, 5)});
     for (int x = 6; x <= 8; ++x) At(x, 5).Wall = WallTypes::Sky;
     Pass(4);

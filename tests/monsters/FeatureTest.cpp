@@ -1,11 +1,11 @@
-#include "monsters/Arena.h"
+#include "monsters/MonsterArena.h"
 #include "monsters/features/Leaves.h"
 #include "monsters/features/Prayers.h"
 
 namespace QuillonAdventures {
 namespace {
 
-using FeatureTest = Arena;
+using FeatureTest = MonsterArena;
 
 TEST_F(FeatureTest, JarBreaksOnlyUnderTheHero) {
     const Actor& jar = Put("Jar", 6, 5);
@@ -134,7 +134,7 @@ TEST_F(FeatureTest, EveryAnswerToPrayerPlaysOutAndSparesTheHero) {
         answer(At(6, 5));
         game.Wait(1.5f);
     }
-    EXPECT_EQ(Wounds(), 0);
+    EXPECT_EQ(HealthOf(Hero()), Hero().GetPart<Combat>()->MaxHealth_);
     EXPECT_GT(Run().TotalGoldCollected, 0);
     EXPECT_GE(Run().XP, 110);
     EXPECT_EQ(Count("Chest"), 1);

@@ -16,7 +16,7 @@
 namespace QuillonAdventures {
 
 // A real run whose level has been swept into one lit, empty room, with a very sturdy hero at (5, 5).
-class Arena : public GameTest {
+class MonsterArena : public GameTest {
 protected:
     static constexpr int RoomWidth = 14;  // the open cells run from 1 to these
     static constexpr int RoomHeight = 11;
