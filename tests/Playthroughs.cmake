@@ -1,1 +1,38 @@
-# Runs of the whole game.
+# Runs of the whole game by the playtest tool. Those labelled "play" are long, and meant for the release build;
+# the rest are short enough for the sanitizers.
+
+function(playthrough label name)
+  add_test(NAME ${label}.${name} COMMAND playtest ${ARGN})
+  set_tests_properties(${label}.${name} PROPERTIES LABELS ${label} TIMEOUT 900)
+endfunction()
+
+if(QUILLON_SANITIZE)
+  playthrough(slice content content)
+  playthrough(slice first_dungeon --unhurt campaign Easy --through Woods1)
+  foreach(input touch keys pad)
+    playthrough(slice monkey_${input} --input ${input} monkey 10000)
+  endforeach()
+  return()
+endif()
+
+playthrough(play campaign campaign Easy)
+playthrough(play campaign_by_controller --input pad --unhurt campaign Savage)
+playthrough(play campaign_on_a_phone --input touch --phone --size 1920x1080 --unhurt campaign Hard)
+playthrough(play tour tour ${CMAKE_BINARY_DIR}/tour)
+foreach(input touch keys pad)
+  playthrough(play monkey_${input} --input ${input} monkey 100000)
+endforeach()
+
+# Every dungeon once. Each commit shifts which class and difficulty it is played with, so all are covered in time.
+execute_process(COMMAND git rev-list --count HEAD WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                OUTPUT_VARIABLE turn OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+set(classes Farmer Warrior Archer Thief Wizard Vampire)
+set(difficulties Easy Hard Savage)
+foreach(dungeon Woods1 Woods2 Woods3 Swamp1 Swamp2 Swamp3 Hills1 Hills2 Hills3 Ice1)
+  math(EXPR turn "(${turn} + 1) % 18")
+  math(EXPR class_index "${turn} % 6")
+  math(EXPR difficulty_index "${turn} / 6")
+  list(GET classes ${class_index} class)
+  list(GET difficulties ${difficulty_index} difficulty)
+  playthrough(play ${dungeon}_${difficulty}_${class} --unhurt dungeon ${dungeon}_${difficulty} ${class})
+endforeach()
