@@ -103,6 +103,7 @@ private:
     void AddSavedVillagers();
     void CheckLoadQuestProgress();
 
+    void DismissMenu();
     void UpdateJobProgressBars();
     void AddCollectTargets();
     void UpdateVillagers();

@@ -45,9 +45,9 @@ bool TownController::IsCurrentView(std::string_view id) const { return Views && 
 void TownController::Update() {
     if (!bStarted) return;
     TownStory::Update(*this);
+    DismissMenu();
     Views->Update();
     if (!bStarted) return;  // a screen has just left the town
-    if (!ShowsWorld()) PieMenuManager::Instance().CloseAll();
     SoundManager::Update();
     QuestManager::Update();
     ParticleManager::Update();
@@ -64,6 +64,14 @@ void TownController::Update() {
 
 void TownController::LateUpdate() {
     if (bStarted) Views->LateUpdate();
+}
+
+// A building's menu does not outlast the town screen, and there "Back" closes it before it means anything else.
+void TownController::DismissMenu() {
+    PieMenuManager& menus = PieMenuManager::Instance();
+    const bool backedOut = menus.ShowingMenu() && IsCurrentView("Town") && InputManager::GetInputDown("Back");
+    if (backedOut) InputManager::ClearPresses();
+    if (backedOut || !ShowsWorld()) menus.CloseAll();
 }
 
 void TownController::UpdateJobProgressBars() {

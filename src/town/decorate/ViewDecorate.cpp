@@ -41,16 +41,10 @@ void ViewDecorate::CreateControls() {
 void ViewDecorate::CreateSidebar() {
     const float scale = ControlScale();
     const float extraLength = ByFormFactor(0, 200);
-    Add<ButtonControl>("BackButton", "TownUIAtlas1,button_arrow", "BaseAtlas1,cr_button_arrow_highlight", TopLeft,
-                       Vector3(2, -2, -5), "Command-OtherBack", scale);
-    Add<ViewImage>("TopSide", "TownBaseAtlas1,shop_sidebar_top", engine::Anchor::MiddleCenter, TopLeft, Vector3(),
-                   false, scale);
+    AddSignboard(*this, "Decorate", "Command-OtherBack");
     auto& post = Add<ViewImage>("Extender1", "TownUIAtlas1,storagesidebar", TopLeft, Vector3(-6, -43, 0));
     post.SetSize(post.Width, post.Height + extraLength);
     Add<ViewImage>("BottomSide", "TownBaseAtlas1,shop_sidebar_bottom", TopLeft, Vector3(0, -484 - extraLength, 0));
-    Add<ImagePanelControl>("TitleBox", "ShopTitleBorder", TopLeft, Vector3(250, 50, -150), "topTitle", 380, 120)
-        .Add<ViewLabel>("TitleBoxText", "Decorate", Medium, MidCenter, Vector3(0, -15, -1))
-        .SetBrown();
 
     Vector3 place(ByFormFactor(-14, 6), -100 * scale, -10);
     for (const DecorateTab& tab : DecorateTabs) {
@@ -64,11 +58,12 @@ void ViewDecorate::CreatePicker() {
     constexpr float PickX = -80, PickY = 100;
     constexpr std::string_view Arrow = "dararazoz_animation,chatarrow_dialog_arrow";
     const float scale = ControlScale();
-    Add<ButtonControl>("ScrollLeft", Arrow, BotRight, Vector3(PickX - ByFormFactor(250, 275), PickY + 30, 0),
+    const float arrowY = PickY - ByFormFactor(2, 19);  // level with the preview
+    Add<ButtonControl>("ScrollLeft", Arrow, BotRight, Vector3(PickX - ByFormFactor(250, 275), arrowY, 0),
                        "Command-ScrollLeft", scale)
         .Sprite()
         .FlipHorizontally();
-    Add<ButtonControl>("ScrollRight", Arrow, BotRight, Vector3(PickX - ByFormFactor(50, 5), PickY + 30, 0),
+    Add<ButtonControl>("ScrollRight", Arrow, BotRight, Vector3(PickX - ByFormFactor(50, 5), arrowY, 0),
                        "Command-ScrollRight", scale);
     auto& backdrop =
         Add<ViewImage>("PickBackground", "TownUIAtlas1,deco_bg", BotRight, Vector3(PickX - 45, PickY - 50, 55), 0.5f);

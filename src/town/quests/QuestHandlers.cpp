@@ -1,5 +1,7 @@
 #include "town/quests/QuestHandlers.h"
 
+#include <algorithm>
+
 #include "core/Actor.h"
 #include "core/Rules.h"
 #include "engine/base/Strings.h"
@@ -105,7 +107,9 @@ bool Update() {
     } else {
         End();
     }
-    if (QuestManager::GetQuestStage(Quest) == Ripe && OnScreen("Town") && !JobController::IsAnyJobRunning("Farm1")) {
+    const bool collected = QuestManager::GetQuestStage(Quest) == Ripe && !JobController::IsAnyJobRunning("Farm1");
+    const bool chatHeard = std::ranges::count(QuestManager::CompletedQuestsMessages(), Quest) > 0;
+    if (collected && !chatHeard && OnScreen("Town")) {
         QuestManager::TutorialText = "As you build more cottages,\nyou earn more villagers\nto assign to jobs.";
         ViewManager::Manager->ShowChat("FF1_3");
     }

@@ -42,9 +42,9 @@ void AddTitleBar(View& view, float lift) {
         .FlipHorizontally();
 }
 
-void AddSignboard(View& view, std::string_view title) {
+void AddSignboard(View& view, std::string_view title, std::string_view backCommand) {
     view.Add<ButtonControl>("BackButton", "TownUIAtlas1,button_arrow", "BaseAtlas1,cr_button_arrow_highlight",
-                            View::TopLeft, Vector3(2, -2, -5), "Command-Back", ControlScale());
+                            View::TopLeft, Vector3(2, -2, -5), backCommand, ControlScale());
     view.Add<ViewImage>("TopSide", "TownBaseAtlas1,shop_sidebar_top", engine::Anchor::MiddleCenter, View::TopLeft,
                         Vector3(), false, ControlScale());
     auto& sign = view.Add<BorderControl>("TitleBox", AssetManager::NewBorder("Prefabs/ShopTitleBorder"), View::TopLeft,

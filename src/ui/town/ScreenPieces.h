@@ -25,7 +25,7 @@ bool SendInfoCommand(const View& view);
 void AddTitleBar(View& view, float lift = 0);
 
 // The round back button on its post, and the hanging sign with the title.
-void AddSignboard(View& view, std::string_view title);
+void AddSignboard(View& view, std::string_view title, std::string_view backCommand = "Command-Back");
 
 // A plate called "DialogBackground", to be kept in the middle of the screen by CentreDialogPlate.
 BorderControl& AddDialogPlate(View& view);

@@ -1,0 +1,88 @@
+#include <set>
+
+#include "town/TownTest.h"
+#include "town/buildings/BuildingManager.h"
+#include "town/buildings/YulePresent.h"
+#include "town/quests/QuestManager.h"
+#include "town/villagers/TownBrain.h"
+
+namespace QuillonAdventures {
+namespace {
+
+class VillagersTest : public TownTest {
+protected:
+    void TapBubble(const Actor& villager) {
+        game.Await(
+            "a thought", [&] { return Shows(villager, "ThoughtBubble"); }, 80);
+        TapWorld(villager.GetSkeleton().GetNamedBone("ThoughtBubble")->BoneObject.Position());
+    }
+
+    // Presses on through chats and dialogs, and lists the views that came by.
+    std::set<std::string> ListenUntil(const std::function<bool()>& done) {
+        std::set<std::string> views;
+        for (int press = 0; press < 200 && !done(); ++press) {
+            views.insert(game.ViewID());
+            game.Perform("Accept");
+            game.Wait(0.3f);
+        }
+        EXPECT_TRUE(done()) << "still on " << game.ViewID();
+        return views;
+    }
+};
+
+TEST_F(VillagersTest, VillagersWalkHomeAndKeepToDryOpenGround) {
+    Actor& goat = *Town().AddVillager("TownGoat", 9, 52);
+    EXPECT_EQ(Town().AddVillager("TownGoat"), &goat);
+    goat.GetPart<TownBrain>()->WalkSpeed = 400;
+    const bool home = game.Until(
+        [&] {
+            for (const Actor* villager : Town().Villagers) EXPECT_FALSE(TownCell::Of(*villager)->IsBlocked());
+            return Find("Farm").CellDistanceTo(goat) <= 7;
+        },
+        200);
+    EXPECT_TRUE(home);
+}
+
+TEST_F(VillagersTest, OneWhoIsBuiltOverWalksOut) {
+    const Actor& frog = *Town().AddVillager("TownFrog", 20, 10);
+    Build("Inn", 20, 8);
+    EXPECT_TRUE(game.Until([&] { return !TownCell::Of(frog)->Building; }, 60));
+}
+
+TEST_F(VillagersTest, ABubbleOverABuildingTakesTheTap) {
+    const Actor& frog = *Town().AddVillager("TownFrog", 10, 24);
+    frog.GetPart<TownBrain>()->NextThought = 60;
+    frog.GetPart<TownBrain>()->ShowThoughtBubble();
+    TapBubble(frog);
+    EXPECT_FALSE(Shows(frog, "ThoughtBubble"));
+    EXPECT_FALSE(PieMenuManager::Instance().bActive());
+}
+
+TEST_F(VillagersTest, TheSlimeTellsHisHistory) {
+    TapBubble(*Town().AddVillager("TownSlime", 10, 22));
+    EXPECT_EQ(Rules::GetGamestateInt("SpencerChat"), 1);
+    EXPECT_THAT(ListenUntil([&] { return game.ViewID() == "Town"; }), testing::Contains("FadeToBlack"));
+}
+
+TEST_F(VillagersTest, ThePinkWispGivesHerQuestAndLeavesWhenTheTownIsDecked) {
+    const Actor& wisp = *Town().AddVillager("TownPinkWisp", 10, 22);
+    TapBubble(wisp);
+    ListenUntil([&] { return Rules::GetGamestateInt("YuleChat2") == 1 && game.ViewID() == "Town"; });
+
+    int x = 16;
+    for (const std::string& set : YulePresent::BuildPresentList(true)) {
+        const std::string piece = set.substr(0, set.find(','));
+        BuildingManager::UnlockBuilding(piece);
+        Build(piece, x++, 7);
+    }
+    TapBubble(wisp);
+    ListenUntil([&] { return game.ViewID() == "PickReward"; });
+    game.Wait(2);
+    game.Press("PickItem:Accessory_TutuvusCostume");
+    ListenUntil([&] { return wisp.bDestroyed; });
+    EXPECT_TRUE(QuestManager::CompletedQuest("Yule1"));
+    EXPECT_TRUE(Rules::HasItem("Accessory_TutuvusCostume"));
+}
+
+}  // namespace
+}  // namespace QuillonAdventures
