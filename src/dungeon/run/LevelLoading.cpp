@@ -120,6 +120,13 @@ void AdventureController::PopulateLevel() {
 void AdventureController::BeginLevel() {
     Actor& hero = *Player();
     LayLevelFog(*CurrentMap);
+    // Lamps shine from the start, and so do monsters that are already awake. The rest light up when seen.
+    for (const Cell* cell : CurrentMap->AllCells()) {
+        for (Actor* actor : cell->Actors) {
+            if (!actor->HasPart("Brain")) FogManager::AddObject(*actor);
+        }
+    }
+    for (Actor* actor : ActionQueue) FogManager::AddObject(*actor);
     AddActiveActor(hero, true);
     hero.pPhysics()->HurryWalk();
     hero.CenterCamera();
