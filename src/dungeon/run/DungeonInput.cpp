@@ -140,7 +140,8 @@ void DungeonInput::OnGestureFingerUp(int finger, Vector2 position, float seconds
     Run_.Views->OnFingerUp(finger, position, secondsHeld);
 }
 
-void DungeonInput::OnGestureDragBegin(Vector2 position, Vector2) { Run_.Views->OnDragBegin(position); }
+// By now a quick finger has left the button that it started on.
+void DungeonInput::OnGestureDragBegin(Vector2, Vector2 start) { Run_.Views->OnDragBegin(start); }
 
 void DungeonInput::OnGestureDragMove(Vector2 position, Vector2 delta) { Run_.Views->OnDragMove(position, delta); }
 

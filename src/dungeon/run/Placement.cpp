@@ -70,19 +70,18 @@ Cell* DrawCell(const Map& map, const MapRoom& area) {
     return map.GetCell(x, y);
 }
 
+// On a crowded level the hero makes do with less room.
 Cell* ChooseStartingCell(const Map& map) {
-    std::vector<Cell*> quiet;
-    Cell* fallback = nullptr;
-    for (Cell* cell : map.AllCells()) {
-        if (cell->x < HeroElbowRoom || cell->y < HeroElbowRoom || !cell->IsReallyEmpty()) continue;
-        if (!fallback) fallback = cell;
-        if (std::ranges::none_of(cell->GetAdjacentCells(HeroElbowRoom, false), &Cell::CombatObject)) {
-            quiet.push_back(cell);
+    for (int room = HeroElbowRoom; room >= 0; --room) {
+        std::vector<Cell*> quiet;
+        for (Cell* cell : map.AllCells()) {
+            if (cell->x < HeroElbowRoom || cell->y < HeroElbowRoom || !cell->IsReallyEmpty()) continue;
+            if (std::ranges::none_of(cell->GetAdjacentCells(room, false), &Cell::CombatObject)) quiet.push_back(cell);
         }
+        if (!quiet.empty()) return Rules::Shuffled(quiet).front();
     }
-    if (!quiet.empty()) return Rules::Shuffled(quiet).front();
     Log::Error("Couldn't place player");
-    return fallback;
+    return nullptr;
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ void SpriterAnimationBone::SetImageRemap(ImageRemapTable remap) {
 
 void SpriterAnimationBone::VisibilityChanged() {
     if (!BoneObject) return;
+    for (const engine::Object& object : Objects) object.SetCollidable(Visible());
     if (!Visible()) {
         for (const Slot& slot : Slots_) slot.Sprite->Enabled = false;
     } else if (CurrentFrame >= 0) {

@@ -30,6 +30,7 @@ TEST(RepeatedRunTest, TheSameSeedPlaysTheSameRun) {
     const auto play = [] {
         Driver game({.Seed = 7});
         PickEquipmentView::ChooseStarterKit("Farmer");
+        PickEquipmentView::Accessory.clear();
         game.EnterDungeon("Woods1_Hard");
         DungeonBot(game).PlayTurns(150);
         const AdventureController& run = *AdventureController::Controller();
