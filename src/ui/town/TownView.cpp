@@ -46,7 +46,7 @@ void TownView::CreateControls() {
         y -= SideButtonStep;
     }
     Add<ViewLabel>("QuestCountText", "0", Rules::IsSmallFormFactor() ? Medium : Small, BotLeft,
-                   Vector3(ByFormFactor(109, 124), ByFormFactor(382, 402), -2));
+                   Vector3(ByFormFactor(114, 127), ByFormFactor(382, 402), -2));
     Add<TownResourceControl>("Resources", TopRight);
 }
 
