@@ -76,7 +76,8 @@ private:
         const Actor& frog = ParentObject();
         const bool facingEast = frog.GetSkeleton().Flip() == SkeletonAnimationFlipSetting::Flipped;
         const Vector2 mouth = Vector2(facingEast ? 23 : -23, 24) * static_cast<float>(frog.Size());
-        return frog.CurrentCell()->Center + Vector3(mouth.x + frog.GetFloatTag("XCellOffset"), mouth.y, -500);
+        return frog.CurrentCell()->Center +
+               Vector3(mouth.x + frog.GetFloatTag("XCellOffset"), mouth.y + frog.GetFloatTag("YCellOffset"), -500);
     }
 
     void Pull(Actor& prey, Cell& landing, std::string_view direction) const {
