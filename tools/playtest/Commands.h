@@ -11,6 +11,7 @@ namespace QuillonAdventures::Playtest {
 void RunBench(Driver& driver, Report& report);
 // To the credits, or only until the story has dealt with the win of `through`.
 void RunCampaign(Driver& driver, Report& report, const std::string& difficulty, const std::string& through);
+void CheckContent(Driver& driver, Report& report, const std::filesystem::path& sourceFolder);
 void RunDungeon(Driver& driver, Report& report, const std::string& id, const std::string& heroClass, int runs);
 void RunScript(Driver& driver, Report& report, const std::filesystem::path& file);
 

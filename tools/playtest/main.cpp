@@ -61,6 +61,11 @@ int Main(int argc, char** argv) {
         ->add_option("file", path)
         ->required();
 
+    std::string sources = "src";
+    add("content", "Check that all that code and data name exists, and list what nothing uses",
+        [&](Driver& driver, Report& report) { CheckContent(driver, report, sources); })
+        ->add_option("--sources", sources, "The game's source folder, if not ./src");
+
     std::string dungeon, heroClass;
     int runs = 1;
     CLI::App* play = add("dungeon", "Let the bot play a dungeon, with the gear usual at that point",

@@ -1,0 +1,39 @@
+#include <fstream>
+
+#include "playtest/content/Ledger.h"
+#include "support/EngineTest.h"
+
+namespace QuillonAdventures::Playtest {
+namespace {
+
+using ContentCheckTest = EngineTest;
+
+TEST_F(ContentCheckTest, FindsTheSlipsInCodeAndNothingElse) {
+    std::filesystem::create_directories(saves / "core");
+    std::ofstream(saves / "core/Sample.cpp") << R"code(
+        #include "core/NoSuchHeader.h"
+        // PlaySound("in a comment");
+        void Sample(char quote = '"') {
+            Show("BaseAtlas1,smoke", "BaseAtlas1,smok", fmt::format("BaseAtlas1,splat{}grey", 1'000));
+            actor.PlaySound(kind == "Frog" ? "Ping" : "Pong");
+            cell.PlayOneoffAnimation("spells/groundfyre", 0, {0, 0, -50});
+            Texture::Load("Images/Lines/string");
+            views.ShowChat("NoSuchChat", [] { Say("Either/or, my dear."); });
+        })code";
+
+    Ledger ledger;
+    const Log::Recorder log;
+    RequireComputedNames(ledger);
+    RequireNamesInCode(ledger, saves);
+
+    using testing::EndsWith;
+    EXPECT_THAT(log.Errors,
+                testing::ElementsAre(EndsWith(":5: there is no sprite \"BaseAtlas1,smok\""), EndsWith("sound \"Pong\""),
+                                     EndsWith("animation \"spells/groundfyre\""),
+                                     EndsWith("resource \"Images/Lines/string\""), EndsWith("dialog \"NoSuchChat\"")));
+    EXPECT_TRUE(ledger.IsUsed(ContentKind::Sound, "Ping"));
+    EXPECT_FALSE(ledger.IsUsed(ContentKind::Sound, "Door"));
+}
+
+}  // namespace
+}  // namespace QuillonAdventures::Playtest

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "core/Prelude.h"
+
+namespace QuillonAdventures::Playtest {
+
+enum class ContentKind { Sprite, Resource, Animation, Sound, Blueprint, Part, Table, Dialog, Quest };
+
+// Sets what the game has against what its code and data ask for.
+class Ledger {
+public:
+    // Takes stock of the baked resources, the data files and the registered parts.
+    Ledger();
+
+    std::vector<std::string> Names(ContentKind kind) const;
+
+    // Logs an error unless something has that name. A "*" stands for any text, and must match at least once.
+    void Require(ContentKind kind, const std::string& name, std::string_view where);
+    // Text that may or may not be a name: whatever goes by it counts as used.
+    void Mention(std::string_view text) { mentions_.emplace(text); }
+
+    // Whether the text is no name itself, but the beginning of one that has been required.
+    bool IsStem(ContentKind kind, std::string_view text) const;
+    bool IsUsed(ContentKind kind, const std::string& name) const;
+    int RequiredCount() const { return required_; }
+
+private:
+    void StockFiles();
+    void StockData();
+    void Stock(ContentKind kind, std::string name) { stock_[kind].emplace(std::move(name), false); }
+
+    std::map<ContentKind, std::map<std::string, bool, std::less<>>> stock_;  // and whether it was required
+    std::set<std::string, std::less<>> mentions_;
+    int required_ = 0;
+};
+
+std::string_view NameOf(ContentKind kind);
+
+// Whether the text has the form "Atlas,sprite".
+bool IsSpriteName(std::string_view text);
+
+// The sources of names, in the order in which to ask them.
+void RequireComputedNames(Ledger& ledger);
+void RequireNamesInCode(Ledger& ledger, const std::filesystem::path& sourceFolder);
+void RequireNamesInData(Ledger& ledger);
+void RequireSecondLooks(Ledger& ledger);
+
+}  // namespace QuillonAdventures::Playtest
