@@ -1,6 +1,6 @@
 // Every ability on a roster, at every rank, used through the dungeon's own commands.
 
-#include "Arena.h"
+#include "HeroArena.h"
 #include "dungeon/run/StatusEffects.h"
 #include "heroes/archer/ClassArcher.h"
 #include "heroes/farmer/ClassFarmer.h"
@@ -13,7 +13,7 @@
 
 namespace QuillonAdventures {
 
-using AbilityTest = Arena;
+using AbilityTest = HeroArena;
 
 TEST_F(AbilityTest, AnAbilityIgnoresItsButtonUntilLearntAndWithoutStamina) {
     Learn<ClassFarmerAbilityHook>(0);

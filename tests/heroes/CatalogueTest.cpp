@@ -1,13 +1,14 @@
 // The class catalogue, the level rules, and the items as the data describes them.
 
-#include "Arena.h"
+#include "HeroArena.h"
 #include "core/Rules.h"
 #include "dungeon/run/EncounterManager.h"
 #include "heroes/ClassManager.h"
+#include "ui/town/PickClassAbilityView.h"
 
 namespace QuillonAdventures {
 
-using CatalogueTest = Arena;
+using CatalogueTest = HeroArena;
 
 TEST_F(CatalogueTest, DamageAndHealthRoundHalvesToEven) {
     std::vector<int> lower, upper, health;
@@ -59,6 +60,21 @@ TEST_F(CatalogueTest, TheStoryOrAKeyUnlocksAClass) {
     ClassManager::UnlockClass("Vampire");
     EXPECT_TRUE(ClassManager::IsClassUnlocked("Vampire"));
     EXPECT_FALSE(ClassManager::IsClassUnlocked("Wizard"));
+}
+
+TEST_F(CatalogueTest, TownLevelsAnnounceTheirGainAndThenAskForAnOption) {
+    game.EnterTown();
+    ClassManager::SetClassLevel("Farmer", 3);
+    ClassManager::LevelUpClass("Farmer");
+    EXPECT_EQ(game.ViewID(), "_Dialog");
+    EXPECT_EQ(Rules::GetGamestateInt("4"), 1);
+
+    ClassManager::SetClassLevel("Thief", 7);
+    ClassManager::SetSelectedAbility("Thief", 5, "A");
+    ClassManager::CheckUnselectedClassAbilities();
+    EXPECT_EQ(game.ViewID(), "PickClassAbility");
+    EXPECT_EQ(PickClassAbilityView::SelectedClass, "Thief");
+    EXPECT_EQ(PickClassAbilityView::Level, 6);
 }
 
 TEST_F(CatalogueTest, EveryItemCanBeFoundAndKeepsItsPromiseOfHealth) {

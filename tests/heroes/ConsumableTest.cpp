@@ -1,12 +1,12 @@
 // Potions and scrolls, used through the item dialog.
 
-#include "Arena.h"
+#include "HeroArena.h"
 #include "dungeon/run/StatusEffects.h"
 #include "heroes/consumables/ViewUseItem.h"
 
 namespace QuillonAdventures {
 
-class ConsumableTest : public Arena {
+class ConsumableTest : public HeroArena {
 protected:
     void UseSlot() {
         Command("Item");

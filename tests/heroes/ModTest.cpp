@@ -1,6 +1,6 @@
 // Each equipment mod's main effect, set off in a real level.
 
-#include "Arena.h"
+#include "HeroArena.h"
 #include "core/PartRegistry.h"
 #include "dungeon/run/StatusEffects.h"
 #include "heroes/archer/ClassArcher.h"
@@ -13,7 +13,7 @@
 
 namespace QuillonAdventures {
 
-class ModTest : public Arena {
+class ModTest : public HeroArena {
 protected:
     struct Case {
         const char* Mod;

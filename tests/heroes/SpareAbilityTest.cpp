@@ -1,6 +1,6 @@
 // The abilities that no roster lists, and the mods that only they set off.
 
-#include "Arena.h"
+#include "HeroArena.h"
 #include "dungeon/run/StatusEffects.h"
 #include "heroes/farmer/SpareFarmerAbilities.h"
 #include "heroes/thief/SpareThiefAbilities.h"
@@ -11,7 +11,7 @@
 
 namespace QuillonAdventures {
 
-using SpareAbilityTest = Arena;
+using SpareAbilityTest = HeroArena;
 
 TEST_F(SpareAbilityTest, PlainAttacksHurtANeighbour) {
     const auto expectHit = [&](bool aimed, int stamina, int turns) {

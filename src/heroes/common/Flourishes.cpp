@@ -56,7 +56,7 @@ void IceChips(const Cell& cell) {
 
 std::vector<Vector3> BoltPoints(const CellList& cells, float depth) {
     std::vector<Vector3> points;
-    for (const Cell* cell : cells) points.push_back(cell->Center - Vector3(0, 0, depth));
+    for (const Cell* cell : cells) points.push_back(cell->Center + Vector3(0, 18, -depth));
     return points;
 }
 

@@ -27,7 +27,7 @@ void SendToHero(const Cell& from, std::string_view sprite, std::string_view soun
 // Drops that fly from the cell to the hero.
 void DrawLifeFrom(const Cell& cell, Color color);
 void IceChips(const Cell& cell);
-// The centres of the cells, brought `depth` towards the viewer, for drawing a bolt through.
+// Points at waist height over the cells, brought `depth` towards the viewer, for drawing a bolt through.
 std::vector<Vector3> BoltPoints(const CellList& cells, float depth);
 
 // Shows a number in the tiny font over an actor, making the label when it has none of that name.

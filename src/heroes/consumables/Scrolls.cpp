@@ -48,9 +48,9 @@ void ReadFrostScroll(Actor& hero) {
 
 void TransmuteToJars(Actor& hero) {
     for (Cell* cell : hero.CurrentCell()->GetAdjacentCells(TransmutingReach, false)) {
-        // Whoever holds the way out of the level is spared.
+        // The level cannot be finished without its boss, or without those whom the story has made invulnerable.
         Actor* victim = cell->CombatObject();
-        if (!victim || victim->HasPart("BossDoor")) continue;
+        if (!victim || victim->HasPart("BossDoor") || victim->HasTag("Invulnerable")) continue;
         victim->Destroy();
         AddRandomJar(*cell);
     }

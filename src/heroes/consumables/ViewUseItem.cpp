@@ -21,6 +21,7 @@ namespace QuillonAdventures {
 namespace {
 
 constexpr int CashedItemGoldRolls = 3;
+constexpr float ItemPictureScale = 0.85f;
 
 const std::map<std::string_view, void (*)(Actor&)> InstantConsumables{
     {"BeserkerPotion", DrinkBeserkerPotion},
@@ -51,8 +52,8 @@ struct ItemDialogLayout {
 };
 
 ItemDialogLayout CurrentItemDialogLayout() {
-    if (Rules::IsSmallFormFactor()) return {{240, 100}, 250, -30, 40, -8, 505};
-    return {{128, 64}, 150, 30, 20, 32, 400};
+    if (Rules::IsSmallFormFactor()) return {{240, 100}, 250, -30, 30, -8, 505};
+    return {{128, 64}, 150, 30, -14, 32, 400};
 }
 
 std::string ItemTag(std::string_view item, std::string_view tag) {
@@ -72,8 +73,8 @@ void ViewUseItem::CreateControls() {
     addButton("Use", "Use", -1);
     addButton("Keep", "Keep", 0);
     addButton("Discard", "Cash", 1);
-    dialog.Add<ViewImage>("Image", "BaseItemAtlas1,RedPotion", engine::Anchor::TopRight, TopRight,
-                          Vector3(layout.ImageX, -50, -1));
+    dialog.Add<ViewImage>("Image", "BaseItemAtlas1,RedPotion", TopRight, Vector3(layout.ImageX, -90, -1),
+                          ItemPictureScale);
     dialog.Add<ViewLabel>("Title", "", Medium, TopCenter, Vector3(0, -20, -1)).SetBrown();
     dialog.Add<ViewLabel>("Text", "", Medium, TopLeft, Vector3(layout.TextX, -120, -1));
 }
@@ -87,7 +88,7 @@ void ViewUseItem::SetItem(std::string_view id) {
 }
 
 void ViewUseItem::SetText(std::string_view text) {
-    constexpr float Margins = 64, PictureColumn = 140, TitleAndButtons = 158;
+    constexpr float Margins = 64, PictureColumn = 140, TitleAndButtons = 158, RoomForPicture = 64;
     constexpr float PhonePlateWidth = 750, PhoneDialogWidth = 650;
 
     Text_ = text;
@@ -96,7 +97,8 @@ void ViewUseItem::SetText(std::string_view text) {
     label.SetWrappedText(text, CurrentItemDialogLayout().TextWidth);
 
     const engine::Border borders = dialog.Face().Borders;
-    const float height = label.Font().Height() + TitleAndButtons + borders.top + borders.bottom;
+    const float height =
+        std::max(label.Font().Height(), RoomForPicture) + TitleAndButtons + borders.top + borders.bottom;
     if (Rules::IsSmallFormFactor()) {
         dialog.SetSize(PhonePlateWidth, height);
         dialog.Width = PhoneDialogWidth;

@@ -1,4 +1,4 @@
-#include "Arena.h"
+#include "HeroArena.h"
 
 #include "core/Effect.h"
 #include "presentation/ParticleManager.h"
@@ -28,19 +28,19 @@ void ClearField(const Map& map) {
 
 }  // namespace
 
-void Arena::SetUp() {
+void HeroArena::SetUp() {
     game.NewGame();
     Enter("Farmer");
     if (!ActorFactory::FindBlueprint("TestFoe")) ActorFactory::ReadBlueprints(ArenaFoes);
 }
 
-void Arena::Enter(const std::string& heroClass) {
+void HeroArena::Enter(const std::string& heroClass) {
     game.EnterDungeon("Swamp1_Easy", heroClass);
     ASSERT_GE(std::min(Level().Width, Level().Height), 22);
     Reset();
 }
 
-void Arena::Reset() {
+void HeroArena::Reset() {
     Actor& hero = Hero::Self();
     Hero::SelectMelee();
     ParticleManager::Clear();
@@ -62,18 +62,18 @@ void Arena::Reset() {
     FirstTurn_ = Run().CurrentTurn;
 }
 
-Actor& Arena::Foe(int x, int y, int health) {
+Actor& HeroArena::Foe(int x, int y, int health) {
     Actor& foe = *At(x, y).AddActor("TestFoe");
     foe.GetPart<Combat>()->MaxHealth_ = health;
     foe.GetPart<Combat>()->SetHealthForced(health);
     return foe;
 }
 
-bool Arena::IsMod(std::string_view part) {
+bool HeroArena::IsMod(std::string_view part) {
     return part.starts_with("Weaponmod") || part.starts_with("Armormod") || part.starts_with("Accessorymod");
 }
 
-void Arena::Adopt(BaseAdventuringAbility& ability, int rank) {
+void HeroArena::Adopt(BaseAdventuringAbility& ability, int rank) {
     std::vector<BaseAdventuringAbility*>& roster = Run().PlayerClass->GetAbilities();
     roster = {roster[BaseAdventuringClass::MeleeSlot], &ability};
     Run().PlayerClass->FinalizeAbilities();
@@ -81,22 +81,22 @@ void Arena::Adopt(BaseAdventuringAbility& ability, int rank) {
     Learnt = &ability;
 }
 
-void Arena::Command(const std::string& command) {
+void HeroArena::Command(const std::string& command) {
     Run().Views->FireCommand(command);
     Settle();
 }
 
-void Arena::Move(const std::string& direction) {
+void HeroArena::Move(const std::string& direction) {
     Hero::Self().FireEvent("CommandMove", "Direction", direction);
     Settle();
 }
 
-void Arena::PassTurn() {
+void HeroArena::PassTurn() {
     Hero::SelectMelee();
     Confirm();
 }
 
-void Arena::Settle(float atLeastSeconds) {
+void HeroArena::Settle(float atLeastSeconds) {
     game.Wait(atLeastSeconds);
     game.Step();
     game.Await("the hero's turn", [] {
@@ -109,9 +109,11 @@ void Arena::Settle(float atLeastSeconds) {
     });
 }
 
-int Arena::Lost(const Actor& actor) { return actor.GetPart<Combat>()->MaxHealth_ - actor.GetPart<Combat>()->Health(); }
+int HeroArena::Lost(const Actor& actor) {
+    return actor.GetPart<Combat>()->MaxHealth_ - actor.GetPart<Combat>()->Health();
+}
 
-void Arena::ExpectSpent(int stamina, int turns) const {
+void HeroArena::ExpectSpent(int stamina, int turns) const {
     EXPECT_EQ(FullStamina - Run().Stamina(), stamina);
     EXPECT_EQ(TurnsSpent(), turns);
 }

@@ -18,7 +18,7 @@
 namespace QuillonAdventures {
 
 // A running dungeon whose level has been cleared to an open field, with a level 1 hero in the middle at (0, 0).
-class Arena : public GameTest {
+class HeroArena : public GameTest {
 protected:
     static constexpr int FullStamina = 5;
     static constexpr int FoeHealth = 100;
