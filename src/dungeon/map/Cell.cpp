@@ -101,7 +101,9 @@ void Cell::RemoveActor(Actor& actor) {
 void Cell::SetVisible(bool visible) {
     if (std::exchange(Visible_, visible) != visible) {
         bInvalidateMinimap = true;
-        if (WallSkeleton) WallSkeleton->SetVisible(visible);
+        // Any cell of a large pool may be seen first, so its one picture is left for the fog to hide.
+        const bool drawsLargePool = Floor == FloorTypes::Pool2 || Floor == FloorTypes::Pool3;
+        if (WallSkeleton) WallSkeleton->SetVisible(visible || drawsLargePool);
         for (Actor* actor : std::vector(Actors)) {
             actor->SetVisible(visible);
             actor->PlaySpriterTagAnimation("Animation_Idle");

@@ -114,6 +114,7 @@ void SpendChosenConsumable() {
 
 void AdventureController::Start() {
     if (Rules::IsSmallFormFactor()) MapCamera().Size = PhoneCameraSize;
+    AdventureController::SetCameraClear(51, 66, 82);  // the plain fog's colour, for levels that name none
     Rules::FlushPrefs();
     MetricsManager::Init();
     AchivementManager::Init();

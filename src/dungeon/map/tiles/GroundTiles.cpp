@@ -62,9 +62,7 @@ std::vector<Tile> GroundTiles(const Cell& cell) {
         case FloorTypes::Pool2:
         case FloorTypes::Pool3: return {PoolTile(cell)};
         case FloorTypes::Water: return WaterTiles(cell);
-        default:
-            const Color tint{RandomShade(DarkestGround), RandomShade(DarkestGround), RandomShade(DarkestGround)};
-            return {{FloorSprite(cell), GroundDepth, {}, tint}};
+        default: return {{FloorSprite(cell), GroundDepth, {}, RandomTint(DarkestGround)}};
     }
 }
 

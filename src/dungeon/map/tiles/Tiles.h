@@ -24,5 +24,6 @@ std::string FloorSprite(const Cell& cell);
 bool HasBuilderWord(const Cell& cell, std::string_view word);
 int BogColour(const Cell& cell);  // 1 to 3
 float RandomShade(int darkestPercent);
+Color RandomTint(int darkestPercent);
 
 }  // namespace QuillonAdventures

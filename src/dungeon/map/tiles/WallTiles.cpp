@@ -35,9 +35,7 @@ std::string ForestTree(const Cell& cell) {
 
 std::vector<Tile> ForestTiles(const Cell& cell) {
     std::vector<Tile> tiles = TreeTiles(cell, ForestTree(cell));
-    for (Tile* tile : {&tiles[0], &tiles[1]}) {
-        tile->Tint = {RandomShade(DarkestTree), RandomShade(DarkestTree), RandomShade(DarkestTree)};
-    }
+    for (Tile* tile : {&tiles[0], &tiles[1]}) tile->Tint = RandomTint(DarkestTree);
     return tiles;
 }
 
