@@ -65,7 +65,7 @@ bool Particle::HomeIn(float seconds, Vector3 hero) {
     FreePosition += Velocity * seconds;
     const float t = Life / Lifespan;
     Position = engine::Lerp(FreePosition, hero, t);
-    Scale = Vector2(engine::Clamp01(1.25f - t * t));
+    Scale = Vector2(FullScale * engine::Clamp01(1.25f - t * t));
     return glm::distance(Position, hero) >= HeroReach;
 }
 

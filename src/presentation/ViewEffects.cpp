@@ -64,7 +64,8 @@ void Doorway(Actor& actor) {
 
 void ShakeView() {
     if (Rules::GetGamestateInt("EnableShake", 1) == 0) return;
-    engine::Tween::PunchRotation(engine::Camera::Main().Owner(), {0, 0, 20}, 0.45f);
+    // A jolt, not a roll: it comes with every blow that the hero takes.
+    engine::Tween::PunchRotation(engine::Camera::Main().Owner(), {0, 0, 2.5f}, 0.45f);
 }
 
 void ShakeCompass() {

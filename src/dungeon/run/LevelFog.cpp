@@ -16,7 +16,7 @@ constexpr float UnderFogDepth = FogDepth + 0.01f;
 
 struct FogTheme {
     const char* Word;
-    int Red, Green, Blue;  // of the backdrop
+    int Red, Green, Blue;  // of the backdrop, which shows in specks at the fog's edge
     const char* Image;
     const char* Sky = nullptr;  // drifts behind a floating level
 };
@@ -30,9 +30,9 @@ constexpr FogTheme FogThemes[] = {
     {"BlueCave", 31, 41, 62, "Images/Environment/fog_blue_forest_cave"},
     {"RedCave", 43, 43, 60, "Images/Environment/fog_red_forest_cave"},
     {"CaveMap", 54, 37, 12, "Images/Environment/fog_forest_cave"},
-    {"TreeWoodsMap", 77, 97, 128, "Images/Environment/fog_red_forest"},
-    {"GoatWoodsMap", 77, 97, 128, "Images/Environment/fog_yellow_forest"},
-    {"WoodsMap", 77, 97, 128, "Images/Environment/fog_forest"},
+    {"TreeWoodsMap", 74, 40, 52, "Images/Environment/fog_red_forest"},
+    {"GoatWoodsMap", 92, 66, 46, "Images/Environment/fog_yellow_forest"},
+    {"WoodsMap", 38, 82, 76, "Images/Environment/fog_forest"},
     {"Clouds", 130, 214, 240, "Images/Environment/whiteclouds", "Images/Environment/clouds"},
 };
 
@@ -43,23 +43,24 @@ constexpr FogTheme IceFogThemes[] = {
     {"Surma", 155, 144, 236, "Images/Environment/fog_ice_cave"},
 };
 
-bool LayFirstMatch(const Map& map, std::span<const FogTheme> themes, float depth) {
+const FogTheme* LayFirstMatch(const Map& map, std::span<const FogTheme> themes, float depth) {
     for (const FogTheme& theme : themes) {
         if (!engine::Contains(map.Builders, theme.Word)) continue;
         AdventureController::SetCameraClear(theme.Red, theme.Green, theme.Blue);
         if (theme.Sky) FogManager::CreateFogObject(map.Width, map.Height, CloudDepth, theme.Sky, FogLayerType::Clouds);
         FogManager::CreateFogObject(map.Width, map.Height, depth, theme.Image, FogLayerType::FogOfWar);
-        return true;
+        return &theme;
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
 
 void LayLevelFog(const Map& map) {
     FogManager::ClearFogObjects();
-    LayFirstMatch(map, FogThemes, FogDepth);
-    if (!LayFirstMatch(map, IceFogThemes, UnderFogDepth)) {
+    const FogTheme* theme = LayFirstMatch(map, FogThemes, FogDepth);
+    // The plain fog is dark, and would show as a gray rim around white clouds.
+    if (!LayFirstMatch(map, IceFogThemes, UnderFogDepth) && !(theme && theme->Sky)) {
         FogManager::CreateFogObject(map.Width, map.Height, UnderFogDepth, "Images/Environment/fog",
                                     FogLayerType::FogOfWar);
     }

@@ -9,6 +9,7 @@
 #include "presentation/ViewEffects.h"
 #include "presentation/fog/FogManager.h"
 #include "ui/dungeon/DungeonCompleteView.h"
+#include "ui/dungeon/ViewDungeon.h"
 #include "ui/framework/ViewManager.h"
 #include "ui/town/PickClassView.h"
 #include "ui/town/PickEquipmentView.h"
@@ -38,6 +39,7 @@ void AdventureController::PlayDeath() {
         engine::Time::SetScale(DeathTimeScale);
         MapCamera().Grayscale = engine::Clamp01(1 - DyingTimer_ / DeathSeconds);
         ParticleManager::Update();
+        DungeonView()["Health"].Update();
         return;
     }
     RestoreTimeAndColor();
@@ -57,8 +59,8 @@ void AdventureController::WaitAtDoor() {
 
 // Gold that is still in the air is on the results, so it has to be in the purse too.
 void AdventureController::ShowResults() {
-    ParticleManager::CollectAll();
     Views->SetView("DungeonComplete");
+    ParticleManager::CollectAll();
 }
 
 void AdventureController::Close(const std::string& nextScene) {

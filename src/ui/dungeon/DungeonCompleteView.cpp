@@ -134,7 +134,8 @@ void DungeonCompleteView::Update() {
     constexpr float DriftSpeed = 120, KeySpeed = 100;
     const float seconds = engine::Time::Delta();
     if (List().BeingScrolled) bForceScroll_ = false;
-    if (bForceScroll_) List().VScrollForce(DriftSpeed * seconds);
+    HeadlineSeconds_ -= seconds;
+    if (bForceScroll_ && HeadlineSeconds_ < 0) List().VScrollForce(DriftSpeed * seconds);
     if (InputManager::GetInput("North")) OnWheel(KeySpeed * seconds);
     if (InputManager::GetInput("South")) OnWheel(-KeySpeed * seconds);
     if (const auto command = AcceptedCommand()) OnCommand(*command);

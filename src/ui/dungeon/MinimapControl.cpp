@@ -22,7 +22,7 @@ MinimapControl::MinimapControl(ViewControlAnchor corner, Vector3 offset, float s
 }
 
 void MinimapControl::Create() {
-    constexpr float HalfSize = 64;
+    constexpr float HalfSize = 64, FrameScale = 0.4f;
     MapTexture_ = Make<engine::Texture>(CellsAcross, CellsAcross, engine::Texture::Filter::Point);
     const engine::Object map = engine::Object::Create("Command{nopunch}-Minimap");
     map.Add<engine::Mesh>(Geometry::CreateQuadMesh(HalfSize * Scale_), engine::Material{.Image = MapTexture_});
@@ -32,19 +32,18 @@ void MinimapControl::Create() {
     const engine::Object frame = AddElement(
         "Frame", SpriteManager::CreateSprite("AdventureUIAtlas1,minimap_frame", engine::Anchor::MiddleCenter));
     frame.SetParent(map, {0, -Scale_, -1});
-    frame.SetLocalScale({Scale_, Scale_, 1});
+    frame.SetLocalScale({Scale_ * FrameScale, Scale_ * FrameScale, 1});
     UpdateMap();
 }
 
 Color MinimapControl::ColorOf(const Cell* cell) {
-    constexpr Color Unexplored{0.15f, 0.15f, 0.15f, 0.55f}, Ground{0.25f, 0.25f, 0.25f, 1}, Gold{1, 1, 0, 1};
-    if (!cell || !cell->IsVisible() || cell->Wall == WallTypes::Solid) return Unexplored;
-    if (cell == AdventureController::Player()->CurrentCell()) return Colors::Cyan;
-    if (cell->HasActor("Shrine")) return Colors::Green;
-    if (cell->HasStairs()) return Colors::Magenta;
-    if (cell->HasHostile()) return Colors::Red;
-    if (cell->HasChest()) return Gold;
-    return cell->Wall == WallTypes::Open ? Ground : Colors::White;
+    if (!cell || !cell->IsVisible() || cell->Wall == WallTypes::Solid) return UnexploredDot;
+    if (cell == AdventureController::Player()->CurrentCell()) return HeroDot;
+    if (cell->HasActor("Shrine")) return ShrineDot;
+    if (cell->HasStairs()) return StairsDot;
+    if (cell->HasHostile()) return FoeDot;
+    if (cell->HasChest()) return ChestDot;
+    return cell->Wall == WallTypes::Open ? GroundDot : WallDot;
 }
 
 void MinimapControl::UpdateMap() {

@@ -14,6 +14,10 @@ class Cell;
 class MinimapControl : public ViewControl {
 public:
     static constexpr int CellsAcross = 32;
+    static constexpr Color UnexploredDot{0.16f, 0.09f, 0.17f, 0.7f}, GroundDot{0.39f, 0.27f, 0.3f, 1},
+        WallDot{0.91f, 0.81f, 0.62f, 1};
+    static constexpr Color HeroDot{0.3f, 1, 1, 1}, FoeDot{1, 0.25f, 0.22f, 1}, StairsDot{1, 0.35f, 1, 1},
+        ChestDot{1, 0.85f, 0, 1}, ShrineDot{0.35f, 1, 0.25f, 1};
 
     MinimapControl(ViewControlAnchor corner, Vector3 offset, float scale);
 

@@ -32,7 +32,7 @@ ItemCardControl::ItemCardControl(std::string_view item, ViewControlAnchor anchor
     SelectedCommand = flips ? "TapCommand-FlipCard" + CardGUID : BuyCommand;
 }
 
-bool ItemCardControl::IsEnlarged() const { return Rules::IsSmallFormFactor() && Scale > 1; }
+bool ItemCardControl::IsEnlarged() const { return Scale > 1; }
 
 engine::Object ItemCardControl::AddPicture(std::string_view id, std::string_view sprite) {
     const engine::Object picture = AddElement(id, SpriteManager::CreateSprite(sprite, engine::Anchor::MiddleCenter));

@@ -100,10 +100,10 @@ TEST_F(DungeonScreensTest, TheMinimapShowsTheMostTellingThingInACell) {
     AddDummy(2, 0);
     AddDummy(3, 0);
     At(3, 0).SetVisible(false);
-    EXPECT_EQ(MinimapControl::ColorOf(&At(0, 0)), Colors::Cyan);
-    EXPECT_EQ(MinimapControl::ColorOf(&At(1, 0)), Colors::Magenta);
-    EXPECT_EQ(MinimapControl::ColorOf(&At(2, 0)), Colors::Red);
-    EXPECT_EQ(MinimapControl::ColorOf(&At(3, 0)), MinimapControl::ColorOf(nullptr));
+    EXPECT_EQ(MinimapControl::ColorOf(&At(0, 0)), MinimapControl::HeroDot);
+    EXPECT_EQ(MinimapControl::ColorOf(&At(1, 0)), MinimapControl::StairsDot);
+    EXPECT_EQ(MinimapControl::ColorOf(&At(2, 0)), MinimapControl::FoeDot);
+    EXPECT_EQ(MinimapControl::ColorOf(&At(3, 0)), MinimapControl::UnexploredDot);
 }
 
 }  // namespace
