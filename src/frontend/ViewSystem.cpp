@@ -59,10 +59,12 @@ public:
 private:
     Vector2 Pick(Vector2 tablet, Vector2 phone) const { return phone_ ? phone : tablet; }
 
-    // The phone's single column is centred.
+    // The phone's single column is centred. The tablet's right one keeps clear of the scroll bar.
     Vector2 Corner(SettingsSpot spot) const {
         const float margin = std::trunc(std::max(list_.Width - 1024, 0.0f) / 2);
-        return Pick(spot.Tablet, spot.Phone + Vector2(margin, 0));
+        constexpr float ColumnAndScrollBar = 540;
+        return Pick({std::min(spot.Tablet.x, list_.Width - ColumnAndScrollBar), spot.Tablet.y},
+                    spot.Phone + Vector2(margin, 0));
     }
 
     void AddLabel(std::string_view id, std::string_view text, ViewLabelSize size, Vector2 at) const {

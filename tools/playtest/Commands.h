@@ -13,6 +13,8 @@ void RunBench(Driver& driver, Report& report);
 void RunCampaign(Driver& driver, Report& report, const std::string& difficulty, const std::string& through);
 void CheckContent(Driver& driver, Report& report, const std::filesystem::path& sourceFolder);
 void RunDungeon(Driver& driver, Report& report, const std::string& id, const std::string& heroClass, int runs);
+void RunMonkey(Driver& driver, Report& report, int frames);
+void RunTour(Driver& driver, Report& report, const std::filesystem::path& folder);
 void RunScript(Driver& driver, Report& report, const std::filesystem::path& file);
 
 }  // namespace QuillonAdventures::Playtest

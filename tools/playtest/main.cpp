@@ -65,6 +65,17 @@ int Main(int argc, char** argv) {
     add("content", "Check that all that code and data name exists, and list what nothing uses",
         [&](Driver& driver, Report& report) { CheckContent(driver, report, sources); })
         ->add_option("--sources", sources, "The game's source folder, if not ./src");
+    add("tour", "Save a picture of every view and every kind of level",
+        [&](Driver& driver, Report& report) { RunTour(driver, report, path); })
+        ->add_option("folder", path)
+        ->required();
+
+    int frames = 0;
+    add("monkey", "Give random input, in every scene",
+        [&](Driver& driver, Report& report) { RunMonkey(driver, report, frames); })
+        ->add_option("frames", frames)
+        ->required()
+        ->check(CLI::PositiveNumber);
 
     std::string dungeon, heroClass;
     int runs = 1;

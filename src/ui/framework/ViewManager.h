@@ -43,6 +43,7 @@ public:
     }
 
     bool HasView(std::string_view id) const { return views_.Contains(id); }
+    std::vector<std::string> ViewIDs() const { return views_.Keys(); }
     bool IsCurrent(std::string_view id) const { return CurrentView && CurrentView->ViewID == id; }
     QuillonAdventures::View& operator[](std::string_view id) const { return *views_.At(id); }
     QuillonAdventures::View& operator[](int n) const;

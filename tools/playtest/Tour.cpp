@@ -1,0 +1,186 @@
+#include <set>
+
+#include "core/Actor.h"
+#include "core/Rules.h"
+#include "dungeon/map/DungeonFactory.h"
+#include "dungeon/run/AdventureController.h"
+#include "frontend/debug/DebugConsole.h"
+#include "heroes/consumables/ViewUseItem.h"
+#include "playtest/Commands.h"
+#include "town/TownController.h"
+#include "town/quests/QuestManager.h"
+#include "ui/dungeon/DungeonCompleteView.h"
+#include "ui/dungeon/ViewPickGear.h"
+#include "ui/framework/PieMenu.h"
+#include "ui/framework/ViewManager.h"
+#include "ui/framework/views/ViewFadeToBlack.h"
+#include "ui/town/DungeonDetailsView.h"
+#include "ui/town/QuestCompleteView.h"
+#include "ui/town/SelectItemView.h"
+#include "ui/town/ViewPickReward.h"
+
+namespace QuillonAdventures::Playtest {
+namespace {
+
+// Walks through the game by short cuts, with a picture at each stop.
+class Tour {
+public:
+    Tour(Driver& driver, std::filesystem::path folder) : driver_(driver), folder_(std::move(folder)) {}
+
+    void Take(Report& report) {
+        std::filesystem::create_directories(folder_);
+        Title();
+        Town();
+        Dungeon();
+        Levels();
+        report.Number("pictures", pictures_);
+        for (const std::string& view : registered_) {
+            if (!pictured_.contains(view)) Log::Error("The tour has no picture of the view {}", view);
+        }
+    }
+
+private:
+    static ViewManager& Views() { return *ViewManager::Manager; }
+
+    void Shoot(std::string_view name, float settle = 0.7f) {
+        driver_.Wait(settle);
+        driver_.Shoot(folder_ / fmt::format("{:03}-{}.png", ++pictures_, name));
+        pictured_.insert(driver_.ViewID());
+        for (const std::string& view : Views().ViewIDs()) registered_.insert(view);
+    }
+
+    void Visit(std::string_view view) {
+        Views().SetView(view);
+        Shoot(view);
+    }
+
+    void Title() {
+        driver_.NewGame();
+        driver_.Restart();
+        Shoot("Title", 3);
+        driver_.Press("b2");
+        Shoot("Slots");
+        driver_.Press("b1");
+        Shoot("Difficulty");
+        driver_.Press("b1");
+        Shoot("Overwrite");
+        driver_.Press("No");
+        Visit("Credits");
+    }
+
+    void Town() {
+        constexpr int StoryOver = 9999;
+        driver_.EnterTown();
+        DebugConsole::Execute("stage 9");
+        TownController::NextTutorialStage(StoryOver);
+        driver_.EnterTown();
+        Shoot("WorldMap", 3);
+        Expedition();
+        for (const char* quest : {"Hills3", "Glacier1"}) QuestManager::AddQuest(quest);
+        QuestManager::NewQuests().clear();
+        for (const char* view : {"Quests", "Storage", "BuyItem", "BuyConsumable", "BuyAbility", "Shop"}) Visit(view);
+        for (const std::string tab : {"Equipment", "Consumables"}) {
+            driver_.Press("PickTab:" + tab);
+            Shoot("Shop" + tab);
+        }
+        for (const char* view : {"PickClassAbility", "System", "Bindings", "Debug", "Decorate", "Town"}) Visit(view);
+        Buildings();
+        Overlays();
+    }
+
+    void Expedition() {
+        DungeonDetailsView::Dungeon = "Hills3";
+        ViewPickReward::Dungeon = "Swamp2";
+        SelectItemView::TypeFilter = "Weapon";
+        for (const char* view : {"DungeonDetails", "PickClass", "PickEquipment", "SelectItem", "PickReward"})
+            Visit(view);
+    }
+
+    // Every entry of the farm's menu, and the farm being moved.
+    void Buildings() {
+        Actor& farm = *TownController::Instance->FindBuilding("Farm");
+        TownController::Instance->ClickBuilding(farm);
+        Shoot("PieMenu");
+        PieMenuManager::Instance().CloseAll();
+        for (const PieMenuItem& item : std::vector(farm.Menu->menuItems)) {
+            Views().FireCommand(item.command);
+            if (!pictured_.contains(driver_.ViewID())) Shoot(driver_.ViewID());
+            Views().SetView("Town");
+        }
+        Views().SetView("Decorate");
+        Views().FireCommand("Command:MoveBuilding=" + farm.ID);
+        Shoot("PlaceBuilding");
+        Views().FireCommand("BuildCancel");
+        Views().SetView("Town");
+    }
+
+    void Overlays() {
+        const std::pair<std::string_view, Action> overlays[] = {
+            {"Message", [] { Rules::CheckResources("Gold:999999"); }},
+            {"DecorationUnlocked", [] { Views().ShowDecorateDialog("Cottage", "A snug little house."); }},
+            {"QuestComplete",
+             [] {
+                 QuestCompleteView::Quest = "Goat1";
+                 Views().SetView("QuestComplete");
+             }},
+            {"Chat", [] { Views().ShowChat("CouncilMoot1"); }},
+            {"StoryPicture",
+             [] { Views().GetView<ViewFadeToBlack>()->Show({}, -1, "SepiaAtlas,end_dialog_bg_large"); }},
+            {"HintAndConsole", [] {
+                 QuestManager::TutorialText = "Tap the map to set out.";
+                 DebugConsole::SetOpen(true);
+                 DebugConsole::Execute("sys");
+             }}};
+        for (const auto& [name, open] : overlays) {
+            open();
+            Shoot(name, 2);
+            Views().SetView("Town");
+            driver_.Wait(2);
+        }
+    }
+
+    void Dungeon() {
+        driver_.EnterDungeon("Woods1_Easy");
+        Shoot("Dungeon", 3);
+        AdventureController::Controller()->GrantXP(1000);
+        for (const char* view : {"LevelUp", "Inventory", "System", "Debug", "BuyKeys"}) Visit(view);
+
+        Views().GetView<ViewPickGear>()->SetNewItem("Pitchfork_Flaming");
+        Visit("PickGear");
+        Views().SetView("Dungeon");
+        Views().GetView<ViewUseItem>()->SetItem("FireballScroll");
+        Views().ShowViewAsPopup("UseItem");
+        Shoot("UseItem");
+        driver_.Perform("Use");
+        Shoot("TargetedAbility");
+        Views().GetView<DungeonCompleteView>()->bWon = DungeonFinishState::Won;
+        Views().SetView("DungeonComplete");
+        Shoot("DungeonComplete", 3);
+    }
+
+    // The first level of each set of builder words, with all of it in sight.
+    void Levels() {
+        std::set<std::string> kinds;
+        for (const auto& [id, dungeon] : DungeonFactory::Dungeons()) {
+            for (const auto& [number, level] : dungeon.LevelBlueprints) {
+                if (!kinds.insert(level.Builders).second) continue;
+                driver_.EnterDungeon(id, "Farmer", number);
+                if (!id.starts_with("Tutorial")) DebugConsole::Execute("scout");
+                Shoot(fmt::format("{}-{}", id, number), 2.5f);
+            }
+        }
+    }
+
+    Driver& driver_;
+    const std::filesystem::path folder_;
+    int pictures_ = 0;
+    std::set<std::string> registered_;
+    // The first shows nothing, nothing opens the second, and the third is never the current view.
+    std::set<std::string> pictured_{"Blank", "GameOver", "_Tutorial"};
+};
+
+}  // namespace
+
+void RunTour(Driver& driver, Report& report, const std::filesystem::path& folder) { Tour(driver, folder).Take(report); }
+
+}  // namespace QuillonAdventures::Playtest
