@@ -12,6 +12,9 @@ endfunction()
 
 # Unity build, with the heavy standard headers (and any named after the target) precompiled.
 function(quillon_fast_build target)
+  if(NOT QUILLON_FAST_BUILD)
+    return()
+  endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   target_precompile_headers(${target} PRIVATE
     <algorithm> <array> <chrono> <deque> <filesystem> <functional> <map> <memory> <optional> <ranges> <set> <span>

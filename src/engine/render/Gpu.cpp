@@ -60,6 +60,8 @@ void main() {
 enum Attribute { PositionAttribute, CoordsAttribute, TintAttribute };
 enum Unit { ImageUnit, MaskUnit };
 
+constexpr int WidestAtlasPage = 2048;
+
 Gpu* currentGpu = nullptr;
 
 }  // namespace
@@ -145,7 +147,8 @@ void Gpu::Upload(Texture& texture, const std::uint8_t* pixels) {
     gl_->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.texels_.x, texture.texels_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels);
     const GLint filter = texture.filter_ == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
-    const bool mipmapped = texture.canvas_.empty();
+    // Anything wider than a page is a backdrop, and never drawn small.
+    const bool mipmapped = texture.canvas_.empty() && texture.texels_.x <= WidestAtlasPage;
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
     if (mipmapped) gl_->GenerateMipmap(GL_TEXTURE_2D);

@@ -43,7 +43,7 @@ bool Sprite::IsPaintedAt(Vector2 localPoint) const {
 }
 
 void Sprite::Paint(Painter& painter) const {
-    if (!picture_) return;
+    if (!picture_ || picture_->Coords.width == 0) return;
     painter.Use(picture_->Page);
     painter.Quad(Extent().Portion(picture_->Trimmed), picture_->Coords, GetColor());
 }

@@ -126,7 +126,7 @@ Resources MakeFont(const std::string& name, const Attributes& settings) {
         }
         index += '\n';
     }
-    return {{name + ".font", index}, {name + ".png", packing.Pages.front().ToPng()}};
+    return {{name + ".font", index}, {name + ".png", packing.Pages.front().ToCompactPng()}};
 }
 
 }  // namespace bake

@@ -7,6 +7,18 @@
 #include "bake/support/Text.h"
 
 namespace bake {
+namespace {
+
+uint8_t ToMultiple(int value, int step) { return std::min(255, (value + step / 2) / step * step); }
+
+// Fewer different values compress better, and the fainter a texel is, the less its colour matters.
+Texel Rounded(Texel texel) {
+    if (texel.A < 2) return {};
+    const int step = texel.A < 128 ? 15 : 5;
+    return {ToMultiple(texel.R, step), ToMultiple(texel.G, step), ToMultiple(texel.B, step), ToMultiple(texel.A, 3)};
+}
+
+}  // namespace
 
 Image Image::FromPng(std::string_view png) {
     png_image header{.version = PNG_IMAGE_VERSION};
@@ -15,6 +27,12 @@ Image Image::FromPng(std::string_view png) {
     Image image(header.width, header.height);
     if (!png_image_finish_read(&header, nullptr, image.Texels.data(), 0, nullptr)) Fail("bad PNG: {}", header.message);
     return image;
+}
+
+std::string Image::ToCompactPng() const {
+    Image rounded = *this;
+    for (Texel& texel : rounded.Texels) texel = Rounded(texel);
+    return rounded.ToPng();
 }
 
 std::string Image::ToPng() const {

@@ -36,10 +36,15 @@ std::span<stbrp_rect> Pageful(std::span<stbrp_rect> cells) {
     return cells.first(std::max<size_t>(fits, 1));
 }
 
-// Lays the cells out on the smallest page that holds them.
+// Lays the cells out compactly, on a page no larger than they need.
 Image SmallestPageFor(std::span<stbrp_rect> cells) {
     int width = SmallestPage, height = SmallestPage;
     while (!Fit(cells, width, height)) (width > height ? height : width) *= 2;
+    width = height = 0;
+    for (const auto& cell : cells) {
+        width = std::max(width, cell.x + cell.w);
+        height = std::max(height, cell.y + cell.h);
+    }
     return Image(width, height);
 }
 

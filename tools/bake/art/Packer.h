@@ -6,7 +6,7 @@
 
 namespace bake {
 
-// Pictures laid out on pages with power-of-two sides, each surrounded by copies of its edge texels.
+// Pictures laid out on pages, each surrounded by copies of its edge texels.
 struct Packing {
     struct Spot {
         int Page = 0, X = 0, Y = 0;

@@ -30,7 +30,8 @@ Resources MakeAtlas(const std::string& name, const std::vector<const Sprite*>& s
         const Image full = Image::FromPng(RenderPng(*sprite, cache));
         const bool tiny = full.Width * full.Height <= 32 * 32;
         const Box kept = sprite->Trimmed && !tiny ? TrimmedBox(full) : Box{0, 0, full.Width, full.Height};
-        cuttings[{sprite->Key, sprite->Trimmed}] = {pictures.size(), kept, full.Width, full.Height};
+        const bool blank = full.VisibleBox().Width == 0;  // it gets no texels, so that showing it loads no page
+        cuttings[{sprite->Key, sprite->Trimmed}] = {pictures.size(), blank ? Box{} : kept, full.Width, full.Height};
         pictures.push_back(full.Cropped(kept));
     }
 
@@ -40,7 +41,7 @@ Resources MakeAtlas(const std::string& name, const std::vector<const Sprite*>& s
     for (const auto& page : packing.Pages) {
         const std::string file = fmt::format("{}.{}.png", name, resources.size());
         index += fmt::format("page {} {} {}\n", file, page.Width, page.Height);
-        resources["_Atlases/" + file] = page.ToPng();
+        resources["_Atlases/" + file] = page.ToCompactPng();
     }
     for (const Sprite* sprite : sprites) {
         const auto& [picture, kept, fullWidth, fullHeight] = cuttings.at({sprite->Key, sprite->Trimmed});
@@ -63,7 +64,7 @@ void AddPlainImage(const Kitchen& kitchen, const Sprite& sprite) {
     if (sprite.Scale != 1 && sprite.Scale != 2) Fail("a plain image has a scale of 1 or 2");
     const std::string path = sprite.Name + (sprite.Scale == 2 ? "@2x.png" : ".png");
     kitchen.Output.Add(sprite.Where(), path + sprite.Key, [path, &sprite, &cache = kitchen.Store] {
-        return Resources{{path, RenderPng(sprite, cache)}};
+        return Resources{{path, Image::FromPng(RenderPng(sprite, cache)).ToCompactPng()}};
     });
 }
 

@@ -78,8 +78,8 @@ std::string Studio::ToOgg(const Samples& samples, int channels) const {
     std::vector<int16_t> words;
     for (const float sample : samples) words.push_back(std::lround(std::clamp(sample, -1.f, 1.f) * INT16_MAX));
     WriteSamples(in, words);
-    RunProgram({"oggenc", "-Q", "-r", "-C", std::to_string(channels), "-R", std::to_string(SampleRate), "-q", "4",
-                "--serial", "1", "-o", out, in});
+    RunProgram({"oggenc", "-Q", "-r", "-C", std::to_string(channels), "-R", std::to_string(SampleRate), "-q",
+                channels > 1 ? "0.5" : "3", "--serial", "1", "-o", out, in});
     return ReadFile(out);
 }
 
