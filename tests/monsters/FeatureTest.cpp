@@ -108,6 +108,20 @@ TEST_F(FeatureTest, CheeseHealsOnceAndItsSmellHurtsEveryTurn) {
     EXPECT_EQ(Wounds(), 10);
 }
 
+TEST_F(FeatureTest, BraziersNeverCloseAHallBetweenThem) {
+    for (Cell* cell : Run().CurrentMap->AllCells()) {
+        if (cell->y != 5 && cell->y != 6) cell->Wall = WallTypes::Tree;
+    }
+    {
+        const Log::Recorder roomRunsOut;
+        Run().Place("Brazier", 20);
+    }
+    const auto open = [](int x, int y) { return At(x, y).IsWalkable(); };
+    for (int x = 2; x < RoomWidth - 1; ++x) {
+        EXPECT_TRUE((open(x, 5) && open(x + 1, 5)) || (open(x, 6) && open(x + 1, 6))) << x;
+    }
+}
+
 TEST_F(FeatureTest, HeartShrineBlocksItsCellAndHealsOnce) {
     Hero().GetPart<Combat>()->SetHealthForced(HeroHealth - 100);
     Put("HeartShrine1", 6, 5);

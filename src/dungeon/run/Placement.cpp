@@ -18,9 +18,9 @@ namespace {
 constexpr int PlacementAttempts = 1000;
 constexpr int HeroElbowRoom = 3;  // the hero starts this far from the map's near edges and from any fighter
 
-// The map's edge counts as a wall, and so does water of any depth.
-bool IsWallOrWater(const Cell* cell) {
-    return !cell || cell->Wall != WallTypes::Open || cell->Floor != FloorTypes::Floor;
+// The edge of the map, water of any depth and solid props all count as walls: two props must not close a passage.
+bool IsObstacle(const Cell* cell) {
+    return !cell || cell->Wall != WallTypes::Open || cell->Floor != FloorTypes::Floor || cell->HasActorWithTag("Solid");
 }
 
 // Which of a cell's neighbours are closed.
@@ -28,7 +28,7 @@ struct ClosedSides {
     bool N, S, E, W, NW, NE, SW, SE;
 
     explicit ClosedSides(const Cell& cell) {
-        const auto closed = [&](const char* direction) { return IsWallOrWater(cell.GetCellFromDirection(direction)); };
+        const auto closed = [&](const char* direction) { return IsObstacle(cell.GetCellFromDirection(direction)); };
         N = closed("N"), S = closed("S"), E = closed("E"), W = closed("W");
         NW = closed("NW"), NE = closed("NE"), SW = closed("SW"), SE = closed("SE");
     }
@@ -55,7 +55,7 @@ bool TakesObstruction(const Cell& cell, const std::string& blueprint) {
     const ClosedSides sides(cell);
     const int rule = sides.RoomyRule();
     if (rule != 0) Log::Info("{} by rule{}", blueprint, rule);
-    return cell.Actors.empty() && !IsWallOrWater(&cell) && (rule != 0 || !sides.IsBottleneck());
+    return cell.Actors.empty() && !IsObstacle(&cell) && (rule != 0 || !sides.IsBottleneck());
 }
 
 bool IsClearSquare(const Map& map, const Cell& corner, int size) {
@@ -88,7 +88,7 @@ Cell* ChooseStartingCell(const Map& map) {
 
 bool AdventureController::WallStatus(int x, int y, std::string_view direction) const {
     const Vector2i step = Rules::DirectionOffset(direction);
-    return IsWallOrWater(CurrentMap->GetCell(x + step.x, y + step.y));
+    return IsObstacle(CurrentMap->GetCell(x + step.x, y + step.y));
 }
 
 Actor* AdventureController::Place(const std::string& blueprint, int count, const MapRoom* restriction) {
@@ -166,7 +166,7 @@ void AdventureController::PlaceStairs(const std::string& blueprint) {
         Cell* cell = DrawCell(*CurrentMap, area);
         if (!cell || !cell->IsReallyEmpty()) continue;
         const int distance = std::max(2, 2 * (triesLeft / 100) - 6);
-        const bool fits = !IsWallOrWater(cell) && !ClosedSides(*cell).IsBottleneck() &&
+        const bool fits = !IsObstacle(cell) && !ClosedSides(*cell).IsBottleneck() &&
                           Player()->CellDistanceTo(cell->x, cell->y) >= distance;
         if (!fits && triesLeft >= TakeAnyCellBelow) continue;
         Log::Info("Placed stairs at {},{}", cell->x, cell->y);
