@@ -4,6 +4,7 @@
 
 #include "core/Rules.h"
 #include "core/blueprints/ActorFactory.h"
+#include "ui/town/CardPieces.h"
 
 namespace QuillonAdventures {
 
@@ -14,9 +15,11 @@ template <class Predicate>
 std::vector<std::string> Stock(Predicate belongs) {
     std::vector<const ActorBlueprint*> stock;
     for (const auto& id : Rules::UnlockedItems()) {
-        const ActorBlueprint* item = ActorFactory::GetBlueprint(id);
-        if (item && belongs(*item) && PriceOf(*item) && !Rules::HasItem(id) && std::ranges::count(stock, item) == 0)
-            stock.push_back(item);
+        engine::Guarded(id + " exception: ", [&] {
+            const ActorBlueprint& item = ItemBlueprint(id);
+            const bool forSale = belongs(item) && PriceOf(item) && !Rules::HasItem(id);
+            if (forSale && std::ranges::count(stock, &item) == 0) stock.push_back(&item);
+        });
     }
     std::ranges::stable_sort(stock, {}, [](const ActorBlueprint* item) {
         const int shelf = item->HasTag("IsWeapon") ? 0 : item->HasTag("IsArmor") ? 1 : 2;

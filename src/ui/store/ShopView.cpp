@@ -34,7 +34,6 @@ constexpr HeroUpgrade HeroUpgrades[] = {
     {"JARS", "Pottery School", "Find 20 / 40 / 60 / 80 / 100% more special vases."},
 };
 
-constexpr float ShopPageTop = -100;
 constexpr float ScrollArrowStep = 32;
 
 std::string GoldCost(int amount) { return fmt::format("Gold:{}", amount); }
@@ -48,6 +47,8 @@ void ShopView::CreateControls() {
 }
 
 void ShopView::OnEnabled() {
+    // The choice outlives a game, and may come from one that was further on.
+    if (!ClassManager::IsClassUnlocked(Class)) Class = "Farmer";
     Populate(false);
     EnableFancyBackground();
 }
@@ -71,14 +72,14 @@ void ShopView::Populate(bool keepScroll) {
 void ShopView::ShowUpgrades() {
     constexpr float Gap = 24, BottomMargin = 40;
     NavGrid = GridWithTabs(std::size(HeroUpgrades));
-    float y = ShopPageTop;
+    float y = PageTop();
     int row = 0;
     for (const auto& upgrade : HeroUpgrades) {
         const std::string id = fmt::format("Upgrade{}", row + 1);
-        y -= Gap + Page()
-                       .Add<BuyHeroUpgradeControl>(id, upgrade.Title, upgrade.Text, upgrade.ID, TopLeft,
-                                                   Vector3(PageInset() - 138, y, 35))
-                       .Height;
+        y -= Gap +
+             Page()
+                 .Add<BuyHeroUpgradeControl>(id, upgrade.Title, upgrade.Text, upgrade.ID, TopLeft, Vector3(-138, y, 35))
+                 .Height;
         NavGrid[row++].push_back("BuildingPanel," + id + ",BuyButton");
     }
     firstEntry_ = NavGrid.front().back();
@@ -88,28 +89,28 @@ void ShopView::ShowUpgrades() {
 
 void ShopView::ShowItems(const std::vector<std::string>& items) {
     const int count = items.size(), perRow = CardsPerRow();
-    const Vector2 step(260 * ControlScale(), ByFormFactor(315, 502.5f));
+    const float scale = ByFormFactor(0.92f, 1.5f);
+    const Vector2 step(260 * ControlScale(), ByFormFactor(292, 502.5f));
     const int rows = std::max(1, (count + perRow - 1) / perRow);
 
     // A row of cards is two rows of the grid: the cards, then their buttons.
     NavGrid = GridWithTabs(2 * rows);
     for (int i = 0; i < count; ++i) {
         const int row = i / perRow;
-        const Vector3 offset(PageInset() + 64 + i % perRow * step.x, ShopPageTop - row * step.y, 200);
+        const Vector3 offset(64 + i % perRow * step.x, PageTop() - row * step.y, 200);
         const std::string id = "Item:" + items[i];
-        Page().Add<BuyItemTileControl>(id, items[i], TopLeft, offset, "BUY", "", true, ControlScale());
+        Page().Add<BuyItemTileControl>(id, items[i], TopLeft, offset, "BUY", "", true, scale);
         NavGrid[2 * row].push_back("BuildingPanel," + id);
         NavGrid[2 * row + 1].push_back("BuildingPanel," + id + ",BuyButton");
     }
     if (count > 0) firstEntry_ = NavGrid[1][1];
-    Page().SetScrollMax(-ShopPageTop + (rows - 1.5f) * step.y + (rows > 1 ? ByFormFactor(0, 180) : 0));
+    Page().SetScrollMax(-PageTop() + (rows - 1.5f) * step.y + (rows > 1 ? ByFormFactor(0, 180) : 0));
     if (count > MostCardsUnscrolled) AddScrollbar();
 }
 
 void ShopView::Update() {
     if (Tab == "Equipment" && CycleClass()) return Populate(false);
-    const auto command = AcceptedCommand();
-    if (command && !SendInfoCommand(*this)) OnCommand(*command);
+    AcceptSelection();
 }
 
 bool ShopView::OnCommand(std::string_view command) {

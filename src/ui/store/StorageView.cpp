@@ -68,7 +68,7 @@ void StorageView::ShowCards(const std::vector<std::string>& items) {
     NavGrid = GridWithTabs(1 + count / perRow);
     for (int i = 0; i < count; ++i) {
         const std::string id = "Item_" + items[i];
-        const Vector3 offset(PageInset() + 60 + i % perRow * step.x, -100 - i / perRow * step.y, 30);
+        const Vector3 offset(60 + i % perRow * step.x, PageTop() - i / perRow * step.y, 30);
         Page().Add<ItemCardControl>(id, items[i], offset, scale).Anchor = TopLeft;
         NavGrid[i / perRow].push_back("BuildingPanel," + id);
     }
@@ -79,8 +79,7 @@ void StorageView::ShowCards(const std::vector<std::string>& items) {
 
 void StorageView::Update() {
     if (CycleClass()) return Populate();
-    const auto command = AcceptedCommand();
-    if (command && !SendInfoCommand(*this)) OnCommand(*command);
+    AcceptSelection();
 }
 
 bool StorageView::OnUINavigate(std::string_view direction) {

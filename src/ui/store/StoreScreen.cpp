@@ -25,7 +25,7 @@ void StoreScreen::AddFrame(std::string_view title, std::string_view sidebar, flo
     rail.SetSize(rail.Width, rail.Height * scale);
     Add<ViewImage>("BottomSide", "TownBaseAtlas1,shop_sidebar_bottom", TopLeft, Vector3(0, sidebarEnd, 0));
 
-    auto& page = Add<ViewPanel>("BuildingPanel", ViewPanelScrolling::Vertical, TopLeft, Vector3(140, 0, 0));
+    auto& page = Add<ViewPanel>("BuildingPanel", ViewPanelScrolling::Vertical, TopLeft);
     page.Width = 2000;
     page.Height = 400;
     page.ScrollMin = 0;
@@ -94,7 +94,15 @@ NavigationGrid StoreScreen::GridWithTabs(int rows) const {
 
 int StoreScreen::CardsPerRow() { return ByFormFactor(3, 2); }
 
-float StoreScreen::PageInset() { return (ViewControl::ScreenWidth() - 1024) / 2; }
+// Under the gold, and high enough for two rows of cards to stand clear of the classes.
+float StoreScreen::PageTop() { return ByFormFactor(-84, -128); }
+
+// A page is laid out for 4:3, and kept in the middle of a wider screen.
+void StoreScreen::ViewLayout(bool resized) {
+    constexpr float SidebarWidth = 140, NarrowestScreen = 1024;
+    LayoutFancyBackground(resized);
+    if (HasChild("BuildingPanel")) Page().Offset.x = SidebarWidth + (ViewControl::ScreenWidth() - NarrowestScreen) / 2;
+}
 
 void StoreScreen::BeginPage() {
     for (const auto& tab : tabs_) Child<ShopButtonControl>(TabID(tab.Page)).SetPressed(tab.Page == tab_);
@@ -123,6 +131,12 @@ bool StoreScreen::CycleClass() {
     return std::exchange(class_, NextUnlockedClass(class_, next ? 1 : -1)) != class_;
 }
 
+void StoreScreen::AcceptSelection() {
+    if (!InputManager::GetInputDown("Accept")) return;
+    const auto command = AcceptedCommand();
+    if (command && !SendInfoCommand(*this)) OnCommand(*command);
+}
+
 bool StoreScreen::OnUINavigate(std::string_view direction) {
     if (GridY == 0 && direction == "East" && !firstEntry_.empty()) {
         Select(firstEntry_, true);
@@ -136,7 +150,7 @@ bool StoreScreen::OnUINavigate(std::string_view direction) {
 
 // Scrolls a selection that lies off the screen back into it.
 void StoreScreen::AfterUINavigate() {
-    constexpr float Lowest = -280, Highest = 300, LowResting = -200;
+    constexpr float Lowest = -260, Highest = 300, LowResting = -200;
     if (!CurrentlySelected || CurrentlySelected->Parent == Panel) return;
     const float y = CurrentlySelected->Position().y;
     if (y < Lowest) Page().Scroll(0, LowResting - y, true);

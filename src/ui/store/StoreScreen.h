@@ -21,7 +21,7 @@ public:
     void SizeBottomBar(float width);  // 0 hides it
     void PopulateClassButtons(bool enable);
 
-    void ViewLayout(bool resized) override { LayoutFancyBackground(resized); }
+    void ViewLayout(bool resized) override;
     void LeaveView() override;
     void OnWheel(float amount) override;
     bool OnUINavigate(std::string_view direction) override;
@@ -38,7 +38,7 @@ protected:
     ViewPanel& Page() const { return Child<ViewPanel>("BuildingPanel"); }
 
     static int CardsPerRow();
-    static float PageInset();  // keeps a page, which is laid out for 4:3, in the middle of a wider screen
+    static float PageTop();
 
     // A page is built between these two.
     void BeginPage();
@@ -52,6 +52,8 @@ protected:
 
     // Steps to the next unlocked class on Q, E or a trigger. True when the class changed.
     bool CycleClass();
+    // On "Accept": turns the selected card over, or fires the selected button.
+    void AcceptSelection();
 
     // The height at which a selection that has left the top of the screen is brought back.
     virtual float RestingHeight() const { return 0; }

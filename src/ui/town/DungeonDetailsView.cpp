@@ -59,11 +59,8 @@ void DungeonDetailsView::CreateControls() {
         Add<ViewImage>(id, "TownUIAtlas1,details_yellow");
     }
 
-    const float spacing = ViewControl::ScreenWidth() / ByFormFactor(8, 6);
-    float x = -2.5f * spacing;
     for (const auto& hero : HeroRoster) {
-        dialog.Add<DungeonClassStatusControl>(std::string("Won") + hero.Class, Dungeon, hero.Class, Vector3(x, 90, -5));
-        x += spacing;
+        dialog.Add<DungeonClassStatusControl>(std::string("Won") + hero.Class, Dungeon, hero.Class, Vector3(0, 90, -5));
     }
     dialog.Add<ButtonControl>("CancelButton", "TownUIAtlas1,BackButton", TopLeft, Vector3(20, -20, -5), "Command-Back");
     dialog.Add<ViewGenericButton>("StartButton", "Choose Equipment", AssetManager::BrownButtonPrefab(),
@@ -76,11 +73,18 @@ void DungeonDetailsView::CreateControls() {
 }
 
 void DungeonDetailsView::ViewLayout(bool /*resized*/) {
-    if (!HasChild("BorderRight")) return;
+    if (!HasChild("AchLabel")) return;  // the last control to be made
     CentreDialogPlate(*this, ByFormFactor(0.9f, 0.98f));
     const float width = Panel->Width, height = Panel->Height;
     Child<BorderControl>("WhiteboxInside").SetSize(width - 344, height - 482);
     Child<BorderControl>("WhiteboxOutside").SetSize(width - 329, height - 469);
+
+    const float spacing = width / ByFormFactor(8, 6.5f);
+    float x = -2.5f * spacing;
+    for (const auto& hero : HeroRoster) {
+        ClassTile(*this, hero.Class).Offset.x = x;
+        x += spacing;
+    }
 
     const ViewControl& dialog = (*this)["DialogBackground"];
     const Vector2 outer = Vector2(dialog.Width, dialog.Height) / 2.0f - 40.0f;

@@ -25,7 +25,7 @@ JobStatus* JobScreen::Status() const {
 }
 
 void JobScreen::CreateControls() {
-    BorderControl& plate = AddBuildingPlate(Small);
+    BorderControl& plate = AddBuildingPlate();
     const auto addButton = [&](std::string_view id, std::string_view caption, float x, std::string_view command) {
         plate.Add<ViewGenericButton>(id, caption, 256, 90, BotCenter, Vector3(x, 15, -2), command);
     };

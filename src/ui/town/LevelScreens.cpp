@@ -12,10 +12,12 @@
 namespace QuillonAdventures {
 namespace {
 
-constexpr float LevelColumnWidth = 80;
-constexpr float AbilityIconScale = 0.5f;
-
-float LevelColumnCentre(int level) { return LevelColumnWidth * level + 20; }
+constexpr float LevelRowWidth = 820;
+constexpr float RodTop = -222;
+constexpr float AbilityIconScale = 0.62f;
+constexpr float AbilityStep = 70;
+constexpr std::string_view PlainPennant = "TownUIAtlas1,level_pennant";
+constexpr std::string_view ReachedPennant = "TownUIAtlas1,level_pennant_reached";
 
 }  // namespace
 
@@ -32,27 +34,27 @@ std::vector<std::string> LevelScreen::KeysOfLevel(int level) const {
 
 void LevelScreen::CreateControls() {
     JobScreen::CreateControls();
-    // Puts a control's middle on a column.
-    const auto centre = [](ViewControl& control, int level) {
-        control.Offset.x = LevelColumnCentre(level) - control.Width / 2;
-    };
+    Plate().Add<ViewImage>("LevelRod", "TownUIAtlas1,level_rod", TopCenter, Vector3(0, RodTop, -1));
+    Plate().Add<ViewImage>("LevelArrow", "TownUIAtlas1,levelarrow", TopCenter, Vector3(0, RodTop + 22, -4));
+    for (int level = 1; level <= levels_; ++level) AddLevelColumn(level);
+}
 
-    Plate().Add<ViewImage>("LevelArrow", "TownUIAtlas1,levelarrow", TopLeft, Vector3(0, -212, -1));
-    for (int level = 1; level <= levels_; ++level) {
-        const std::string number = std::to_string(level);
-        centre(Plate().Add<ViewLabel>("AbilityText_" + number, number, Small, TopLeft, Vector3(0, -250, -1)).SetBrown(),
-               level);
+float LevelScreen::ColumnCentre(int level) const { return (level - (levels_ + 1) / 2.0f) * LevelRowWidth / levels_; }
 
-        const auto keys = KeysOfLevel(level);
-        float y = keys.size() == 1 ? -312 : -280;
-        for (const auto& key : keys) {
-            auto& button =
-                Plate().Add<ButtonControl>("Ability_" + key, "AdventureUIAtlas1,icon_skill_button", TopLeft,
-                                           Vector3(0, y, -1), "Command-ViewAbility:" + key, AbilityIconScale);
-            button.Add<ViewImage>("Icon", ViewControl::BlankSprite, MidCenter, Vector3(0, 0, -1), AbilityIconScale);
-            centre(button, level);
-            y -= 64;
-        }
+// A pennant that hangs from the rod, with the level's number over its one or two abilities.
+void LevelScreen::AddLevelColumn(int level) {
+    const std::string number = std::to_string(level);
+    const float x = ColumnCentre(level);
+    Plate().Add<ViewImage>("Pennant_" + number, PlainPennant, TopCenter, Vector3(x, RodTop - 2, -2));
+    Plate().Add<ViewLabel>("AbilityText_" + number, number, Small, TopCenter, Vector3(x, RodTop - 24, -3));
+    const auto keys = KeysOfLevel(level);
+    float y = RodTop - 56 - (keys.size() == 1 ? AbilityStep / 2 : 0);
+    for (const auto& key : keys) {
+        Plate()
+            .Add<ButtonControl>("Ability_" + key, "AdventureUIAtlas1,icon_skill_button", TopCenter, Vector3(x, y, -3),
+                                "Command-ViewAbility:" + key, AbilityIconScale)
+            .Add<ViewImage>("Icon", ViewControl::BlankSprite, MidCenter, Vector3(0, 0, -1), AbilityIconScale);
+        y -= AbilityStep;
     }
 }
 
@@ -66,9 +68,11 @@ bool LevelScreen::ShowJob() {
     if (!ClassBuildingPart) return false;
 
     ShowBuilding(Building, Subject(), fmt::format("Level {}", Level()), "");
-    ViewControl& arrow = Plate()["LevelArrow"];
-    arrow.Offset.x = LevelColumnCentre(Level()) - arrow.Width / 2;
+    Plate()["LevelArrow"].Offset.x = ColumnCentre(std::clamp(Level(), 1, levels_));
     for (int level = 1; level <= levels_; ++level) {
+        Plate()
+            .Child<ViewImage>(fmt::format("Pennant_{}", level))
+            .SetImage(level <= Level() ? ReachedPennant : PlainPennant);
         for (const auto& key : KeysOfLevel(level)) SetAbilityIcon(key, FindAbility(key).value_or(Ability{}).Icon);
     }
     return true;

@@ -35,6 +35,8 @@ protected:
     virtual std::optional<Ability> FindAbility(std::string_view key) const = 0;
 
 private:
+    float ColumnCentre(int level) const;
+    void AddLevelColumn(int level);
     std::vector<std::string> KeysOfLevel(int level) const;  // "2", or "5A" and "5B"
 
     const int levels_;

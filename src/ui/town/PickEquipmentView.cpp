@@ -33,6 +33,16 @@ constexpr float WheelDepth = 1550;
 constexpr float VeilDepth = 960;
 constexpr float BeforeWheels = -650;
 
+std::string_view SwipeName(engine::SwipeDirection direction) {
+    switch (direction) {
+        using enum engine::SwipeDirection;
+        case Up: return "Up";
+        case Down: return "Down";
+        case Left: return "Left";
+        default: return "Right";
+    }
+}
+
 float WheelCardScale() {
     constexpr float WideScreen = 1.45f;
     return ByFormFactor(1, ViewControl::ScreenWidth() / ViewControl::ScreenHeight() > WideScreen ? 1.25f : 1.1f);
@@ -108,6 +118,7 @@ bool PickEquipmentView::OnUINavigate(std::string_view direction) {
 }
 
 void PickEquipmentView::OnSwipe(std::string_view command, engine::SwipeDirection direction, float /*velocity*/) {
+    Log::Info("Swiping {} in {}", command, SwipeName(direction));
     for (const auto& slot : WheelSlots)
         (*this)["ClassPanel"].Child<ItemWheelControl>(slot.ID).OnSwipe(command, direction);
 }

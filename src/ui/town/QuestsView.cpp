@@ -52,6 +52,7 @@ void QuestsView::OnEnabled() {
 }
 
 void QuestsView::Update() {
+    if (!InputManager::GetInputDown("Accept")) return;
     if (const auto command = AcceptedCommand()) OnCommand(*command);
 }
 

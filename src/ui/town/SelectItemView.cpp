@@ -25,7 +25,7 @@ void SelectItemView::EnterView() {
     for (const auto& item : Rules::GetItemsOfType(TypeFilter, PickClassView::SelectedClass)) {
         if (row.HasChild("PickItem:" + item)) continue;
         row.Add<ItemCardControl>("PickItem:" + item, item, Vector3(x, -100, 0));
-        row.Add<ViewButtonLabel>("PickItemText:" + item, item, Small, MidCenter, Vector3(x, -280, 0),
+        row.Add<ViewButtonLabel>("PickItemText:" + item, item, Tiny, MidCenter, Vector3(x, -280, 0),
                                  "TapCommand-Pick:ItemCard:" + item);
         x += CardStep;
     }

@@ -15,9 +15,10 @@ TownButtonControl::TownButtonControl(std::string_view image, std::string_view hi
 }
 
 void TownButtonControl::Create() {
-    const float lift = ByFormFactor(0, 14);
-    Add<ViewImage>("TownButton:" + Command, "TownBaseAtlas1,button_bg", MidCenter, Vector3(0, lift, 0), ControlScale());
-    Add<ViewImage>("Image", Image, MidCenter, Vector3(0, lift, -1), ControlScale());
+    // Any larger, and a plate would reach the caption above it.
+    const float scale = ByFormFactor(1, 1.2f), lift = ByFormFactor(0, 16);
+    Add<ViewImage>("TownButton:" + Command, "TownBaseAtlas1,button_bg", MidCenter, Vector3(0, lift, 0), scale);
+    Add<ViewImage>("Image", Image, MidCenter, Vector3(0, lift, -1), scale);
     if (!Label.empty() && Rules::IsSmallFormFactor()) {
         Add<ViewLabel>("Label", Label, Medium, BotCenter, Vector3(0, -7, -5)).SetFontScale(0.8f);
     } else if (!Label.empty()) {

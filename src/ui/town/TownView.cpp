@@ -45,8 +45,7 @@ void TownView::CreateControls() {
                                button.Label);
         y -= SideButtonStep;
     }
-    Add<ViewLabel>("QuestCountText", "0", Rules::IsSmallFormFactor() ? Medium : Small, BotLeft,
-                   Vector3(ByFormFactor(114, 127), ByFormFactor(382, 402), -2));
+    Add<ViewLabel>("QuestCountText", "0", Small, BotLeft, Vector3(ByFormFactor(112, 118), ByFormFactor(382, 403), -2));
     Add<TownResourceControl>("Resources", TopRight);
 }
 
@@ -65,16 +64,17 @@ void TownView::LeaveView() { cursor_.Hide(); }
 
 void TownView::Update() {
     const auto accepted = AcceptedCommand();
-    if (InputManager::GetInputDown("Accept") && cursor_ && cursor_.HasMoved()) {
+    if (InputManager::GetInputDown("Accept") && cursor_ && PointerMoved) {
         TownController::Instance->OnGestureTap(cursor_.ScreenPosition());
     }
     // A press that opened a building's menu, or that chooses from it, is spent.
     if (accepted && bActive() && !PieMenuManager::Instance().bActive()) OnCommand(*accepted);
-    cursor_.Idle();
+    // The stick is hinted at until it has been used, on this visit or an earlier one.
+    if (!PointerMoved || cursor_.HasMoved()) cursor_.Idle();
 }
 
 bool TownView::Pan(std::string_view direction) {
-    cursor_.Pan(direction);
+    PointerMoved |= cursor_.Pan(direction);
     return true;
 }
 

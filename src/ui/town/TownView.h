@@ -10,6 +10,8 @@ namespace QuillonAdventures {
 // The town's home screen: a column of buttons, the way to the map and the gold, over the town itself.
 class TownView : public View {
 public:
+    static inline bool PointerMoved = false;  // ever, by a controller
+
     void CreateControls() override;
     void EnterView() override;
     void AfterEnterView() override;

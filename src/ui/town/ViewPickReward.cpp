@@ -31,6 +31,7 @@ struct BuildingOffer {
     const char* ClassIcon;
     const char* Button;
     float ButtonWidth = 290;
+    const char* Failure = "Error building: ";
 
     bool IsOneOfSeveral() const { return std::string_view(Dungeons) == "Woods"; }
 };
@@ -44,9 +45,9 @@ constexpr BuildingOffer BuildingOffers[] = {
      "Build Forge"},
     {"Woods", "PickBuilding:Inn;Thief", "Inn", "Thief", "TownBaseAtlas1,inn", "BaseAtlas1,icon_thief", "Build Inn"},
     {"Swamp2", "PickSpecial:Wisp", "Mansion", "Vampire", "TownBaseAtlas1,vampire_castle", "BaseAtlas1,icon_vampire",
-     "Build Haunted Mansion", 400},
+     "Build Haunted Mansion", 400, "Error building manison: "},
     {"Hills2", "PickSpecial:Tome", "Tower", "Wizard", "TownBaseAtlas1,wizard_tower", "BaseAtlas1,icon_wizard",
-     "Build Wizard Tower", 350},
+     "Build Wizard Tower", 350, "Error building tower: "},
 };
 
 constexpr std::string_view YuleReward = "Special:Christmas";
@@ -126,10 +127,12 @@ void ViewPickReward::EnterView() {
                                       : isGift ? ViewControl::BlankSprite
                                                : "TownUIAtlas1,BackDark";
     auto& background = Add<ViewBackground>("Background", backdrop, 10);
-    if (isFinale)
+    if (isFinale) {
+        // A frame later, since entering the view makes everything opaque.
         After(0, [&background] {
             for (const auto& [id, element] : background.Elements) engine::Tween::FadeFrom(element, 0, 0.75f);
         });
+    }
     Add<ViewLabel>("Title", isGift ? "Collect your reward." : "Choose one.", Medium, TopCenter, Vector3(0, -40, -5));
     InternalLayout();
     SelectDefault(NavGrid.back().front());
@@ -177,7 +180,7 @@ void ViewPickReward::TakeBuilding(const BuildingOffer& offer) {
     MetricsManager::LogEvent("DungeonRewardChoice:Selected:" +
                              (offer.IsOneOfSeveral() ? CommandArgument(offer.Command) : offer.Building));
     SoundManager::PlaySound("Hammering");
-    engine::Guarded("Error building: ", [&] { RaiseOnItsPlot(offer); });
+    engine::Guarded(offer.Failure, [&] { RaiseOnItsPlot(offer); });
     Finish();
 }
 

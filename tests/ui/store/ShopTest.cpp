@@ -63,6 +63,17 @@ TEST_F(ShopTest, AnUpgradeStopsAtItsTopLevelAndAtAnEmptyPurse) {
     EXPECT_EQ(Rules::GetResource("Gold"), 250);
 }
 
+TEST_F(ShopTest, TheClassRowCoversNoButtonOfTheFirstTwoRows) {
+    for (const ActorBlueprint* item : ActorFactory::Blueprints()) {
+        if (item->Name.starts_with("Pitchfork_")) Rules::UnlockItem(item->Name);
+    }
+    ShopView::Tab = "Equipment";
+    Open("Shop");
+    const ViewControl& buy = Screen()["BuildingPanel"]["Item:" + ShopStock::Equipment("Farmer").at(5)]["BuyButton"];
+    const ViewControl& portrait = Screen()["PickWizard"];
+    EXPECT_GE(buy.Position().y - buy.Height / 2, portrait.Position().y + portrait.Height / 2);
+}
+
 TEST_F(ShopTest, TheClassKeysPassOverLockedClasses) {
     ClassManager::UnlockClass("Thief");
     StorageView::Tab = "Equipment";
