@@ -3,12 +3,14 @@
 #include "core/Actor.h"
 #include "core/rules/Directions.h"
 #include "dungeon/map/Cell.h"
+#include "dungeon/map/Map.h"
 #include "dungeon/run/AdventureController.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "heroes/BaseAdventuringClass.h"
 #include "heroes/abilities/BaseAdventuringAbility.h"
 #include "heroes/consumables/ViewUseItem.h"
+#include "playtest/Route.h"
 #include "story/tutorials/Tutorial1Manager.h"
 #include "ui/dungeon/UpgradeAbilityTile.h"
 #include "ui/dungeon/ViewAbilityButton.h"
@@ -20,13 +22,31 @@ namespace QuillonAdventures::Playtest {
 namespace {
 
 constexpr double LongestTurnSeconds = 120;
-constexpr int LongestRunTurns = 8000;
+constexpr int LongestRunTurns = 5000;
 
 engine::RandomStream BotChoices("bot choices");
 
 AdventureController& BotRun() { return *AdventureController::Controller(); }
 
 bool HeroMayAct() { return BotRun().IsPlayerTurn() && BotRun().Player()->AllowedToAct() && BotRun().ItemQueue.empty(); }
+
+// For the report of a stall.
+std::string SketchLevel() {
+    const Map* map = BotRun().CurrentMap;
+    std::string sketch;
+    for (int y = map ? map->Height - 1 : -1; y >= 0; --y) {
+        sketch += '\n';
+        for (int x = 0; x < map->Width; ++x) {
+            const Cell& cell = *map->GetCell(x, y);
+            if (const Actor* fighter = cell.CombatObject()) {
+                sketch += fighter->IsPlayer() ? '@' : fighter->Blueprint.front();
+            } else {
+                sketch += IsWayOut(cell) ? '>' : !cell.IsWalkable() ? '#' : cell.Actors.empty() ? '.' : '*';
+            }
+        }
+    }
+    return sketch;
+}
 
 std::string_view ActionFor(std::string_view direction) {
     return direction == "N" ? "North" : direction == "S" ? "South" : direction == "E" ? "East" : "West";
@@ -88,8 +108,8 @@ void DungeonBot::WatchForStall() {
     if (std::exchange(LastTurn_, BotRun().CurrentTurn) != BotRun().CurrentTurn) LastTurnTime_ = engine::Time::Real();
     if (engine::Time::Real() - LastTurnTime_ < LongestTurnSeconds && LastTurn_ < LongestRunTurns) return;
     const std::string acting = BotRun().ActionQueue.empty() ? "nobody" : BotRun().ActionQueue.front()->Blueprint;
-    throw Stall("Stuck in {} level {} at turn {}: the view is \"{}\" and {} has the turn", BotRun().CurrentDungeon(),
-                BotRun().CurrentLevel(), LastTurn_, Driver_.ViewID(), acting);
+    throw Stall("Stuck in {} level {} at turn {}: the view is \"{}\" and {} has the turn{}", BotRun().CurrentDungeon(),
+                BotRun().CurrentLevel(), LastTurn_, Driver_.ViewID(), acting, SketchLevel());
 }
 
 void DungeonBot::AnswerView(const std::string& view) {

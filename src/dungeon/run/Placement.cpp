@@ -23,6 +23,42 @@ bool IsObstacle(const Cell* cell) {
     return !cell || cell->Wall != WallTypes::Open || cell->Floor != FloorTypes::Floor || cell->HasActorWithTag("Solid");
 }
 
+// The largest stretch of ground that can be walked across. Solid things can wall a corner off, and neither the hero
+// nor the stairs must end up in it. Islands are apart by design, so there all ground counts.
+class OpenGround {
+public:
+    explicit OpenGround(const Map& map) : Map_(map), RegionOf_(map.AllCells().size(), 0) {
+        int regions = 0, largestSize = 0;
+        for (const Cell* cell : map.AllCells()) {
+            if (!cell->IsWalkable() || RegionOf_[IndexOf(*cell)] != 0) continue;
+            const int size = Flood(*cell, ++regions);
+            if (size <= largestSize) continue;
+            largestSize = size;
+            Largest_ = regions;
+        }
+    }
+
+    bool Contains(const Cell& cell) const { return !Map_.Rooms.empty() || RegionOf_[IndexOf(cell)] == Largest_; }
+
+private:
+    int IndexOf(const Cell& cell) const { return cell.x * Map_.Height + cell.y; }
+
+    int Flood(const Cell& start, int region) {
+        std::vector<const Cell*> found{&start};
+        RegionOf_[IndexOf(start)] = region;
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            for (const Cell* next : found[i]->GetAdjacentCells()) {
+                if (next->IsWalkable() && std::exchange(RegionOf_[IndexOf(*next)], region) == 0) found.push_back(next);
+            }
+        }
+        return std::ssize(found);
+    }
+
+    const Map& Map_;
+    std::vector<int> RegionOf_;
+    int Largest_ = -1;
+};
+
 // Which of a cell's neighbours are closed.
 struct ClosedSides {
     bool N, S, E, W, NW, NE, SW, SE;
@@ -72,11 +108,14 @@ Cell* DrawCell(const Map& map, const MapRoom& area) {
 
 // On a crowded level the hero makes do with less room.
 Cell* ChooseStartingCell(const Map& map) {
+    const OpenGround ground(map);
     for (int room = HeroElbowRoom; room >= 0; --room) {
         std::vector<Cell*> quiet;
         for (Cell* cell : map.AllCells()) {
             if (cell->x < HeroElbowRoom || cell->y < HeroElbowRoom || !cell->IsReallyEmpty()) continue;
-            if (std::ranges::none_of(cell->GetAdjacentCells(room, false), &Cell::CombatObject)) quiet.push_back(cell);
+            if (ground.Contains(*cell) &&
+                std::ranges::none_of(cell->GetAdjacentCells(room, false), &Cell::CombatObject))
+                quiet.push_back(cell);
         }
         if (!quiet.empty()) return Rules::Shuffled(quiet).front();
     }
@@ -109,10 +148,12 @@ Actor* AdventureController::PlaceAtRandom(const std::string& blueprint, int coun
     const int size = engine::ParseInt(record->GetPartParameter("ActorPhysics", "Size", "1"));
     const MapRoom area = restriction ? *restriction : MapRoom{{1, 1}, {CurrentMap->Width - 2, CurrentMap->Height - 2}};
 
+    const OpenGround ground(*CurrentMap);
     Actor* last = nullptr;
     for (int attempt = 0; attempt < PlacementAttempts && count > 0; ++attempt) {
         Cell* cell = DrawCell(*CurrentMap, area);
-        if (cell && (obstructing ? TakesObstruction(*cell, blueprint) : IsClearSquare(*CurrentMap, *cell, size))) {
+        if (!cell || !ground.Contains(*cell)) continue;
+        if (obstructing ? TakesObstruction(*cell, blueprint) : IsClearSquare(*CurrentMap, *cell, size)) {
             last = cell->AddActor(blueprint);
             --count;
         }

@@ -35,6 +35,15 @@ TEST_F(PlacementTest, WhatCannotBePlacedIsLoggedAndSkipped) {
     EXPECT_EQ(log.Errors.size(), 5u);
 }
 
+TEST_F(PlacementTest, NothingIsPutBehindARowOfSolidThings) {
+    for (int y = 0; y < Dungeon().CurrentMap->Height; ++y) At(3, y - Middle.y).AddActor("Brazier");
+    for (int i = 0; i < 20; ++i) {
+        Dungeon().PlacePlayer();
+        EXPECT_LT(Hero().CurrentCell()->x, At(3, 0).x);
+        EXPECT_LT(Dungeon().Place("Stairs")->CurrentCell()->x, At(3, 0).x);
+    }
+}
+
 TEST_F(PlacementTest, TheHeroStartsAwayFromFighters) {
     for (int dy = -6; dy <= 6; dy += 3) AddDummy(-2, dy);
     for (int i = 0; i < 20; ++i) {
