@@ -4,6 +4,7 @@
 
 #include "core/Actor.h"
 #include "core/Rules.h"
+#include "frontend/Platform.h"
 #include "presentation/SoundManager.h"
 #include "presentation/ViewEffects.h"
 #include "story/TutorialArrow.h"
@@ -13,12 +14,14 @@
 #include "ui/framework/views/ViewFadeToBlack.h"
 #include "ui/store/ShopView.h"
 
-namespace QuillonAdventures::TownStory {
+namespace QuillonAdventures {
+namespace TownStory {
 namespace {
 
 using Condition = std::function<bool()>;
 using enum TutorialArrow::Pointing;
 
+constexpr std::string_view StageKey = "TownTutorialStage";
 constexpr std::string_view OnMap = "WorldMap", InTown = "Town", InShop = "Shop", Anywhere = "";
 constexpr std::string_view EndingPicture = "SepiaAtlas,end_dialog_bg_large";
 
@@ -31,6 +34,7 @@ struct Signpost {
     TutorialArrow::Pointing Pointing;
 };
 
+// One stage of the story. It fires when its view is current and its condition, if any, holds.
 struct Beat {
     int Stage;
     std::string_view View;
@@ -82,6 +86,12 @@ Condition ShopTabIs(std::string_view tab) {
     return [=] { return ShopView::Tab == tab; };
 }
 
+// Never holds the beat up: it is asked in every frame, so the tour begins on the first tab.
+bool ShopOpensOnSkills() {
+    ShopView::Tab = "Skills";
+    return true;
+}
+
 Beat MegaChest(int stage, const std::string& dungeon) {
     return {.Stage = stage,
             .View = Anywhere,
@@ -128,16 +138,18 @@ void DrawTheCurtains() {
 }
 
 void RollCredits() {
+    constexpr float NoFade = -1;
     ViewFadeToBlack::bSkipUnload = true;
     TownController::NextTutorialStage();
     Views().SetView(InTown);
-    ShowEndingPicture(-1, Chat("Credits", DrawTheCurtains));
+    ShowEndingPicture(NoFade, Chat("Credits", DrawTheCurtains));
 }
 
 void ShowTheEnd() {
+    constexpr float SecondsToCredits = 12;
     ViewEffects::FloatingBannerText("The End");
     TownController::NextTutorialStage();
-    Views().CurrentView->After(12, RollCredits);
+    Views().CurrentView->After(SecondsToCredits, RollCredits);
 }
 
 void BeginEnding() { ShowEndingPicture(3, Chat("PostUkku", ShowTheEnd)); }
@@ -149,10 +161,6 @@ std::vector<Beat> Campaign() {
     const Signpost toShop{"TT12", InTown, "ShopButton,Image", {20, -40, -5}, UpLeft};
     const Signpost toEquipment{"TT13", InShop, "Button:Equipment,", {20, -40, -5}, UpLeft};
     const Signpost toConsumables{"TT14", InShop, "Button:Consumables,", {20, -40, -5}, UpLeft};
-    const auto shopOpensOnSkills = [] {
-        ShopView::Tab = "Skills";
-        return true;
-    };
     return {
         {0, Anywhere, {Chat("Quest0-0")}},
         {1, InTown, {Chat("Quest0-1")}, {}, {toTown}},
@@ -168,7 +176,7 @@ std::vector<Beat> Campaign() {
         {-9000, InTown, {Chat("TownTutorial_IckReturn4")}, {}, {}, 10},
         {10, InTown, {SpencerArrives, Chat("TownTutorial_IckReturn5")}},
         {11, InTown, {Chat("TownTutorial_Spencer1")}},
-        {12, InShop, {Chat("TownTutorial_Spencer2")}, shopOpensOnSkills, {toTown, toShop}},
+        {12, InShop, {Chat("TownTutorial_Spencer2")}, ShopOpensOnSkills, {toTown, toShop}},
         {13, InShop, {Chat("TownTutorial_Spencer3")}, ShopTabIs("Equipment"), {toTown, toShop, toEquipment}},
         {14,
          InShop,
@@ -256,15 +264,26 @@ void Try(const Beat& beat) {
 }
 
 }  // namespace
+}  // namespace TownStory
 
-void Update(TownController&) {
-    static const std::vector<Beat> campaign = Campaign();
-    int stage = TownController::TutorialStage();
-    for (const Beat& beat : campaign) {
+int TownController::TutorialStage() { return Rules::GetGamestateInt(TownStory::StageKey, TutorialStartStage); }
+
+void TownController::NextTutorialStage(int newStage) {
+    if (newStage == FollowingStage) newStage = TutorialStage() + 1;
+    Log::Info("setting stage {}", newStage);
+    Rules::SetGamestateInt(TownStory::StageKey, newStage);
+    MetricsManager::LogEvent(fmt::format("Tutorials:TownTutorial:{}", newStage));
+}
+
+// A beat that fires lets those after it have their turn in the same frame.
+void TownController::UpdateTutorial() {
+    static const std::vector<TownStory::Beat> campaign = TownStory::Campaign();
+    int stage = TutorialStage();
+    for (const TownStory::Beat& beat : campaign) {
         if (beat.Stage != stage) continue;
-        Try(beat);
-        stage = TownController::TutorialStage();
+        TownStory::Try(beat);
+        stage = TutorialStage();
     }
 }
 
-}  // namespace QuillonAdventures::TownStory
+}  // namespace QuillonAdventures

@@ -31,12 +31,12 @@ void GrantRewards(const ChatBlueprint& line) {
 void ViewChat::CreateControls() {
     AddBackdrop();
     Add<ViewButtonLabel>("Skip", "Skip", Medium, TopLeft, Vector3(20, 0, -100), "Command-Skip").SetNoTweenSerious();
-    Box_ = &Add<ImagePanelControl>("Dialog", "ChatDialog", BotLeft, Vector3(380.5f, 50, 0), TapChat);
+    box_ = &Add<ImagePanelControl>("Dialog", "ChatDialog", BotLeft, Vector3(380.5f, 50, 0), TapChat);
     Add<DumbImageControl>("Speaker", "Chat/Pobbgi", BotLeft, Vector3(0, 0, -2));
-    Box_->Add<ViewAnimation>("Arrow", "chatarrow/dialog_arrow", ImageRemapTable{}, BotRight, Vector3(-80, 50, -4),
+    box_->Add<ViewAnimation>("Arrow", "chatarrow/dialog_arrow", ImageRemapTable{}, BotRight, Vector3(-80, 50, -4),
                              false);
 
-    engine::Text& text = Box_->Font();
+    engine::Text& text = box_->Font();
     text.Anchor = engine::Anchor::TopLeft;
     text.Owner().SetName(TapChat);
     text.Owner().SetTag(NoTweenTag);
@@ -65,38 +65,38 @@ void ViewChat::ShowBackdrop() {
         control->Enable();
         for (const auto& [name, element] : control->Elements) {
             engine::Tween::Finish(element);
-            element.SetDrawn(Dialog_ && !Dialog_->nobackground);
+            element.SetDrawn(dialog_ && !dialog_->nobackground);
         }
     }
 }
 
 const std::string& ViewChat::ChatID() const {
     static const std::string none;
-    return Dialog_ ? Dialog_->ID : none;
+    return dialog_ ? dialog_->ID : none;
 }
 
 void ViewChat::SetChatID(std::string_view id) {
     const DialogBlueprint* dialog = DialogFactory::Dialogs().Find(id);
     if (!dialog || dialog->Chat.empty()) throw engine::Error("There is no dialog \"{}\", or it has no lines", id);
-    Dialog_ = dialog;
-    Stage_ = -1;
+    dialog_ = dialog;
+    stage_ = -1;
     AdvanceStage();
 }
 
 void ViewChat::SetQuickView(std::string_view id) {
     if (id == "Chat") return Log::Error("Don't set quickview view to Chat!");
-    QuickView_ = id;
+    quickView_ = id;
 }
 
 void ViewChat::EnterView() {
-    TypingTime_ = 0;
-    ChirpTime_ = SecondsPerChirp;
+    typingTime_ = 0;
+    chirpTime_ = SecondsPerChirp;
 }
 
 void ViewChat::OnEnabled() {
     ShowBackdrop();
     (*this)["Skip"].Element("Text").SetDrawn(std::exchange(Skippable, false));
-    if (Dialog_) ShowTyped();
+    if (dialog_) ShowTyped();
 }
 
 void ViewChat::Update() {
@@ -113,29 +113,29 @@ bool ViewChat::OnCommand(std::string_view command) {
     return true;
 }
 
-const ChatBlueprint& ViewChat::Line() const { return Dialog_->Chat[Stage_]; }
+const ChatBlueprint& ViewChat::Line() const { return dialog_->Chat[stage_]; }
 
 void ViewChat::AdvanceStage() {
-    ++Stage_;
-    Typed_ = 0;
-    TypingTime_ = 0;
+    ++stage_;
+    typed_ = 0;
+    typingTime_ = 0;
     const ChatBlueprint& line = Line();
     engine::Guarded("", [&] { Child<DumbImageControl>("Speaker").SetImage(line.Portrait()); });
     if (!line.Music.empty()) SoundManager::PlayMusicNow(line.Music, false);
-    ClippedText_ = ClipText(line.Text, Box_->Font(), WrapWidth, false);
+    clippedText_ = ClipText(line.Text, box_->Font(), WrapWidth, false);
     GrantRewards(line);
     ShowTyped();
 }
 
 // The press that opened a line does not also close it.
 void ViewChat::AdvanceCommand() {
-    if (Typed_ == 0 && !ClippedText_.empty()) return;
-    if (Dialog_ && Stage_ + 1 < std::ssize(Dialog_->Chat)) return AdvanceStage();
+    if (typed_ == 0 && !clippedText_.empty()) return;
+    if (dialog_ && stage_ + 1 < std::ssize(dialog_->Chat)) return AdvanceStage();
     End();
 }
 
 void ViewChat::End() {
-    const std::string beneath = std::exchange(QuickView_, {});
+    const std::string beneath = std::exchange(quickView_, {});
     if (beneath.empty()) return Manager->SetView(std::string(OldView));
     InputManager::ClearPresses();
     InternalLeaveView();
@@ -144,23 +144,23 @@ void ViewChat::End() {
 }
 
 void ViewChat::Type() {
-    if (Typed_ >= ClippedText_.size()) return;
-    ChirpTime_ += engine::Time::Delta();
-    if (ChirpTime_ >= SecondsPerChirp) {
+    if (typed_ >= clippedText_.size()) return;
+    chirpTime_ += engine::Time::Delta();
+    if (chirpTime_ >= SecondsPerChirp) {
         SoundManager::PlaySound("Blip1");
-        ChirpTime_ -= SecondsPerChirp;
+        chirpTime_ -= SecondsPerChirp;
     }
-    TypingTime_ += std::max(engine::Time::Delta(), SecondsPerLetter / 2);
-    std::string_view rest = std::string_view(ClippedText_).substr(Typed_);
-    for (; TypingTime_ >= SecondsPerLetter && !rest.empty(); TypingTime_ -= SecondsPerLetter)
+    typingTime_ += std::max(engine::Time::Delta(), SecondsPerLetter / 2);
+    std::string_view rest = std::string_view(clippedText_).substr(typed_);
+    for (; typingTime_ >= SecondsPerLetter && !rest.empty(); typingTime_ -= SecondsPerLetter)
         engine::TakeCodePoint(rest);
-    Typed_ = ClippedText_.size() - rest.size();
+    typed_ = clippedText_.size() - rest.size();
     ShowTyped();
 }
 
 void ViewChat::ShowTyped() {
-    engine::Text& text = Box_->Font();
-    text.SetText(Line().NameLine() + ClippedText_.substr(0, Typed_));
+    engine::Text& text = box_->Font();
+    text.SetText(Line().NameLine() + clippedText_.substr(0, typed_));
     text.SetColor(ChatInk);
     text.Outlined = text.Shadowed = false;
     FitBox();
@@ -168,11 +168,11 @@ void ViewChat::ShowTyped() {
 
 // The box grows with the text, upwards.
 void ViewChat::FitBox() {
-    const engine::Border& borders = Box_->Face().Borders;
-    const float height = Box_->Font().Height() + borders.top + borders.bottom;
-    Box_->Font().Owner().SetLocalPosition({-210, height / 2 - 6, -4});
-    Box_->SetSize(PlateWidth, height + 40);
-    Box_->Width = BoxWidth;
+    const engine::Border& borders = box_->Face().Borders;
+    const float height = box_->Font().Height() + borders.top + borders.bottom;
+    box_->Font().Owner().SetLocalPosition({-210, height / 2 - 6, -4});
+    box_->SetSize(PlateWidth, height + 40);
+    box_->Width = BoxWidth;
     InternalLayout();
 }
 

@@ -43,14 +43,14 @@ private:
     void ShowTyped();
     const ChatBlueprint& Line() const;
 
-    const DialogBlueprint* Dialog_ = nullptr;
-    ImagePanelControl* Box_ = nullptr;
-    std::string QuickView_;
-    int Stage_ = -1;
-    std::string ClippedText_;
-    std::size_t Typed_ = 0;  // bytes of ClippedText_
-    float TypingTime_ = 0;
-    float ChirpTime_ = 0;
+    const DialogBlueprint* dialog_ = nullptr;
+    ImagePanelControl* box_ = nullptr;
+    std::string quickView_;
+    int stage_ = -1;
+    std::string clippedText_;
+    std::size_t typed_ = 0;  // bytes of clippedText_
+    float typingTime_ = 0;
+    float chirpTime_ = 0;
 };
 
 }  // namespace QuillonAdventures

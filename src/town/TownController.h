@@ -24,6 +24,7 @@ public:
     static constexpr int MapHeight = 30;             // in whole tiles; the staggered grid has twice as many rows
     static constexpr Rect Bounds{0, 16, 1824, 944};  // what the camera may see
     static constexpr int AnyCell = -1;
+    static constexpr int TutorialStartStage = 0;
     static constexpr int FollowingStage = -9999;
 
     static inline SceneLocal<TownController*> Instance;  // null outside the town
@@ -54,7 +55,8 @@ public:
     void OnCommand(std::string_view command);
     bool IsCurrentView(std::string_view id) const;
 
-    // The story's stage, kept in the save.
+    // The story (story/TownStory.cpp). Its stage is kept in the save.
+    void UpdateTutorial();
     static int TutorialStage();
     static void NextTutorialStage(int newStage = FollowingStage);
 
@@ -116,9 +118,9 @@ private:
     TownCell& FindFreeCell(const Actor* near) const;
     bool ShowsWorld() const { return IsCurrentView("Town") || IsCurrentView("Decorate"); }
 
-    float LoadingTime_ = 0;
-    float AmbientTime_ = 0;
-    bool Leaving_ = false;
+    float loadingTime_ = 0;
+    float ambientTime_ = 0;
+    bool leaving_ = false;
 };
 
 }  // namespace QuillonAdventures

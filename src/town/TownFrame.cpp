@@ -3,12 +3,10 @@
 #include "core/Rules.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
-#include "frontend/Platform.h"
 #include "presentation/ParticleManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/ViewEffects.h"
 #include "presentation/animation/SpriterAnimationManager.h"
-#include "story/TownStory.h"
 #include "town/TownController.h"
 #include "town/jobs/JobController.h"
 #include "town/jobs/JobMarkers.h"
@@ -21,8 +19,6 @@ namespace QuillonAdventures {
 
 namespace {
 
-constexpr std::string_view StageKey = "TownTutorialStage";
-
 std::string TakeFirst(std::deque<std::string>& queue) {
     std::string first = std::move(queue.front());
     queue.pop_front();
@@ -31,20 +27,11 @@ std::string TakeFirst(std::deque<std::string>& queue) {
 
 }  // namespace
 
-int TownController::TutorialStage() { return Rules::GetGamestateInt(StageKey); }
-
-void TownController::NextTutorialStage(int newStage) {
-    if (newStage == FollowingStage) newStage = TutorialStage() + 1;
-    Log::Info("setting stage {}", newStage);
-    Rules::SetGamestateInt(StageKey, newStage);
-    MetricsManager::LogEvent(fmt::format("Tutorials:TownTutorial:{}", newStage));
-}
-
 bool TownController::IsCurrentView(std::string_view id) const { return Views && Views->IsCurrent(id); }
 
 void TownController::Update() {
     if (!bStarted) return;
-    TownStory::Update(*this);
+    UpdateTutorial();
     DismissMenu();
     Views->Update();
     if (!bStarted) return;  // a screen has just left the town
@@ -104,9 +91,9 @@ void TownController::AddCollectTargets() {
 }
 
 void TownController::PlayAmbience() {
-    AmbientTime_ -= engine::Time::Delta();
-    if (AmbientTime_ > 0) return;
-    AmbientTime_ += Rules::Random(15, 60);
+    ambientTime_ -= engine::Time::Delta();
+    if (ambientTime_ > 0) return;
+    ambientTime_ += Rules::Random(15, 60);
     SoundManager::PlaySound("Birds1");
 }
 

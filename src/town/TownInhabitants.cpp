@@ -110,7 +110,9 @@ TownCell& TownController::FindFreeCell(const Actor* near) const {
 }
 
 void TownController::UpdateVillagers() {
-    for (Actor* villager : Villagers) villager->FireEvent("AITownFrame");
+    for (Actor* villager : Villagers) {
+        if (!villager->bDestroyed) villager->FireEvent("AITownFrame");
+    }
 }
 
 }  // namespace QuillonAdventures

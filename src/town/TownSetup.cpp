@@ -182,8 +182,8 @@ void TownController::OnOverlay() {
     if (bStarted) return;
     constexpr float SecondsPerDot = 0.5f;
     constexpr float Margin = 24;
-    LoadingTime_ += engine::Time::Delta();
-    const std::string dots(static_cast<int>(LoadingTime_ / SecondsPerDot) % 4, '.');
+    loadingTime_ += engine::Time::Delta();
+    const std::string dots(static_cast<int>(loadingTime_ / SecondsPerDot) % 4, '.');
     const Vector2 screen = engine::Screen::Size();
     engine::Overlay::Picture({0, 0, screen.x, screen.y},
                              engine::Texture::Load("Animations/loading screen/curtains_drawn"));
@@ -194,7 +194,7 @@ void TownController::OnOverlay() {
 }
 
 void TownController::StartExpedition() {
-    if (std::exchange(Leaving_, true)) return;
+    if (std::exchange(leaving_, true)) return;
     if (Rules::GetDifficulty() == "Hard") Rules::SetGamestateInt("UsedHard", 1);
     AdventureController::ForgetOriginalKit();
     AdventureController::SetCurrentDungeon(PickEquipmentView::Dungeon);

@@ -15,8 +15,12 @@
 namespace QuillonAdventures {
 namespace {
 
-// Only the picture stays.
+// Only the picture stays, without a foe's health bar.
 void StepOffTheMap(Actor& actor) {
+    Skeleton& skeleton = actor.GetSkeleton();
+    for (const std::string& bone : skeleton.NamedBones.Keys()) {
+        if (bone.starts_with("Health")) skeleton.DestroyNamedBone(bone);
+    }
     if (Cell* cell = actor.CurrentCell()) cell->RemoveActor(actor);
     actor.SetCurrentCell(nullptr);
 }
@@ -42,7 +46,7 @@ public:
     bool FireEvent(ActorEvent& event) override {
         if (event.ID == "EnteredCell" && Rules::GetGamestateInt(SeenKey) != 0) ParentObject().Destroy();
         if (event.ID == "AfterSeen") WalkOff();
-        if (event.ID == "Seen" && !std::exchange(bChat_, true)) {
+        if (event.ID == "Seen" && !std::exchange(spoken_, true)) {
             ViewManager::Manager->QuickChat("MeetBizarroTogfolk", [this] { WalkOff(); });
         }
         return true;
@@ -58,7 +62,7 @@ private:
         StepOffTheMap(ParentObject());
     }
 
-    bool bChat_ = false;
+    bool spoken_ = false;
 };
 
 // Has its say once in a saved game.
@@ -84,7 +88,7 @@ public:
     }
 
     bool FireEvent(ActorEvent& event) override {
-        if (event.ID == "Seen" && IsFirstMeeting() && !std::exchange(bChat_, true)) {
+        if (event.ID == "Seen" && IsFirstMeeting() && !std::exchange(spoken_, true)) {
             ViewManager::Manager->QuickChat("BigIckyScream");
         }
         if (Cell* grave = ParentObject().CurrentCell(); event.ID == "BeforeDeath" && grave && Player()) {
@@ -132,7 +136,7 @@ private:
         });
     }
 
-    bool bChat_ = false;
+    bool spoken_ = false;
 };
 
 REGISTER_PART(HakkiBloghead);

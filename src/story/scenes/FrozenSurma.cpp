@@ -22,9 +22,9 @@ constexpr std::string_view IceBone = "Web1";
 class OldcapManager : public engine::Component {
 public:
     explicit OldcapManager(Actor& demon)
-        : Demon_(demon),
-          Oldcap_(demon.CurrentCell()->ParentMap->FindObject("Oldcap")),
-          Pyre_(*(Oldcap_ ? Oldcap_ : &demon)->CurrentCell()) {}
+        : demon_(demon),
+          oldcap_(demon.CurrentCell()->ParentMap->FindObject("Oldcap")),
+          pyre_(*(oldcap_ ? oldcap_ : &demon)->CurrentCell()) {}
 
     void Awake() override { StartRoutine(Release()); }
 
@@ -36,15 +36,15 @@ private:
         const double start = engine::Time::Now();
         const auto elapsed = [start] { return static_cast<float>(engine::Time::Now() - start); };
 
-        if (Oldcap_) Oldcap_->PlaySpriterTagAnimation("Animation_Melee");
+        if (oldcap_) oldcap_->PlaySpriterTagAnimation("Animation_Melee");
         SoundManager::PlaySound("Rumble");
-        Demon_.CenterCamera();
+        demon_.CenterCamera();
         ViewEffects::ShakeView();
         while (elapsed() < BurnSeconds) {
             co_yield engine::NextFrame;
             Smoulder(elapsed());
         }
-        if (Oldcap_) Oldcap_->Destroy();
+        if (oldcap_) oldcap_->Destroy();
         BlastIce("dararazoz_animation,iceblock_xlargecracked", 5);
         while (elapsed() < ShatterSecond) co_yield engine::NextFrame;
         BlastIce("BaseAtlas1,Blank", 0);
@@ -55,22 +55,22 @@ private:
     // Fires spring up ever faster, while Oldcap reddens and fades.
     void Smoulder(float seconds) {
         if (Rules::Random(1, 60) <= 3) ViewEffects::ShakeView();
-        NextBang_ -= engine::Time::Delta();
-        if (NextBang_ <= 0) {
-            NextBang_ = 0.5f - 0.25f * seconds;
-            Rules::Pick(Pyre_.GetAdjacentCells(SparkRadius, false))->Flames();
+        nextBang_ -= engine::Time::Delta();
+        if (nextBang_ <= 0) {
+            nextBang_ = 0.5f - 0.25f * seconds;
+            Rules::Pick(pyre_.GetAdjacentCells(SparkRadius, false))->Flames();
             SoundManager::PlaySound("Blast1", false, 0.2f, 0.2f);
         }
         const float left = engine::Clamp01(4 - seconds);
-        if (Oldcap_) Oldcap_->GetSkeleton().SetColorRemap({1, left, left, left});
+        if (oldcap_) oldcap_->GetSkeleton().SetColorRemap({1, left, left, left});
     }
 
     void BlastIce(std::string_view iceSprite, int raggedness) const {
         ViewEffects::ShakeView();
-        for (Cell* cell : Pyre_.GetAdjacentCells(RingRadius, false)) {
-            cell->Flames(0.025f * Rules::Random(0, raggedness) + 0.1f * cell->DistanceTo(Pyre_));
+        for (Cell* cell : pyre_.GetAdjacentCells(RingRadius, false)) {
+            cell->Flames(0.025f * Rules::Random(0, raggedness) + 0.1f * cell->DistanceTo(pyre_));
         }
-        if (const Bone* ice = Demon_.GetSkeleton().GetNamedBone(IceBone))
+        if (const Bone* ice = demon_.GetSkeleton().GetNamedBone(IceBone))
             SpriteManager::SetSprite(ice->BoneObject, iceSprite);
         SoundManager::PlaySound("Shatter");
         SoundManager::PlaySound("Blast1");
@@ -82,7 +82,7 @@ private:
                  {"AdventureUIAtlas1,iceshard1", "AdventureUIAtlas1,iceshard2", "AdventureUIAtlas1,iceshard3"}) {
                 for (int copy = 0; copy < 2; ++copy) {
                     const int angle = Rules::Random(45, 135), speed = Rules::Random(200, 500);
-                    ParticleManager::AddProjectile(shard, Pyre_.Center + offset, angle, speed, {0, -800, 0}, 1,
+                    ParticleManager::AddProjectile(shard, pyre_.Center + offset, angle, speed, {0, -800, 0}, 1,
                                                    Rules::Random(1, 720), 1);
                 }
             }
@@ -92,18 +92,18 @@ private:
     void WakeDemon() const {
         AdventureController* run = AdventureController::Controller();
         if (!run) return;
-        Cell& lair = *Demon_.CurrentCell();
-        Demon_.Destroy();
+        Cell& lair = *demon_.CurrentCell();
+        demon_.Destroy();
         if (Actor* boss = lair.AddActor("DemonBoss_" + engine::ToUpper(Rules::GetDifficulty()))) {
             boss->PlaySpriterTagAnimation("Animation_Melee");
             run->AddActiveActor(*boss, true);
         }
     }
 
-    Actor& Demon_;
-    Actor* Oldcap_;
-    Cell& Pyre_;
-    float NextBang_ = 0;
+    Actor& demon_;
+    Actor* oldcap_;
+    Cell& pyre_;
+    float nextBang_ = 0;
 };
 
 // The demon in its block of ice. The hero's first sight of it begins the release.
@@ -116,7 +116,7 @@ public:
 
     bool FireEvent(ActorEvent& event) override {
         if (event.ID == "EnteredCell") Freeze();
-        if (event.ID == "Seen" && !std::exchange(bTalked_, true)) BeginScene();
+        if (event.ID == "Seen" && !std::exchange(begun_, true)) BeginScene();
         return true;
     }
 
@@ -140,7 +140,7 @@ private:
                                         [&demon] { demon.GetSkeleton().SkeletonRoot.Add<OldcapManager>(demon); });
     }
 
-    bool bTalked_ = false;
+    bool begun_ = false;
 };
 
 REGISTER_PART(FrozenSurma);

@@ -17,10 +17,9 @@ class UnmaskingSequence : public IPart {
 public:
     void Update() override {
         const Cell* here = ParentObject().CurrentCell();
-        if (bStarted_ || !here || here->y <= Script_.LastQuietRow || !ViewManager::Manager->IsCurrent("Dungeon"))
-            return;
-        bStarted_ = true;
-        ViewManager::Manager->ShowChat(Script_.Opening, {}, [this] { Unmask(); });
+        if (started_ || !here || here->y <= script_.LastQuietRow || !ViewManager::Manager->IsCurrent("Dungeon")) return;
+        started_ = true;
+        ViewManager::Manager->ShowChat(script_.Opening, {}, [this] { Unmask(); });
     }
 
 protected:
@@ -30,7 +29,7 @@ protected:
         std::string_view Impostor;
     };
 
-    explicit UnmaskingSequence(Script script) : Script_(script) {}
+    explicit UnmaskingSequence(Script script) : script_(script) {}
 
     virtual std::string_view Gloating() const { return "CouncilMoot2"; }
     virtual void PlaceBosses(Vector2i impostorsSeat) const = 0;
@@ -43,7 +42,7 @@ protected:
     }
 
 private:
-    static constexpr Vector2i CouncilSeat{8, 16};
+    static constexpr Vector2i CouncilSeat{8, 16};  // the impostor's place in the hall
     static constexpr float FarOff = 10000;
 
     Map& Level() const { return *ParentObject().CurrentCell()->ParentMap; }
@@ -55,13 +54,14 @@ private:
         engine::Tween::FadeTo(body, 0, 2);
         engine::Tween::RotateTo(body, {0, 0, 1000}, 3);
         engine::Tween::MoveBy(body, Vector3(way * FarOff, 0), 5, {engine::Ease::InQuad});
+        actor->GetSkeleton().DestroyNamedBone("ExtraBone1");  // its shadow would stay on the floor
         actor->CurrentCell()->RemoveActor(*actor);
     }
 
     void Unmask() {
-        const Actor* impostor = Level().FindObject(Script_.Impostor);
+        const Actor* impostor = Level().FindObject(script_.Impostor);
         const Vector2i seat = impostor ? Vector2i{impostor->CurrentCell()->x, impostor->CurrentCell()->y} : CouncilSeat;
-        Vanish(Script_.Impostor, {1, 1});
+        Vanish(script_.Impostor, {1, 1});
         if (Cell* cell = Level().GetCell(seat.x, seat.y)) cell->AddActor("Pobbgi");
         ViewEffects::FloatingBannerText("Pobbgi's mushroom costume falls off!");
         ParentObject().After(
@@ -77,8 +77,8 @@ private:
         PlaceBosses(seat);
     }
 
-    Script Script_;
-    bool bStarted_ = false;
+    Script script_;
+    bool started_ = false;
 };
 
 // The mushroom council, on a first visit.

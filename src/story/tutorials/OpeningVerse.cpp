@@ -27,17 +27,17 @@ constexpr float FadeSecond = 13, LastSecond = 16;
 
 }  // namespace
 
-bool OpeningVerse::IsOver() const { return Elapsed_ >= LastSecond; }
+bool OpeningVerse::IsOver() const { return elapsed_ >= LastSecond; }
 
 void OpeningVerse::CreateAFancyBackground(Vector3 center) {
-    BlackBackground_ = SpriteManager::CreateSprite("TownUIAtlas1,BackBlack", engine::Anchor::BottomCenter);
-    BlackBackground_.Require<engine::Sprite>().SetSize({4096, 4096});
-    BlackBackground_.SetPosition(center + Vector3(0, -384, 1003));
+    blackBackground_ = SpriteManager::CreateSprite("TownUIAtlas1,BackBlack", engine::Anchor::BottomCenter);
+    blackBackground_.Require<engine::Sprite>().SetSize({4096, 4096});
+    blackBackground_.SetPosition(center + Vector3(0, -384, 1003));
 
     const auto addToFrame = [&](engine::Object piece, Vector3 offset, Vector3 angles) {
         piece.SetPosition(center + offset);
         piece.SetLocalAngles(angles);
-        Frame_.push_back(piece);
+        frame_.push_back(piece);
     };
     addToFrame(CreateTiledImage("Images/UI/bg_tile", {40, 40}), {0, 0, 2}, {});
     for (const auto& [y, roll] : {std::pair{192, 0}, {-192, 180}}) {
@@ -51,22 +51,22 @@ void OpeningVerse::CreateAFancyBackground(Vector3 center) {
         text.SetText(line.Words);
         text.Anchor = engine::Anchor::MiddleLeft;
         text.Enabled = false;
-        text.Owner().SetPosition(center + Vector3(-340, 140 - 70.0f * Lines_.size(), 1));
-        Lines_.push_back(text.Owner());
+        text.Owner().SetPosition(center + Vector3(-340, 140 - 70.0f * lines_.size(), 1));
+        lines_.push_back(text.Owner());
     }
 }
 
 void OpeningVerse::Update() {
-    Elapsed_ += engine::Time::Delta();
-    if (InputManager::GetKeyDown(engine::Key::F1)) Elapsed_ = std::max(Elapsed_, LastSecond);
+    elapsed_ += engine::Time::Delta();
+    if (InputManager::GetKeyDown(engine::Key::F1)) elapsed_ = std::max(elapsed_, LastSecond);
     if (!IsBuilt()) return;
 
-    for (; Revealed_ < Lines_.size() && Elapsed_ >= Verse[Revealed_].Second; ++Revealed_) {
-        Lines_[Revealed_].SetDrawn(true);
-        engine::Tween::FadeFrom(Lines_[Revealed_], 0, 2);
+    for (; revealed_ < lines_.size() && elapsed_ >= Verse[revealed_].Second; ++revealed_) {
+        lines_[revealed_].SetDrawn(true);
+        engine::Tween::FadeFrom(lines_[revealed_], 0, 2);
     }
-    if (Elapsed_ <= FadeSecond || std::exchange(bFade_, true)) return;
-    for (const auto* pieces : {&Frame_, &Lines_}) {
+    if (elapsed_ <= FadeSecond || std::exchange(fading_, true)) return;
+    for (const auto* pieces : {&frame_, &lines_}) {
         for (const engine::Object piece : *pieces) {
             engine::Tween::Finish(piece);
             engine::Tween::FadeTo(piece, 0, LastSecond - FadeSecond);
@@ -75,8 +75,8 @@ void OpeningVerse::Update() {
 }
 
 void OpeningVerse::LiftBlackBackground() {
-    engine::Tween::FadeTo(BlackBackground_, 0, 0.5f);
-    Temporary::Add(BlackBackground_, 0.49f);
+    engine::Tween::FadeTo(blackBackground_, 0, 0.5f);
+    Temporary::Add(blackBackground_, 0.49f);
 }
 
 }  // namespace QuillonAdventures

@@ -9,7 +9,7 @@ namespace QuillonAdventures {
 // The rhyme with which a new game opens, line by line between two painted rules. F1 cuts it short.
 class OpeningVerse {
 public:
-    bool IsBuilt() const { return !Lines_.empty(); }
+    bool IsBuilt() const { return !lines_.empty(); }
     bool IsOver() const;
 
     void CreateAFancyBackground(Vector3 center);
@@ -19,12 +19,12 @@ public:
     void LiftBlackBackground();
 
 private:
-    engine::Object BlackBackground_;
-    std::vector<engine::Object> Frame_;
-    std::vector<engine::Object> Lines_;
-    std::size_t Revealed_ = 0;
-    float Elapsed_ = 0;
-    bool bFade_ = false;
+    engine::Object blackBackground_;
+    std::vector<engine::Object> frame_;
+    std::vector<engine::Object> lines_;
+    std::size_t revealed_ = 0;
+    float elapsed_ = 0;
+    bool fading_ = false;
 };
 
 }  // namespace QuillonAdventures

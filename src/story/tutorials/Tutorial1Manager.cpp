@@ -81,7 +81,7 @@ bool Tutorial1Manager::FireEvent(ActorEvent& event) {
 }
 
 void Tutorial1Manager::SetStage(Tutorial1Stage stage) {
-    Stage_ = stage;
+    stage_ = stage;
     const std::string_view name = StageNames[static_cast<int>(stage)];
     MetricsManager::LogEvent(fmt::format("Tutorials:Tutorial1:{}", name));
     Log::Info("SETSTAGE:{}", name);
@@ -98,41 +98,48 @@ void Tutorial1Manager::SetStage(Tutorial1Stage stage) {
 }
 
 void Tutorial1Manager::NextStage() {
-    SetStage(static_cast<Tutorial1Stage>(static_cast<int>(Stage_) + 1));
+    SetStage(static_cast<Tutorial1Stage>(static_cast<int>(stage_) + 1));
     WatchStage();
 }
 
-void Tutorial1Manager::ChatThenNextStage(std::string_view dialog, Actor* thenTrack) {
-    Screens().ShowChat(dialog, [this, thenTrack] {
+void Tutorial1Manager::ChatThenNextStage(std::string_view dialog) {
+    Screens().ShowChat(dialog, [this] { NextStage(); });
+}
+
+void Tutorial1Manager::ChatThenLeadTo(std::string_view dialog, const Actor* target, std::string_view logLine) {
+    Screens().ShowChat(dialog, [=, this] {
         NextStage();
-        if (thenTrack) Track(thenTrack);
+        Log::Info("{}", logLine);
+        Track(target);
     });
 }
 
 void Tutorial1Manager::Update() {
     if (!AdventureController::Controller()) return;
     if (!Screens().IsCurrent("Dungeon")) Hud()["Health"].Update();
-    Verse_.Update();
+    verse_.Update();
     WatchStage();
     TintWaitButton();
 }
 
 // What a stage does in every frame. BeginTurn has the rest.
 void Tutorial1Manager::WatchStage() {
-    switch (Stage_) {
+    switch (stage_) {
         case OpenText:
             HideWayEast();
-            if (!Verse_.IsBuilt() || !Verse_.IsOver()) break;
+            // The set-up ends by showing the controls, which would work unseen beneath the verse.
+            if (Screens().IsCurrent("Dungeon")) Screens().SetView("Blank");
+            if (!verse_.IsBuilt() || !verse_.IsOver()) break;
             Screens().SetView("Dungeon");
             return NextStage();
         case LookingGlass0:
             return Screens().ShowChat("Tutorial1", [this] {
-                Verse_.LiftBlackBackground();
+                verse_.LiftBlackBackground();
                 NextStage();
             });
         case LookingGlass1: return ChatThenNextStage("Tutorial1_1");
         case LookingGlass2: {
-            const Vector3 sheep = Sheep ? Sheep->CurrentCell()->Center : Vector3();
+            const Vector3 sheep = IsGone(Sheep) ? Vector3() : Sheep->CurrentCell()->Center;
             if (TeachLooking(sheep + Vector3(0, -20, -200), engine::Contains(Hud().Details, "sheep"))) NextStage();
             break;
         }
@@ -206,31 +213,31 @@ void Tutorial1Manager::WatchInventory() {
     HideWayEast();
     if (Screens().IsCurrent("Inventory")) {
         TutorialArrow::Remove(InventoryArrow);
-        bHitEquipmentScreen_ = true;
+        sawInventory_ = true;
     }
-    if (!bHitEquipmentScreen_ || !Screens().IsCurrent("Dungeon")) return;
+    if (!sawInventory_ || !Screens().IsCurrent("Dungeon")) return;
     NextStage();
     Screens().QuickChat("Tutorial1_4b2", [] { HideWayEast(false); });
 }
 
 void Tutorial1Manager::TintWaitButton() const {
-    if (Stage_ > AfterWait) return;
+    if (stage_ > AfterWait) return;
     for (const std::string_view path : {"Wait", "Wait,_InputHotkey"}) {
         const ViewControl* control = Hud().Panel->FindPath(path);
         const engine::Object face = control ? control->Elements.Get("ButtonFace") : engine::Object();
         if (auto* picture = face ? face.Get<engine::Drawable>() : nullptr) {
-            picture->SetColor(Stage_ >= Wait && control->bEnabled ? Colors::White : Colors::Clear);
+            picture->SetColor(stage_ >= Wait && control->bEnabled ? Colors::White : Colors::Clear);
         }
     }
 }
 
 void Tutorial1Manager::BeginTurn() {
-    if (!Verse_.IsBuilt())
-        Verse_.CreateAFancyBackground(engine::Camera::Interface().Owner().Position() +
+    if (!verse_.IsBuilt())
+        verse_.CreateAFancyBackground(engine::Camera::Interface().Owner().Position() +
                                       Vector3(0, 0, Run().LevelText.Position().z));
-    switch (Stage_) {
+    switch (stage_) {
         case OpenText: return Pass();
-        case Dialog1: return ChatThenNextStage("Tutorial1_1a", Sheep);
+        case Dialog1: return ChatThenLeadTo("Tutorial1_1a", Sheep, "Right arrow glow start");
         case GoRight1:
         case GoRight2:
         case GoRight3: return MeetNeighbours();
@@ -260,11 +267,14 @@ void Tutorial1Manager::MeetNeighbours() {
     if (Sheep) Track(Sheep);
     for (const Cell* neighbour : ParentObject().CurrentCell()->GetAdjacentCells()) {
         if (neighbour->HasActor("TutorialChest") && !IsOpened(TutorialChest)) {
-            ChatThenNextStage("Tutorial1_4", TutorialChest);
+            ChatThenLeadTo("Tutorial1_4", TutorialChest, "Open Chest Start");
         } else if (neighbour->HasActor("TutorialSlime1")) {
-            ChatThenNextStage("Tutorial1_2", Slime1);
+            ChatThenLeadTo("Tutorial1_2", Slime1, "Kill Slime Start");
         } else if (neighbour->HasActor("TutorialSlime2")) {
-            Screens().ShowChat("Tutorial1_3", {}, [this] { NextStage(); });
+            Screens().ShowChat("Tutorial1_3", {}, [this] {
+                Log::Info("Kill Slime Start");
+                NextStage();
+            });
         }
     }
 }
@@ -275,11 +285,11 @@ void Tutorial1Manager::TeachWaiting() {
 }
 
 bool Tutorial1Manager::BeforeWait() {
-    if (Stage_ == Wait) {
+    if (stage_ == Wait) {
         TutorialArrow::Remove(WaitArrow);
         NextStage();
     }
-    return Stage_ > Wait;
+    return stage_ > Wait;
 }
 
 void Tutorial1Manager::Pass() const { ParentObject().pPhysics()->SetbActed(true); }

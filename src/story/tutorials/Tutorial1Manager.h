@@ -31,7 +31,7 @@ public:
 
     static void DestroyTutorialArrow(std::string_view name);
 
-    Tutorial1Stage Stage() const { return Stage_; }
+    Tutorial1Stage Stage() const { return stage_; }
     void SetStage(Tutorial1Stage stage);
 
     void Register(Actor& owner) override;
@@ -40,7 +40,8 @@ public:
 
 private:
     void NextStage();
-    void ChatThenNextStage(std::string_view dialog, Actor* thenTrack = nullptr);
+    void ChatThenNextStage(std::string_view dialog);
+    void ChatThenLeadTo(std::string_view dialog, const Actor* target, std::string_view logLine);
 
     void WatchStage();
     bool TeachLooking(Vector3 target, bool looked);
@@ -57,9 +58,9 @@ private:
     void Pass() const;
     void Track(const Actor* target) const;
 
-    Tutorial1Stage Stage_ = Tutorial1Stage::OpenText;
-    OpeningVerse Verse_;
-    bool bHitEquipmentScreen_ = false;
+    Tutorial1Stage stage_ = Tutorial1Stage::OpenText;
+    OpeningVerse verse_;
+    bool sawInventory_ = false;
 };
 
 }  // namespace QuillonAdventures

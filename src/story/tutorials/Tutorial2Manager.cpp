@@ -16,22 +16,22 @@ void Tutorial2Manager::Register(Actor& owner) {
 
 bool Tutorial2Manager::FireEvent(ActorEvent& event) {
     if (event.ID == "BeginTurn") BeginTurn();
-    if (Lesson_ != Lesson::WaitingToWait) return true;
-    if (event.ID == "BeforeWait") Lesson_ = Lesson::Waited;
+    if (lesson_ != Lesson::WaitingToWait) return true;
+    if (event.ID == "BeforeWait") lesson_ = Lesson::Waited;
     return event.ID != "BeforeMove";
 }
 
 void Tutorial2Manager::BeginTurn() {
     const Cell& here = *ParentObject().CurrentCell();
     const bool atMouthOfHallway = here.x == 6 && here.y == 11;
-    if (Lesson_ == Lesson::Ahead && atMouthOfHallway && !Rules::WonDungeon("Tutorial2_Easy")) {
+    if (lesson_ == Lesson::Ahead && atMouthOfHallway && !Rules::WonDungeon("Tutorial2_Easy")) {
         for (const Actor* slime : {Slime1, Slime2, Slime3, Slime4}) {
             if (Brain* brain = slime ? slime->GetPart<Brain>() : nullptr) brain->VisionRadius = Brain::DefaultVision;
         }
-        Lesson_ = Lesson::WaitingToWait;
+        lesson_ = Lesson::WaitingToWait;
         ViewManager::Manager->QuickChat("Tutorial2_1");
-    } else if (Lesson_ == Lesson::Waited) {
-        Lesson_ = Lesson::Done;
+    } else if (lesson_ == Lesson::Waited) {
+        lesson_ = Lesson::Done;
         ViewManager::Manager->QuickChat("Tutorial2_2");
     }
 }

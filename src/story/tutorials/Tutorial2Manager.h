@@ -21,7 +21,7 @@ private:
 
     void BeginTurn();
 
-    Lesson Lesson_ = Lesson::Ahead;
+    Lesson lesson_ = Lesson::Ahead;
 };
 
 }  // namespace QuillonAdventures

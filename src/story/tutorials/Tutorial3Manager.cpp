@@ -14,7 +14,7 @@ public:
     }
 
     bool FireEvent(ActorEvent& event) override {
-        if (event.ID == "BeginTurn" && !bFired_ && --Countdown_ < 0) {
+        if (event.ID == "BeginTurn" && !taught_ && --countdown_ < 0) {
             ViewManager::Manager->ShowChat("LookingGlassTutorial", {}, [this] { PointAtLookButton(); });
         }
         return true;
@@ -32,14 +32,15 @@ private:
             Log::Error("Couldn't find poke");
         }
         views.ShowChat("LookingGlassTutorialb", {}, [this] {
+            Log::Info("Destroying");
             TutorialArrow::Remove(Arrow);
-            bFired_ = true;
+            taught_ = true;
             Rules::SetGamestateInt(DoneKey, 1);
         });
     }
 
-    int Countdown_ = 1;
-    bool bFired_ = false;
+    int countdown_ = 1;
+    bool taught_ = false;
 };
 
 REGISTER_PART(Tutorial3Manager);

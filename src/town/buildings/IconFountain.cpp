@@ -7,8 +7,8 @@
 namespace QuillonAdventures {
 
 std::string_view TownResourceIcon(std::string_view resource) {
-    if (resource == "Gold")
-        return "TownUIAtlas1,town_coin";  // each icon_coin in flight would pay out a gold of its own
+    // Not icon_coin: each of those pays out a gold of its own when it lands.
+    if (resource == "Gold") return "TownUIAtlas1,town_coin";
     if (resource == "Jewel") return "TownUIAtlas1,icon_diamond";
     if (resource == "Lumber") return "TownUIAtlas1,icon_wood";
     if (resource == "Ore") return "TownUIAtlas1,icon_ore";

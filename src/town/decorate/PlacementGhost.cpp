@@ -18,11 +18,11 @@ std::vector<TownCell*> FootprintOf(const DecorationEntry& entry, const TownCell&
 }
 
 void PlacementGhost::Show(const DecorationEntry& entry, const TownCell& cell) {
-    if (Cell_ == &cell) return;
+    if (cell_ == &cell) return;
     Hide();
-    Cell_ = &cell;
+    cell_ = &cell;
     const auto add = [this](std::string_view sprite, Vector3 position) {
-        Sprites_.emplace_back(SpriteManager::CreateSprite(sprite, engine::Anchor::BottomCenter)).SetPosition(position);
+        sprites_.emplace_back(SpriteManager::CreateSprite(sprite, engine::Anchor::BottomCenter)).SetPosition(position);
     };
     for (const TownCell* covered : FootprintOf(entry, cell)) {
         add(covered->Kosher() ? "TownBaseAtlas1,greentile" : "TownBaseAtlas1,redtile",
@@ -33,12 +33,12 @@ void PlacementGhost::Show(const DecorationEntry& entry, const TownCell& cell) {
         offset += Vector3(blueprint->GetFloatTag("XCellOffset"), blueprint->GetFloatTag("YCellOffset"), 0);
     }
     add(entry.Sprite, cell.Center + offset);
-    engine::SetTreeAlpha(Sprites_.back(), 0.5f);
+    engine::SetTreeAlpha(sprites_.back(), 0.5f);
 }
 
 void PlacementGhost::Hide() {
-    for (const engine::Object sprite : std::exchange(Sprites_, {})) sprite.Destroy();
-    Cell_ = nullptr;
+    for (const engine::Object sprite : std::exchange(sprites_, {})) sprite.Destroy();
+    cell_ = nullptr;
 }
 
 }  // namespace QuillonAdventures

@@ -19,8 +19,8 @@ public:
     void Hide();
 
 private:
-    std::vector<engine::Object> Sprites_;
-    const TownCell* Cell_ = nullptr;
+    std::vector<engine::Object> sprites_;
+    const TownCell* cell_ = nullptr;
 };
 
 }  // namespace QuillonAdventures

@@ -106,28 +106,28 @@ void ViewDecorate::UpdateDecoration() {
     preview.Sprite().Scale = Vector2(PreviewScale * entry.Scale);
     preview.Width = preview.Height = 0;
     (*this)["PickBackground"].Child<ViewLabel>("PickText").SetText(entry.Name);
-    Ghost_.Hide();
+    ghost_.Hide();
     UpdateGhost();
     InternalLayout();
 }
 
 void ViewDecorate::EnterView() {
     ClickBuilding(nullptr);
-    Cursor_.Show();
+    cursor_.Show();
 }
 
 void ViewDecorate::LeaveView() {
-    Ghost_.Hide();
+    ghost_.Hide();
     ClickBuilding(nullptr);
-    Cursor_.Hide();
+    cursor_.Hide();
 }
 
 void ViewDecorate::Update() {
     if (!InputManager::ControllerConnected()) return;
-    if (Cursor_.Idle()) Ghost_.Hide();
+    if (cursor_.Idle()) ghost_.Hide();
     if (InputManager::GetInputDown("RightTrigger(H)") || InputManager::GetKeyDown(engine::Key::E)) Scroll(+1);
     if (InputManager::GetInputDown("LeftTrigger(H)") || InputManager::GetKeyDown(engine::Key::Q)) Scroll(-1);
-    if (Cursor_ && InputManager::GetInputDown("Accept")) ClickCursor();
+    if (cursor_ && InputManager::GetInputDown("Accept")) ClickCursor();
 }
 
 bool ViewDecorate::LateUpdate() {

@@ -53,8 +53,8 @@ private:
     void ClickCursor();
     void UpdateGhost();
 
-    WorldCursor Cursor_{CursorSpeed};
-    PlacementGhost Ghost_;
+    WorldCursor cursor_{CursorSpeed};
+    PlacementGhost ghost_;
 };
 
 }  // namespace QuillonAdventures

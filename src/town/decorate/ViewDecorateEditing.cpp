@@ -98,20 +98,20 @@ bool ViewDecorate::OnBuildingCommand(std::string_view command) {
 }
 
 bool ViewDecorate::Pan(std::string_view direction) {
-    if (Cursor_.Pan(direction)) UpdateCursor();
+    if (cursor_.Pan(direction)) UpdateCursor();
     return true;
 }
 
 TownCell& ViewDecorate::CellUnderCursor() const {
     const TownMap& map = *TownController::Instance->Map;
-    return *map.GetCell(map.CellAt(Cursor_.WorldPosition()));
+    return *map.GetCell(map.CellAt(cursor_.WorldPosition()));
 }
 
 // A building's menu opens as the cursor passes over it.
 void ViewDecorate::UpdateCursor() {
-    const TownController::Hit hit = TownController::HitTest(Cursor_.WorldPosition());
+    const TownController::Hit hit = TownController::HitTest(cursor_.WorldPosition());
     if (hit.Building) {
-        Ghost_.Hide();
+        ghost_.Hide();
         ClickBuilding(hit.Building);
     } else if (hit.Ground) {
         ClickBuilding(nullptr);
@@ -120,7 +120,7 @@ void ViewDecorate::UpdateCursor() {
 }
 
 void ViewDecorate::ClickCursor() {
-    const TownController::Hit hit = TownController::HitTest(Cursor_.WorldPosition());
+    const TownController::Hit hit = TownController::HitTest(cursor_.WorldPosition());
     if (hit.Building || !hit.Ground) return;
     ClickBuilding(nullptr);
     const TownCell& cell = CellUnderCursor();
@@ -128,7 +128,7 @@ void ViewDecorate::ClickCursor() {
 }
 
 void ViewDecorate::UpdateGhost() {
-    if (Cursor_ && !DecorationList.empty()) Ghost_.Show(DecorationList[Selected], CellUnderCursor());
+    if (cursor_ && !DecorationList.empty()) ghost_.Show(DecorationList[Selected], CellUnderCursor());
 }
 
 }  // namespace QuillonAdventures

@@ -18,8 +18,8 @@ void ViewDecorationDialog::CreateControls() {
 }
 
 void ViewDecorationDialog::SetTitle(std::string title) {
-    Title_ = std::move(title);
-    (*this)["Dialog"].Child<ViewLabel>("Title").SetText(Title_);
+    title_ = std::move(title);
+    (*this)["Dialog"].Child<ViewLabel>("Title").SetText(title_);
     InternalLayout();
 }
 

@@ -14,7 +14,7 @@ public:
     std::string OldView = "Town";
     Action OnClose;
 
-    const std::string& Title() const { return Title_; }
+    const std::string& Title() const { return title_; }
     void SetTitle(std::string title);
 
     void CreateControls() override;
@@ -27,7 +27,7 @@ public:
 private:
     void Close();
 
-    std::string Title_;
+    std::string title_;
 };
 
 }  // namespace QuillonAdventures

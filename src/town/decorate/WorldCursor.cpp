@@ -25,28 +25,28 @@ Vector2 PanVector(std::string_view direction) {
 
 void WorldCursor::Show() {
     if (!InputManager::ControllerConnected()) return;
-    if (!Pointer_) Pointer_ = SpriteManager::CreateSprite("TownUIAtlas1,cursor", engine::Anchor::MiddleCenter);
-    Pointer_.SetPosition({Vector2(TownController::MainCamera().Owner().Position()), CursorDepth});
+    if (!pointer_) pointer_ = SpriteManager::CreateSprite("TownUIAtlas1,cursor", engine::Anchor::MiddleCenter);
+    pointer_.SetPosition({Vector2(TownController::MainCamera().Owner().Position()), CursorDepth});
 }
 
 void WorldCursor::Hide() {
-    std::exchange(Pointer_, {}).Destroy();
-    Hint_ = {};
+    std::exchange(pointer_, {}).Destroy();
+    hint_ = {};
 }
 
 bool WorldCursor::Pan(std::string_view direction) {
     if (!InputManager::ControllerConnected()) return false;
-    if (!Pointer_) Show();
-    Moved_ = true;
-    Resting_ = false;
-    IdleTime_ = 0;
-    std::exchange(Hint_, {}).Destroy();
-    engine::Tween::Stop(Pointer_);
-    engine::SetTreeAlpha(Pointer_, 1);
+    if (!pointer_) Show();
+    moved_ = true;
+    resting_ = false;
+    idleTime_ = 0;
+    std::exchange(hint_, {}).Destroy();
+    engine::Tween::Stop(pointer_);
+    engine::SetTreeAlpha(pointer_, 1);
 
-    const Vector2 wanted = WorldPosition() + PanVector(direction) * Speed_ * engine::Time::Delta();
+    const Vector2 wanted = WorldPosition() + PanVector(direction) * speed_ * engine::Time::Delta();
     const Vector2 position = glm::clamp(wanted, TownController::Bounds.Min(), TownController::Bounds.Max());
-    Pointer_.SetPosition({position, CursorDepth});
+    pointer_.SetPosition({position, CursorDepth});
     const engine::Object camera = TownController::MainCamera().Owner();
     camera.SetPosition({position, camera.Position().z});
     TownController::ClampMainCamera();
@@ -55,25 +55,25 @@ bool WorldCursor::Pan(std::string_view direction) {
 
 bool WorldCursor::Idle() {
     constexpr float Patience = 3;
-    IdleTime_ += engine::Time::Delta();
-    if (!Pointer_ || Resting_ || IdleTime_ <= Patience) return false;
-    if (!Moved_) {
-        if (!Hint_) ShowHint();
+    idleTime_ += engine::Time::Delta();
+    if (!pointer_ || resting_ || idleTime_ <= Patience) return false;
+    if (!moved_) {
+        if (!hint_) ShowHint();
         return false;
     }
-    Resting_ = true;
+    resting_ = true;
     if (PieMenuManager::Instance().ShowingMenu()) return false;
-    engine::Tween::FadeTo(Pointer_, 0, 1);
+    engine::Tween::FadeTo(pointer_, 0, 1);
     return true;
 }
 
-Vector2 WorldCursor::ScreenPosition() const { return TownController::MainCamera().WorldToScreen(Pointer_.Position()); }
+Vector2 WorldCursor::ScreenPosition() const { return TownController::MainCamera().WorldToScreen(pointer_.Position()); }
 
 void WorldCursor::ShowHint() {
-    Hint_ = SpriteManager::CreateSprite("BaseAtlas1,stick_right", engine::Anchor::MiddleCenter);
-    Hint_.SetParent(Pointer_, {24, -16, -1});
-    Hint_.SetLocalScale({0.75f, 0.75f, 1});
-    engine::Tween::PunchScale(Hint_, {1, 1, 1}, 1);
+    hint_ = SpriteManager::CreateSprite("BaseAtlas1,stick_right", engine::Anchor::MiddleCenter);
+    hint_.SetParent(pointer_, {24, -16, -1});
+    hint_.SetLocalScale({0.75f, 0.75f, 1});
+    engine::Tween::PunchScale(hint_, {1, 1, 1}, 1);
 }
 
 }  // namespace QuillonAdventures

@@ -10,7 +10,7 @@ namespace QuillonAdventures {
 // The pointer that a controller steers over the town, with the camera following. Without a controller there is none.
 class WorldCursor {
 public:
-    explicit WorldCursor(float unitsPerSecond) : Speed_(unitsPerSecond) {}
+    explicit WorldCursor(float unitsPerSecond) : speed_(unitsPerSecond) {}
 
     // Puts it in the middle of the view.
     void Show();
@@ -20,20 +20,20 @@ public:
     // Every frame. After a pause it fades, or, if it has never been moved, hints at the stick. True as it fades.
     bool Idle();
 
-    explicit operator bool() const { return static_cast<bool>(Pointer_); }
-    bool HasMoved() const { return Moved_; }
-    Vector2 WorldPosition() const { return Pointer_.Position(); }
+    explicit operator bool() const { return static_cast<bool>(pointer_); }
+    bool HasMoved() const { return moved_; }
+    Vector2 WorldPosition() const { return pointer_.Position(); }
     Vector2 ScreenPosition() const;
 
 private:
     void ShowHint();
 
-    float Speed_;
-    engine::Object Pointer_;
-    engine::Object Hint_;
-    float IdleTime_ = 0;
-    bool Resting_ = false;
-    bool Moved_ = false;
+    float speed_;
+    engine::Object pointer_;
+    engine::Object hint_;
+    float idleTime_ = 0;
+    bool resting_ = false;
+    bool moved_ = false;
 };
 
 }  // namespace QuillonAdventures

@@ -19,17 +19,17 @@ constexpr float MarkerHeight = 128;
 class ProgressBarBones {
 public:
     ProgressBarBones(const Actor& building, std::string name)
-        : Skeleton_(building.GetSkeleton()), Name_(std::move(name)) {}
+        : skeleton_(building.GetSkeleton()), name_(std::move(name)) {}
 
     void Show(float fraction) const {
-        if (!Skeleton_.HasNamedBone(Name_ + "Bar")) Create();
+        if (!skeleton_.HasNamedBone(name_ + "Bar")) Create();
         // A clock that was set back leaves more than the whole duration to go.
         SpriteOf("Bar").Scale.x = FullScale * engine::Clamp01(fraction);
         if (fraction >= 1) SpriteManager::SetSpriteCheck(SpriteOf("BarR").Owner(), GreenCap);
     }
 
     void Hide() const {
-        for (const char* piece : {"Bar", "BarL", "BarR", "Background"}) Skeleton_.DestroyNamedBone(Name_ + piece);
+        for (const char* piece : {"Bar", "BarL", "BarR", "Background"}) skeleton_.DestroyNamedBone(name_ + piece);
     }
 
 private:
@@ -47,16 +47,16 @@ private:
     }
 
     void Add(const char* piece, std::string_view sprite, engine::Anchor anchor, float x, float z) const {
-        Skeleton_.AddNamedBone(Name_ + piece, SpriteManager::CreateSprite(sprite, anchor))
+        skeleton_.AddNamedBone(name_ + piece, SpriteManager::CreateSprite(sprite, anchor))
             ->SetOffset({x, MarkerHeight, z});
     }
 
     engine::Sprite& SpriteOf(const char* piece) const {
-        return Skeleton_.GetNamedBone(Name_ + piece)->BoneObject.Require<engine::Sprite>();
+        return skeleton_.GetNamedBone(name_ + piece)->BoneObject.Require<engine::Sprite>();
     }
 
-    Skeleton& Skeleton_;
-    std::string Name_;
+    Skeleton& skeleton_;
+    std::string name_;
 };
 
 engine::Object AddMarker(Skeleton& skeleton, std::string_view name, std::string_view sprite, Vector3 offset) {
@@ -69,8 +69,8 @@ engine::Object AddMarker(Skeleton& skeleton, std::string_view name, std::string_
 
 void BuildProgressBar::Update() {
     constexpr float RefreshSeconds = 0.25f;
-    if (NextUpdate_ > 0) {
-        NextUpdate_ -= engine::Time::Delta();
+    if (nextUpdate_ > 0) {
+        nextUpdate_ -= engine::Time::Delta();
         return;
     }
     Actor& building = ParentObject();
@@ -79,7 +79,7 @@ void BuildProgressBar::Update() {
         building.DeleteYellowTutorialArrow();
         return bar.Hide();
     }
-    NextUpdate_ = RefreshSeconds;
+    nextUpdate_ = RefreshSeconds;
     const float secondsLeft =
         static_cast<float>(Rules::GetBuildingConstructionEnd(building.ID) - Ticks::Now()) / Ticks::PerSecond;
     if (secondsLeft <= 0) building.AddYellowTutorialArrow({0, 144, 0});
@@ -108,8 +108,8 @@ void CollectTarget::Update() {
         AddMarker(skeleton, "CollectTarget", "TownUIAtlas1,collectbutton", {0, MarkerHeight, -10})
             .SetName("Command-Collect");
         AddMarker(skeleton, "CollectTarget2", icon, {2, 178, -11}).SetName("Command-Collect");
-        AddMarker(skeleton, "HappyStar1", "TownUIAtlas1,happystar", {0, 190, -9}).Require<engine::Sprite>().Scale = {2,
-                                                                                                                     2};
+        const engine::Object sparkle = AddMarker(skeleton, "HappyStar1", "TownUIAtlas1,happystar", {0, 190, -9});
+        sparkle.Require<engine::Sprite>().Scale = Vector2(2);
     }
 }
 

@@ -16,7 +16,7 @@ public:
     void Update() override;
 
 private:
-    float NextUpdate_ = 0;
+    float nextUpdate_ = 0;
 };
 
 // Shown while a job runs.

@@ -36,10 +36,10 @@ constexpr GroundLook UnknownGround{'?', "TownTileAtlas1,town_tile_grass1", "Town
 void TownMap::Init(int width, int height) {
     Width = width;
     Height = 2 * height;
-    Cells_.clear();
+    cells_.clear();
     for (int y = 0; y < Height; ++y) {
         for (int x = 0; x < Width; ++x) {
-            TownCell* cell = Cells_.emplace_back(Make<TownCell>());
+            TownCell* cell = cells_.emplace_back(Make<TownCell>());
             cell->ParentMap = this;
             cell->x = x;
             cell->y = y;
@@ -54,7 +54,7 @@ void TownMap::Create(int x) {
 }
 
 TownCell* TownMap::GetCell(int x, int y) const {
-    return x < 0 || y < 0 || x >= Width || y >= Height ? nullptr : Cells_[x + y * Width];
+    return x < 0 || y < 0 || x >= Width || y >= Height ? nullptr : cells_[x + y * Width];
 }
 
 TownCell* TownMap::RandomCell() const {
@@ -81,20 +81,20 @@ bool TownMap::InRiver(int x, int y) {
 }
 
 const std::string& TownMap::Ground() {
-    if (!Ground_.empty()) return Ground_;
-    Ground_ = Rules::GetGamestateString(GroundKey);
+    if (!ground_.empty()) return ground_;
+    ground_ = Rules::GetGamestateString(GroundKey);
     // A new town has no ground, and a damaged save too little. Grass grows on what is missing.
-    if (Ground_.size() < Cells_.size()) {
-        while (Ground_.size() < Cells_.size()) Ground_ += static_cast<char>('0' + Rules::Random(1, 4));
-        Rules::SetGamestateString(GroundKey, Ground_);
+    if (ground_.size() < cells_.size()) {
+        while (ground_.size() < cells_.size()) ground_ += static_cast<char>('0' + Rules::Random(1, 4));
+        Rules::SetGamestateString(GroundKey, ground_);
     }
-    return Ground_;
+    return ground_;
 }
 
 void TownMap::SetGroundTileAt(int x, int y, char tile) {
     Ground();
-    Ground_[x + y * Width] = tile;
-    Rules::SetGamestateString(GroundKey, Ground_);
+    ground_[x + y * Width] = tile;
+    Rules::SetGamestateString(GroundKey, ground_);
     Rules::FlushPrefs();
 }
 

@@ -48,8 +48,8 @@ public:
 private:
     Vector2i Clamped(int x, int y) const;
 
-    std::vector<TownCell*> Cells_;
-    std::string Ground_;
+    std::vector<TownCell*> cells_;
+    std::string ground_;
 };
 
 }  // namespace QuillonAdventures

@@ -36,7 +36,7 @@ private:
     TownCell* ChooseStep(const TownCell& here) const;
     void WalkOn();
 
-    bool bWalking_ = false;
+    bool walking_ = false;
 };
 
 }  // namespace QuillonAdventures
