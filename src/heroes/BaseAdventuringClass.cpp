@@ -24,12 +24,12 @@ BaseAdventuringClass* BaseAdventuringClass::Create(std::string_view name) {
 }
 
 std::vector<BaseAdventuringAbility*>& BaseAdventuringClass::GetAbilities() {
-    if (Abilities_.empty()) {
-        Abilities_ = CreateClassAbilities();
-        Abilities_.insert(Abilities_.begin(), Make<ClassCommonAbilityMelee>());
+    if (abilities_.empty()) {
+        abilities_ = CreateClassAbilities();
+        abilities_.insert(abilities_.begin(), Make<ClassCommonAbilityMelee>());
         FinalizeAbilities();
     }
-    return Abilities_;
+    return abilities_;
 }
 
 BaseAdventuringAbility* BaseAdventuringClass::FindAbility(std::string_view command) const {
@@ -39,7 +39,7 @@ BaseAdventuringAbility* BaseAdventuringClass::FindAbility(std::string_view comma
 
 void BaseAdventuringClass::FinalizeAbilities() {
     AbilitiesByCommand.clear();
-    for (BaseAdventuringAbility* ability : Abilities_) {
+    for (BaseAdventuringAbility* ability : abilities_) {
         if (!DefaultAbility) DefaultAbility = ability;
         if (!AbilitiesByCommand.emplace(ability->GetCommand(), ability).second) {
             throw engine::Error("The {} has two abilities with the command \"{}\"", GetName(), ability->GetCommand());

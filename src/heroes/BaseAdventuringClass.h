@@ -50,7 +50,7 @@ protected:
 private:
     int ScaledByLevel(int base) const;
 
-    std::vector<BaseAdventuringAbility*> Abilities_;
+    std::vector<BaseAdventuringAbility*> abilities_;
 };
 
 }  // namespace QuillonAdventures

@@ -59,7 +59,7 @@ void HeroArena::Reset() {
     At(0, 0).AddActor(hero);
     hero.pPhysics()->HurryWalk();
     Settle();
-    FirstTurn_ = Run().CurrentTurn;
+    firstTurn_ = Run().CurrentTurn;
 }
 
 Actor& HeroArena::Foe(int x, int y, int health) {

@@ -63,7 +63,7 @@ protected:
 
     // Each plays on until the hero may act again.
     void Command(const std::string& command);
-    void Press() { Command("Ability_" + Learnt->GetCommand()); }
+    void Press() { Command("ability_" + Learnt->GetCommand()); }
     void Move(const std::string& direction);
     void Aim(const std::string& direction) { Press(), Move(direction); }
     void Confirm() { Command("CommandWait"); }
@@ -74,7 +74,7 @@ protected:
     static void HitHero(Actor& foe) { foe.pPhysics()->AttackActor(nullptr, &Hero::Self(), 0, "", "", 0); }
 
     static int Lost(const Actor& actor);
-    int TurnsSpent() const { return static_cast<int>(Run().CurrentTurn - FirstTurn_); }
+    int TurnsSpent() const { return static_cast<int>(Run().CurrentTurn - firstTurn_); }
     void ExpectSpent(int stamina, int turns) const;
 
     template <class Kind>
@@ -91,7 +91,7 @@ protected:
 private:
     void Adopt(BaseAdventuringAbility& ability, int rank);
 
-    std::int64_t FirstTurn_ = 0;
+    std::int64_t firstTurn_ = 0;
 };
 
 }  // namespace QuillonAdventures

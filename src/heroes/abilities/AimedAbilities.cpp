@@ -39,13 +39,13 @@ void BaseActivatedDirectionalAbility::OnDeselected() { Flourish::ResetWaitButton
 
 void BaseMarkerAbility::OnSelected() {
     BaseActivatedDirectionalAbility::OnSelected();
-    ButtonUnderlay_ = SpriteManager::CreateSprite("BaseAtlas1,button_investigate_bg", engine::Anchor::MiddleCenter);
-    ButtonUnderlay_.SetParent(Flourish::WaitButtonFace(), {0, 0, 1});
+    buttonUnderlay_ = SpriteManager::CreateSprite("BaseAtlas1,button_investigate_bg", engine::Anchor::MiddleCenter);
+    buttonUnderlay_.SetParent(Flourish::WaitButtonFace(), {0, 0, 1});
 }
 
 void BaseMarkerAbility::OnDeselected() {
     BaseActivatedDirectionalAbility::OnDeselected();
-    ButtonUnderlay_.Destroy();
+    buttonUnderlay_.Destroy();
 }
 
 Actor* BaseMarkerAbility::GetClosestEnemy() {

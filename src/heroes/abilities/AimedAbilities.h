@@ -39,7 +39,7 @@ public:
     static Actor* GetClosestEnemy();
 
 private:
-    engine::Object ButtonUnderlay_;
+    engine::Object buttonUnderlay_;
 };
 
 // Its marker goes from cell to cell.

@@ -24,11 +24,11 @@ int MultipliedDamage(int damage, float multiplier) {
 std::string WithNextLevel(const std::string& now, const std::string& next) { return now + "\n\nNext level:\n" + next; }
 
 BaseAdventuringAbility::BaseAdventuringAbility(AbilitySheet sheet)
-    : bUltimate(sheet.bUltimate), Sheet_(std::move(sheet)) {}
+    : bUltimate(sheet.bUltimate), sheet_(std::move(sheet)) {}
 
 std::string BaseAdventuringAbility::GetLevelText() const {
-    if (Sheet_.LevelTexts.empty()) return "Do some stuff, range a million.\nNext level: range a billion.";
-    return AtLevel(Sheet_.LevelTexts);
+    if (sheet_.LevelTexts.empty()) return "Do some stuff, range a million.\nNext level: range a billion.";
+    return AtLevel(sheet_.LevelTexts);
 }
 
 std::string BaseAdventuringAbility::GetObjectName() const { return ClassName(typeid(*this)); }
@@ -65,7 +65,7 @@ void BaseAdventuringAbility::OnClickedInternal() {
 
 void BaseAdventuringAbility::RaiseOnToggled() const {
     // A copy, since a listener may rebuild the button that it belongs to.
-    for (const auto& listener : std::vector(OnToggled_)) listener();
+    for (const auto& listener : std::vector(onToggled_)) listener();
 }
 
 bool BaseAdventuringAbility::CanAfford() const { return Hero::Dungeon().Stamina() >= GetStaminaCost(); }

@@ -47,21 +47,21 @@ public:
     explicit BaseAdventuringAbility(AbilitySheet sheet = {});
     virtual ~BaseAdventuringAbility() = default;
 
-    const std::string& GetName() const { return Sheet_.Name; }
-    const std::string& GetCommand() const { return Sheet_.Command.empty() ? Sheet_.Name : Sheet_.Command; }
-    const std::string& GetID() const { return Sheet_.ID; }
-    virtual std::string GetSprite() const { return Sheet_.Sprite; }
-    std::string GetDescription() const { return Sheet_.Description.empty() ? GetLevelText() : Sheet_.Description; }
+    const std::string& GetName() const { return sheet_.Name; }
+    const std::string& GetCommand() const { return sheet_.Command.empty() ? sheet_.Name : sheet_.Command; }
+    const std::string& GetID() const { return sheet_.ID; }
+    virtual std::string GetSprite() const { return sheet_.Sprite; }
+    std::string GetDescription() const { return sheet_.Description.empty() ? GetLevelText() : sheet_.Description; }
     // Empty for an ability that only has a level text.
-    const std::vector<std::string>& GetLevelTextLines() const { return Sheet_.LevelLines; }
+    const std::vector<std::string>& GetLevelTextLines() const { return sheet_.LevelLines; }
     std::string GetLevelText() const;
     // The name of the ability's C++ class.
     std::string GetObjectName() const;
     virtual BaseAdventuringAbilityType GetAbilityType() const { return BaseAdventuringAbilityType::Passive; }
-    virtual int GetStaminaCost() const { return Sheet_.StaminaCost; }
+    virtual int GetStaminaCost() const { return sheet_.StaminaCost; }
 
-    virtual float GetDamageMultiplier(int /*level*/) const { return Sheet_.DamageMultiplier; }
-    virtual int GetDamageModifier() const { return Sheet_.DamageModifier; }
+    virtual float GetDamageMultiplier(int /*level*/) const { return sheet_.DamageMultiplier; }
+    virtual int GetDamageModifier() const { return sheet_.DamageModifier; }
     int GetLowerDamage() const;
     int GetUpperDamage() const;
     // Takes a roll of the ability's damage from the target's health, without an attack or its events.
@@ -76,8 +76,8 @@ public:
     virtual void OnClicked() {}
 
     // Listeners told whenever the ability becomes, or stops being, the selected one.
-    void AddOnToggled(std::function<void()> listener) { OnToggled_.push_back(std::move(listener)); }
-    void ClearOnToggled() { OnToggled_.clear(); }
+    void AddOnToggled(std::function<void()> listener) { onToggled_.push_back(std::move(listener)); }
+    void ClearOnToggled() { onToggled_.clear(); }
     void RaiseOnToggled() const;
 
     // Hooks of the selected ability. False from BeforeWait or OnBeforeMove swallows that input.
@@ -112,8 +112,8 @@ protected:
     }
 
 private:
-    AbilitySheet Sheet_;
-    std::vector<std::function<void()>> OnToggled_;
+    AbilitySheet sheet_;
+    std::vector<std::function<void()>> onToggled_;
 };
 
 }  // namespace QuillonAdventures

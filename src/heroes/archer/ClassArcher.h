@@ -37,12 +37,12 @@ class ClassArcherAbilityRoll : public BaseActivatedDirectionalAbility {
 public:
     ClassArcherAbilityRoll();
 
-    int GetStaminaCost() const override { return RollsMade_ == 0 ? 1 : 0; }
+    int GetStaminaCost() const override { return rollsMade_ == 0 ? 1 : 0; }
     void OnDeselected() override;
     bool OnBeforeMove(const std::string& direction) override;
 
 private:
-    int RollsMade_ = 0;  // Since it was selected.
+    int rollsMade_ = 0;  // Since it was selected.
 };
 
 // An arrow through everything on a line.
@@ -57,7 +57,7 @@ private:
     void CharmOneOf(std::vector<Actor*>& pierced);
     void Wound(const std::vector<Actor*>& pierced, const std::string& direction);
 
-    Actor* Lover_ = nullptr;  // Charmed by Cupid's bow.
+    Actor* lover_ = nullptr;  // Charmed by Cupid's bow.
 };
 
 // Lightning Arrow: winds towards a cell by way of as many creatures as it can.

@@ -97,10 +97,10 @@ bool ClassArcherAbilityPiercingShot::OnBeforeMove(const std::string& direction) 
 
 void ClassArcherAbilityPiercingShot::CharmOneOf(ActorList& pierced) {
     const auto smitten = std::ranges::find_if_not(pierced, &Actor::IsBoss);
-    if ((Lover_ && !Lover_->Dead) || smitten == pierced.end()) return;
-    Lover_ = *smitten;
-    Lover_->PlaySound("CharmChime");
-    Lover_->SetHostile(false);
+    if ((lover_ && !lover_->Dead) || smitten == pierced.end()) return;
+    lover_ = *smitten;
+    lover_->PlaySound("CharmChime");
+    lover_->SetHostile(false);
     pierced.erase(smitten);
 }
 

@@ -66,7 +66,7 @@ ClassArcherAbilityRoll::ClassArcherAbilityRoll() : BaseActivatedDirectionalAbili
 void ClassArcherAbilityRoll::OnDeselected() {
     BaseActivatedDirectionalAbility::OnDeselected();
     Player().PlaySpriterTagAnimation("Animation_Idle");
-    RollsMade_ = 0;
+    rollsMade_ = 0;
 }
 
 bool ClassArcherAbilityRoll::OnBeforeMove(const std::string& direction) {
@@ -78,7 +78,7 @@ bool ClassArcherAbilityRoll::OnBeforeMove(const std::string& direction) {
     Cell& landing = **farthest;
 
     PayStamina();
-    const bool lastRoll = ++RollsMade_ >= AtLevel(RollsPerUse);
+    const bool lastRoll = ++rollsMade_ >= AtLevel(RollsPerUse);
     if (lastRoll) Hero::SelectMelee();
     if (Hero::Wears("ArmormodSticky")) WebRolledOver(track);
 

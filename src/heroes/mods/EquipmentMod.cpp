@@ -8,11 +8,11 @@
 namespace QuillonAdventures {
 
 void EquipmentMod::Register(Actor& owner) {
-    for (const std::string_view id : Events_) owner.RegisterPartEvent(*this, id);
+    for (const std::string_view id : events_) owner.RegisterPartEvent(*this, id);
 }
 
 bool EquipmentMod::FireEvent(ActorEvent& event) {
-    if (std::ranges::find(Events_, event.ID) == Events_.end() || !Rules::Chance(Chance_)) return true;
+    if (std::ranges::find(events_, event.ID) == events_.end() || !Rules::Chance(chance_)) return true;
     React(event);
     return !Avert();
 }

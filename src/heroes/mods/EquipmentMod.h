@@ -21,15 +21,15 @@ public:
 protected:
     // The mod acts on that many in a hundred of these events.
     explicit EquipmentMod(std::initializer_list<std::string_view> events, int chance = Always)
-        : Events_(events), Chance_(chance) {}
+        : events_(events), chance_(chance) {}
 
     // A mod overrides one of the two. True from Avert stops the event: the attack misses, or the death is undone.
     virtual void React(ActorEvent& /*event*/) {}
     virtual bool Avert() { return false; }
 
 private:
-    std::vector<std::string_view> Events_;
-    int Chance_;
+    std::vector<std::string_view> events_;
+    int chance_;
 };
 
 }  // namespace QuillonAdventures

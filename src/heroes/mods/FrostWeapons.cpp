@@ -48,7 +48,7 @@ REGISTER_PART(WeaponmodFreezing);
 class FrostSpreadingWeapon : public EquipmentMod {
 protected:
     explicit FrostSpreadingWeapon(std::string_view dice)
-        : EquipmentMod({"GenericWeaponTrigger", "GenericWeaponTriggerUltimate"}), Dice_(dice) {}
+        : EquipmentMod({"GenericWeaponTrigger", "GenericWeaponTriggerUltimate"}), dice_(dice) {}
 
     virtual CellList Spread(Cell& struck) const = 0;
 
@@ -62,11 +62,11 @@ private:
             cells[i]->Flames(0.05f * static_cast<float>(i), true);
             Actor* victim = cells[i]->CombatObject();
             if (victim && victim->IsHostile() && !WasEverFrozen(*victim))
-                Frostbite(*victim, *cells[i], Rules::Roll(Dice_), "Shatter");
+                Frostbite(*victim, *cells[i], Rules::Roll(dice_), "Shatter");
         }
     }
 
-    std::string_view Dice_;
+    std::string_view dice_;
 };
 
 struct WeaponmodFrostbarb : FrostSpreadingWeapon {

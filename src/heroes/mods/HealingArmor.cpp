@@ -9,12 +9,12 @@ namespace QuillonAdventures {
 class HealingArmor : public EquipmentMod {
 protected:
     HealingArmor(std::string_view event, int chance, std::string_view dice)
-        : EquipmentMod({event}, chance), Dice_(dice) {}
+        : EquipmentMod({event}, chance), dice_(dice) {}
 
-    void React(ActorEvent&) override { Hero::Heal(Rules::Roll(Dice_)); }
+    void React(ActorEvent&) override { Hero::Heal(Rules::Roll(dice_)); }
 
 private:
-    std::string_view Dice_;
+    std::string_view dice_;
 };
 
 struct ArmormodGrassyYurtmat : HealingArmor {

@@ -75,19 +75,19 @@ REGISTER_PART(WeaponmodWealth);
 // A weapon that heals the hero whenever anything else dies.
 class LifeStealingWeapon : public EquipmentMod {
 protected:
-    LifeStealingWeapon(int health, Color color) : EquipmentMod({"ActorDying"}), Health_(health), Color_(color) {}
+    LifeStealingWeapon(int health, Color color) : EquipmentMod({"ActorDying"}), health_(health), color_(color) {}
 
 private:
     void React(ActorEvent& event) override {
         if (Hero::Vitals().Health() >= Hero::Vitals().MaxHealth_) return;
         const Actor* dying = event.GetParameter<Actor*>("Actor");
-        if (dying && dying->CurrentCell()) Flourish::DrawLifeFrom(*dying->CurrentCell(), Color_);
-        Hero::Heal(Health_);
+        if (dying && dying->CurrentCell()) Flourish::DrawLifeFrom(*dying->CurrentCell(), color_);
+        Hero::Heal(health_);
         Hero::Self().PlaySound("slurp");
     }
 
-    int Health_;
-    Color Color_;
+    int health_;
+    Color color_;
 };
 
 struct WeaponmodVampiric : LifeStealingWeapon {

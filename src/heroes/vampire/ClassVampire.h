@@ -52,7 +52,7 @@ public:
 private:
     void Bind(Actor& thrall);
 
-    Actor* Enthralled_ = nullptr;
+    Actor* enthralled_ = nullptr;
 };
 
 // Feeeeeeed!: kills an ordinary neighbour outright and heals.

@@ -54,11 +54,11 @@ bool ClassVampireAbilityEnthrall::OnBeforeMove(const std::string& direction) {
 }
 
 void ClassVampireAbilityEnthrall::Bind(Actor& thrall) {
-    if (Enthralled_ && !Enthralled_->Dead) {
-        Enthralled_->SetHostile(true);
-        Enthralled_->GetPart<Combat>()->PlayerHealOnDamage.clear();
+    if (enthralled_ && !enthralled_->Dead) {
+        enthralled_->SetHostile(true);
+        enthralled_->GetPart<Combat>()->PlayerHealOnDamage.clear();
     }
-    Enthralled_ = &thrall;
+    enthralled_ = &thrall;
     thrall.SetHostile(false);
     if (auto* brain = thrall.GetPart<Brain>()) brain->SetMesmerized(0);
 

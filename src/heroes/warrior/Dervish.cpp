@@ -11,7 +11,7 @@ namespace QuillonAdventures {
 // The spin itself, one step a frame. Only the hero's picture travels; the hero changes cell when it ends.
 class Dervishing final : public engine::Component {
 public:
-    Dervishing(BaseAdventuringAbility& ability, ActorList targets) : Ability_(ability), Targets_(std::move(targets)) {}
+    Dervishing(BaseAdventuringAbility& ability, ActorList targets) : ability_(ability), targets_(std::move(targets)) {}
 
     void Update() override {
         if (!engine::Guarded("Dervish exception: ", [this] { Step(); })) End();
@@ -25,17 +25,17 @@ private:
     void NextTarget();
     void End();
 
-    BaseAdventuringAbility& Ability_;
-    ActorList Targets_;
-    int Target_ = -1;
-    Cell* LastGoodCell_ = nullptr;
+    BaseAdventuringAbility& ability_;
+    ActorList targets_;
+    int target_ = -1;
+    Cell* lastGoodCell_ = nullptr;
 };
 
 void Dervishing::Step() {
     Hero::Self().CenterCamera();
-    if (Target_ >= 0) {
+    if (target_ >= 0) {
         if (Hero::Self().pPhysics()->IsWalking()) return;
-        StrikeTarget(*Targets_[Target_]);
+        StrikeTarget(*targets_[target_]);
     }
     NextTarget();
 }
@@ -43,15 +43,15 @@ void Dervishing::Step() {
 void Dervishing::StrikeTarget(Actor& target) {
     Cell* cell = target.CurrentCell();
     for (Cell* beside : cell->GetAllAdjacentCells()) {
-        if (IsFreeCell(*beside)) LastGoodCell_ = beside;
+        if (IsFreeCell(*beside)) lastGoodCell_ = beside;
     }
     Hero::Self().PlaySound("cleavecritical");
     cell->PlayOneoffAnimation("spells/blood_splatter", 0, {0, 0, -12});
     WeaponTrigger::All({.Cell = cell});
     WeaponTrigger::Ultimate({.Cell = cell});
-    Hero::Strike(target, &Ability_, "basic");
-    if (target.Dead) LastGoodCell_ = cell;
-    if (Target_ == 0) {
+    Hero::Strike(target, &ability_, "basic");
+    if (target.Dead) lastGoodCell_ = cell;
+    if (target_ == 0) {
         WeaponTrigger::Flaming({.Cell = cell, .Direction = WeaponTrigger::AnyDirection});
         WeaponTrigger::Freezing({.Target = &target, .Cell = cell});
     }
@@ -59,12 +59,12 @@ void Dervishing::StrikeTarget(Actor& target) {
 
 void Dervishing::NextTarget() {
     do {
-        if (++Target_ == std::ssize(Targets_) || Hero::Self().Dead) return End();
-    } while (Targets_[Target_]->Dead);
+        if (++target_ == std::ssize(targets_) || Hero::Self().Dead) return End();
+    } while (targets_[target_]->Dead);
 
     ActorPhysics& body = *Hero::Self().pPhysics();
     body.SurpressWalkAnimation = true;
-    body.SetWalkTarget(Targets_[Target_]->CurrentCell()->Center);
+    body.SetWalkTarget(targets_[target_]->CurrentCell()->Center);
     body.HurryWalkSpeed = Speed;
 }
 
@@ -73,7 +73,7 @@ void Dervishing::End() {
     Hero::EndTurn();
     Hero::Self().PlaySpriterTagAnimation("Animation_Idle");
     // Something may have been born on that cell since; the hero then spins back to the start.
-    Cell& landing = LastGoodCell_ && IsFreeCell(*LastGoodCell_) ? *LastGoodCell_ : Hero::Here();
+    Cell& landing = lastGoodCell_ && IsFreeCell(*lastGoodCell_) ? *lastGoodCell_ : Hero::Here();
     landing.AddActor(Hero::Self());
 }
 

@@ -56,7 +56,7 @@ private:
     void DismissYetis();
     void SummonOn(Cell& cell);
 
-    std::vector<Actor*> Yetis_;
+    std::vector<Actor*> yetis_;
 };
 
 // A broad blast through walls and friends alike. A freezing weapon turns it to frost.

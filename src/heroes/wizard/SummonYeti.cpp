@@ -37,18 +37,18 @@ bool ClassWizardSummonYeti::OnActivated() {
     Hero::EndTurn();
     DismissYetis();
     for (Cell* cell : Rules::Shuffled(Hero::Here().GetAllAdjacentCells())) {
-        if (std::ssize(Yetis_) < std::max(Level, 1) && IsFreeCell(*cell)) SummonOn(*cell);
+        if (std::ssize(yetis_) < std::max(Level, 1) && IsFreeCell(*cell)) SummonOn(*cell);
     }
     return true;
 }
 
 void ClassWizardSummonYeti::DismissYetis() {
-    for (Actor* yeti : Yetis_) {
+    for (Actor* yeti : yetis_) {
         if (yeti->Dead) continue;
         Flourish::Poof(*yeti);
         yeti->Destroy();
     }
-    Yetis_.clear();
+    yetis_.clear();
 }
 
 void ClassWizardSummonYeti::SummonOn(Cell& cell) {
@@ -56,7 +56,7 @@ void ClassWizardSummonYeti::SummonOn(Cell& cell) {
     if (!yeti) return;
     yeti->SetHostile(false);
     cell.AddActor(*yeti);
-    Yetis_.push_back(yeti);
+    yetis_.push_back(yeti);
     if (auto* combat = yeti->GetPart<Combat>()) {
         combat->SetDamage(fmt::format("{}-{}", Class->GetLowerDamage(), Class->GetUpperDamage()));
         combat->MaxHealth_ = SummonedYetiHealth;
