@@ -7,6 +7,7 @@
 #include "core/Rules.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/Xml.h"
+#include "town/TownController.h"
 #include "ui/framework/ViewManager.h"
 #include "ui/town/PickClassAbilityView.h"
 
@@ -91,8 +92,7 @@ void ClassManager::Load(const std::string& xml) {
 
 bool ClassManager::IsClassUnlocked(const std::string& classId) {
     const auto origin = std::ranges::find(ClassOrigins, classId, &ClassOrigin::ID);
-    if (origin != ClassOrigins.end() && Rules::GetGamestateInt("TownTutorialStage") > origin->JoinsAfterStage)
-        return true;
+    if (origin != ClassOrigins.end() && TownController::TutorialStage() > origin->JoinsAfterStage) return true;
     return Rules::HasGamestate(ClassUnlockKey(classId));
 }
 

@@ -98,6 +98,14 @@ TEST_F(AbilityTest, CrowsStandForThePromisedTurns) {
     });
 }
 
+TEST_F(AbilityTest, ACrowLeftBehindNoLongerScares) {
+    Learn<ClassFarmerScarecrow>(2);
+    Press();
+    ASSERT_EQ(Brain::Scary, 1);
+    Reload();
+    EXPECT_EQ(Brain::Scary, 0);
+}
+
 TEST_F(AbilityTest, CornucopiaHealsAndGivesItsBonusOnce) {
     AtEveryRank<ClassFarmerCornucopia>([&](int rank) {
         for (int use = 0; use < 2; ++use) {

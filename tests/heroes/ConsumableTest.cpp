@@ -1,6 +1,7 @@
 // Potions and scrolls, used through the item dialog.
 
 #include "HeroArena.h"
+#include "dungeon/run/EncounterManager.h"
 #include "dungeon/run/StatusEffects.h"
 #include "heroes/consumables/ViewUseItem.h"
 
@@ -67,6 +68,27 @@ TEST_F(ConsumableTest, EachInstantItemActsAndLeavesTheTurn) {
         EXPECT_EQ(TurnsSpent(), 0);
         EXPECT_TRUE(Run().Views->IsCurrent("Dungeon"));
     }
+}
+
+TEST_F(ConsumableTest, AScrollWithABrokenTableComplainsAndConjuresNothing) {
+    const auto tables = EncounterManager::Encounters;
+    for (const char* entry : {"", R"(<object Blueprint="NoSuchThing"/>)"}) {
+        for (const auto& [scroll, table] :
+             {std::pair{"PotteryScroll", "ScrollTransmuteJars"}, {"ScrollSummoning", "SummoningScroll_EASY"}}) {
+            SCOPED_TRACE(fmt::format("{} from [{}]", scroll, entry));
+            Reset();
+            EncounterManager::Load(
+                fmt::format(R"(<encounters><encounter Name="{}">{}</encounter></encounters>)", table, entry));
+            Actor& foe = Foe(2, 0);
+            const Log::Recorder log;
+            Use(scroll);
+            EXPECT_THAT(log.Errors, testing::Not(testing::IsEmpty()));
+            EXPECT_THAT(OthersIn(Level().AllCells()), testing::ElementsAre(&foe));
+            EXPECT_TRUE(Run().Views->IsCurrent("Dungeon"));
+            EXPECT_EQ(Run().ItemSlot(), "");
+        }
+    }
+    EncounterManager::Encounters = tables;
 }
 
 TEST_F(ConsumableTest, TheFireballScrollHitsTwiceAndUsesTheTurn) {

@@ -12,6 +12,7 @@ constexpr const char* ArenaFoes = R"(<objects>
     <tag Name="MonsterTypeSlime" Value="true"/><tag Name="Animation_Idle" Value="scarecrow_idle"/>
   </object>
   <object Name="TestGiant" Inherits="TestFoe"><part Name="ActorPhysics" Size="2"/></object>
+  <object Name="TestStoryFoe" Inherits="TestFoe"><tag Name="Invulnerable"/></object>
 </objects>)";
 
 void ClearField(const Map& map) {
@@ -60,6 +61,13 @@ void HeroArena::Reset() {
     hero.pPhysics()->HurryWalk();
     Settle();
     firstTurn_ = Run().CurrentTurn;
+}
+
+void HeroArena::Reload() {
+    AdventureController::SetCurrentLevel(0);
+    Run().bLoadNextMap = true;
+    game.Step();
+    game.Await("the level", [] { return Run().bStarted; });
 }
 
 Actor& HeroArena::Foe(int x, int y, int health) {

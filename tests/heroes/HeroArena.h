@@ -30,6 +30,8 @@ protected:
     void Enter(const std::string& heroClass);
     // Empties the field and makes the hero as good as new.
     void Reset();
+    // Takes the hero to a newly generated first level, as stairs would.
+    void Reload();
 
     static AdventureController& Run() { return Hero::Dungeon(); }
     static Map& Level() { return *Run().CurrentMap; }
@@ -63,7 +65,7 @@ protected:
 
     // Each plays on until the hero may act again.
     void Command(const std::string& command);
-    void Press() { Command("ability_" + Learnt->GetCommand()); }
+    void Press() { Command("Ability_" + Learnt->GetCommand()); }
     void Move(const std::string& direction);
     void Aim(const std::string& direction) { Press(), Move(direction); }
     void Confirm() { Command("CommandWait"); }

@@ -1,7 +1,10 @@
 // Each equipment mod's main effect, set off in a real level.
 
+#include <climits>
+
 #include "HeroArena.h"
 #include "core/PartRegistry.h"
+#include "core/Rules.h"
 #include "dungeon/run/StatusEffects.h"
 #include "heroes/archer/ClassArcher.h"
 #include "heroes/farmer/ClassFarmer.h"
@@ -334,6 +337,34 @@ TEST_F(ModTest, AccessoriesChangeTheRun) {
          }},
         {"AccessorymodProspectorsPan", [&] { return Hero::Self().GetLongProperty("GoldBonus", 1) == 2; }},
     });
+}
+
+// The chest upgrades leave a gap that the jewel closes, so that with it every level gets the extra chest.
+TEST_F(ModTest, RumakkosJewelAddsToTheChanceOfAChest) {
+    Rules::SetUpgradeLevel("CHESTS", 27);  // 76%
+    const auto fewestChests = [&] {
+        int fewest = INT_MAX;
+        for (int level = 0; level < 16; ++level) {
+            Reload();
+            fewest = std::min(fewest, Count("Chest"));
+        }
+        return fewest;
+    };
+    const int bare = fewestChests();
+    Wear("AccessorymodRumakkosJewel");
+    EXPECT_EQ(fewestChests(), bare + 1);
+}
+
+TEST_F(ModTest, TheFrogStaffSparesTheInvulnerable) {
+    Learn<ClassWizardMagicMissile>(1);
+    Wear("WeaponmodStaffOfTheFrog");
+    const Actor& stranger = *At(2, 0).AddActor("TestStoryFoe");
+    for (int cast = 0; cast < 30; ++cast) {
+        Run().SetStamina(FullStamina);
+        Press();
+    }
+    EXPECT_EQ(TurnsSpent(), 30);
+    EXPECT_FALSE(stranger.Dead);
 }
 
 TEST_F(ModTest, TheChargingPikeDrivesBackOnlyWhereThereIsRoom) {

@@ -10,6 +10,7 @@
 #include "dungeon/run/LaunchPoint.h"
 #include "dungeon/run/StatusEffects.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "frontend/Platform.h"
 #include "presentation/ParticleManager.h"
 #include "presentation/ViewEffects.h"
@@ -130,13 +131,24 @@ bool Combat::LetsDamageThrough(int& newHealth) {
     return true;
 }
 
+// Wounds that come close together are shown side by side, from the middle outwards, so that each can be read.
+float Combat::ClaimWoundSpot() {
+    constexpr double TakenSeconds = 0.5;
+    constexpr std::array<float, WoundSpots> Offsets{0, 44, -44, 88, -88};
+    const double now = engine::Time::Now();
+    const auto spot = std::ranges::min_element(woundSpotFreeAt_, {}, [now](double at) { return std::max(at, now); });
+    *spot = now + TakenSeconds;
+    return Offsets[spot - woundSpotFreeAt_.begin()];
+}
+
 void Combat::ShowWound(int damage) {
     Actor& self = ParentObject();
     if (IsPlayer()) ViewEffects::ShakeView();
     const float height = 110 + self.GetBlueprint().GetIntTag("HeartOffset");
-    self.PlayOneoffOverlayAnimation("heart_animation/heart_melting", 0, {0, height, -200});
-    self.PlayOneoffOverlayAnimation("heart_animation/heart_melting", 0, {2, height, -200}, {}, true);
-    self.PlayOneoffOverlayText(std::to_string(damage), 1, {0, height, -210});
+    const float x = ClaimWoundSpot();
+    self.PlayOneoffOverlayAnimation("heart_animation/heart_melting", 0, {x, height, -200});
+    self.PlayOneoffOverlayAnimation("heart_animation/heart_melting", 0, {x + 2, height, -200}, {}, true);
+    self.PlayOneoffOverlayText(std::to_string(damage), 1, {x, height, -210});
     self.FireEvent("OnDamage");
 }
 

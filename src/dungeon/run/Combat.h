@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/IPart.h"
@@ -48,7 +49,10 @@ public:
     void UpdateHearts();
 
 private:
+    static constexpr std::size_t WoundSpots = 5;
+
     bool LetsDamageThrough(int& newHealth);
+    float ClaimWoundSpot();
     void ShowWound(int damage);
     void Die();
     void DropRewards();
@@ -63,6 +67,7 @@ private:
     int LastLowDamage_ = -1;  // the hero's damage that the tick on the bar was placed for
     int LastHighDamage_ = -1;
     bool Created_ = false;
+    std::array<double, WoundSpots> woundSpotFreeAt_{};
 };
 
 }  // namespace QuillonAdventures

@@ -13,6 +13,8 @@ public:
 
     BaseAdventuringAbilityType GetAbilityType() const override { return BaseAdventuringAbilityType::Activated; }
     void OnClicked() override;
+    // None: there is no cell to choose.
+    virtual CellCallback GetOnSelected() { return {}; }
 
 protected:
     // True has the stamina cost taken afterwards; an ability that answers false pays, or not, by itself.

@@ -14,6 +14,9 @@ class ViewAbilityButton;
 
 enum class BaseAdventuringAbilityType { Melee, Ranged, ActiveDirectional, ActiveTargeted, Activated, Passive };
 
+// What the targeting view calls with the cell that the player confirmed.
+using CellCallback = std::function<void(int x, int y)>;
+
 // The fixed facts about an ability. Each ability hands its own sheet to its base class.
 struct AbilitySheet {
     std::string Name = "?";

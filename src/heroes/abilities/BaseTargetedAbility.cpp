@@ -15,7 +15,7 @@ void BaseTargetedAbility::OnClicked() {
     targeting.Radius = GetRadius();
     targeting.Shape = GetShape();
     if (ShowDamageOnPicker()) targeting.Ability = this;
-    targeting.OnSelected = [this](int x, int y) { OnCellChosen(x, y); };
+    targeting.OnSelected = GetOnSelected();
     views.SetView("TargetedAbility");
 }
 

@@ -18,9 +18,8 @@ public:
     virtual TargetedAbilityShape GetShape() const { return TargetedAbilityShape::Square; }
     virtual bool ShowDamageOnPicker() const { return true; }
 
-protected:
-    // Must take the stamina, end the turn and bring back the dungeon view.
-    virtual void OnCellChosen(int x, int y) = 0;
+    // The callback must take the stamina, end the turn and bring back the dungeon view.
+    virtual CellCallback GetOnSelected() { return {}; }
 };
 
 }  // namespace QuillonAdventures

@@ -71,8 +71,7 @@ bool ClassArcherAbilityPiercingShot::OnBeforeMove(const std::string& direction) 
     Cell* end = StreakEnd(ahead, direction);
     DrawStreak({here, end});
 
-    // The arrow comes back through the unbroken row of creatures at the hero's back, and the weapon's effects follow
-    // it.
+    // The arrow comes back through the unbroken row of creatures at the hero's back, and the weapon's effects with it.
     const bool wraps = Level >= WrapAroundLevel;
     const std::string lastDirection = wraps ? Rules::GetOppositeDirection(direction) : direction;
     if (wraps) {

@@ -1,6 +1,7 @@
 #include "heroes/consumables/Scrolls.h"
 
 #include "core/Rules.h"
+#include "core/blueprints/ActorFactory.h"
 #include "dungeon/map/Map.h"
 #include "dungeon/run/AdventureController.h"
 #include "dungeon/run/EncounterManager.h"
@@ -21,9 +22,10 @@ constexpr int ExtraJarReach = 4;
 constexpr int ExtraJars = 3;
 constexpr int SummoningReach = 2;
 
-void AddRandomJar(Cell& cell) {
+// Null, with an error in the log, when the table gives nothing that can be made.
+Actor* MakeRandomJar() {
     const std::string jar = EncounterManager::RollOneFrom("ScrollTransmuteJars");
-    if (!jar.empty()) cell.AddActor(jar);
+    return jar.empty() ? nullptr : ActorFactory::CreateActor(jar);
 }
 
 const char* SummoningTable() {
@@ -51,12 +53,16 @@ void TransmuteToJars(Actor& hero) {
         // The level cannot be finished without its boss, or without those whom the story has made invulnerable.
         Actor* victim = cell->CombatObject();
         if (!victim || victim->HasPart("BossDoor") || victim->HasTag("Invulnerable")) continue;
-        victim->Destroy();
-        AddRandomJar(*cell);
+        if (Actor* jar = MakeRandomJar()) {
+            victim->Destroy();
+            cell->AddActor(*jar);
+        }
     }
     int added = 0;
     for (Cell* cell : hero.CurrentCell()->GetAdjacentCells(ExtraJarReach, false)) {
-        if (cell->IsReallyEmpty() && added++ < ExtraJars) AddRandomJar(*cell);
+        if (!cell->IsUnoccupied()) continue;
+        if (Actor* jar = MakeRandomJar()) cell->AddActor(*jar);
+        if (++added == ExtraJars) break;
     }
 }
 

@@ -23,6 +23,9 @@ class ClassFarmerAbilityHook : public BaseActivatedDirectionalAbility {
 public:
     ClassFarmerAbilityHook();
 
+    // Counting the hero's own cell.
+    static constexpr int GetRange() { return 7; }
+
     bool OnBeforeMove(const std::string& direction) override;
 
 private:

@@ -14,7 +14,7 @@ namespace QuillonAdventures {
 
 namespace {
 
-constexpr int ForkReach = 6;
+constexpr int ForkReach = ClassFarmerAbilityHook::GetRange() - 1;
 constexpr int MissedForkFlight = 8;
 constexpr int GrappleReach = 6;
 constexpr float GrappleSpeed = 1500;

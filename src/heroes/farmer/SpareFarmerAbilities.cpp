@@ -49,7 +49,7 @@ ClassFarmerOxageddon::ClassFarmerOxageddon()
                            .StaminaCost = 3,
                            .DamageModifier = 2}) {}
 
-void ClassFarmerOxageddon::OnCellChosen(int /*x*/, int /*y*/) {
+void ClassFarmerOxageddon::Stampede() {
     Player().PlaySound("Bull1");
     const std::vector<Vector2i> squares = ViewTargetedAbility::SelectedSquares;
     for (std::size_t i = 0; i < squares.size(); ++i) {
@@ -73,7 +73,7 @@ ClassFarmerPumpkinThrow::ClassFarmerPumpkinThrow()
                            .Sprite = "FarmerAbilityAtlas,icon_skill_pumpkin_bomb_highlight",
                            .StaminaCost = 2}) {}
 
-void ClassFarmerPumpkinThrow::OnCellChosen(int x, int y) {
+void ClassFarmerPumpkinThrow::ThrowAt(int x, int y) {
     Cell* cell = Hero::Here().ParentMap->GetCell(x, y);
     if (!cell || Hero::HasActed()) return;
     Player().PlaySpriterAnimation("dararazoz/throw", [this, cell] { Explode(*cell); });

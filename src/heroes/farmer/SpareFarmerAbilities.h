@@ -24,9 +24,12 @@ public:
     int GetRange() const override { return 6; }
     int GetRadius() const override { return 0; }
     TargetedAbilityShape GetShape() const override { return TargetedAbilityShape::Line; }
+    CellCallback GetOnSelected() override {
+        return [this](int, int) { Stampede(); };
+    }
 
-protected:
-    void OnCellChosen(int x, int y) override;
+private:
+    void Stampede();
 };
 
 // A pumpkin that bursts where it lands and hurts those around that cell.
@@ -35,11 +38,12 @@ public:
     ClassFarmerPumpkinThrow();
 
     int GetRange() const override { return 6; }
-
-protected:
-    void OnCellChosen(int x, int y) override;
+    CellCallback GetOnSelected() override {
+        return [this](int x, int y) { ThrowAt(x, y); };
+    }
 
 private:
+    void ThrowAt(int x, int y);
     void Explode(Cell& cell);
 };
 

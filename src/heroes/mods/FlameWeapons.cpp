@@ -64,7 +64,7 @@ struct WeaponmodDancingFlames : FlameThrowingWeapon {
     ActorList Ignite(Cell& start, const std::string& direction) override {
         Cell* first = start.GetCellFromDirection(direction);
         ActorList caught = OthersIn({&start, first ? first : &start});
-        const CellList swirl = Swirl(first, direction);
+        const CellList swirl = DancingFlames(first, direction);
         for (std::size_t i = 0; i < swirl.size(); ++i) {
             swirl[i]->Flames(0.02f * static_cast<float>(i));
             CollectOther(*swirl[i], caught);
@@ -72,7 +72,7 @@ struct WeaponmodDancingFlames : FlameThrowingWeapon {
         return caught;
     }
 
-    static CellList Swirl(Cell* head, const std::string& direction) {
+    static CellList DancingFlames(Cell* head, const std::string& direction) {
         CellList swirl;
         for (int step = 0; step < Length && head; ++step) {
             const CellList band = RollBand(*head, direction);
@@ -88,13 +88,23 @@ struct WeaponmodDancingFlames : FlameThrowingWeapon {
 
     // One step's cells: the middle alone, the middle with either side or both, or only the sides.
     static CellList RollBand(Cell& middle, const std::string& direction) {
-        const bool diagonal = direction.size() == 2, vertical = direction == "N" || direction == "S";
-        Cell* up = middle.GetCellFromDirection(diagonal ? direction.substr(0, 1) : vertical ? "W" : "N");
-        Cell* down = middle.GetCellFromDirection(diagonal ? direction.substr(1) : vertical ? "E" : "S");
+        Cell* up = middle.GetCellFromDirection(GetUpDirection(direction));
+        Cell* down = middle.GetCellFromDirection(GetDownDirection(direction));
         const CellList bands[] = {{&middle}, {&middle, up}, {&middle, down}, {&middle, up, down}, {up, down}};
         CellList band = Rules::Pick(bands);
         std::erase(band, nullptr);
         return band;
+    }
+
+    // The swirl's two sides. Those of a diagonal are the straight directions that it is made of.
+    static std::string GetUpDirection(const std::string& direction) {
+        if (direction.size() == 2) return direction.substr(0, 1);
+        return direction == "N" || direction == "S" ? "W" : "N";
+    }
+
+    static std::string GetDownDirection(const std::string& direction) {
+        if (direction.size() == 2) return direction.substr(1);
+        return direction == "N" || direction == "S" ? "E" : "S";
     }
 };
 REGISTER_PART(WeaponmodDancingFlames);

@@ -40,7 +40,9 @@ REGISTER_PART(ArmormodFrostflareFrock);
 struct ArmormodPumpkinSack : EquipmentMod {
     ArmormodPumpkinSack() : EquipmentMod({"AfterAttacked"}, 50) {}
 
-    void React(ActorEvent&) override {
+    void React(ActorEvent&) override { ThrowABomb(); }
+
+    static void ThrowABomb() {
         for (int bombs = std::max(1, Hero::AbilityLevel("PumpkinBomb")); bombs > 0; --bombs) {
             if (Cell* cell = Hero::Here().GetRandomAdjacentEmptyCell(1)) PumpkinBomb::Plant(*cell);
         }

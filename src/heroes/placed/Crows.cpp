@@ -3,8 +3,15 @@
 #include "core/Actor.h"
 #include "heroes/common/Flourishes.h"
 #include "monsters/Brain.h"
+#include "presentation/Skeleton.h"
 
 namespace QuillonAdventures {
+
+namespace {
+
+constexpr const char* CountdownBone = "EffectText";
+
+}  // namespace
 
 REGISTER_PART(Scarecrow);
 REGISTER_PART(Ragecrow);
@@ -20,7 +27,7 @@ bool Crow::FireEvent(ActorEvent& event) {
     } else if (event.ID == "Destroyed") {
         --Tally();
     } else if (event.ID == "BeforeBeginPlayerTurn") {
-        if (--Tick > 0) {
+        if (--Tick > 0 && IsIntact()) {
             ShowTurnsLeft();
         } else {
             ParentObject().Destroy();
@@ -29,7 +36,9 @@ bool Crow::FireEvent(ActorEvent& event) {
     return true;
 }
 
-void Scarecrow::ShowTurnsLeft() { Flourish::ShowCounter(ParentObject(), "EffectText", {12, 62, -102}, Tick, 0.9f); }
+void Scarecrow::ShowTurnsLeft() { Flourish::ShowCounter(ParentObject(), CountdownBone, {12, 62, -102}, Tick, 0.9f); }
+
+bool Scarecrow::IsIntact() const { return ParentObject().GetSkeleton().HasNamedBone(CountdownBone); }
 
 int& Scarecrow::Tally() const { return Brain::Scary; }
 

@@ -13,19 +13,18 @@ public:
     void Register(Actor& owner) override;
     bool FireEvent(ActorEvent& event) override;
 
-    virtual void ShowTurnsLeft() {}
-
 protected:
     virtual int& Tally() const = 0;
+    virtual void ShowTurnsLeft() {}
+    virtual bool IsIntact() const { return true; }
 };
 
-// While one stands, ordinary monsters flee.
+// While one stands, ordinary monsters flee. It falls early if it loses the label that counts its turns.
 class Scarecrow : public Crow {
-public:
-    void ShowTurnsLeft() override;
-
 protected:
     int& Tally() const override;
+    void ShowTurnsLeft() override;
+    bool IsIntact() const override;
 };
 
 // While one stands, monsters fight each other.

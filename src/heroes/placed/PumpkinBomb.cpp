@@ -1,6 +1,7 @@
 #include "heroes/placed/PumpkinBomb.h"
 
 #include "dungeon/run/StatusEffects.h"
+#include "engine/base/Log.h"
 #include "heroes/common/Areas.h"
 #include "heroes/common/Flourishes.h"
 #include "heroes/common/Hero.h"
@@ -68,7 +69,9 @@ void PumpkinBomb::UpdateTicker() {
     if (Uses < 2) {
         ParentObject().GetSkeleton().DestroyNamedBone(TickerBone);
     } else {
-        Flourish::ShowCounter(ParentObject(), TickerBone, {0, 32, -10}, Uses);
+        engine::Guarded("Error updating bomb ticker: ", [this] {
+            Flourish::ShowCounter(ParentObject(), TickerBone, {0, 32, -10}, Uses);
+        });
     }
 }
 

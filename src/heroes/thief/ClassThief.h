@@ -58,6 +58,9 @@ class ClassThiefAbilityBackstab : public BaseActivatedAbility {
 public:
     ClassThiefAbilityBackstab();
 
+    // Only reported: the stabs leave nothing that lasts.
+    int GetDuration() const { return ClassThiefAbilityHideInShadows::GetDuration(Level); }
+
 protected:
     bool OnActivated() override;
 };

@@ -1,4 +1,5 @@
 #include "dungeon/run/StatusEffects.h"
+#include "engine/base/Log.h"
 #include "heroes/common/Flourishes.h"
 #include "heroes/common/Hero.h"
 #include "heroes/thief/ClassThief.h"
@@ -34,6 +35,7 @@ int ClassThiefAbilityHideInShadows::WithCloak(int turns) {
 }
 
 bool ClassThiefAbilityHideInShadows::OnActivated() {
+    Log::Info("Hiding");
     if (Player().HasEffect<Hidden>()) {
         Player().RemoveEffect("Hidden");
         return false;
@@ -44,6 +46,9 @@ bool ClassThiefAbilityHideInShadows::OnActivated() {
 }
 
 // Stepping out of the shadows needs no stamina.
-void ClassThiefAbilityHideInShadows::OnActivatedNotEnoughStamina() { Player().RemoveEffect("Hidden"); }
+void ClassThiefAbilityHideInShadows::OnActivatedNotEnoughStamina() {
+    Log::Info("Hiding");
+    Player().RemoveEffect("Hidden");
+}
 
 }  // namespace QuillonAdventures

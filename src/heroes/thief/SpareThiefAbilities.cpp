@@ -11,11 +11,15 @@ ClassThiefAbilityScout::ClassThiefAbilityScout()
                             .Sprite = "FarmerAbilityAtlas,icon_skill_scout_highlight",
                             .StaminaCost = 1}) {}
 
+void ClassThiefAbilityScout::Scout(Cell* cell) {
+    if (cell) cell->SetVisible(true);
+}
+
 bool ClassThiefAbilityScout::OnActivated() {
     constexpr int Reach = 6;
     Player().PlaySound("sonar");
     Player().PlaySpriterAnimation("dararazoz/thief_scout");
-    for (Cell* cell : Hero::Here().GetAdjacentCells(Reach, true)) cell->SetVisible(true);
+    for (Cell* cell : Hero::Here().GetAdjacentCells(Reach, true)) Scout(cell);
     return true;
 }
 

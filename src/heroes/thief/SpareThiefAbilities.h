@@ -11,6 +11,9 @@ class ClassThiefAbilityFrostTrap : public BaseActivatedAbility {
 public:
     ClassThiefAbilityFrostTrap();
 
+    // Only reported: the trap itself decides how long it freezes.
+    int GetDuration() const { return Level < 3 ? 2 : Level < 5 ? 3 : 4; }
+
 protected:
     bool OnActivated() override;
 };
@@ -19,6 +22,8 @@ protected:
 class ClassThiefAbilityScout : public BaseActivatedAbility {
 public:
     ClassThiefAbilityScout();
+
+    static void Scout(Cell* cell);
 
 protected:
     bool OnActivated() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ private:
 class ClassVampireAbilityDecapitate : public BaseActivatedAbility {
 public:
     ClassVampireAbilityDecapitate();
+
+    // A share of health that is only reported: the bite kills whatever its victim has left.
+    float GetHealthCap() const { return AtLevel(std::array{0.3f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.3f}); }
 
 protected:
     bool OnActivated() override;

@@ -10,6 +10,7 @@ namespace QuillonAdventures {
 
 namespace {
 
+constexpr float DrainSeconds = 0.5f;
 constexpr int BloodletterChancePerVictim = 10;
 
 AbilitySheet DrainLifeSheet() {
@@ -57,7 +58,7 @@ bool ClassVampireAbilityDrainLife::OnActivated() {
     }
 
     Hero::EndTurn();
-    Player().After(0.5f, [] { Player().PlaySpriterAnimation("dararazoz/vampire_blood_drain"); });
+    Player().After(DrainSeconds, [] { Player().PlaySpriterAnimation("dararazoz/vampire_blood_drain"); });
     WeaponTrigger::Flaming({.Direction = WeaponTrigger::AnyDirection});
     return true;
 }

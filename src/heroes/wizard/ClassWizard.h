@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ protected:
 class ClassWizardMagicMissile : public BaseActivatedAbility {
 public:
     ClassWizardMagicMissile();
+
+    // Only reported: how many missiles fly is rolled at each cast.
+    int GetNumber() const { return std::clamp(Level, 1, 5); }
 
 protected:
     bool OnActivated() override;

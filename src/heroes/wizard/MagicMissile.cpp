@@ -64,6 +64,11 @@ void DrawMissile(const Actor& target) {
     }
 }
 
+// Those whom the story has made invulnerable are still needed by it.
+bool CanBecomeFrog(const Actor& target) {
+    return !target.IsBoss() && !target.HasTag("Invulnerable") && target.Blueprint != "DocileFrog";
+}
+
 void TurnIntoFrog(Actor& target) {
     Cell& cell = *target.CurrentCell();
     target.Destroy();
@@ -121,7 +126,7 @@ void ClassWizardMagicMissile::Launch(const ActorList& targets) {
 void ClassWizardMagicMissile::Impact(Actor& target) {
     if (target.Dead) return;
     const bool frogged = Hero::Wears("WeaponmodStaffOfTheFrog") && Rules::Chance(FrogStaffChance);
-    if (frogged && !target.IsBoss() && target.Blueprint != "DocileFrog") {
+    if (frogged && CanBecomeFrog(target)) {
         TurnIntoFrog(target);
     } else {
         Hero::Strike(target, this, "Basic");
