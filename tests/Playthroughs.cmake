@@ -2,7 +2,7 @@
 # the rest are short enough for the sanitizers.
 
 function(playthrough label name)
-  add_test(NAME ${label}.${name} COMMAND playtest ${ARGN})
+  add_test(NAME ${label}.${name} COMMAND playtest ${ARGN} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(${label}.${name} PROPERTIES LABELS ${label} TIMEOUT 900)
 endfunction()
 
