@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/input/Bindings.h"
 #include "engine/input/Gestures.h"
@@ -22,6 +23,7 @@ Engine::Engine(Surroundings surroundings) {
     SeedRandomStreams(surroundings.Seed);
     Time::Restart(std::move(surroundings.WallClock));
     Settings::Load();
+    SetListenerVolume(1);
     Input::Reset();
     Bindings::Reset();
     Director::Begin();

@@ -15,7 +15,7 @@ engine::Sprite* SpriteOf(const Bone& bone) { return bone.BoneObject ? bone.BoneO
 
 }  // namespace
 
-Bone::Bone(engine::Object object, bool visible, Actor* parent) : BoneObject(object), Visible_(visible) {
+Bone::Bone(engine::Object object, bool visible, Actor* parent) : BoneObject(object), visible_(visible) {
     if (!object) return;
     if (!visible) object.SetDrawn(false);
     if (parent) object.GetOrAdd<HitTestTag>().ParentActor = parent;
@@ -31,15 +31,15 @@ void Bone::SetOffset(Vector3 offset) {
 }
 
 void Bone::SetVisible(bool visible) {
-    if (Visible_ == visible) return;
-    Visible_ = visible;
+    if (visible_ == visible) return;
+    visible_ = visible;
     if (BoneObject) BoneObject.SetDrawn(visible);
     VisibilityChanged();
 }
 
 void Bone::SetbFlipped(bool flipped) {
-    if (!bFlippable || Flipped_ == flipped) return;
-    Flipped_ = flipped;
+    if (!bFlippable || flipped_ == flipped) return;
+    flipped_ = flipped;
     FlipObject();
 }
 

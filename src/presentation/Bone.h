@@ -31,9 +31,9 @@ public:
 
     Vector3 Offset() const;  // within the skeleton
     void SetOffset(Vector3 offset);
-    bool Visible() const { return Visible_; }
+    bool Visible() const { return visible_; }
     void SetVisible(bool visible);
-    bool bFlipped() const { return Flipped_; }
+    bool bFlipped() const { return flipped_; }
     void SetbFlipped(bool flipped);
 
     // Of the bone's sprite; nothing, or 0, without one.
@@ -51,8 +51,8 @@ protected:
     virtual void VisibilityChanged() {}
 
 private:
-    bool Visible_ = true;
-    bool Flipped_ = false;
+    bool visible_ = true;
+    bool flipped_ = false;
 };
 
 }  // namespace QuillonAdventures

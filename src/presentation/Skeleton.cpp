@@ -9,21 +9,21 @@ namespace QuillonAdventures {
 Skeleton::Skeleton() : SkeletonRoot(engine::Object::Create("SkeletonRoot")) {}
 
 void Skeleton::SetParentActor(Actor* actor) {
-    ParentActor_ = actor;
+    parentActor_ = actor;
     if (actor) SkeletonRoot.SetName("Skeleton: " + actor->Blueprint);
 }
 
 void Skeleton::SetPosition(Vector3 position) {
     SkeletonRoot.SetPosition(position);
-    if (SkeletonRootNoScale_) SkeletonRootNoScale_.SetPosition(position);
+    if (skeletonRootNoScale_) skeletonRootNoScale_.SetPosition(position);
 }
 
 engine::Object Skeleton::SkeletonRootNoScale() {
-    if (!SkeletonRootNoScale_) {
-        SkeletonRootNoScale_ = engine::Object::Create();
-        SkeletonRootNoScale_.SetPosition(Position());
+    if (!skeletonRootNoScale_) {
+        skeletonRootNoScale_ = engine::Object::Create();
+        skeletonRootNoScale_.SetPosition(Position());
     }
-    return SkeletonRootNoScale_;
+    return skeletonRootNoScale_;
 }
 
 engine::Object Skeleton::BodyObject() const {
@@ -40,7 +40,7 @@ void Skeleton::Attach(Bone& bone, engine::Object root) const {
     bone.BoneObject.SetLocalScale(scale);
 }
 
-int Skeleton::AddBone(engine::Object object) { return AddBone(Make<Bone>(object, Visible_, ParentActor_)); }
+int Skeleton::AddBone(engine::Object object) { return AddBone(Make<Bone>(object, visible_, parentActor_)); }
 
 int Skeleton::AddBone(Bone* bone) {
     Bones.push_back(bone);
@@ -50,10 +50,10 @@ int Skeleton::AddBone(Bone* bone) {
 
 void Skeleton::SetBone(int index, Bone* bone) {
     Bone* old = std::exchange(Bones.at(index), bone);
-    if (SpriterAnimationBone* animation = bone->AsAnimation()) animation->ParentObject = ParentActor_;
+    if (SpriterAnimationBone* animation = bone->AsAnimation()) animation->ParentObject = parentActor_;
     Attach(*bone, SkeletonRoot);
     bone->SetbFlipped(hflip_);
-    bone->SetVisible(Visible_);
+    bone->SetVisible(visible_);
     old->Destroy();
 }
 
@@ -65,7 +65,7 @@ void Skeleton::SetSprite(int index, std::string_view atlas, std::string_view spr
 
 Bone* Skeleton::TakeBody() {
     if (BodyObject() == SkeletonRoot) return nullptr;
-    Bone* body = std::exchange(Bones.front(), &EmptyBody_);
+    Bone* body = std::exchange(Bones.front(), &emptyBody_);
     body->Detach();
     return body;
 }
@@ -77,7 +77,7 @@ void Skeleton::Clear() {
 // The lists are emptied first, as a released animation calls back and soon belongs to someone else.
 void Skeleton::Destroy() {
     const std::vector<Bone*> named = std::exchange(NamedBones, {}).Values();
-    for (Bone* bone : std::exchange(Bones, {&EmptyBody_})) bone->Destroy();
+    for (Bone* bone : std::exchange(Bones, {&emptyBody_})) bone->Destroy();
     for (Bone* bone : named) bone->Destroy();
 }
 
@@ -91,7 +91,7 @@ Bone* Skeleton::Name(std::string_view name, Bone* bone, engine::Object root) {
 Bone* Skeleton::AddNamedBone(std::string_view name, Bone* bone) { return Name(name, bone, SkeletonRoot); }
 
 Bone* Skeleton::AddNamedBone(std::string_view name, engine::Object object, bool scaled) {
-    return Name(name, Make<Bone>(object, Visible_, ParentActor_), scaled ? SkeletonRoot : SkeletonRootNoScale());
+    return Name(name, Make<Bone>(object, visible_, parentActor_), scaled ? SkeletonRoot : SkeletonRootNoScale());
 }
 
 void Skeleton::DestroyNamedBone(std::string_view name) {
@@ -103,7 +103,7 @@ void Skeleton::DestroyNamedBone(std::string_view name) {
 }
 
 void Skeleton::SetFlip(SkeletonAnimationFlipSetting flip) {
-    Flip_ = flip;
+    flip_ = flip;
     if (flip == SkeletonAnimationFlipSetting::Flipped) FlipBones(true);
     if (flip == SkeletonAnimationFlipSetting::Unflipped) FlipBones(false);
 }
@@ -119,8 +119,8 @@ void Skeleton::FlipBones(bool flipped) {
 }
 
 void Skeleton::SetVisible(bool visible) {
-    if (Visible_ == visible || Bones.empty()) return;
-    Visible_ = visible;
+    if (visible_ == visible || Bones.empty()) return;
+    visible_ = visible;
     for (Bone* bone : Bones) bone->SetVisible(visible);
     for (const auto& [name, bone] : NamedBones) bone->SetVisible(visible);
 }
@@ -130,7 +130,7 @@ void Skeleton::AddRemap(std::string_view image, std::string_view replacement) {
 }
 
 void Skeleton::SetColorRemap(Color tint) {
-    ColorRemap_ = tint;
+    colorRemap_ = tint;
     if (SpriterAnimationBone* animation = RootAnimation()) animation->ColorRemap = tint;
 }
 

@@ -23,7 +23,7 @@ public:
     Skeleton(const Skeleton&) = delete;
     Skeleton& operator=(const Skeleton&) = delete;
 
-    Actor* ParentActor() const { return ParentActor_; }
+    Actor* ParentActor() const { return parentActor_; }
     void SetParentActor(Actor* actor);
 
     Vector3 Position() const { return SkeletonRoot.Position(); }
@@ -52,16 +52,16 @@ public:
     Bone* GetNamedBone(std::string_view name) const { return NamedBones.Get(name); }
     void DestroyNamedBone(std::string_view name);
 
-    SkeletonAnimationFlipSetting Flip() const { return Flip_; }
+    SkeletonAnimationFlipSetting Flip() const { return flip_; }
     void SetFlip(SkeletonAnimationFlipSetting flip);
     bool hflip() const { return hflip_; }
     void Sethflip(bool mirrored);
 
-    bool Visible() const { return Visible_; }
+    bool Visible() const { return visible_; }
     void SetVisible(bool visible);
 
     void AddRemap(std::string_view image, std::string_view replacement);
-    Color ColorRemap() const { return ColorRemap_; }
+    Color ColorRemap() const { return colorRemap_; }
     void SetColorRemap(Color tint);
 
     // Replaces the body's animation, first running the old one's completion. Null for a dead actor.
@@ -80,13 +80,13 @@ private:
     void Start(SpriterAnimationBone& animation, Action onComplete) const;
     Vector3 StatusOffset() const;
 
-    Actor* ParentActor_ = nullptr;
-    engine::Object SkeletonRootNoScale_;
-    Bone EmptyBody_;
-    SkeletonAnimationFlipSetting Flip_ = SkeletonAnimationFlipSetting::Unset;
-    Color ColorRemap_;
+    Actor* parentActor_ = nullptr;
+    engine::Object skeletonRootNoScale_;
+    Bone emptyBody_;
+    SkeletonAnimationFlipSetting flip_ = SkeletonAnimationFlipSetting::Unset;
+    Color colorRemap_;
     bool hflip_ = false;
-    bool Visible_ = true;
+    bool visible_ = true;
 };
 
 }  // namespace QuillonAdventures

@@ -8,15 +8,15 @@
 namespace QuillonAdventures {
 
 SpriterAnimationBone* Skeleton::PlaySpriterAnimation(std::string_view id, Action onComplete) {
-    const auto isGone = [this] { return ParentActor_ && (ParentActor_->Dead || ParentActor_->bDestroyed); };
+    const auto isGone = [this] { return parentActor_ && (parentActor_->Dead || parentActor_->bDestroyed); };
     if (isGone()) return nullptr;
     const SpriterAnimation& data = SpriterAnimationManager::GetAnimation(id);
 
     // The old body's completion may kill the actor, or start another animation that has to go in its turn.
-    while (Bones.at(0) != &EmptyBody_) SetBone(0, &EmptyBody_);
+    while (Bones.at(0) != &emptyBody_) SetBone(0, &emptyBody_);
     if (isGone()) return nullptr;
 
-    SpriterAnimationBone* animation = SpriterAnimationBone::Take(data, &ImageRemap, ColorRemap_);
+    SpriterAnimationBone* animation = SpriterAnimationBone::Take(data, &ImageRemap, colorRemap_);
     SetBone(0, animation);
     animation->SetOffset(AnimationOffset);
     Start(*animation, std::move(onComplete));
@@ -24,9 +24,9 @@ SpriterAnimationBone* Skeleton::PlaySpriterAnimation(std::string_view id, Action
 }
 
 SpriterAnimationBone* Skeleton::PlaySpriterTagAnimation(std::string_view tag, Action onComplete) {
-    if (ParentActor_) {
-        ParentActor_->bIdle = engine::Contains(engine::ToUpper(tag), "IDLE");
-        const std::string id = ParentActor_->GetProperty(tag, ParentActor_->GetTag(tag));
+    if (parentActor_) {
+        parentActor_->bIdle = engine::Contains(engine::ToUpper(tag), "IDLE");
+        const std::string id = parentActor_->GetProperty(tag, parentActor_->GetTag(tag));
         if (!id.empty()) return PlaySpriterAnimation(id, std::move(onComplete));
     } else {
         Log::Error("NULL ParentActor!");
@@ -38,7 +38,7 @@ SpriterAnimationBone* Skeleton::PlaySpriterTagAnimation(std::string_view tag, Ac
 SpriterAnimationBone* Skeleton::PlaySpriterAnimationOnNamedBone(std::string_view name, std::string_view id,
                                                                 Action onComplete) {
     SpriterAnimationBone* animation =
-        SpriterAnimationBone::Take(SpriterAnimationManager::GetAnimation(id), &ImageRemap, ColorRemap_);
+        SpriterAnimationBone::Take(SpriterAnimationManager::GetAnimation(id), &ImageRemap, colorRemap_);
     AddNamedBone(name, animation);
     animation->SetbFlipped(hflip_);
     animation->UpdateViaShell();
@@ -56,17 +56,17 @@ SpriterAnimationBone* Skeleton::PlayStatusEffect(std::string_view id, float scal
 }
 
 void Skeleton::Start(SpriterAnimationBone& animation, Action onComplete) const {
-    const float scale = ParentActor_ ? ParentActor_->GetFloatTag("SpriteScale", 1) : 1;
+    const float scale = parentActor_ ? parentActor_->GetFloatTag("SpriteScale", 1) : 1;
     animation.BoneObject.SetLocalScale({scale, scale, 1});
     animation.OnComplete = std::move(onComplete);
-    animation.SetVisible(Visible_);
+    animation.SetVisible(visible_);
     animation.DrawNow();
 }
 
 Vector3 Skeleton::StatusOffset() const {
-    if (!ParentActor_ || !ParentActor_->HasTag("StatusOffset")) return {0, 14, -100};
-    const std::vector<std::string> xyz = engine::Split(ParentActor_->GetTag("StatusOffset"), ',');
-    if (xyz.size() < 3) throw engine::Error("The StatusOffset of {} needs three numbers", ParentActor_->Blueprint);
+    if (!parentActor_ || !parentActor_->HasTag("StatusOffset")) return {0, 14, -100};
+    const std::vector<std::string> xyz = engine::Split(parentActor_->GetTag("StatusOffset"), ',');
+    if (xyz.size() < 3) throw engine::Error("The StatusOffset of {} needs three numbers", parentActor_->Blueprint);
     return {engine::ParseInt(xyz[0]), engine::ParseInt(xyz[1]), engine::ParseInt(xyz[2])};
 }
 

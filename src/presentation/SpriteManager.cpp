@@ -70,6 +70,10 @@ void ChangePicture(engine::Object object, std::string_view atlas, std::string_vi
 
 }  // namespace
 
+void VerifyAtlas(std::string_view atlas) {
+    if (!FindAtlas(atlas)) Log::Error("Tried to access unknown atlas: {}", atlas);
+}
+
 const engine::Atlas& GetAtlas(std::string_view atlas) {
     if (const engine::Atlas* found = FindAtlas(atlas)) return *found;
     throw engine::Error("Tried to access unknown atlas: {}", atlas);
@@ -133,6 +137,12 @@ void SetSpriteCheck(engine::Object object, std::string_view atlas, std::string_v
     });
 }
 
+void SetSpriteCheck(engine::Object object, std::string_view atlas, int index) {
+    if (object && object.Require<engine::Sprite>().Picture() != &GetAtlas(atlas).Elements().at(index)) {
+        SetSprite(object, atlas, index);
+    }
+}
+
 void SetSpriteBorder(engine::Object plate, std::string_view atlas, std::string_view sprite) {
     ChangePicture(plate, atlas, sprite, [&](auto* picture) { plate.Require<engine::Plate>().SetPicture(picture); });
 }
@@ -148,6 +158,15 @@ engine::Object CreateSprite(std::string_view spriteName) {
 
 engine::Object CreateSprite(std::string_view spriteName, engine::Anchor anchor, bool reusable) {
     return Build(spriteName, anchor, [&] { return reusable ? PlainSprites.Take() : NewPlainSprite(); });
+}
+
+engine::Object CreateSprite(std::string_view spriteName, engine::Anchor anchor, Vector2 scale, Color color,
+                            bool reusable) {
+    const engine::Object object = CreateSprite(spriteName, anchor, reusable);
+    auto& sprite = object.Require<engine::Sprite>();
+    sprite.Scale = scale;
+    sprite.SetColor(color);
+    return object;
 }
 
 engine::Object CreateReusableSprite(std::string_view spriteName) {

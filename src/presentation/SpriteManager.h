@@ -8,6 +8,7 @@
 // except where an operation says otherwise. The objects made here carry an engine::Sprite.
 namespace QuillonAdventures::SpriteManager {
 
+void VerifyAtlas(std::string_view atlas);  // loads it ahead of its first use; a missing one is logged
 const engine::Atlas& GetAtlas(std::string_view atlas);
 int GetSpriteIndex(std::string_view atlas, std::string_view sprite);
 const engine::AtlasElement& GetPicture(std::string_view atlas, std::string_view sprite);
@@ -24,12 +25,15 @@ void SetSprite(engine::Object object, std::string_view atlas, int index);
 // These leave alone an object that already shows the picture, so a size given to it is kept.
 void SetSpriteCheck(engine::Object object, std::string_view spriteName);
 void SetSpriteCheck(engine::Object object, std::string_view atlas, std::string_view sprite);
+void SetSpriteCheck(engine::Object object, std::string_view atlas, int index);
 void SetSpriteBorder(engine::Object plate, std::string_view atlas, std::string_view sprite);
 
 // Making sprites. Each is named after its picture; an empty name shows nothing.
 // Reusable ones come from a pool and go back to it through ReleaseSprite or with the scene.
 engine::Object CreateSprite(std::string_view spriteName);  // bottom centre; logs a failure and gives a dead handle
 engine::Object CreateSprite(std::string_view spriteName, engine::Anchor anchor, bool reusable = false);
+engine::Object CreateSprite(std::string_view spriteName, engine::Anchor anchor, Vector2 scale, Color color,
+                            bool reusable);
 engine::Object CreateReusableSprite(std::string_view spriteName);  // bottom centre
 engine::Object CreateEmptySprite();
 engine::Object CreateCollidableSprite(std::string_view spriteName, engine::Anchor anchor = engine::Anchor::MiddleCenter,

@@ -64,8 +64,7 @@ void Doorway(Actor& actor) {
 
 void ShakeView() {
     if (Rules::GetGamestateInt("EnableShake", 1) == 0) return;
-    // A jolt, not a roll: it comes with every blow that the hero takes.
-    engine::Tween::PunchRotation(engine::Camera::Main().Owner(), {0, 0, 2.5f}, 0.45f);
+    engine::Tween::PunchRotation(engine::Camera::Main().Owner(), {0, 0, 20}, 0.45f);
 }
 
 void ShakeCompass() {

@@ -66,6 +66,16 @@ TEST_F(InputTest, ACapturedBindingDoesNotFireAndIsStored) {
     EXPECT_EQ(Bindings::Text("Jump", 1), "Space");
 }
 
+TEST_F(InputTest, ATapOfTheDpadWithinOneFrameIsNotLost) {
+    Bindings::Define("Climb", "Joy1 Axis 6-");
+    Input::Post(Input::PadAxisEvent{6, -1});
+    Input::Post(Input::PadAxisEvent{6, 0});
+    Step();
+    EXPECT_TRUE(Bindings::WentDown("Climb"));
+    Step();
+    EXPECT_FALSE(Bindings::Held("Climb"));
+}
+
 TEST_F(InputTest, AControllerCanComeAndGo) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     const Window window("test", 64, 64, Window::Kind::Offscreen);

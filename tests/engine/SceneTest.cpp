@@ -121,6 +121,16 @@ TEST_F(SceneTest, PickingFindsTheFrontmostOfWhatCanBePicked) {
     EXPECT_THAT(Pick({6, 0}), testing::IsEmpty());
 }
 
+TEST_F(SceneTest, AFlashInTheMiddleOfAnotherStillEndsInTheTrueColour) {
+    const auto& sprite = Object::Create().Add<Sprite>();
+    for (int flash = 0; flash < 2; ++flash) {
+        Tween::ColorFrom(sprite.Owner(), Colors::Red.WithAlpha(0), 0.5f);
+        Step(10);
+    }
+    Step(30);
+    EXPECT_EQ(sprite.GetColor(), Colors::White);
+}
+
 TEST_F(SceneTest, FinishingATweenDiffersFromStoppingItAndPunchesNeverDrift) {
     const Object finished = Object::Create(), stopped = Object::Create(), punched = Object::Create();
     int completions = 0;

@@ -1,6 +1,6 @@
 #include "dungeon/run/LevelFog.h"
 
-#include <span>
+#include <algorithm>
 
 #include "dungeon/map/Map.h"
 #include "dungeon/run/AdventureController.h"
@@ -11,8 +11,6 @@ namespace QuillonAdventures {
 namespace {
 
 constexpr float DarknessDepth = 10, FogDepth = 400, CloudDepth = 9950;
-// Keeps the plain fog behind a level's own.
-constexpr float UnderFogDepth = FogDepth + 0.01f;
 
 struct FogTheme {
     const char* Word;
@@ -23,6 +21,9 @@ struct FogTheme {
 
 // The first match wins, so a word stands before those that it contains.
 constexpr FogTheme FogThemes[] = {
+    {"TogTrees", 40, 74, 114, "Images/Environment/fog_blue_forest"},
+    {"Hakkipunki", 40, 64, 88, "Images/Environment/fog_mere"},
+    {"Ignis", 64, 72, 56, "Images/Environment/fog_sulphur"},
     {"SwampUndergroundMap", 22, 36, 39, "Images/Environment/fog_swamp_cave"},
     {"BogMap3", 27, 39, 56, "Images/Environment/fog_blue_swamp"},
     {"BogMap2", 36, 28, 43, "Images/Environment/fog_red_swamp"},
@@ -34,36 +35,29 @@ constexpr FogTheme FogThemes[] = {
     {"GoatWoodsMap", 92, 66, 46, "Images/Environment/fog_yellow_forest"},
     {"WoodsMap", 38, 82, 76, "Images/Environment/fog_forest"},
     {"Clouds", 130, 214, 240, "Images/Environment/whiteclouds", "Images/Environment/clouds"},
-};
-
-// These take the place of the plain fog.
-constexpr FogTheme IceFogThemes[] = {
     {"IceMap", 155, 144, 236, "Images/Environment/fog_ice"},
+    {"IceCave2", 155, 144, 236, "Images/Environment/fog_purple_ice_cave"},
+    {"ShroomParty", 155, 144, 236, "Images/Environment/fog_purple_ice_cave"},
     {"IceCave", 155, 144, 236, "Images/Environment/fog_ice_cave"},
-    {"Surma", 155, 144, 236, "Images/Environment/fog_ice_cave"},
+    {"Surma", 155, 144, 236, "Images/Environment/fog_purple_ice_cave"},
 };
 
-const FogTheme* LayFirstMatch(const Map& map, std::span<const FogTheme> themes, float depth) {
-    for (const FogTheme& theme : themes) {
-        if (!engine::Contains(map.Builders, theme.Word)) continue;
-        AdventureController::SetCameraClear(theme.Red, theme.Green, theme.Blue);
-        if (theme.Sky) FogManager::CreateFogObject(map.Width, map.Height, CloudDepth, theme.Sky, FogLayerType::Clouds);
-        FogManager::CreateFogObject(map.Width, map.Height, depth, theme.Image, FogLayerType::FogOfWar);
-        return &theme;
-    }
-    return nullptr;
+constexpr FogTheme PlainFog{"", 39, 70, 68, "Images/Environment/fog"};
+
+const FogTheme& FogThemeOf(const Map& map) {
+    const auto* match = std::ranges::find_if(
+        FogThemes, [&](const FogTheme& theme) { return engine::Contains(map.Builders, theme.Word); });
+    return match == std::end(FogThemes) ? PlainFog : *match;
 }
 
 }  // namespace
 
 void LayLevelFog(const Map& map) {
     FogManager::ClearFogObjects();
-    const FogTheme* theme = LayFirstMatch(map, FogThemes, FogDepth);
-    // The plain fog is dark, and would show as a gray rim around white clouds.
-    if (!LayFirstMatch(map, IceFogThemes, UnderFogDepth) && !(theme && theme->Sky)) {
-        FogManager::CreateFogObject(map.Width, map.Height, UnderFogDepth, "Images/Environment/fog",
-                                    FogLayerType::FogOfWar);
-    }
+    const FogTheme& theme = FogThemeOf(map);
+    AdventureController::SetCameraClear(theme.Red, theme.Green, theme.Blue);
+    if (theme.Sky) FogManager::CreateFogObject(map.Width, map.Height, CloudDepth, theme.Sky, FogLayerType::Clouds);
+    FogManager::CreateFogObject(map.Width, map.Height, FogDepth, theme.Image, FogLayerType::FogOfWar);
     if (engine::Contains(map.Builders, "Darkness")) {
         FogManager::CreateFogObject(map.Width, map.Height, DarknessDepth, "Images/Environment/darkness",
                                     FogLayerType::Darkness);

@@ -10,12 +10,11 @@
 namespace engine::Log {
 namespace {
 
-Level threshold = std::getenv("QUILLON_VERBOSE") ? Level::Info : Level::Warning;
+// Lines below this level are not printed.
+const Level threshold = std::getenv("QUILLON_VERBOSE") ? Level::Info : Level::Warning;
 Recorder* innermost = nullptr;
 
 }  // namespace
-
-void SetThreshold(Level level) { threshold = level; }
 
 void Write(Level level, std::string_view text) {
     if (innermost && level != Level::Info) {

@@ -39,9 +39,6 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
-// Lines below this level are not printed. It starts at Warning, or at Info when QUILLON_VERBOSE is set.
-void SetThreshold(Level level);
-
 // Collects the lines written while it lives.
 class Recorder {
 public:

@@ -20,7 +20,7 @@ std::string_view Trimmed(std::string_view text) {
 template <class Number>
 std::optional<Number> TryParse(std::string_view text) {
     text = Trimmed(text);
-    if (text.starts_with('+')) text.remove_prefix(1);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;

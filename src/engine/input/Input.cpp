@@ -40,6 +40,7 @@ struct Devices {
     Buttons<3> Mouse;
     Buttons<PadButtonCount> Pad;
     std::array<float, PadAxisCount + 1> Axes{};
+    std::bitset<PadAxisCount + 1> AxesPushed;  // all the way, in this frame
     bool PadConnected = false;
     Vector2 Pointer;
     bool Hovers = false;
@@ -99,7 +100,11 @@ struct Devices {
     }
 
     bool operator()(const PadAxisEvent& event) {
-        if (event.Axis >= 1 && event.Axis <= PadAxisCount) Axes[event.Axis] = event.Value;
+        if (event.Axis < 1 || event.Axis > PadAxisCount) return true;
+        // The d-pad is two axes. As with a button, a press of it and the release never share a frame.
+        if (event.Value == 0 && AxesPushed[event.Axis]) return false;
+        AxesPushed[event.Axis] = std::abs(event.Value) == 1;
+        Axes[event.Axis] = event.Value;
         return true;
     }
 
@@ -116,7 +121,6 @@ struct Devices {
 
 bool KeyHeld(Key key) { return devices.Keys.Held[static_cast<int>(key)]; }
 bool KeyDown(Key key) { return devices.Keys.Down[static_cast<int>(key)]; }
-bool KeyUp(Key key) { return devices.Keys.Up[static_cast<int>(key)]; }
 bool AnyKeyDown() { return devices.Keys.Down.any() || devices.Mouse.Down.any() || devices.Pad.Down.any(); }
 const std::string& TypedText() { return devices.Typed; }
 
@@ -149,6 +153,7 @@ void BeginFrame() {
     devices.Keys.BeginFrame();
     devices.Mouse.BeginFrame();
     devices.Pad.BeginFrame();
+    devices.AxesPushed.reset();
     devices.Wheel = 0;
     devices.Typed.clear();
     while (!devices.Queue.empty() && std::visit(devices, devices.Queue.front())) devices.Queue.pop_front();

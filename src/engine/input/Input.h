@@ -19,7 +19,6 @@ constexpr int PadAxisCount = 10;
 
 bool KeyHeld(Key key);
 bool KeyDown(Key key);
-bool KeyUp(Key key);
 bool AnyKeyDown();  // any key, mouse button or controller button
 const std::string& TypedText();
 

@@ -65,6 +65,16 @@ std::optional<Key> KeyOf(const SDL_Keysym& symbol) {
     return std::nullopt;
 }
 
+// A thumb that rolls across the d-pad may press one side before the other is reported as let go.
+float HeldDirection(SDL_JoystickID controller, int axis) {
+    SDL_GameController* device = SDL_GameControllerFromInstanceID(controller);
+    for (const auto& [button, push] : DirectionalPad) {
+        const bool held = SDL_GameControllerGetButton(device, static_cast<SDL_GameControllerButton>(button));
+        if (held && push.Axis == axis) return push.Value;
+    }
+    return 0;
+}
+
 Input::TouchEvent::Phase PhaseOf(Uint32 type) {
     using enum Input::TouchEvent::Phase;
     return type == SDL_FINGERDOWN ? Down : type == SDL_FINGERUP ? Up : Move;
@@ -136,7 +146,7 @@ void EventPump::TranslateController(const SDL_Event& event) {
             const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
             if (const auto button = LookUp(PadButtons, event.cbutton.button)) Post(PadButtonEvent{*button, down});
             if (const auto push = LookUp(DirectionalPad, event.cbutton.button)) {
-                Post(PadAxisEvent{push->Axis, down ? push->Value : 0});
+                Post(PadAxisEvent{push->Axis, down ? push->Value : HeldDirection(event.cbutton.which, push->Axis)});
             }
             break;
         }

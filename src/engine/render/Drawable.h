@@ -21,7 +21,6 @@ public:
     virtual void SetAlpha(float alpha) { SetColor(GetColor().WithAlpha(alpha)); }
 
     virtual Rect Bounds() const = 0;  // in the object's own space, so without the object's scale
-    Rect WorldBounds() const;
 
     virtual void Paint(Painter& painter) const = 0;
 

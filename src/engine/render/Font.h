@@ -37,7 +37,6 @@ public:
     Vector2 Measure(std::string_view text) const;  // line feeds start new lines; the empty text is 0 x 0
 
     int LineHeight() const { return lineHeight_; }
-    int Ascent() const { return ascent_; }
     Texture& Page() const { return *page_; }
 
     // Calls `place(glyph, pen)` for each letter of a text set in `area` from the top. `align` is 0 for lines that

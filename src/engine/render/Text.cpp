@@ -17,10 +17,7 @@ void Text::SetGradient(Color top, Color bottom) {
     BottomColor = bottom;
 }
 
-void Text::SetAlpha(float alpha) {
-    TopColor.a = BottomColor.a = alpha;
-    OutlineColor.a = ShadowColor.a = alpha * alpha;
-}
+void Text::SetAlpha(float alpha) { TopColor.a = BottomColor.a = alpha; }
 
 void Text::Paint(Painter& painter) const {
     const float align = Align ? static_cast<int>(*Align) * 0.5f : AnchorPoint(Anchor).x;
@@ -29,7 +26,7 @@ void Text::Paint(Painter& painter) const {
             painter.Quad((glyph.*layer).At(pen + shift), (glyph.*layer).Coords, top, bottom);
         });
     };
-    // Whatever fades the letters fades what lies behind them.
+    // Whatever fades the letters fades what lies behind them, and faster, so that it does not show through.
     const auto behind = [&](Color color) { return color.WithAlpha(std::min(color.a, TopColor.a * TopColor.a)); };
 
     painter.Use(&font_->Page());

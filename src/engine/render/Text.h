@@ -39,8 +39,7 @@ public:
     void SetGradient(Color top, Color bottom);
     Color GetColor() const override { return TopColor; }
     void SetColor(Color color) override { SetGradient(color, color); }
-    // Keeps the gradient. Outline and shadow take the square, so that they do not show through fading letters.
-    void SetAlpha(float alpha) override;
+    void SetAlpha(float alpha) override;  // keeps the gradient
 
     Rect Bounds() const override { return AnchoredRect(Anchor, size_); }
     void Paint(Painter& painter) const override;

@@ -155,12 +155,6 @@ Vector3 Object::WorldScale() const { return Node::Of(*this).WorldScale(); }
 Vector3 Object::LocalAngles() const { return AnglesOf(Node::Of(*this).Turn); }
 void Object::SetLocalAngles(Vector3 degrees) const { Moving(*this).Turn = RotationOf(degrees); }
 
-void Object::SetAngles(Vector3 worldDegrees) const {
-    Node& node = Moving(*this);
-    node.Turn = RotationOf(worldDegrees);
-    if (node.Parent) node.Turn = glm::conjugate(node.Parent->WorldRotation()) * node.Turn;
-}
-
 void Object::Rotate(Vector3 degrees) const {
     Node& node = Moving(*this);
     node.Turn = glm::normalize(node.Turn * RotationOf(degrees));

@@ -75,7 +75,6 @@ public:
     // Angles are degrees about x, y and z, applied z first, then x, then y. Positive z is counter-clockwise.
     Vector3 LocalAngles() const;
     void SetLocalAngles(Vector3 degrees) const;
-    void SetAngles(Vector3 worldDegrees) const;
     void Rotate(Vector3 degrees) const;  // about its own axes
 
     Vector3 ToWorld(Vector3 localPoint) const;

@@ -45,11 +45,6 @@ void Remove(std::string_view key) {
     if (values.erase(std::string(key)) > 0) Store();
 }
 
-void RemoveAll() {
-    values.clear();
-    Store();
-}
-
 void Load() {
     const auto text = Files::Read(SettingsFile());
     values = text ? Json::parse(*text, nullptr, false) : Json::object();

@@ -13,7 +13,6 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int value);
 void SetString(std::string_view key, std::string_view value);
 void Remove(std::string_view key);
-void RemoveAll();
 
 // Reads them from the save folder; a damaged file gives the defaults and a warning.
 void Load();

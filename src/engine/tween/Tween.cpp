@@ -72,6 +72,13 @@ void Start(Object object, Property property, float seconds, Options options, App
     running.push_back({object, property, seconds, std::move(options), std::move(step)});
 }
 
+// "From" comes back to where the object was going, not to where an earlier tween has got to.
+void SkipToEnd(Object object, Property property) {
+    for (Running& other : running) {
+        if (other.IsLive() && other.Target == object && other.Changes == property) other.Step(1);
+    }
+}
+
 template <class Value>
 Value Between(Value present, Value given, Way way, float progress) {
     if (way == Way::From) std::swap(present, given);
@@ -82,6 +89,7 @@ template <class Value>
 void StartTint(Object object, Value given, Way way, float seconds, Options options, Value (Drawable::*get)() const,
                void (Drawable::*set)(Value)) {
     if (!object) return;
+    if (way == Way::From) SkipToEnd(object, Property::Tint);
     std::vector<std::pair<Ref<Drawable>, Value>> targets;
     for (Drawable* drawable : object.DrawablesInTree()) targets.emplace_back(drawable, (drawable->*get)());
     Start(object, Property::Tint, seconds, std::move(options), [=](float progress) {
@@ -97,18 +105,12 @@ struct Channel {
     void (Object::*Set)(Vector3) const;
 };
 constexpr Channel WorldPosition{Property::Position, &Object::Position, &Object::SetPosition};
-constexpr Channel LocalPosition{Property::Position, &Object::LocalPosition, &Object::SetLocalPosition};
 constexpr Channel LocalScale{Property::Scale, &Object::LocalScale, &Object::SetLocalScale};
 constexpr Channel LocalAngles{Property::Turn, &Object::LocalAngles, &Object::SetLocalAngles};
 
 void StartChannel(Object object, Channel channel, Vector3 given, Way way, float seconds, Options options) {
     if (!object) return;
-    if (way == Way::From) {
-        // "From" comes back to where the object was going, not to where an earlier tween has got to.
-        for (Running& other : running) {
-            if (other.IsLive() && other.Target == object && other.Changes == channel.Changes) other.Step(1);
-        }
-    }
+    if (way == Way::From) SkipToEnd(object, channel.Changes);
     const Vector3 present = (object.*channel.Get)();
     Start(object, channel.Changes, seconds, std::move(options),
           [=](float progress) { (object.*channel.Set)(Between(present, given, way, progress)); });
@@ -153,16 +155,8 @@ void MoveTo(Object object, Vector3 worldPosition, float seconds, Options options
     StartChannel(object, WorldPosition, worldPosition, Way::To, seconds, std::move(options));
 }
 
-void MoveFrom(Object object, Vector3 worldPosition, float seconds, Options options) {
-    StartChannel(object, WorldPosition, worldPosition, Way::From, seconds, std::move(options));
-}
-
 void MoveBy(Object object, Vector3 worldOffset, float seconds, Options options) {
     if (object) MoveTo(object, object.Position() + worldOffset, seconds, std::move(options));
-}
-
-void MoveLocalTo(Object object, Vector3 localPosition, float seconds, Options options) {
-    StartChannel(object, LocalPosition, localPosition, Way::To, seconds, std::move(options));
 }
 
 void ScaleTo(Object object, Vector3 scale, float seconds, Options options) {
@@ -200,10 +194,6 @@ void PunchPosition(Object object, Vector3 amount, float seconds) {
 
 void ShakeScale(Object object, Vector3 amount, float seconds) {
     StartWobble(object, Property::ScaleWobble, &Node::Wobbles::Scale, Jitter, amount, seconds);
-}
-
-void ShakePosition(Object object, Vector3 amount, float seconds) {
-    StartWobble(object, Property::PositionWobble, &Node::Wobbles::Position, Jitter, amount, seconds);
 }
 
 void Finish(Object object) {

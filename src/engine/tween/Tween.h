@@ -28,9 +28,7 @@ void ColorTo(Object object, Color color, float seconds, Options options = {Ease:
 void ColorFrom(Object object, Color color, float seconds, Options options = {Ease::Linear});
 
 void MoveTo(Object object, Vector3 worldPosition, float seconds, Options options = {});
-void MoveFrom(Object object, Vector3 worldPosition, float seconds, Options options = {});
 void MoveBy(Object object, Vector3 worldOffset, float seconds, Options options = {});
-void MoveLocalTo(Object object, Vector3 localPosition, float seconds, Options options = {});
 
 void ScaleTo(Object object, Vector3 scale, float seconds, Options options = {});
 void ScaleFrom(Object object, Vector3 scale, float seconds, Options options = {});
@@ -43,7 +41,6 @@ void PunchScale(Object object, Vector3 amount, float seconds);
 void PunchRotation(Object object, Vector3 degrees, float seconds);
 void PunchPosition(Object object, Vector3 amount, float seconds);
 void ShakeScale(Object object, Vector3 amount, float seconds);
-void ShakePosition(Object object, Vector3 amount, float seconds);
 
 void Finish(Object object);  // jumps its tweens to their ends and runs their completions
 void Stop(Object object);    // leaves the object as it stands

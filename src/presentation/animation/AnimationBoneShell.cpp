@@ -19,9 +19,9 @@ private:
 }  // namespace
 
 void SpriterAnimationBone::UpdateViaShell() {
-    if (UpdateShell_) return Log::Error("Already had an update shell.");
-    UpdateShell_ = engine::Object::Create(fmt::format("___{} updateshell", Animation.ID));
-    UpdateShell_.Add<UpdateShell>(*this);
+    if (updateShell_) return Log::Error("Already had an update shell.");
+    updateShell_ = engine::Object::Create(fmt::format("___{} updateshell", Animation.ID));
+    updateShell_.Add<UpdateShell>(*this);
 }
 
 engine::Object SpriterAnimationBone::GetShell(float width, float height, Vector3 center, std::string_view name) {

@@ -8,27 +8,27 @@
 namespace QuillonAdventures {
 
 AnimationOneshot::AnimationOneshot(std::string_view animation, float delay, Action afterAnimation, bool hold, bool flip)
-    : Animation_(animation), OnAfterAnimation_(std::move(afterAnimation)), Delay_(delay), Hold_(hold), Flip_(flip) {}
+    : animation_(animation), onAfterAnimation_(std::move(afterAnimation)), delay_(delay), hold_(hold), flip_(flip) {}
 
 void AnimationOneshot::Register(Actor& owner) { owner.RegisterPartEvent(*this, "SpriterAnimationComplete"); }
 
 bool AnimationOneshot::FireEvent(ActorEvent& event) {
     if (event.ID == "SpriterAnimationComplete") {
-        engine::RunOnce(OnAfterAnimation_);
-        if (!Hold_) ParentObject().Destroy();
+        engine::RunOnce(onAfterAnimation_);
+        if (!hold_) ParentObject().Destroy();
     }
     return true;
 }
 
 void AnimationOneshot::Update() {
-    if (Animation_.empty()) return;
-    Delay_ -= engine::Time::Delta();
-    if (Delay_ > 0) return;
+    if (animation_.empty()) return;
+    delay_ -= engine::Time::Delta();
+    if (delay_ > 0) return;
 
     Actor& actor = ParentObject();
-    if (Hold_) actor.Property.try_emplace("FreezeIdle", "1");
-    if (Flip_) actor.GetSkeleton().SetFlip(SkeletonAnimationFlipSetting::Flipped);
-    if (SpriterAnimationBone* animation = actor.PlaySpriterAnimation(std::exchange(Animation_, {}))) {
+    if (hold_) actor.Property.try_emplace("FreezeIdle", "1");
+    if (flip_) actor.GetSkeleton().SetFlip(SkeletonAnimationFlipSetting::Flipped);
+    if (SpriterAnimationBone* animation = actor.PlaySpriterAnimation(std::exchange(animation_, {}))) {
         animation->BoneObject.SetLocalScale({Scale, Scale, 1});
     }
 }

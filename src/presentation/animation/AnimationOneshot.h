@@ -12,18 +12,18 @@ public:
 
     AnimationOneshot(std::string_view animation, float delay, Action afterAnimation, bool hold, bool flip);
     // Only waits for an animation that someone else plays on the actor.
-    explicit AnimationOneshot(Action afterAnimation) : OnAfterAnimation_(std::move(afterAnimation)) {}
+    explicit AnimationOneshot(Action afterAnimation) : onAfterAnimation_(std::move(afterAnimation)) {}
 
     void Register(Actor& owner) override;
     bool FireEvent(ActorEvent& event) override;
     void Update() override;
 
 private:
-    std::string Animation_;  // empty once started
-    Action OnAfterAnimation_;
-    float Delay_ = 0;
-    bool Hold_ = false;
-    bool Flip_ = false;
+    std::string animation_;  // empty once started
+    Action onAfterAnimation_;
+    float delay_ = 0;
+    bool hold_ = false;
+    bool flip_ = false;
 };
 
 }  // namespace QuillonAdventures

@@ -20,8 +20,8 @@ SceneLocal<std::vector<SpriterAnimationBone*>> AllInstances;
 SpriterAnimationBone::SpriterAnimationBone(const SpriterAnimation& animation)
     : Bone(engine::Object::Create("SpriterAnimationBone: " + animation.ID), true, nullptr), Animation(animation) {
     const bool tappable = !animation.CollideCommand.empty();
-    Slots_.resize(animation.Timelines.size());
-    for (Slot& slot : Slots_) {
+    slots_.resize(animation.Timelines.size());
+    for (Slot& slot : slots_) {
         const engine::Object object =
             tappable ? SpriteManager::CreateCollidableEmptySprite() : SpriteManager::CreateEmptySprite();
         object.SetName(animation.CollideCommand);
@@ -45,7 +45,7 @@ SpriterAnimationBone* SpriterAnimationBone::Take(const SpriterAnimation& animati
     SpriterAnimationBone* bone = idle.back();
     idle.pop_back();
     bone->Rewind();
-    bone->ImageRemap_ = remap;
+    bone->imageRemap_ = remap;
     bone->ColorRemap = tint;
     return bone;
 }
@@ -59,11 +59,11 @@ void SpriterAnimationBone::EndAll() {
 }
 
 void SpriterAnimationBone::Rewind() {
-    Pooled_ = bStopped = bForceLoop = false;
+    pooled_ = bStopped = bForceLoop = false;
     FrameTime = Delay = 0;
     CurrentFrame = -1;
     BaseScale = 1;
-    Accumulator_ = UpdateRate;
+    accumulator_ = UpdateRate;
     bFlippable = true;
     SetbFlipped(false);
     BoneObject.SetActive(true);
@@ -71,14 +71,14 @@ void SpriterAnimationBone::Rewind() {
 }
 
 void SpriterAnimationBone::Release() {
-    if (Pooled_) return Log::Warning("Bone was released twice: {}", Animation.ID);
+    if (pooled_) return Log::Warning("Bone was released twice: {}", Animation.ID);
     Action completion = std::exchange(OnComplete, nullptr);
 
-    Pooled_ = true;
-    ++Use_;
+    pooled_ = true;
+    ++use_;
     ParentObject = nullptr;
-    ImageRemap_ = nullptr;
-    std::exchange(UpdateShell_, {}).Destroy();
+    imageRemap_ = nullptr;
+    std::exchange(updateShell_, {}).Destroy();
     SetVisible(false);
     if (BoneObject) {
         engine::Tween::Stop(BoneObject);
@@ -92,15 +92,15 @@ void SpriterAnimationBone::Release() {
 }
 
 void SpriterAnimationBone::SetImageRemap(ImageRemapTable remap) {
-    OwnRemap_ = std::move(remap);
-    ImageRemap_ = &OwnRemap_;
+    ownRemap_ = std::move(remap);
+    imageRemap_ = &ownRemap_;
 }
 
 void SpriterAnimationBone::VisibilityChanged() {
     if (!BoneObject) return;
     for (const engine::Object& object : Objects) object.SetCollidable(Visible());
     if (!Visible()) {
-        for (const Slot& slot : Slots_) slot.Sprite->Enabled = false;
+        for (const Slot& slot : slots_) slot.Sprite->Enabled = false;
     } else if (CurrentFrame >= 0) {
         EnterKey();
         Draw();
@@ -117,12 +117,12 @@ void SpriterAnimationBone::Update() {
     if (!Visible()) return;
 
     FrameTime += seconds;
-    Accumulator_ += seconds;
-    if (Accumulator_ >= UpdateRate) Tick();
+    accumulator_ += seconds;
+    if (accumulator_ >= UpdateRate) Tick();
 }
 
 void SpriterAnimationBone::DrawNow() {
-    Accumulator_ = UpdateRate;
+    accumulator_ = UpdateRate;
     Update();
 }
 
@@ -135,8 +135,8 @@ void SpriterAnimationBone::SkipToEnd() {
 }
 
 void SpriterAnimationBone::Tick() {
-    Accumulator_ = 0;
-    const unsigned use = Use_;
+    accumulator_ = 0;
+    const unsigned use = use_;
 
     // A frozen actor holds its pose. One that has no pose yet is frozen three keys in, with its action under way.
     if (ParentObject && ParentObject->FreezeAnimation > 0) {
@@ -149,7 +149,7 @@ void SpriterAnimationBone::Tick() {
     } else if (!bStopped && (CurrentFrame < 0 || FrameTime * 1000 > DueTime())) {
         AdvanceFrame();
     }
-    if (use == Use_ && BoneObject) Draw();
+    if (use == use_ && BoneObject) Draw();
 }
 
 int SpriterAnimationBone::DueTime() const {
@@ -174,10 +174,10 @@ void SpriterAnimationBone::AdvanceFrame() {
 
 // Each listener may release this instance, by starting another animation or by destroying the actor.
 void SpriterAnimationBone::Complete() {
-    const unsigned use = Use_;
+    const unsigned use = use_;
     engine::RunOnce(OnComplete);
-    if (use == Use_ && ParentObject) ParentObject->FireEvent("SpriterAnimationComplete");
-    if (use == Use_ && ParentObject && !bStopped) ParentObject->PlaySpriterTagAnimation("Animation_Idle");
+    if (use == use_ && ParentObject) ParentObject->FireEvent("SpriterAnimationComplete");
+    if (use == use_ && ParentObject && !bStopped) ParentObject->PlaySpriterTagAnimation("Animation_Idle");
 }
 
 }  // namespace QuillonAdventures

@@ -85,14 +85,14 @@ private:
     void PoseJoints();
     void PoseSlot(Slot& slot, engine::Object object, float opacityLimit) const;
 
-    std::vector<Slot> Slots_;
-    std::vector<Joint> Joints_;
-    const ImageRemapTable* ImageRemap_ = nullptr;
-    ImageRemapTable OwnRemap_;
-    engine::Object UpdateShell_;
-    float Accumulator_ = UpdateRate;
-    unsigned Use_ = 0;  // counts releases: a callback may release this instance and even start it anew
-    bool Pooled_ = false;
+    std::vector<Slot> slots_;
+    std::vector<Joint> joints_;
+    const ImageRemapTable* imageRemap_ = nullptr;
+    ImageRemapTable ownRemap_;
+    engine::Object updateShell_;
+    float accumulator_ = UpdateRate;
+    unsigned use_ = 0;  // counts releases: a callback may release this instance and even start it anew
+    bool pooled_ = false;
 };
 
 }  // namespace QuillonAdventures

@@ -37,8 +37,8 @@ void SpriterAnimationBone::EnterKey() {
     if (Animation.MainlineKeys.empty()) return;
     const SpriterMainlineKey& frame = Animation.MainlineKeys.at(CurrentFrame);
 
-    for (std::size_t i = 0; i < Slots_.size(); ++i) {
-        Slot& slot = Slots_[i];
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        Slot& slot = slots_[i];
         slot.Ref = frame.ObjectRefs[i] ? &*frame.ObjectRefs[i] : nullptr;
         slot.Sprite->Enabled = slot.Ref != nullptr;
         if (!slot.Ref) continue;
@@ -68,8 +68,8 @@ void SpriterAnimationBone::ShowImage(Slot& slot, const SpriterFile& file) const 
     const engine::AtlasElement* picture = file.Picture();
     slot.Fit = {1, 1};
 
-    if (ImageRemap_ && picture) {
-        if (const auto found = ImageRemap_->find(file.SpriterManagerID); found != ImageRemap_->end()) {
+    if (imageRemap_ && picture) {
+        if (const auto found = imageRemap_->find(file.SpriterManagerID); found != imageRemap_->end()) {
             const ImageRemapEntry& entry = found->second;
             engine::Guarded("Error setting sprite: ", [&] {
                 const engine::AtlasElement& replacement = SpriteManager::GetPicture(entry.Atlas, entry.Sprite);
@@ -87,8 +87,8 @@ void SpriterAnimationBone::Draw() {
     PoseJoints();
 
     const ActorPhysics* physics = ParentObject ? ParentObject->pPhysics() : nullptr;
-    for (std::size_t i = 0; i < Slots_.size(); ++i) {
-        if (Slots_[i].Ref) PoseSlot(Slots_[i], Objects[i], physics ? physics->Opacity : 1);
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].Ref) PoseSlot(slots_[i], Objects[i], physics ? physics->Opacity : 1);
     }
 }
 
@@ -97,7 +97,7 @@ float SpriterAnimationBone::Progress(const SpriterKey& from, int endTime) const 
 }
 
 void SpriterAnimationBone::PoseJoints() {
-    Joints_.clear();
+    joints_.clear();
     for (const SpriterObjectRef& ref : Animation.MainlineKeys[CurrentFrame].BoneRefs) {
         const std::vector<SpriterKey>& keys = Animation.Timelines[ref.Timeline].Keys;
         const SpriterKey& from = keys[ref.Key];
@@ -108,10 +108,10 @@ void SpriterAnimationBone::PoseJoints() {
         Joint joint{engine::Lerp(from.Position, to.Position, t), from.Scale * BaseScale,
                     BlendAngle(from.Angle, to.Angle, t)};
         if (ref.Parent >= 0) {
-            const Joint& parent = Joints_[ref.Parent];
+            const Joint& parent = joints_[ref.Parent];
             joint = {parent.Carry(joint.Position), joint.Scale * parent.Scale, joint.Angle + parent.Angle};
         }
-        Joints_.push_back(joint);
+        joints_.push_back(joint);
     }
 }
 
@@ -125,7 +125,7 @@ void SpriterAnimationBone::PoseSlot(Slot& slot, engine::Object object, float opa
     // A picture on a bone is drawn at its own size.
     Vector2 pivot = from.Pivot;
     if (slot.Ref->Parent >= 0) {
-        const Joint& parent = Joints_[slot.Ref->Parent];
+        const Joint& parent = joints_[slot.Ref->Parent];
         position = parent.Carry(position);
         angle += parent.Angle;
     } else {
@@ -145,7 +145,7 @@ void SpriterAnimationBone::PoseSlot(Slot& slot, engine::Object object, float opa
 
 void SpriterAnimationBone::UpdateColor() {
     if (!BoneObject) return;
-    for (const Slot& slot : Slots_) slot.Sprite->SetColor(ColorRemap.WithAlpha(ColorRemap.a * slot.Opacity));
+    for (const Slot& slot : slots_) slot.Sprite->SetColor(ColorRemap.WithAlpha(ColorRemap.a * slot.Opacity));
 }
 
 }  // namespace QuillonAdventures

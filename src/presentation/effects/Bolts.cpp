@@ -30,44 +30,44 @@ Vector3 Stray(int distance) { return {Rules::Random(-distance, distance), Rules:
 }  // namespace
 
 void BoltLine::Launch(std::vector<Vector3> points, float life, float width) {
-    Points_ = std::move(points);
-    StartLife_ = Life_ = life;
-    Width_ = width;
+    points_ = std::move(points);
+    startLife_ = life_ = life;
+    width_ = width;
     Redraw();
 }
 
 void BoltLine::Update() {
-    Life_ -= engine::Time::Delta();
-    NextRedraw_ -= engine::Time::Delta();
-    if (Life_ <= 0) return BoltLines.Return(Owner());
-    if (NextRedraw_ <= 0) Redraw();
+    life_ -= engine::Time::Delta();
+    nextRedraw_ -= engine::Time::Delta();
+    if (life_ <= 0) return BoltLines.Return(Owner());
+    if (nextRedraw_ <= 0) Redraw();
 }
 
 void BoltLine::Redraw() {
-    NextRedraw_ = BoltRedrawSeconds;
+    nextRedraw_ = BoltRedrawSeconds;
     auto& line = Owner().Require<engine::Line>();
-    line.StartWidth = line.EndWidth = Width_;
+    line.StartWidth = line.EndWidth = width_;
     line.Points.clear();
     Trace(line);
 }
 
 void LightningBolt::Bolt(std::string_view style, std::vector<Vector3> points, float life, float width, int jig) {
     auto& bolt = TakeBolt<LightningBolt>(style == "Purple" ? "LightningMaterialPurple" : "LightningMaterial", points);
-    bolt.Jig_ = jig;
+    bolt.jig_ = jig;
     bolt.Launch(std::move(points), life, width);
 }
 
 void LightningBolt::Trace(engine::Line& line) {
     constexpr float fadeSeconds = 0.5f;
-    line.StartColor = line.EndColor = Colors::White.WithAlpha(std::sin(std::min(Life_, fadeSeconds) * engine::Pi));
-    if (Points_.size() < 2) return;
+    line.StartColor = line.EndColor = Colors::White.WithAlpha(std::sin(std::min(life_, fadeSeconds) * engine::Pi));
+    if (points_.size() < 2) return;
 
-    line.Points.push_back(Points_.front());
-    for (std::size_t i = 1; i < Points_.size(); ++i) {
-        const Vector3 from = Points_[i - 1], to = Points_[i];
-        for (const float along : {0.33f, 0.66f}) line.Points.push_back(engine::Lerp(from, to, along) + Stray(Jig_));
+    line.Points.push_back(points_.front());
+    for (std::size_t i = 1; i < points_.size(); ++i) {
+        const Vector3 from = points_[i - 1], to = points_[i];
+        for (const float along : {0.33f, 0.66f}) line.Points.push_back(engine::Lerp(from, to, along) + Stray(jig_));
         line.Points.push_back(to);
-        if (Rules::Chance(15) && Width_ > 1 && Jig_ >= 4) Branch(from, to);
+        if (Rules::Chance(15) && width_ > 1 && jig_ >= 4) Branch(from, to);
     }
 }
 
@@ -77,7 +77,7 @@ void LightningBolt::Branch(Vector3 from, Vector3 to) const {
     Vector3 heading;
     while (heading == Vector3{}) heading = Stray(12);
     while (twig.size() < length) twig.push_back(twig.back() + heading + Stray(4));
-    Bolt("", std::move(twig), 0.35f, Width_ / 3, 2);
+    Bolt("", std::move(twig), 0.35f, width_ / 3, 2);
 }
 
 void LaserArrow::Bolt(std::vector<Vector3> points, float life, float width) {
@@ -88,10 +88,10 @@ void LaserArrow::Bolt(std::vector<Vector3> points, float life, float width) {
 void LaserArrow::Trace(engine::Line& line) {
     line.StartColor = Colors::White.WithAlpha(0);
     line.EndColor = Colors::White;
-    const float progress = engine::Clamp01(1 - Life_ / StartLife_);
-    for (std::size_t i = 1; i < Points_.size(); ++i) {
-        line.Points.push_back(Points_[i - 1]);
-        line.Points.push_back(engine::Lerp(Points_[i - 1], Points_[i], progress));
+    const float progress = engine::Clamp01(1 - life_ / startLife_);
+    for (std::size_t i = 1; i < points_.size(); ++i) {
+        line.Points.push_back(points_[i - 1]);
+        line.Points.push_back(engine::Lerp(points_[i - 1], points_[i], progress));
     }
 }
 

@@ -18,15 +18,15 @@ protected:
 
     virtual void Trace(engine::Line& line) = 0;  // gives the emptied line its points and colours
 
-    std::vector<Vector3> Points_;
-    float StartLife_ = 0;
-    float Life_ = 0;
-    float Width_ = 0;
+    std::vector<Vector3> points_;
+    float startLife_ = 0;
+    float life_ = 0;
+    float width_ = 0;
 
 private:
     void Redraw();
 
-    float NextRedraw_ = 0;
+    float nextRedraw_ = 0;
 };
 
 // Flickering lightning with short side branches.
@@ -39,7 +39,7 @@ private:
     void Trace(engine::Line& line) override;
     void Branch(Vector3 from, Vector3 to) const;
 
-    int Jig_ = 0;
+    int jig_ = 0;
 };
 
 // A streak that grows from each point to the next, clear at its tail and bright at its head.

@@ -7,16 +7,16 @@
 namespace QuillonAdventures {
 
 Murderboat::Murderboat(Bone& body, Style style, float life)
-    : Body_(body),
-      Style_(style),
-      InitialLife_(life),
-      Life_(life),
-      Velocity_{Rules::Random(-590, 590), Rules::Random(590, 620), 0},
-      Spin_(Rules::Random(1330, 1390) / (style == Style::Doorway ? 2.5f : 1.0f)) {}
+    : body_(body),
+      style_(style),
+      initialLife_(life),
+      life_(life),
+      velocity_{Rules::Random(-590, 590), Rules::Random(590, 620), 0},
+      spin_(Rules::Random(1330, 1390) / (style == Style::Doorway ? 2.5f : 1.0f)) {}
 
 // Moves the centre of the spin from the feet to about the middle of the picture.
 void Murderboat::Start() {
-    InitialScale_ = Owner().LocalScale();
+    initialScale_ = Owner().LocalScale();
     Owner().Move({0, 24, 0});
     for (const engine::Object piece : Owner().Children()) {
         piece.SetLocalPosition(piece.LocalPosition() - Vector3(0, 32, 0));
@@ -26,19 +26,19 @@ void Murderboat::Start() {
 void Murderboat::Update() {
     constexpr float gravity = 1200;
     const float seconds = engine::Time::Delta();
-    Life_ -= seconds;
-    if (Life_ <= 0) return Finish();
+    life_ -= seconds;
+    if (life_ <= 0) return Finish();
 
-    const float left = Life_ / InitialLife_;
-    if (Style_ == Style::Flung) {
-        Velocity_.y -= gravity * seconds;
-        Owner().Move(Velocity_ * seconds);
+    const float left = life_ / initialLife_;
+    if (style_ == Style::Flung) {
+        velocity_.y -= gravity * seconds;
+        Owner().Move(velocity_ * seconds);
     }
-    const float hurry = Style_ == Style::Doorway ? 2 - left : 1;
-    Owner().Rotate({0, 0, Spin_ * hurry * seconds});
-    Owner().SetLocalScale(InitialScale_ * Vector3(left, left, 1));
+    const float hurry = style_ == Style::Doorway ? 2 - left : 1;
+    Owner().Rotate({0, 0, spin_ * hurry * seconds});
+    Owner().SetLocalScale(initialScale_ * Vector3(left, left, 1));
 
-    if (SpriterAnimationBone* animation = Body_.AsAnimation()) {
+    if (SpriterAnimationBone* animation = body_.AsAnimation()) {
         animation->ColorRemap.a = left;
         animation->UpdateColor();
     }
@@ -46,7 +46,7 @@ void Murderboat::Update() {
 
 void Murderboat::Finish() {
     Remove();
-    Body_.Destroy();
+    body_.Destroy();
 }
 
 }  // namespace QuillonAdventures

@@ -19,13 +19,13 @@ public:
 private:
     void Finish();
 
-    Bone& Body_;
-    const Style Style_;
-    const float InitialLife_;
-    float Life_;
-    Vector3 Velocity_;
-    float Spin_ = 0;  // degrees a second
-    Vector3 InitialScale_;
+    Bone& body_;
+    const Style style_;
+    const float initialLife_;
+    float life_;
+    Vector3 velocity_;
+    float spin_ = 0;  // degrees a second
+    Vector3 initialScale_;
 };
 
 }  // namespace QuillonAdventures

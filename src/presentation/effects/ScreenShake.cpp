@@ -9,17 +9,17 @@ namespace QuillonAdventures {
 void ScreenShake::Shake(engine::Object object, float amount, float falloff) {
     if (Rules::GetGamestateInt("EnableShake", 1) == 0) return;
     auto& shake = object.GetOrAdd<ScreenShake>();
-    shake.Strength_ = amount;
-    shake.Falloff_ = falloff;
+    shake.strength_ = amount;
+    shake.falloff_ = falloff;
 }
 
 void ScreenShake::Update() {
-    Owner().Move(-Displacement_);
-    if (Strength_ <= 0) return Remove();
+    Owner().Move(-displacement_);
+    if (strength_ <= 0) return Remove();
 
-    Displacement_ = {Vector2(engine::RandomInsideUnitSphere()) * Strength_, 0};
-    Owner().Move(Displacement_);
-    Strength_ -= engine::Time::Delta() * Falloff_;
+    displacement_ = {Vector2(engine::RandomInsideUnitSphere()) * strength_, 0};
+    Owner().Move(displacement_);
+    strength_ -= engine::Time::Delta() * falloff_;
 }
 
 }  // namespace QuillonAdventures

@@ -13,9 +13,9 @@ public:
     void Update() override;
 
 private:
-    float Strength_ = 0;
-    float Falloff_ = 1;
-    Vector3 Displacement_;
+    float strength_ = 0;
+    float falloff_ = 1;
+    Vector3 displacement_;
 };
 
 }  // namespace QuillonAdventures

@@ -41,34 +41,34 @@ void Rope::FromPoint(Vector3 start, Actor& end) {
 void Rope::FromObject(engine::Object start, Actor& end) {
     if (!start) return;
     auto& rope = NewTether("Rope", "RopeMaterial", 4, RopeColor).Add<Rope>(start.Position(), end, 1);
-    rope.Leader_ = start;
-    rope.Lift_ = 16;
+    rope.leader_ = start;
+    rope.lift_ = 16;
 }
 
 void Rope::Update() {
-    Life_ -= engine::Time::Delta();
-    if (Life_ <= 0) return Owner().Destroy();
-    if (Leader_) Start_ = Leader_.Position();
-    Owner().Require<engine::Line>().Points = {Start_, End_.WorldPosition() + Vector3(0, Lift_, 0)};
+    life_ -= engine::Time::Delta();
+    if (life_ <= 0) return Owner().Destroy();
+    if (leader_) start_ = leader_.Position();
+    Owner().Require<engine::Line>().Points = {start_, end_.WorldPosition() + Vector3(0, lift_, 0)};
 }
 
 void ToungePart::Lick(Vector3 mouth, Actor& victim, std::string_view direction, Color color) {
     auto& tongue = NewTether("!Tounge", "ToungeMaterial", 22, color).Add<ToungePart>(mouth, victim);
-    tongue.Tip_ = SpriteManager::CreateSprite("dararazoz_animation,tongue_end", engine::Anchor::BottomCenter);
+    tongue.tip_ = SpriteManager::CreateSprite("dararazoz_animation,tongue_end", engine::Anchor::BottomCenter);
     for (const TonguePose& pose : TonguePoses) {
         if (pose.Direction != direction) continue;
-        tongue.Tip_.SetLocalAngles(pose.Angles);
-        tongue.TipOffset_ = pose.Offset;
+        tongue.tip_.SetLocalAngles(pose.Angles);
+        tongue.tipOffset_ = pose.Offset;
     }
     tongue.Update();
 }
 
 void ToungePart::Update() {
-    Life_ -= engine::Time::Delta();
-    if (Life_ <= 0 || Victim_.Dead) return Owner().Destroy();
-    const Vector3 victim = Victim_.WorldPosition();
-    Owner().Require<engine::Line>().Points = {Mouth_, victim + Vector3(0, 24, 0)};
-    Tip_.SetPosition(victim + TipOffset_);
+    life_ -= engine::Time::Delta();
+    if (life_ <= 0 || victim_.Dead) return Owner().Destroy();
+    const Vector3 victim = victim_.WorldPosition();
+    Owner().Require<engine::Line>().Points = {mouth_, victim + Vector3(0, 24, 0)};
+    tip_.SetPosition(victim + tipOffset_);
 }
 
 }  // namespace QuillonAdventures

@@ -12,16 +12,16 @@ public:
     static void FromPoint(Vector3 start, Actor& end);          // a pale thread, for half a second
     static void FromObject(engine::Object start, Actor& end);  // a hemp rope trailing something thrown, for a second
 
-    Rope(Vector3 start, Actor& end, float life) : Start_(start), End_(end), Life_(life) {}
+    Rope(Vector3 start, Actor& end, float life) : start_(start), end_(end), life_(life) {}
 
     void Update() override;
 
 private:
-    engine::Object Leader_;
-    Vector3 Start_;
-    Actor& End_;
-    float Lift_ = 0;
-    float Life_;
+    engine::Object leader_;
+    Vector3 start_;
+    Actor& end_;
+    float lift_ = 0;
+    float life_;
 };
 
 // A frog's tongue, stuck to its victim for half a second.
@@ -30,17 +30,17 @@ public:
     // The direction of the lick is "N", "E", "S" or "W".
     static void Lick(Vector3 mouth, Actor& victim, std::string_view direction, Color color);
 
-    ToungePart(Vector3 mouth, Actor& victim) : Mouth_(mouth), Victim_(victim) {}
+    ToungePart(Vector3 mouth, Actor& victim) : mouth_(mouth), victim_(victim) {}
 
     void Update() override;
-    void OnDestroy() override { Tip_.Destroy(); }
+    void OnDestroy() override { tip_.Destroy(); }
 
 private:
-    Vector3 Mouth_;
-    Actor& Victim_;
-    engine::Object Tip_;
-    Vector3 TipOffset_;
-    float Life_ = 0.5f;
+    Vector3 mouth_;
+    Actor& victim_;
+    engine::Object tip_;
+    Vector3 tipOffset_;
+    float life_ = 0.5f;
 };
 
 }  // namespace QuillonAdventures

@@ -50,16 +50,16 @@ engine::Object Throw::Launch(std::string_view sprite, const Cell& from, const Ce
 }
 
 void Throw::Update() {
-    Age_ += engine::Time::Delta();
-    if (Target_ && !Target_->Dead) End_ = Target_->WorldPosition();
-    Owner().SetPosition(engine::Lerp(Start_, End_, engine::Clamp01(Age_ / ThrowFlightSeconds)) + Butt_ + AboveTheMap);
+    age_ += engine::Time::Delta();
+    if (target_ && !target_->Dead) end_ = target_->WorldPosition();
+    Owner().SetPosition(engine::Lerp(start_, end_, engine::Clamp01(age_ / ThrowFlightSeconds)) + butt_ + AboveTheMap);
 }
 
 // The weapon keeps the heading it was thrown with, even when its target is pulled back past it.
 void Throw::Awake() {
-    const ThrowPose pose = PoseFor(End_ - Start_);
+    const ThrowPose pose = PoseFor(end_ - start_);
     Owner().SetLocalAngles({0, 0, pose.Angle});
-    Butt_ = pose.Butt;
+    butt_ = pose.Butt;
 }
 
 }  // namespace QuillonAdventures

@@ -14,17 +14,17 @@ public:
     static engine::Object Launch(std::string_view sprite, const Cell& from, Actor& target);
     static engine::Object Launch(std::string_view sprite, const Cell& from, const Cell& target);
 
-    Throw(Vector3 start, Vector3 end, Actor* target) : Start_(start), End_(end), Target_(target) {}
+    Throw(Vector3 start, Vector3 end, Actor* target) : start_(start), end_(end), target_(target) {}
 
     void Awake() override;
     void Update() override;
 
 private:
-    Vector3 Start_;
-    Vector3 End_;
-    Actor* Target_;
-    Vector3 Butt_;
-    float Age_ = 0;
+    Vector3 start_;
+    Vector3 end_;
+    Actor* target_;
+    Vector3 butt_;
+    float age_ = 0;
 };
 
 }  // namespace QuillonAdventures

@@ -2,6 +2,7 @@
 
 #include "core/Actor.h"
 #include "core/IPart.h"
+#include "core/rules/Dice.h"
 #include "dungeon/map/Map.h"
 #include "dungeon/run/AdventureController.h"
 #include "engine/base/Time.h"
@@ -16,12 +17,13 @@ constexpr int BorderCells = 9;          // on each side, as room for lights
 constexpr float FogOverhang = 1000;     // past the border, so that the widest view never sees an edge
 constexpr float CloudDrift = 0.02f;     // picture widths a second
 constexpr int PointsPerFullLight = 18;  // the reach of an actor whose "Lit" is 1
+constexpr float UnlitDarkness = 0.55f;
 constexpr int FramesPerDarknessRedraw = 3;
 
 }  // namespace
 
 Vector2i FogLayer::Points() const {
-    const Vector2i last = PointOfCell(Cells_.x + BorderCells, Cells_.y + BorderCells);
+    const Vector2i last = PointOfCell(cells_.x + BorderCells, cells_.y + BorderCells);
     return {last.x + 1, last.y + 1};
 }
 
@@ -29,13 +31,13 @@ Vector2i FogLayer::PointOfCell(int x, int y) {
     return {PointsPerCell * (x + BorderCells), PointsPerCell * (y + BorderCells)};
 }
 
-Vector2 FogLayer::WorldPositionOf(int column, int row) const { return Corner_ + Vector2(column, row) * PointSpacing; }
+Vector2 FogLayer::WorldPositionOf(int column, int row) const { return corner_ + Vector2(column, row) * PointSpacing; }
 
 // Texture coordinates 0..1 span the grid, which is where a mask lies.
 void FogLayer::Spread(std::string_view image, Vector3 offset) {
     const Vector2 gridSize = Vector2(Points().x - 1, Points().y - 1) * PointSpacing;
-    Corner_ = Vector2(offset) - gridSize / 2.0f;
-    Owner().SetPosition({Corner_, offset.z});
+    corner_ = Vector2(offset) - gridSize / 2.0f;
+    Owner().SetPosition({corner_, offset.z});
 
     engine::MeshData quad = engine::MeshData::Quad(Rect::Between(Vector2(-FogOverhang), gridSize + FogOverhang));
     for (std::size_t i = 0; i < quad.Coords.size(); ++i) quad.Coords[i] = Vector2(quad.Vertices[i]) / gridSize;
@@ -53,11 +55,7 @@ void CloudLayer::FrameUpdate(const std::vector<Actor*>&) {
 }
 
 MaskedFogLayer::MaskedFogLayer(Vector2i cells, float opacity)
-    : FogLayer(cells),
-      Opacities_(Points().x * Points().y, opacity),
-      Mask_(Points().x, Points().y, engine::Texture::Filter::Smooth, Colors::White.WithAlpha(opacity)) {}
-
-void MaskedFogLayer::OnCreate(engine::Material& material) { material.Mask = &Mask_; }
+    : FogLayer(cells), unlitOpacity_(opacity), opacities_(Points().x * Points().y, opacity) {}
 
 float MaskedFogLayer::OpacityAt(Vector2 worldPoint) const {
     const glm::ivec2 point(glm::round((worldPoint - WorldPositionOf(0, 0)) / PointSpacing));
@@ -65,12 +63,22 @@ float MaskedFogLayer::OpacityAt(Vector2 worldPoint) const {
 }
 
 void MaskedFogLayer::SetOpacity(int column, int row, float opacity) {
-    if (std::exchange(Opacities_[column + row * Points().x], opacity) == opacity) return;
-    Mask_.SetPixel(column, row, Colors::White.WithAlpha(engine::Clamp01(opacity)));
+    if (std::exchange(opacities_[column + row * Points().x], opacity) != opacity) OnOpacityChanged(column, row);
+}
+
+void MaskedFogLayer::SetFogVertexColor(int x, int y, float opacity) {
+    const int left = PointsPerCell * x, bottom = PointsPerCell * y;
+    ForEachPoint({left, left + PointsPerCell - 1, bottom, bottom + PointsPerCell - 1}, [&](int column, int row) {
+        SetOpacity(column, row, engine::Clamp01(opacity + Rules::Random(-5, 5) / 200.0f));
+    });
+}
+
+void MaskedFogLayer::ClearLight() {
+    ForEachPoint({0, Points().x, 0, Points().y}, [&](int column, int row) { SetOpacity(column, row, unlitOpacity_); });
 }
 
 void FogOfWarLayer::OnCreate(engine::Material& material) {
-    MaskedFogLayer::OnCreate(material);
+    material.Mask = &billows_.Mask();
     if (const Map* map = AdventureController::CurrentMap_()) {
         for (const Cell* cell : map->AllCells()) CellVisChange(cell->x, cell->y, cell->Visible());
     }
@@ -79,6 +87,7 @@ void FogOfWarLayer::OnCreate(engine::Material& material) {
 void FogOfWarLayer::BeginLevel() {
     const Actor* hero = IPart::Player();
     if (hero && hero->CurrentCell()) hero->CurrentCell()->CalculateVisibilityFromHere();
+    billows_.Redraw(Opacities());  // a new layer has no LateUpdate in its first frame
 }
 
 // A cell clears three points by three, and one more towards each neighbour that has been seen.
@@ -98,11 +107,24 @@ void FogOfWarLayer::CellVisChange(int x, int y, bool visible) {
     });
 }
 
+DarknessLayer::DarknessLayer(Vector2i cells)
+    : MaskedFogLayer(cells, UnlitDarkness),
+      mask_(Points().x, Points().y, engine::Texture::Filter::Smooth, Colors::White.WithAlpha(UnlitDarkness)) {}
+
+void DarknessLayer::OnOpacityChanged(int column, int row) {
+    mask_.SetPixel(column, row, Colors::White.WithAlpha(Opacity(column, row)));
+}
+
+void DarknessLayer::ClearLight() {
+    lights_.clear();
+    MaskedFogLayer::ClearLight();
+}
+
 void DarknessLayer::ObjectRemoved(const Actor& actor) {
-    const auto light = std::ranges::find(Lights_, &actor, &Light::Bearer);
-    if (light == Lights_.end()) return;
+    const auto light = std::ranges::find(lights_, &actor, &Light::Bearer);
+    if (light == lights_.end()) return;
     Shine(*light, -1);
-    Lights_.erase(light);
+    lights_.erase(light);
 }
 
 void DarknessLayer::FrameUpdate(const std::vector<Actor*>& litActors) {
@@ -110,12 +132,12 @@ void DarknessLayer::FrameUpdate(const std::vector<Actor*>& litActors) {
 
     for (const Actor* actor : litActors) {
         const Vector2 position(actor->WorldPosition());
-        const auto known = std::ranges::find(Lights_, actor, &Light::Bearer);
-        if (known != Lights_.end() && known->Position == position) continue;
+        const auto known = std::ranges::find(lights_, actor, &Light::Bearer);
+        if (known != lights_.end() && known->Position == position) continue;
 
         ObjectRemoved(*actor);
         const float steps = std::floor(actor->GetFloatTag("Lit") * PointsPerFullLight);
-        Shine(Lights_.emplace_back(Light{actor, position, steps * PointSpacing}), 1);
+        Shine(lights_.emplace_back(Light{actor, position, steps * PointSpacing}), 1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/Vector2i.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "presentation/fog/Billows.h"
 
 namespace QuillonAdventures {
 
@@ -14,7 +15,7 @@ class FogLayer : public engine::Component {
 public:
     static constexpr bool Passive = true;
 
-    explicit FogLayer(Vector2i cells) : Cells_(cells) {}
+    explicit FogLayer(Vector2i cells) : cells_(cells) {}
 
     void Spread(std::string_view image, Vector3 offset);
 
@@ -47,8 +48,8 @@ protected:
     }
 
 private:
-    Vector2i Cells_;
-    Vector2 Corner_;
+    Vector2i cells_;
+    Vector2 corner_;
 };
 
 // The sky that drifts below floating maps.
@@ -66,35 +67,47 @@ public:
 
     float OpacityAt(Vector2 worldPoint) const;
 
-protected:
-    void OnCreate(engine::Material& material) override;
+    // Gives a block of four by four points that opacity, give or take a little. Blocks count from the grid's corner.
+    void SetFogVertexColor(int x, int y, float opacity);
+    // Back to the opacity that it was made with.
+    virtual void ClearLight();
 
-    // Lights add up, so the stored value may run past 0..1.
-    float Opacity(int column, int row) const { return Opacities_[column + row * Points().x]; }
+protected:
+    // Lights add up, so the stored values may run past 0..1.
+    std::span<const float> Opacities() const { return opacities_; }
+    float Opacity(int column, int row) const { return opacities_[column + row * Points().x]; }
     void SetOpacity(int column, int row, float opacity);
+    virtual void OnOpacityChanged(int column, int row) = 0;
 
 private:
-    std::vector<float> Opacities_;
-    engine::Texture Mask_;
+    const float unlitOpacity_;
+    std::vector<float> opacities_;
 };
 
 // Covers every cell until the hero has seen it.
 class FogOfWarLayer final : public MaskedFogLayer {
 public:
-    explicit FogOfWarLayer(Vector2i cells) : MaskedFogLayer(cells, 1) {}
+    static constexpr bool Passive = false;
+
+    explicit FogOfWarLayer(Vector2i cells) : MaskedFogLayer(cells, 1), billows_({Points().x, Points().y}) {}
 
     void BeginLevel() override;
     void CellVisChange(int x, int y, bool visible) override;
+    void LateUpdate() override { billows_.Redraw(Opacities()); }
 
 private:
     void OnCreate(engine::Material& material) override;
+    void OnOpacityChanged(int column, int row) override { billows_.PointChanged({column, row}); }
+
+    Billows billows_;
 };
 
 // Gloom that is lifted around actors with the tag "Lit".
 class DarknessLayer final : public MaskedFogLayer {
 public:
-    explicit DarknessLayer(Vector2i cells) : MaskedFogLayer(cells, 0.55f) {}
+    explicit DarknessLayer(Vector2i cells);
 
+    void ClearLight() override;
     void ObjectRemoved(const Actor& actor) override;
     void FrameUpdate(const std::vector<Actor*>& litActors) override;
 
@@ -105,9 +118,12 @@ private:
         float Radius;
     };
 
+    void OnCreate(engine::Material& material) override { material.Mask = &mask_; }
+    void OnOpacityChanged(int column, int row) override;
     void Shine(const Light& light, float strength);
 
-    std::vector<Light> Lights_;
+    std::vector<Light> lights_;
+    engine::Texture mask_;
 };
 
 }  // namespace QuillonAdventures

@@ -105,9 +105,6 @@ void ViewControl::SetAlpha(engine::Object object, float alpha) {
     auto* drawable = object ? object.Get<engine::Drawable>() : nullptr;
     if (!drawable) return;
     drawable->SetColor(drawable->GetColor().WithAlpha(alpha));
-    if (auto* text = object.Get<engine::Text>(); text && object.Tag() != NoTweenSeriousTag) {
-        text->ShadowColor = text->OutlineColor = text->OutlineColor.WithAlpha(alpha * alpha);
-    }
 }
 
 void ViewControl::SetNoTween() {

@@ -1,0 +1,111 @@
+#include "presentation/fog/Billows.h"
+
+#include "engine/base/Random.h"
+
+namespace QuillonAdventures {
+namespace {
+
+constexpr int TexelsPerPoint = 3;
+
+// Lengths are in steps of the grid. The middle of a seen cell lies two steps from the nearest covered point.
+constexpr float SmallestPuff = 0.4f, LargestPuff = 1.8f;
+constexpr float PuffFeather = 0.36f;
+constexpr float HazeWidth = 1.2f, HazeOpacity = 0.3f;
+constexpr int PuffReach = 3;
+
+// The large puffs sit on the corners of cells, where they hide the least. Noise keeps the scallops uneven.
+float PuffRadius(glm::ivec2 point) {
+    const float noise = engine::Clamp01(2.2f * engine::PerlinNoise(point.x * 0.17f, point.y * 0.17f) - 0.6f);
+    const bool onCorner = (point.x & 3) == 2 && (point.y & 3) == 1;
+    return engine::Lerp(SmallestPuff, LargestPuff, onCorner ? 0.55f + 0.45f * noise : 0.35f * noise);
+}
+
+// A dense heart, and around it a thin haze.
+float PuffOpacity(float pastRadius) {
+    if (pastRadius >= HazeWidth) return 0;
+    const float heart = 1 - glm::smoothstep(-PuffFeather, PuffFeather, pastRadius);
+    return engine::Lerp(HazeOpacity * (1 - glm::smoothstep(0.0f, HazeWidth, pastRadius)), 1.0f, heart);
+}
+
+}  // namespace
+
+// A block of the mask's texels, edges included, while it is being drawn.
+struct Billows::Patch {
+    glm::ivec2 First, Last;
+    std::vector<float> Texels = std::vector<float>((Last.x - First.x + 1) * (Last.y - First.y + 1));
+
+    // Visits the texels within `reach` of `middle`.
+    template <class Visit>
+    void Around(glm::ivec2 middle, int reach, Visit visit) {
+        const glm::ivec2 from = glm::max(middle - reach, First), to = glm::min(middle + reach, Last);
+        for (int y = from.y; y <= to.y; ++y) {
+            float* row = Texels.data() + (y - First.y) * (Last.x - First.x + 1);
+            for (int x = from.x; x <= to.x; ++x) visit(x - middle.x, y - middle.y, row[x - First.x]);
+        }
+    }
+
+    void Cover(glm::ivec2 point, float opacity) {
+        Around(point * TexelsPerPoint, TexelsPerPoint / 2,
+               [&](int, int, float& texel) { texel = std::max(texel, opacity); });
+    }
+
+    void Puff(glm::ivec2 point, float opacity) {
+        const float radius = PuffRadius(point);
+        Around(point * TexelsPerPoint, PuffReach * TexelsPerPoint, [&](int dx, int dy, float& texel) {
+            if (texel >= opacity) return;
+            const float distance = std::sqrt(static_cast<float>(dx * dx + dy * dy)) / TexelsPerPoint;
+            texel = std::max(texel, opacity * PuffOpacity(distance - radius));
+        });
+    }
+
+    void CopyTo(engine::Texture& mask) const {
+        auto texel = Texels.begin();
+        for (int y = First.y; y <= Last.y; ++y) {
+            for (int x = First.x; x <= Last.x; ++x) mask.SetPixel(x, y, Colors::White.WithAlpha(*texel++));
+        }
+    }
+};
+
+Billows::Billows(glm::ivec2 points)
+    : points_(points),
+      mask_((points.x - 1) * TexelsPerPoint + 1, (points.y - 1) * TexelsPerPoint + 1, engine::Texture::Filter::Smooth,
+            Colors::White) {}
+
+void Billows::PointChanged(glm::ivec2 point) {
+    if (!std::exchange(changed_, true)) firstChanged_ = lastChanged_ = point;
+    firstChanged_ = glm::min(firstChanged_, point);
+    lastChanged_ = glm::max(lastChanged_, point);
+}
+
+float Billows::OpacityOf(glm::ivec2 point, std::span<const float> opacities) const {
+    const bool inside = point.x >= 0 && point.y >= 0 && point.x < points_.x && point.y < points_.y;
+    return inside ? opacities[point.x + point.y * points_.x] : 1;
+}
+
+bool Billows::IsOnRim(glm::ivec2 point, std::span<const float> opacities) const {
+    for (int y = point.y - 1; y <= point.y + 1; ++y) {
+        for (int x = point.x - 1; x <= point.x + 1; ++x) {
+            if (OpacityOf({x, y}, opacities) == 0) return true;
+        }
+    }
+    return false;
+}
+
+void Billows::Redraw(std::span<const float> opacities) {
+    if (!std::exchange(changed_, false)) return;
+
+    // A change puts its neighbours on the rim or takes them off it, and their puffs reach further still.
+    const glm::ivec2 first = firstChanged_ - (PuffReach + 1), last = lastChanged_ + (PuffReach + 1);
+    Patch patch{first * TexelsPerPoint, last * TexelsPerPoint};
+    for (int y = first.y - PuffReach; y <= last.y + PuffReach; ++y) {
+        for (int x = first.x - PuffReach; x <= last.x + PuffReach; ++x) {
+            const float opacity = OpacityOf({x, y}, opacities);
+            if (opacity == 0) continue;
+            patch.Cover({x, y}, opacity);
+            if (IsOnRim({x, y}, opacities)) patch.Puff({x, y}, opacity);
+        }
+    }
+    patch.CopyTo(mask_);
+}
+
+}  // namespace QuillonAdventures

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+
+#include "core/Prelude.h"
+#include "engine/render/Texture.h"
+
+namespace QuillonAdventures {
+
+// The mask of the fog of war, finer than the grid of points that it is drawn from. Covered points beside a clearing
+// swell into soft round puffs, so that the fog billows over the last seen cells and never shows their square edges.
+class Billows {
+public:
+    explicit Billows(glm::ivec2 points);
+
+    engine::Texture& Mask() { return mask_; }
+
+    void PointChanged(glm::ivec2 point);
+    // Redraws around the points that have changed. The opacities run row by row from the bottom.
+    void Redraw(std::span<const float> opacities);
+
+private:
+    struct Patch;
+
+    float OpacityOf(glm::ivec2 point, std::span<const float> opacities) const;
+    bool IsOnRim(glm::ivec2 point, std::span<const float> opacities) const;
+
+    const glm::ivec2 points_;
+    engine::Texture mask_;
+    bool changed_ = false;
+    glm::ivec2 firstChanged_, lastChanged_;
+};
+
+}  // namespace QuillonAdventures
