@@ -34,6 +34,7 @@ constexpr FogTheme FogThemes[] = {
     {"TreeWoodsMap", 74, 40, 52, "Images/Environment/fog_red_forest"},
     {"GoatWoodsMap", 92, 66, 46, "Images/Environment/fog_yellow_forest"},
     {"WoodsMap", 38, 82, 76, "Images/Environment/fog_forest"},
+    {"Toiseksi", 130, 214, 240, "Images/Environment/rosyclouds", "Images/Environment/clouds"},
     {"Clouds", 130, 214, 240, "Images/Environment/whiteclouds", "Images/Environment/clouds"},
     {"IceMap", 155, 144, 236, "Images/Environment/fog_ice"},
     {"IceCave2", 155, 144, 236, "Images/Environment/fog_purple_ice_cave"},
