@@ -36,3 +36,7 @@ foreach(dungeon Woods1 Woods2 Woods3 Swamp1 Swamp2 Swamp3 Hills1 Hills2 Hills3 I
   list(GET difficulties ${difficulty_index} difficulty)
   playthrough(play ${dungeon}_${difficulty}_${class} --unhurt dungeon ${dungeon}_${difficulty} ${class})
 endforeach()
+
+add_test(NAME play.real_window COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1400x900x24"
+                                       ${CMAKE_SOURCE_DIR}/tests/real-window.sh $<TARGET_FILE:quillon>)
+set_tests_properties(play.real_window PROPERTIES LABELS play TIMEOUT 300)

@@ -27,7 +27,7 @@ void AddPrefab(const Kitchen& kitchen, const Line& line) {
         text += setting + '\n';
     }
     if (kind == "font") {
-        kitchen.Output.Add(line.Where, line.Text, [name, settings] { return MakeFont(name, settings); });
+        kitchen.Output.Add(line.Where, "font " + line.Text, [name, settings] { return MakeFont(name, settings); });
         return;
     }
     kitchen.Output.AddText(line.Where, name + '.' + kind, text);

@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -36,18 +38,26 @@ private:
     Clock::time_point due_ = Clock::now(), last_ = due_;
 };
 
+// Builds the first scene, so that its pictures are decoded while the window opens.
+void WarmUp(Engine& engine) {
+    engine.RunFrame(0);
+    DrawList firstFrame;
+    PaintFrame(firstFrame);
+    firstFrame.PrepareTextures();
+}
+
 void Play(const Application& application) {
     const std::filesystem::path resources = Resources::FolderNearExecutable(application.FolderName);
-    const Screen::Display firstSize;
-    Window window(application.Title, firstSize.PixelWidth, firstSize.PixelHeight, Window::Kind::Visible);
-    EventPump events(window);
     const Speakers speakers;
     Engine engine({.ResourceFolder = resources,
                    .SaveFolder = Files::UserDataFolder(application.FolderName),
-                   .Seed = std::random_device{}(),
-                   .Display = window.Display()});
-    if (const auto icon = Resources::Locate(application.Icon, ".png")) window.SetIcon(*icon);
+                   .Seed = std::random_device{}()});
     application.Start();
+    WarmUp(engine);
+
+    Window window(application.Title, Screen::Device().PixelWidth, Screen::Device().PixelHeight, Window::Kind::Visible);
+    if (const auto icon = Resources::Locate(application.Icon, ".png")) window.SetIcon(*icon);
+    EventPump events(window);
 
     for (Pacer pacer; !engine.QuitRequested();) {
         const float seconds = pacer.NextFrame();
@@ -61,6 +71,9 @@ void Play(const Application& application) {
 }  // namespace
 
 int Run(const Application& application) {
+    // Decoded images are large and short-lived: have them go straight back to the system.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+
     return Guarded("", [&] { Play(application); }) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
-#include <malloc.h>
 #include <stb/stb_image.h>
 
 #include "engine/base/Log.h"
@@ -21,9 +20,6 @@ constexpr int SmallestWidth = 640, SmallestHeight = 400;
 }  // namespace
 
 Window::Video::Video(Kind kind) {
-    // Decoded images are large and short-lived: have them go straight back to the system.
-    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
-
     if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

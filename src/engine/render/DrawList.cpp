@@ -4,6 +4,7 @@
 
 #include "engine/render/Drawable.h"
 #include "engine/render/OverlayPass.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/World.h"
 
@@ -48,6 +49,14 @@ void Look(std::span<Viewpoint> viewpoints) {
 }
 
 }  // namespace
+
+void DrawList::PrepareTextures() const {
+    for (const Batch& batch : Batches) {
+        for (Texture* texture : {batch.Material.Image, batch.Material.Mask}) {
+            if (texture) texture->Prepare();
+        }
+    }
+}
 
 void Painter::Use(const Material& material) {
     additive_ = material.Additive;

@@ -35,6 +35,9 @@ struct DrawList {
         Batches.clear();
     }
 
+    // A new screen needs several images at once: this has them decoded side by side.
+    void PrepareTextures() const;
+
     std::vector<Vertex> Vertices;
     std::vector<Batch> Batches;
 };

@@ -5,7 +5,6 @@
 #include <stb/stb_image_write.h>
 
 #include <cstddef>
-#include <future>
 
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
@@ -15,7 +14,7 @@
 #define GL_FUNCTIONS(X) \
     X(ActiveTexture) X(AttachShader) X(BindAttribLocation) X(BindBuffer) X(BindTexture) X(BlendFunc) X(BufferData) \
     X(Clear) X(ClearColor) X(CompileShader) X(CreateProgram) X(CreateShader) X(DeleteTextures) \
-    X(DrawArrays) X(Enable) X(EnableVertexAttribArray) X(GenBuffers) X(GenTextures) X(GenerateMipmap) \
+    X(DrawArrays) X(Enable) X(EnableVertexAttribArray) X(GenBuffers) X(GenTextures) \
     X(GetProgramiv) X(GetUniformLocation) X(LinkProgram) X(ReadPixels) X(ShaderSource) X(TexImage2D) \
     X(TexParameteri) X(TexSubImage2D) X(Uniform1f) X(Uniform1i) X(Uniform2f) X(Uniform4f) X(UseProgram) \
     X(VertexAttribPointer) X(Viewport)
@@ -59,8 +58,6 @@ void main() {
 
 enum Attribute { PositionAttribute, CoordsAttribute, TintAttribute };
 enum Unit { ImageUnit, MaskUnit };
-
-constexpr int WidestAtlasPage = 2048;
 
 Gpu* currentGpu = nullptr;
 
@@ -140,38 +137,30 @@ void Gpu::Release(Texture& texture) {
     std::erase(currentGpu->resident_, &texture);
 }
 
-void Gpu::Upload(Texture& texture, const std::uint8_t* pixels) {
+void Gpu::Upload(Texture& texture) {
     gl_->GenTextures(1, &texture.gpuName_);
     resident_.push_back(&texture);
     gl_->BindTexture(GL_TEXTURE_2D, texture.gpuName_);
-    gl_->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.texels_.x, texture.texels_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels);
+    int levels = 0;
+    const auto addLevel = [&](glm::ivec2 size, const std::uint8_t* texels) {
+        gl_->TexImage2D(GL_TEXTURE_2D, levels++, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    };
+    if (texture.prepared_.valid()) {
+        Guarded("", [&] {
+            for (const Bitmap& mipmap : texture.prepared_.get()) addLevel(mipmap.Size(), mipmap.Texel(0, 0));
+        });
+    } else {
+        addLevel(texture.texels_, texture.canvas_.data());
+    }
     const GLint filter = texture.filter_ == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
-    // Anything wider than a page is a backdrop, and never drawn small.
-    const bool mipmapped = texture.canvas_.empty() && texture.texels_.x <= WidestAtlasPage;
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
-    if (mipmapped) gl_->GenerateMipmap(GL_TEXTURE_2D);
-}
-
-// A new scene's first frame needs several images at once, so they are decoded side by side.
-void Gpu::UploadNewImages() {
-    std::vector<std::pair<Texture*, std::future<Texture::Pixels>>> decoding;
-    for (const DrawList::Batch& batch : list_.Batches) {
-        Texture* image = batch.Material.Image;
-        if (!image || image->gpuName_ != 0 || !image->canvas_.empty()) continue;
-        if (std::ranges::any_of(decoding, [&](const auto& job) { return job.first == image; })) continue;
-        decoding.emplace_back(image, std::async(std::launch::async, &Texture::Decode, image));
-    }
-    for (auto& job : decoding) {
-        if (!Guarded("", [&] { Upload(*job.first, job.second.get().get()); })) Upload(*job.first, nullptr);
-    }
+    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : filter);
 }
 
 void Gpu::Bind(int unit, Texture* texture, bool repeat) {
     Texture& bound = texture ? *texture : white_;
     gl_->ActiveTexture(GL_TEXTURE0 + unit);
-    if (bound.gpuName_ == 0) Upload(bound, bound.canvas_.data());
+    if (bound.gpuName_ == 0) Upload(bound);
     gl_->BindTexture(GL_TEXTURE_2D, bound.gpuName_);
     if (const int rows = bound.endDirtyRow_ - bound.firstDirtyRow_; rows > 0) {
         const std::size_t start = sizeof(ColorBytes) * bound.texels_.x * bound.firstDirtyRow_;
@@ -204,7 +193,7 @@ void Gpu::DrawBatch(const DrawList::Batch& batch, int endVertex) {
 
 void Gpu::DrawFrame() {
     PaintFrame(list_);
-    UploadNewImages();
+    list_.PrepareTextures();
 
     const Rect viewport = Screen::Viewport();
     const Color background = Camera::Main().Background;

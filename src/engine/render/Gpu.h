@@ -35,8 +35,7 @@ public:
 private:
     struct Device;
 
-    void UploadNewImages();
-    void Upload(Texture& texture, const std::uint8_t* pixels);
+    void Upload(Texture& texture);
     void Bind(int unit, Texture* texture, bool repeat);
     void DrawBatch(const DrawList::Batch& batch, int endVertex);
 

@@ -12,7 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr int Channels = 4;
+constexpr int Channels = Bitmap::Channels;
+constexpr int WidestAtlasPage = 2048;
 
 ResourceCache<Texture> textures;
 
@@ -56,6 +57,7 @@ Texture::~Texture() { Unload(); }
 
 void Texture::Unload() {
     Gpu::Release(*this);
+    prepared_ = {};
     painted_ = {};
 }
 
@@ -75,24 +77,32 @@ void Texture::Fill(Color color) {
     endDirtyRow_ = texels_.y;
 }
 
-Texture::Pixels Texture::Decode() const {
-    glm::ivec2 size;
-    Pixels pixels(stbi_load(file_.c_str(), &size.x, &size.y, nullptr, Channels), stbi_image_free);
-    if (!pixels || size != texels_) throw Error("The image {} is damaged", file_.string());
-    std::uint8_t* const end = pixels.get() + static_cast<std::size_t>(size.x) * size.y * Channels;
-    for (std::uint8_t* texel = pixels.get(); texel != end; texel += Channels) {
-        if (texel[3] == 255) continue;
-        for (int channel = 0; channel < 3; ++channel) texel[channel] = (texel[channel] * texel[3] + 127) / 255;
-    }
-    return pixels;
+Bitmap Texture::Decode() const {
+    Bitmap bitmap = Bitmap::Decode(file_);
+    if (bitmap.Size() != texels_) throw Error("The image {} has changed", file_.string());
+    return bitmap;
+}
+
+// A software driver takes many times longer to make mipmaps than this does.
+Texture::Mipmaps Texture::DecodeMipmaps() const {
+    Mipmaps mipmaps;
+    mipmaps.push_back(Decode());
+    if (texels_.x > WidestAtlasPage) return mipmaps;  // a backdrop, which is never drawn small
+    while (mipmaps.back().Size() != glm::ivec2(1)) mipmaps.push_back(mipmaps.back().Halved());
+    return mipmaps;
+}
+
+void Texture::Prepare() {
+    if (file_.empty() || gpuName_ != 0 || prepared_.valid()) return;
+    prepared_ = std::async(std::launch::async, &Texture::DecodeMipmaps, this);
 }
 
 bool Texture::IsPainted(int x, int y) {
     if (x < 0 || y < 0 || x >= texels_.x || y >= texels_.y) return false;
     if (painted_.empty()) {
-        const Pixels pixels = Decode();
+        const Bitmap bitmap = Decode();
         painted_.resize(static_cast<std::size_t>(texels_.x) * texels_.y);
-        for (std::size_t i = 0; i < painted_.size(); ++i) painted_[i] = pixels.get()[i * Channels + 3] > 0;
+        for (std::size_t i = 0; i < painted_.size(); ++i) painted_[i] = bitmap.Texel(0, 0)[i * Channels + 3] > 0;
     }
     return painted_[static_cast<std::size_t>(y) * texels_.x + x];
 }

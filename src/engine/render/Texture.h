@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
@@ -47,15 +48,19 @@ public:
     // Whether anything is painted at that texel of an image file, counted from the top left.
     bool IsPainted(int x, int y);
 
+    // Starts to read an image file's pixels on another thread, unless they are there or on their way.
+    void Prepare();
+
     // Frees the pixels of every image that was not drawn since the last call.
     static void UnloadUnused();
 
 private:
     friend class Gpu;
 
-    using Pixels = std::unique_ptr<std::uint8_t, void (*)(void*)>;
+    using Mipmaps = std::vector<Bitmap>;
 
-    Pixels Decode() const;  // premultiplied RGBA, top row first
+    Bitmap Decode() const;
+    Mipmaps DecodeMipmaps() const;
     void Unload();
 
     std::filesystem::path file_;
@@ -65,6 +70,7 @@ private:
     std::vector<std::uint8_t> canvas_;
     int firstDirtyRow_ = 0, endDirtyRow_ = 0;
     std::vector<bool> painted_;
+    std::future<Mipmaps> prepared_;
     unsigned gpuName_ = 0;
     bool drawn_ = false;
 };

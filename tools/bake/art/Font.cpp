@@ -13,8 +13,9 @@ namespace {
 
 constexpr const char* FontFolder = "/usr/share/fonts";
 constexpr float Subpixels = 64;  // FreeType counts in sixty-fourths
-constexpr std::pair<char32_t, char32_t> Repertoire[] = {{U' ', U'~'}, {0xA0, 0xFF}, {U'–', U'—'}, {U'‘', U'’'},
-                                                        {U'“', U'”'}, {U'•', U'•'}, {U'…', U'…'}, {U'€', U'€'}};
+constexpr std::pair<char32_t, char32_t> Repertoire[] = {{U' ', U'~'}, {U'×', U'×'}, {U'é', U'é'},
+                                                        {U'©', U'©'}, {U'–', U'—'}, {U'‘', U'’'},
+                                                        {U'“', U'”'}, {U'•', U'•'}, {U'…', U'…'}};
 
 struct Letter {
     Image Picture;

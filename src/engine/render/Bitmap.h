@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+// Premultiplied RGBA texels in memory, top row first.
+class Bitmap {
+public:
+    static constexpr int Channels = 4;
+
+    static Bitmap Decode(const std::filesystem::path& file);  // throws when it is no image
+
+    glm::ivec2 Size() const { return size_; }
+    const std::uint8_t* Texel(int x, int y) const { return texels_.get() + Offset(x, y); }
+
+    // The next mipmap.
+    Bitmap Halved() const;
+
+private:
+    struct Free {
+        void operator()(void* memory) const { std::free(memory); }
+    };
+
+    std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * size_.x + x) * Channels; }
+
+    glm::ivec2 size_;
+    std::unique_ptr<std::uint8_t, Free> texels_;  // from malloc, as the decoder hands them over
+};
+
+}  // namespace engine
