@@ -48,12 +48,15 @@ protected:
 class RandomLevelTest : public LevelGeneratorTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(RandomLevelTest, AllGroundIsOneRegionAtEverySizeAndSeed) {
+    const Log::Recorder log;
     for (int seed = 0; seed < 1000; ++seed) {
         engine::SeedRandomStreams(seed);
         const Map& map = Generate(GetParam(), seed % 33);
         ASSERT_GT(GroundCount(map), 0) << "seed " << seed;
         ASSERT_TRUE(IsOneRegion(map)) << "seed " << seed;
     }
+    EXPECT_TRUE(log.Saw("No room fits in a level of 0x0"));
+    EXPECT_THAT(log.Errors, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Generators, RandomLevelTest,
