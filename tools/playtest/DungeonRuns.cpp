@@ -13,10 +13,9 @@ namespace {
 
 // How many dungeons a player has behind them on entering this one.
 int PlaceInCampaign(const std::string& id) {
-    constexpr std::string_view Order[] = {"Woods1", "Woods2", "Woods3", "Swamp1", "Swamp2",
-                                          "Swamp3", "Hills1", "Hills2", "Hills3", "Ice1"};
-    const auto place = std::ranges::find_if(Order, [&](std::string_view dungeon) { return id.starts_with(dungeon); });
-    return place == std::end(Order) ? 0 : place - std::begin(Order);
+    const auto& order = Rules::CampaignDungeons;
+    const auto place = std::ranges::find_if(order, [&](const std::string& dungeon) { return id.starts_with(dungeon); });
+    return place == order.end() ? 0 : place - order.begin();
 }
 
 // What such a player has usually bought by then.
@@ -40,7 +39,7 @@ void PackUsualGear(const std::string& id, const std::string& heroClass) {
 // Every run is a first visit, in a new game.
 void RunDungeon(Driver& driver, Report& report, const std::string& id, const std::string& heroClass, int runs) {
     int wins = 0, deaths = 0, abilities = 0, items = 0;
-    double turns = 0, heroLevels = 0;
+    double gold = 0, turns = 0, heroLevels = 0;
     for (int run = 1; run <= runs; ++run) {
         driver.NewGame(engine::Contains(id, "_") ? engine::Split(id, '_').back() : "Easy");
         PackUsualGear(id, heroClass);
@@ -53,12 +52,14 @@ void RunDungeon(Driver& driver, Report& report, const std::string& id, const std
         abilities += bot.AbilitiesUsed;
         items += bot.ItemsUsed;
         turns += AdventureController::Controller()->CurrentTurn;
+        gold += Rules::GetResource("Gold");
         heroLevels += AdventureController::Controller()->Level;
         report.Number("runs", run);
         report.Number("wins", wins);
         report.Number("deaths", deaths);
         report.Number("abilities_used", abilities);
         report.Number("items_used", items);
+        report.Number("mean_gold", gold / run);
         report.Number("mean_turns", turns / run);
         report.Number("mean_hero_level", heroLevels / run);
     }

@@ -162,6 +162,10 @@ Move Tactics::Decide() {
     }
     ++MovesOnLevel_;
     if (CanLevelUp()) return {Move::Kind::LevelUp};
+    // Some fights never end, such as one with a twin that keeps being revived: by turns, it walks away from them.
+    if (MovesOnLevel_ > LongestStay && MovesOnLevel_ / Patience % 2 == 0) {
+        if (const auto walk = Explore()) return *walk;
+    }
 
     if (std::exchange(LastPowerTurn_, Run().CurrentTurn) != Run().CurrentTurn) {
         if (WantsItem()) return {Move::Kind::Item};
@@ -205,7 +209,7 @@ std::optional<Move> Tactics::Explore() {
         const Actor* foe = FoeIn(route->Goal);
         ++StepsSpentOn_[foe ? static_cast<const void*>(foe) : route->Goal];
         // Whoever closes the last gap takes the first blow.
-        const bool letItCome = foe && route->Cost == 2 && !JustWaited_;
+        const bool letItCome = curious && foe && route->Cost == 2 && !JustWaited_;
         JustWaited_ = letItCome;
         return letItCome ? Move{} : Move{Move::Kind::Step, route->FirstStep};
     }

@@ -130,7 +130,9 @@ void AdventureController::AdvanceTurn(bool keysReachGame) {
     if (!actor.Dead && actor.IsWaiting()) return;
 
     if (!actor.DoneWithTurn()) {
-        if (!actor.IsPlayer() || !actor.AllowedToAct()) {
+        if (!actor.IsPlayer() && !actor.HasRegisteredEvent("AITakeAction")) {
+            actor.pPhysics()->SetbActed(true);  // a bystander, woken by a stray blow
+        } else if (!actor.IsPlayer() || !actor.AllowedToAct()) {
             actor.FireEvent("AITakeAction");
         } else if (!ItemQueue.empty()) {
             return HandOverNextItem();
