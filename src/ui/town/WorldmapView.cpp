@@ -20,7 +20,6 @@ struct MapNode {
     const char* ID;
     Vector2 Position;
     int MinimumStage;
-    Key Hotkey;
     std::vector<Vector2> Trail;  // leading here from the node before
 };
 
@@ -42,25 +41,28 @@ std::vector<Vector2> TrailToTheHills() {
 
 // In the order in which they open.
 const MapNode MapNodes[] = {
-    {"Woods1", {-225, 60}, 3, Key::Alpha1, {{-347, -5}, {-328, 30}, {-303, 55}}},
+    {"Woods1", {-225, 60}, 3, {{-347, -5}, {-328, 30}, {-303, 55}}},
     {"Woods2",
      {-230, -210},
      16,
-     Key::Alpha2,
      {{-152, 34}, {-134, 4}, {-126, -27}, {-128, -62}, {-138, -98}, {-152, -129}, {-169, -157}}},
-    {"Woods3", {13, -220}, 3, Key::Alpha3, {{-159, -251}, {-130, -269}, {-98, -274}, {-66, -267}}},
-    {"Swamp1", {242, -210}, 3, Key::Alpha4, {{91, -205}, {124, -195}, {157, -196}}},
+    {"Woods3", {13, -220}, 3, {{-159, -251}, {-130, -269}, {-98, -274}, {-66, -267}}},
+    {"Swamp1", {242, -210}, 3, {{91, -205}, {124, -195}, {157, -196}}},
     {"Swamp2",
      {372, -42},
      3,
-     Key::Alpha5,
      {{324, -212}, {355, -210}, {384, -200}, {404, -173}, {419, -147}, {426, -116}}},
-    {"Swamp3", {165, -20}, 3, Key::Alpha6, {{290, -14}, {252, -14}}},
-    {"Hills1", {-205, 245}, 52, Key::Alpha7, TrailToTheHills()},
-    {"Hills2", {3, 259}, 58, Key::Alpha8, {{-140, 294}, {-110, 309}, {-78, 311}}},
-    {"Hills3", {160, 195}, 3, Key::Alpha9, {{57, 197}, {84, 175}}},
-    {"Ice1", {390, 290}, 3, Key::Alpha0, {{238, 201}, {268, 197}, {298, 205}, {325, 223}}},
+    {"Swamp3", {165, -20}, 3, {{290, -14}, {252, -14}}},
+    {"Hills1", {-205, 245}, 52, TrailToTheHills()},
+    {"Hills2", {3, 259}, 58, {{-140, 294}, {-110, 309}, {-78, 311}}},
+    {"Hills3", {160, 195}, 3, {{57, 197}, {84, 175}}},
+    {"Ice1", {390, 290}, 3, {{238, 201}, {268, 197}, {298, 205}, {325, 223}}},
 };
+
+// Of the first ten nodes.
+constexpr Key NodeHotkeys[] = {Key::Alpha1, Key::Alpha2, Key::Alpha3, Key::Alpha4, Key::Alpha5,
+                               Key::Alpha6, Key::Alpha7, Key::Alpha8, Key::Alpha9, Key::Alpha0};
+static_assert(std::size(NodeHotkeys) <= std::size(MapNodes));
 
 constexpr std::pair<std::string_view, std::string_view> SideScreens[] = {
     {"Settings", "System"}, {"Back", "System"}, {"Decorate", "Decorate"},
@@ -139,9 +141,9 @@ void WorldmapView::Update() {
 }
 
 bool WorldmapView::AnyKeyDown() {
-    const auto node = std::ranges::find_if(MapNodes, InputManager::GetKeyDown, &MapNode::Hotkey);
-    if (node == std::end(MapNodes)) return false;
-    OnCommand(std::string("SelectDungeon:") + node->ID);
+    const auto key = std::ranges::find_if(NodeHotkeys, InputManager::GetKeyDown);
+    if (key == std::end(NodeHotkeys)) return false;
+    OnCommand(std::string("SelectDungeon:") + MapNodes[key - NodeHotkeys].ID);
     return true;
 }
 
