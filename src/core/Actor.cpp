@@ -85,8 +85,8 @@ std::string Actor::StripFormatting(std::string_view text) {
     std::string plain;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char letter = text[i];
-        const bool marker = letter == '&' || letter == '^';
-        if (!marker || (++i < text.size() && text[i] == letter)) plain += letter;
+        if (letter == '&' || letter == '^') ++i;  // to the colour code, or the marker's double
+        if (i < text.size() && text[i] == letter) plain += letter;
     }
     return plain;
 }

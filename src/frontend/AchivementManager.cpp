@@ -41,7 +41,7 @@ std::string DungeonTitle(const std::string& id) {
 std::string AchivementInfo::DisplayName() const {
     const AchivementTest test(Test);
     if (test.Kind != "D" && test.Kind != "D?" && test.Kind != "D*") return {};
-    const std::string goal = "Beat " + AchivementManager::GetDungeonName(test.Dungeon);
+    std::string goal = "Beat " + AchivementManager::GetDungeonName(test.Dungeon);
     if (test.Kind == "D?") return goal;
     return goal + " with " + (test.Kind == "D" ? test.Class : "every class");
 }

@@ -1,6 +1,7 @@
 #include "monsters/Relocation.h"
 
 #include "dungeon/run/ActorPhysics.h"
+#include "heroes/common/Flourishes.h"
 #include "monsters/PartTools.h"
 
 namespace QuillonAdventures::Monsters {
@@ -16,13 +17,11 @@ bool FlingAway(Actor& actor) {
     for (Cell* cell : Rules::Shuffled(actor.CurrentCell()->GetAdjacentCells(Radius, false))) {
         if (!FitsAt(actor, *cell)) continue;
         TeleportTo(actor, *cell);
-        TeleportFlash(*cell);
+        Flourish::TeleportFlash(*cell);
         return true;
     }
     return false;
 }
-
-void TeleportFlash(const Cell& cell) { cell.PlayOneoffAnimation("dararazoz/wizard_teleport", 0, {0, -54, -100}); }
 
 void TakeOffMap(Actor& actor) {
     if (Cell* cell = actor.CurrentCell()) cell->RemoveActor(actor);

@@ -24,7 +24,8 @@ TownCell& RequireCell(const TownMap& map, Vector2i at) {
 
 bool StoryAdmits(std::string_view villager) {
     const int stage = TownController::TutorialStage();
-    return !(villager == "TownSlime" && stage < 4) && !(villager == "TownSpider" && stage < 17);
+    if (villager == "TownSlime") return stage >= 4;
+    return villager != "TownSpider" || stage >= 17;
 }
 
 }  // namespace

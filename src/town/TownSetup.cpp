@@ -32,6 +32,7 @@
 #include "ui/framework/InputManager.h"
 #include "ui/framework/PieMenu.h"
 #include "ui/framework/ViewManager.h"
+#include "Catalogues.h"
 #include "ui/town/PickEquipmentView.h"
 
 namespace QuillonAdventures {
@@ -56,16 +57,6 @@ void StartServices() {
     IAPManager::Init();
     FlagManager::Init();
     MetricsManager::LogEvent("Navigate:EnterTown");
-}
-
-void LoadCatalogues() {
-    ActorFactory::LoadBlueprints();
-    DungeonFactory::LoadBlueprints();
-    QuestFactory::LoadBlueprints();
-    DialogFactory::LoadBlueprints();
-    ClassManager::Init();
-    BuildingManager::Init();
-    EncounterManager::Init();
 }
 
 engine::Object CreateTileMesh(const TownMap& map, std::string_view name, float depth, bool pickable) {

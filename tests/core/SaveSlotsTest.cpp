@@ -113,7 +113,9 @@ TEST_F(SaveSlotsTest, BeingKilledWhileSavingLeavesAFileThatLoads) {
     for (int round = 0; round < 200; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        while (saver == 0) Rules::AddResource("Gold", 1);
+        if (saver == 0) {
+            while (true) Rules::AddResource("Gold", 1);
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(Rules::Random(500, 8000)));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);

@@ -38,7 +38,7 @@ TEST_F(SoundTest, DoublePitchIsAnOctaveUpAndHalfAsLong) {
     source.Clip = &tone;
     source.Pitch = 2;
     source.Play();
-    EXPECT_NEAR(Listen(0.25f).Cycles, 441 * 2 / 4, 2);
+    EXPECT_NEAR(Listen(0.25f).Cycles, 441 * 2 * 0.25, 2);
     Listen(0.26f);
     EXPECT_EQ(Listen(0.1f).Peak, 0);
 }

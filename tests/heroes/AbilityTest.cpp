@@ -1,6 +1,6 @@
 // Every ability on a roster, at every rank, used through the dungeon's own commands.
 
-#include "HeroArena.h"
+#include "heroes/HeroArena.h"
 #include "dungeon/run/StatusEffects.h"
 #include "heroes/archer/ClassArcher.h"
 #include "heroes/farmer/ClassFarmer.h"

@@ -1,6 +1,6 @@
 // The class catalogue, the level rules, and the items as the data describes them.
 
-#include "HeroArena.h"
+#include "heroes/HeroArena.h"
 #include "core/Rules.h"
 #include "dungeon/run/EncounterManager.h"
 #include "heroes/ClassManager.h"

@@ -1,6 +1,6 @@
 // Potions and scrolls, used through the item dialog.
 
-#include "HeroArena.h"
+#include "heroes/HeroArena.h"
 #include "dungeon/run/EncounterManager.h"
 #include "dungeon/run/StatusEffects.h"
 #include "heroes/consumables/ViewUseItem.h"

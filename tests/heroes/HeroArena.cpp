@@ -1,6 +1,7 @@
-#include "HeroArena.h"
+#include "heroes/HeroArena.h"
 
 #include "core/Effect.h"
+#include "support/SweepLevel.h"
 #include "presentation/ParticleManager.h"
 
 namespace QuillonAdventures {
@@ -14,18 +15,6 @@ constexpr const char* ArenaFoes = R"(<objects>
   <object Name="TestGiant" Inherits="TestFoe"><part Name="ActorPhysics" Size="2"/></object>
   <object Name="TestStoryFoe" Inherits="TestFoe"><tag Name="Invulnerable"/></object>
 </objects>)";
-
-void ClearField(const Map& map) {
-    for (Cell* cell : map.AllCells()) {
-        for (Actor* actor : std::vector(cell->Actors)) {
-            if (!actor->IsPlayer()) actor->Destroy();
-        }
-        const bool border = cell->x == 0 || cell->y == 0 || cell->x == map.Width - 1 || cell->y == map.Height - 1;
-        cell->Wall = border ? WallTypes::Tree : WallTypes::Open;
-        cell->Floor = FloorTypes::Floor;
-        if (!cell->Visible()) cell->SetVisible(true);
-    }
-}
 
 }  // namespace
 
@@ -45,7 +34,7 @@ void HeroArena::Reset() {
     Actor& hero = Hero::Self();
     Hero::SelectMelee();
     ParticleManager::Clear();
-    ClearField(Level());
+    SweepLevel(Level(), {1, 1}, {Level().Width - 2, Level().Height - 2});
     for (IPart* part : std::vector(hero.Parts())) {
         if (IsMod(part->Name())) hero.RemovePart(part);
     }

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "HeroArena.h"
+#include "heroes/HeroArena.h"
 #include "core/PartRegistry.h"
 #include "core/Rules.h"
 #include "dungeon/run/StatusEffects.h"

@@ -1,6 +1,6 @@
 // The abilities that no roster lists, and the mods that only they set off.
 
-#include "HeroArena.h"
+#include "heroes/HeroArena.h"
 #include "dungeon/run/StatusEffects.h"
 #include "heroes/farmer/SpareFarmerAbilities.h"
 #include "heroes/thief/SpareThiefAbilities.h"

@@ -11,6 +11,7 @@
 #include "dungeon/run/Combat.h"
 #include "dungeon/run/StatusEffects.h"
 #include "monsters/Brain.h"
+#include "support/SweepLevel.h"
 #include "support/GameTest.h"
 
 namespace QuillonAdventures {
@@ -28,15 +29,7 @@ protected:
         game.NewGame(difficulty);
         game.EnterDungeon("Woods1_" + difficulty);
         game.AwaitView("Dungeon");
-        for (Cell* cell : Run().CurrentMap->AllCells()) {
-            for (Actor* actor : std::vector(cell->Actors)) {
-                if (!actor->IsPlayer()) actor->Destroy();
-            }
-            const bool inside = cell->x >= 1 && cell->x <= RoomWidth && cell->y >= 1 && cell->y <= RoomHeight;
-            cell->Wall = inside ? WallTypes::Open : WallTypes::Tree;
-            cell->Floor = FloorTypes::Floor;
-            cell->SetVisible(true);
-        }
+        SweepLevel(*Run().CurrentMap, {1, 1}, {RoomWidth, RoomHeight});
         At(5, 5).AddActor(Hero());
         Hero().pPhysics()->HurryWalk();
         Hero().GetPart<Combat>()->MaxHealth_ = HeroHealth;

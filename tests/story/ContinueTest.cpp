@@ -44,6 +44,7 @@ protected:
                 errand();
                 done = true;
             } catch (const Quit&) {
+                done = false;
             }
             game.OnFrame = {};
         }

@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "Game.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "playtest/Driver.h"
 #include "engine/storage/Resources.h"
 
 namespace QuillonAdventures {
@@ -25,10 +25,7 @@ protected:
         while (frames-- > 0) engine_.RunFrame(1 / 60.0f);
     }
 
-    const std::filesystem::path saves = [] {
-        std::string name = std::filesystem::temp_directory_path() / "quillon-test-XXXXXX";
-        return std::string(mkdtemp(name.data()));
-    }();
+    const std::filesystem::path saves = Playtest::MakeTemporaryFolder();
 
 private:
     engine::Log::Recorder logged_{engine::Log::Recorder::Echo::Yes};

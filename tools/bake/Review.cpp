@@ -111,8 +111,8 @@ private:
         const Box box = pictures_.at(placed.Picture).Visible;
         if (box.Width == 0) return;
         const cairo_matrix_t matrix = MatrixOf(placed);
-        for (const int corner : {0, 1, 2, 3}) {
-            double x = box.X + corner % 2 * box.Width, y = box.Y + corner / 2 * box.Height;
+        for (const auto& [right, down] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+            double x = box.X + right * box.Width, y = box.Y + down * box.Height;
             cairo_matrix_transform_point(&matrix, &x, &y);
             extent.Include(x, y);
         }

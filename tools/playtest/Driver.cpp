@@ -27,12 +27,6 @@ namespace Input = engine::Input;
 constexpr float PhoneDpi = 420;
 constexpr std::chrono::sys_days FirstDay = std::chrono::year(2030) / 6 / 1;
 
-std::filesystem::path MakeTemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "quillon-playtest-XXXXXX";
-    if (!mkdtemp(name.data())) throw engine::Error("Could not make the folder {}", name);
-    return name;
-}
-
 bool IsCommand(engine::Object object) { return FiresOnFingerDown(object.Name()) || FiresOnTap(object.Name()); }
 
 // A point of the screen at which a touch would reach that control.
@@ -42,7 +36,7 @@ std::optional<Vector2> UncoveredPointOf(engine::Object control) {
     for (const float y : {0.5f, 0.2f, 0.8f}) {
         for (const float x : {0.5f, 0.2f, 0.8f}) {
             const Vector3 inWorld = control.ToWorld({collider->LocalBox().At({x, y}), 0});
-            const Vector2 point = engine::Camera::Interface().WorldToScreen(inWorld);
+            Vector2 point = engine::Camera::Interface().WorldToScreen(inWorld);
             if (!Rect::Between({}, engine::Screen::Size()).Contains(point)) continue;
             const engine::Object hit = ViewManager::HitTest(point);
             if (hit && hit.Name() == control.Name()) return point;
@@ -52,6 +46,12 @@ std::optional<Vector2> UncoveredPointOf(engine::Object control) {
 }
 
 }  // namespace
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "quillon-playtest-XXXXXX";
+    if (!mkdtemp(name.data())) throw engine::Error("Could not make the folder {}", name);
+    return name;
+}
 
 double ProcessorMilliseconds(const Action& work) {
     const auto now = [] {

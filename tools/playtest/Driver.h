@@ -38,6 +38,9 @@ class Stall : public engine::Error {
     using Error::Error;
 };
 
+// The caller removes it.
+std::filesystem::path MakeTemporaryFolder();
+
 // The time that this thread spends on `work`.
 double ProcessorMilliseconds(const Action& work);
 

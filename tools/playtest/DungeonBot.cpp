@@ -92,11 +92,10 @@ bool DungeonBot::Advance() {
     const std::string view = Driver_.ViewID();
     if (!AdventureController::Controller() || BotRun().IsClosed() || view == "DungeonComplete") return false;
     WatchForStall();
-    if (!BotRun().bStarted || BotRun().Closing || BotRun().bLoadNextMap || view == "Blank") {
-        Driver_.Step();
-    } else if (view != "Dungeon") {
+    const bool betweenLevels = !BotRun().bStarted || BotRun().Closing || BotRun().bLoadNextMap || view == "Blank";
+    if (!betweenLevels && view != "Dungeon") {
         AnswerView(view);
-    } else if (!HeroMayAct() || FollowTutorial()) {
+    } else if (betweenLevels || !HeroMayAct() || FollowTutorial()) {
         Driver_.Step();
     } else {
         Make(Tactics_.Decide());

@@ -32,7 +32,7 @@ std::optional<Route> FindRoute(const Cell& from, const std::function<bool(const 
     std::multimap<int, Route> open{{0, {&from, "", 0}}};
     std::set<const Cell*> reached;
     while (!open.empty()) {
-        const Route route = open.extract(open.begin()).mapped();
+        Route route = open.extract(open.begin()).mapped();
         const Cell& cell = *route.Goal;
         if (!reached.insert(&cell).second) continue;
         if (&cell != &from) {

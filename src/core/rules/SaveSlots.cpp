@@ -92,7 +92,8 @@ bool LoadGame(int slot) {
     } catch (const std::exception& error) {
         throw engine::Error("{} is damaged: {}", SaveFileName(slot), error.what());
     }
-    if (!engine::Files::Write(SlotFile(slot) += ".lastgood", *text)) {
+    const auto copy = SlotFile(slot) += ".lastgood";
+    if (!engine::Files::Write(copy, *text)) {
         Log::Error("savelastgood->{} could not be copied", SaveFileName(slot));
     }
     return true;

@@ -43,6 +43,7 @@
 #include "ui/dungeon/ViewInventory.h"
 #include "ui/dungeon/ViewLevelUp.h"
 #include "ui/dungeon/ViewPickGear.h"
+#include "Catalogues.h"
 #include "ui/dungeon/ViewTargetedAbility.h"
 
 namespace QuillonAdventures {
@@ -60,16 +61,6 @@ void StartDungeonServices() {
     SpriterAnimationManager::LoadAllAnimations();
     Combat::KilledThisTurn = Combat::AlliesKilledThisTurn = 0;
     Brain::Scary = Brain::Rage = 0;
-}
-
-void LoadDungeonCatalogues() {
-    ActorFactory::LoadBlueprints();
-    DungeonFactory::LoadBlueprints();
-    QuestFactory::LoadBlueprints();
-    DialogFactory::LoadBlueprints();
-    ClassManager::Init();
-    BuildingManager::Init();
-    EncounterManager::Init();
 }
 
 // A second attempt keeps what the first began with.
@@ -147,7 +138,7 @@ engine::Routine AdventureController::Setup() {
     ParticleManager::Init(ParticlePoolSize);
     co_yield engine::NextFrame;
 
-    LoadDungeonCatalogues();
+    LoadCatalogues();
     co_yield engine::NextFrame;
 
     CreateHero();

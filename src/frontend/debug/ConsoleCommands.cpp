@@ -62,7 +62,7 @@ AdventureController& DungeonRun() { return *AdventureController::Controller(); }
 Cell& HeroCell() { return *AdventureController::Player()->CurrentCell(); }
 Combat& HeroCombat() { return *AdventureController::Player()->GetPart<Combat>(); }
 
-const std::string& KnownBlueprint(const std::string& name) {
+std::string KnownBlueprint(const std::string& name) {
     if (!ActorFactory::FindBlueprint(name)) throw engine::Error("There is no blueprint {}", name);
     return name;
 }

@@ -154,8 +154,8 @@ void MainMenuView::ChooseLine(int line) {
 }
 
 void MainMenuView::ChooseMainLine(int line) {
-    enum { Continue, NewGame, Quit, Credits };
-    switch (line) {
+    enum MainLine : int { Continue, NewGame, Quit, Credits };
+    switch (static_cast<MainLine>(line)) {
         case Continue:
             if (Rules::AnySlotExists()) SetState(MenuState::PickSlotContinue);
             break;

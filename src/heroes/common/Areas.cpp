@@ -65,7 +65,8 @@ Cell* NearestCell(const Cell& center, int farthest, const CellTest& passes) {
 
 float RippleDelay(std::size_t index) {
     constexpr std::size_t CellsPerStep = 3;
-    return 0.1f * static_cast<float>(index / CellsPerStep);
+    const std::size_t step = index / CellsPerStep;
+    return 0.1f * static_cast<float>(step);
 }
 
 ActorList OthersIn(const CellList& cells) {

@@ -1,6 +1,7 @@
 #include "dungeon/run/StatusEffects.h"
 #include "monsters/PartTools.h"
 #include "monsters/Relocation.h"
+#include "heroes/common/Flourishes.h"
 #include "presentation/SoundManager.h"
 
 namespace QuillonAdventures {
@@ -83,7 +84,7 @@ private:
         SoundManager::PlaySound("teleport");
         for (const Cell* cell : center->GetAllAdjacentCellsIncludingThis()) {
             if (Actor* fighter = cell->CombatObject()) {
-                TeleportFlash(*cell);
+                Flourish::TeleportFlash(*cell);
                 FlingAway(*fighter);
             }
         }

@@ -5,6 +5,7 @@
 #include "monsters/PartTools.h"
 #include "monsters/Relocation.h"
 #include "presentation/SoundManager.h"
+#include "heroes/common/Flourishes.h"
 #include "presentation/effects/Throw.h"
 
 namespace QuillonAdventures {
@@ -70,7 +71,7 @@ private:
 
         self.After(FlingDelay, [&target] {
             if (target.Dead || !target.CurrentCell()) return;
-            TeleportFlash(*target.CurrentCell());
+            Flourish::TeleportFlash(*target.CurrentCell());
             SoundManager::PlaySound("teleport");
             FlingAway(target);
         });

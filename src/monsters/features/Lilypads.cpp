@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "monsters/PartTools.h"
 #include "monsters/Relocation.h"
+#include "heroes/common/Flourishes.h"
 #include "monsters/Spawning.h"
 
 namespace QuillonAdventures {
@@ -67,7 +68,7 @@ class LilypadTeleport : public Lilypad {
         TeleportTo(visitor, to);
         EndTurn(visitor);
         Hero().PlaySound("teleport");
-        TeleportFlash(from);
+        Flourish::TeleportFlash(from);
     }
 
     void Trodden(Cell& cell, Actor& visitor) const override {

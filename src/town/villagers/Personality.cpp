@@ -72,7 +72,7 @@ public:
     }
 
     ThoughtIcon Icon() const override {
-        constexpr ThoughtIcon Present{"ChristmasAtlas,Present", {0, 92}, 0.75f};
+        static constexpr ThoughtIcon Present{"ChristmasAtlas,Present", {0, 92}, 0.75f};
         if (!QuestManager::HasQuest(Quest)) return Present;
         if (Unfound() == YulePresent::SetCount) return {"TownBaseAtlas1,ex_mark", {-2, 86}, 0.75f};
         if (YulePresent::PresentsBuilt() == YulePresent::SetCount) return Present;

@@ -112,6 +112,7 @@ void ResultRewardTile::AddAward(char kind, const std::string& id) {
                 Log::Error("Invalid skill: {}", Resource);
             }
             return;
+        default: return;
     }
 }
 

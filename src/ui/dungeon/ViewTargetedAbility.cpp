@@ -114,8 +114,8 @@ void ViewTargetedAbility::OnTileTapped(Vector2i tile) {
 void ViewTargetedAbility::OnCompass(const std::string& direction) {
     if (direction == "_") return OnOk();
     if (Shape == AimShape::Direction) return CallCopyOf(OnSelectedDirection, direction);
-    const Vector2i from =
-        Selected == Nowhere || !(Shape == AimShape::Cell || IsAreaShape(Shape)) ? AimOrigin() : Selected;
+    const bool roams = Shape == AimShape::Cell || IsAreaShape(Shape);
+    const Vector2i from = roams && Selected != Nowhere ? Selected : AimOrigin();
     const Vector2i step = Rules::DirectionOffset(direction);
     Select(from.x + step.x, from.y + step.y);
 }

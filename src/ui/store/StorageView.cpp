@@ -68,12 +68,14 @@ void StorageView::ShowCards(const std::vector<std::string>& items) {
     NavGrid = GridWithTabs(1 + count / perRow);
     for (int i = 0; i < count; ++i) {
         const std::string id = "Item_" + items[i];
-        const Vector3 offset(60 + i % perRow * step.x, PageTop() - i / perRow * step.y, 30);
+        const int row = i / perRow, column = i % perRow;
+        const Vector3 offset(60 + column * step.x, PageTop() - row * step.y, 30);
         Page().Add<ItemCardControl>(id, items[i], offset, scale).Anchor = TopLeft;
-        NavGrid[i / perRow].push_back("BuildingPanel," + id);
+        NavGrid[row].push_back("BuildingPanel," + id);
     }
     if (count > 0) firstEntry_ = NavGrid[0][1];
-    Page().SetScrollMax(step.y * (count / perRow) - 50);
+    const int fullRows = count / perRow;
+    Page().SetScrollMax(step.y * fullRows - 50);
     if (count > MostCardsUnscrolled) AddScrollbar();
 }
 

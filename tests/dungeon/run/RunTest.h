@@ -11,6 +11,7 @@
 #include "dungeon/run/Combat.h"
 #include "support/GameTest.h"
 #include "ui/framework/ViewManager.h"
+#include "support/SweepLevel.h"
 #include "ui/town/PickEquipmentView.h"
 
 namespace QuillonAdventures {
@@ -51,13 +52,8 @@ protected:
         PickEquipmentView::ChooseStarterKit("Farmer");
         PickEquipmentView::Accessory = PickEquipmentView::Consumable = "";
         game.EnterDungeon("Woods1_Easy");
-        for (Cell* cell : Dungeon().CurrentMap->AllCells()) {
-            for (Actor* actor : std::vector(cell->Actors)) {
-                if (!actor->IsPlayer()) actor->Destroy();
-            }
-            cell->Wall = cell->Floor = 0;
-            cell->SetVisible(true);
-        }
+        const Map& level = *Dungeon().CurrentMap;
+        SweepLevel(level, {0, 0}, {level.Width - 1, level.Height - 1});
         At(0, 0).AddActor(Hero());
         Hero().pPhysics()->HurryWalk();
         AwaitHeroTurn();

@@ -78,7 +78,7 @@ ViewAnimationButton::ViewAnimationButton(std::string_view animation, ViewControl
 
 void ViewAnimationButton::Disable() {
     ViewAnimation::Disable();
-    ViewControl::Disable();
+    ViewControl::Disable();  // NOLINT(bugprone-parent-virtual-call): ViewAnimation leaves this out
 }
 
 }  // namespace QuillonAdventures
