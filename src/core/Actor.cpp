@@ -3,7 +3,6 @@
 #include "core/Actor.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/GameController.h"
 #include "core/IPart.h"

@@ -2,7 +2,6 @@
 #include "core/FlagManager.h"
 #include "core/GameController.h"
 #include "core/Rules.h"
-#include "core/blueprints/ActorFactory.h"
 #include "dungeon/map/DungeonFactory.h"
 #include "dungeon/run/AdventureController.h"
 #include "dungeon/run/Combat.h"

@@ -1,6 +1,5 @@
 #include "core/Rules.h"
 #include "story/DialogFactory.h"
-#include "story/ViewChat.h"
 #include "support/GameTest.h"
 #include "ui/framework/ViewManager.h"
 

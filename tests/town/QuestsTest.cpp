@@ -1,5 +1,4 @@
 #include "town/TownTest.h"
-#include "town/jobs/JobController.h"
 #include "town/quests/QuestManager.h"
 
 namespace QuillonAdventures {

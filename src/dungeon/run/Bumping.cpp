@@ -4,7 +4,6 @@
 #include "dungeon/run/AdventureController.h"
 #include "dungeon/run/Combat.h"
 #include "dungeon/run/Movement.h"
-#include "heroes/BaseAdventuringClass.h"
 #include "heroes/abilities/BaseAdventuringAbility.h"
 #include "monsters/Brain.h"
 

@@ -4,7 +4,6 @@
 #include "core/Rules.h"
 #include "dungeon/run/ActorPhysics.h"
 #include "heroes/archer/ClassArcher.h"
-#include "heroes/common/Areas.h"
 #include "heroes/common/Flourishes.h"
 #include "heroes/common/Hero.h"
 #include "heroes/common/WeaponTriggers.h"

@@ -14,7 +14,6 @@
 #include "ui/framework/Controls.h"
 #include "ui/framework/InputManager.h"
 #include "ui/framework/ViewManager.h"
-#include "ui/framework/WordWrap.h"
 
 namespace QuillonAdventures {
 

@@ -6,7 +6,6 @@
 #include "dungeon/run/ActorPhysics.h"
 #include "heroes/common/Areas.h"
 #include "heroes/common/Flourishes.h"
-#include "heroes/common/Hero.h"
 
 namespace QuillonAdventures {
 

@@ -1,7 +1,6 @@
 #include "heroes/warrior/ClassWarriorShieldWall.h"
 
 #include "dungeon/run/StatusEffects.h"
-#include "heroes/common/Hero.h"
 
 namespace QuillonAdventures {
 

@@ -1,4 +1,3 @@
-#include <algorithm>
 
 #include "core/blueprints/ActorFactory.h"
 #include "dungeon/run/ActorPhysics.h"

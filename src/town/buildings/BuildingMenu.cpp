@@ -1,6 +1,5 @@
 #include "town/buildings/BuildingMenu.h"
 
-#include <algorithm>
 #include <array>
 
 #include "core/Actor.h"

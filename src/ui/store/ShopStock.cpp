@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/Rules.h"
-#include "core/blueprints/ActorFactory.h"
 #include "ui/town/CardPieces.h"
 
 namespace QuillonAdventures {

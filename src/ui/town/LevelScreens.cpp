@@ -2,7 +2,6 @@
 
 #include "core/Actor.h"
 #include "heroes/ClassManager.h"
-#include "presentation/SpriteManager.h"
 #include "town/TownController.h"
 #include "town/buildings/BuildingManager.h"
 #include "town/buildings/BuildingParts.h"

@@ -1,6 +1,5 @@
 #include "dungeon/run/RunTest.h"
 #include "dungeon/run/StatusEffects.h"
-#include "heroes/BaseAdventuringClass.h"
 
 namespace QuillonAdventures {
 namespace {
