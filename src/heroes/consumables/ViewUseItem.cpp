@@ -79,7 +79,7 @@ void ViewUseItem::CreateControls() {
 }
 
 void ViewUseItem::SetItem(std::string_view id) {
-    Item_ = id;
+    item_ = id;
     ViewControl& dialog = (*this)["Dialog"];
     dialog.Child<ViewLabel>("Title").SetText(ItemTag(id, "DisplayName"));
     dialog.Child<ViewImage>("Image").SetImage(ItemTag(id, "Image"));
@@ -148,18 +148,18 @@ bool ViewUseItem::OnCommand(std::string_view command) {
 }
 
 void ViewUseItem::Use() {
-    if (const auto aimed = AimedConsumables.find(Item_); aimed != AimedConsumables.end()) {
+    if (const auto aimed = AimedConsumables.find(item_); aimed != AimedConsumables.end()) {
         // A cancelled scroll stays in the slot or, if it was a find, is offered again.
         const Action emptySlot = [fromSlot = InventoryItem] {
             if (fromSlot) Hero::Dungeon().SetItemSlot("");
         };
-        const Action handBack = [fromSlot = InventoryItem, item = Item_] {
+        const Action handBack = [fromSlot = InventoryItem, item = item_] {
             if (!fromSlot)
                 Flourish::SendToHero(Hero::Here(), ItemTag(item, "Image"), "CollectLog", "Consumable:" + item);
         };
         return aimed->second(Hero::Self(), emptySlot, handBack);
     }
-    if (const auto instant = InstantConsumables.find(Item_); instant != InstantConsumables.end()) {
+    if (const auto instant = InstantConsumables.find(item_); instant != InstantConsumables.end()) {
         instant->second(Hero::Self());
         Manager->SetView("Dungeon");
     }
@@ -172,7 +172,7 @@ void ViewUseItem::SpendSlotUse() {
     --dungeon.UsesLeft;
     dungeon.DungeonView()["ItemButton"]["Item"]
         .Child<ViewLabel>("ItemText")
-        .SetText(fmt::format("{} ({} sips)", ItemTag(Item_, "DisplayName"), dungeon.UsesLeft));
+        .SetText(fmt::format("{} ({} sips)", ItemTag(item_, "DisplayName"), dungeon.UsesLeft));
 }
 
 void ViewUseItem::Keep() {
@@ -181,7 +181,7 @@ void ViewUseItem::Keep() {
         if (!dungeon.ItemSlot().empty()) dungeon.SpawnLoot(Hero::Here(), CashedItemGoldRolls, "");
         // Emptied first, so that a second potion of the same kind comes with fresh sips.
         dungeon.SetItemSlot("");
-        dungeon.SetItemSlot(Item_);
+        dungeon.SetItemSlot(item_);
     }
     Manager->SetView("Dungeon");
 }
@@ -190,7 +190,7 @@ void ViewUseItem::Discard() {
     AdventureController& dungeon = Hero::Dungeon();
     if (InventoryItem) dungeon.SetItemSlot("");
     if (CanReroll()) {
-        const bool potion = engine::Contains(Item_, "Potion");
+        const bool potion = engine::Contains(item_, "Potion");
         dungeon.SpawnLoot(Hero::Here(), 0, potion ? "Table:JarContents_Potions" : "Table:JarContents_Scrolls");
     } else {
         dungeon.SpawnLoot(Hero::Here(), CashedItemGoldRolls, "");

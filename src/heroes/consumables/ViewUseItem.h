@@ -16,7 +16,7 @@ public:
     // True for the item in the quick slot, false for a new find that is offered in its place.
     bool InventoryItem = true;
 
-    const std::string& Item() const { return Item_; }
+    const std::string& Item() const { return item_; }
     void SetItem(std::string_view id);
     const std::string& Text() const { return Text_; }
     void SetText(std::string_view text);
@@ -36,7 +36,7 @@ private:
     void Discard();
     void SpendSlotUse();
 
-    std::string Item_;
+    std::string item_;
     std::string Text_;
 };
 
