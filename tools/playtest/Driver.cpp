@@ -47,6 +47,10 @@ std::optional<Vector2> UncoveredPointOf(engine::Object control) {
 
 }  // namespace
 
+std::string DifficultyOf(std::string_view dungeon) {
+    return engine::Contains(dungeon, "_") ? engine::Split(dungeon, '_').back() : "Easy";
+}
+
 std::filesystem::path MakeTemporaryFolder() {
     std::string name = std::filesystem::temp_directory_path() / "quillon-playtest-XXXXXX";
     if (!mkdtemp(name.data())) throw engine::Error("Could not make the folder {}", name);
@@ -258,7 +262,7 @@ void Driver::LoadScene(std::string_view name) {
 }
 
 void Driver::EnterDungeon(std::string_view id, std::string_view heroClass, int level) {
-    if (!Rules::currentState()) NewGame(engine::Contains(id, "_") ? engine::Split(id, '_').back() : "Easy");
+    if (!Rules::currentState()) NewGame(DifficultyOf(id));
     // Gear that the caller has chosen for this class is kept.
     if (std::exchange(PickClassView::SelectedClass, heroClass) != heroClass)
         PickEquipmentView::ChooseStarterKit(heroClass);

@@ -38,6 +38,9 @@ class Stall : public engine::Error {
     using Error::Error;
 };
 
+// "Hard" for "Woods1_Hard". The tutorial, whose id names none, is Easy.
+std::string DifficultyOf(std::string_view dungeon);
+
 // The caller removes it.
 std::filesystem::path MakeTemporaryFolder();
 

@@ -41,7 +41,7 @@ void RunDungeon(Driver& driver, Report& report, const std::string& id, const std
     int wins = 0, deaths = 0, abilities = 0, items = 0;
     double gold = 0, turns = 0, heroLevels = 0;
     for (int run = 1; run <= runs; ++run) {
-        driver.NewGame(engine::Contains(id, "_") ? engine::Split(id, '_').back() : "Easy");
+        driver.NewGame(DifficultyOf(id));
         PackUsualGear(id, heroClass);
         driver.EnterDungeon(id, heroClass);
         DungeonBot bot(driver);

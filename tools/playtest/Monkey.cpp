@@ -65,11 +65,10 @@ private:
     }
 
     void GoToDungeon() {
-        constexpr std::array Classes{"Farmer", "Warrior", "Archer", "Thief", "Wizard", "Vampire"};
         DungeonFactory::LoadBlueprints();
         const std::string id = AnyOf(DungeonFactory::Dungeons().Keys());
         const bool tutorial = id.starts_with("Tutorial");
-        const std::string heroClass = tutorial ? "Farmer" : AnyOf(Classes);
+        const std::string heroClass = tutorial ? "Farmer" : AnyOf(Rules::HeroClasses);
         driver_.EnterDungeon(id, heroClass, Between(1, DungeonFactory::Find(id)->LevelBlueprints.size()));
         if (!tutorial && Coin()) DebugConsole::Execute("xp");
         Note(fmt::format("enters {} as {}", id, heroClass));

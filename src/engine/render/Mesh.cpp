@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <utility>
 #include "engine/render/DrawList.h"
 
 namespace engine {

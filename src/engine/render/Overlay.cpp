@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/input/Bindings.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"

@@ -1,5 +1,6 @@
 #include "engine/storage/Records.h"
 
+#include <utility>
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/storage/Files.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Actor.h"
 #include "core/Rules.h"
 #include "dungeon/run/ActorPhysics.h"
 #include "heroes/common/Areas.h"

@@ -1,5 +1,6 @@
 #include "heroes/warrior/ClassWarriorShieldWall.h"
 
+#include "core/Actor.h"
 #include "dungeon/run/StatusEffects.h"
 
 namespace QuillonAdventures {

@@ -56,7 +56,7 @@ int BuildEveryLevel(Driver& driver) {
     int levels = 0;
     DungeonFactory::LoadBlueprints();
     for (const auto& [id, dungeon] : DungeonFactory::Dungeons()) {
-        driver.NewGame(engine::Contains(id, "_") ? engine::Split(id, '_').back() : "Easy");
+        driver.NewGame(DifficultyOf(id));
         for (const auto& [number, level] : dungeon.LevelBlueprints) {
             const std::size_t errors = driver.Logged.Errors.size();
             engine::Guarded("", [&] { driver.EnterDungeon(id, "Farmer", number); });
