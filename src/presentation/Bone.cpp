@@ -22,7 +22,9 @@ Bone::Bone(engine::Object object, bool visible, Actor* parent) : BoneObject(obje
 }
 
 Bone::Bone(std::string_view atlas, std::string_view tile, bool visible, Actor* parent, bool clickable, bool reusable)
-    : Bone(MakeBoneSprite(fmt::format("{},{}", atlas, tile), clickable, reusable), visible, parent) {}
+    : Bone(MakeBoneSprite(fmt::format("{},{}", atlas, tile), clickable, reusable), visible, parent) {
+    if (!parent) Log::Error("NULL Parent During Bone Creation(3)");
+}
 
 Vector3 Bone::Offset() const { return BoneObject ? BoneObject.LocalPosition() : Vector3{}; }
 

@@ -8,6 +8,8 @@
 namespace QuillonAdventures::Geometry {
 namespace {
 
+constexpr std::array<Vector2, 4> TileCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+
 // Where the bottom left corner of a rectangle lies when its anchor is on the origin.
 Vector2 CornerOf(Vector2 size, Plane2AnchorPoint anchor) {
     static const std::array<Vector2, 9> anchors{
@@ -113,19 +115,39 @@ engine::Object CreatePlane2(float width, float length, int widthSegments, int le
 engine::MeshData CreateQuadMesh(float size) { return engine::MeshData::Quad({-size, -size, 2 * size, 2 * size}); }
 
 engine::MeshData CreatePlane(int tileHeight, int tileWidth, int gridHeight, int gridWidth) {
-    constexpr Color slate{0.2f, 0.3f, 0.4f, 0.9f};
     engine::MeshData mesh;
+    int index = 0;
     for (int column = 0; column < gridWidth; ++column) {
         for (int row = 0; row < gridHeight; ++row) {
-            const int first = static_cast<int>(mesh.Vertices.size());
-            for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
-                AddVertex(mesh, {(Vector2(column, row) + corner) * Vector2(tileWidth, tileHeight), 0}, corner);
-            }
-            AddTriangles(mesh, {first + 2, first + 1, first, first, first + 3, first + 2});
+            AddVertices(tileHeight, tileWidth, row, column, mesh);
+            index = AddTriangles(index, mesh);
+            AddColors(mesh);
+            AddUvs(0, 1, 1, mesh, 0);
         }
     }
-    mesh.Colors.assign(mesh.Vertices.size(), slate);
     return mesh;
+}
+
+void AddVertices(int tileHeight, int tileWidth, int y, int x, engine::MeshData& mesh) {
+    for (const Vector2& corner : TileCorners) {
+        mesh.Vertices.emplace_back((Vector2(x, y) + corner) * Vector2(tileWidth, tileHeight), 0);
+    }
+}
+
+int AddTriangles(int index, engine::MeshData& mesh) {
+    AddTriangles(mesh, {index + 2, index + 1, index, index, index + 3, index + 2});
+    return index + static_cast<int>(TileCorners.size());
+}
+
+void AddColors(engine::MeshData& mesh) {
+    constexpr Color slate{0.2f, 0.3f, 0.4f, 0.9f};
+    mesh.Colors.insert(mesh.Colors.end(), TileCorners.size(), slate);
+}
+
+void AddUvs(int tileRow, float tileSizeY, float tileSizeX, engine::MeshData& mesh, int tileColumn) {
+    for (const Vector2& corner : TileCorners) {
+        mesh.Coords.push_back((Vector2(tileColumn, tileRow) + corner) * Vector2(tileSizeX, tileSizeY));
+    }
 }
 
 }  // namespace QuillonAdventures::Geometry

@@ -42,5 +42,10 @@ engine::MeshData CreateQuadMesh(float size);
 
 // A grid of separate tiles, each showing the whole texture.
 engine::MeshData CreatePlane(int tileHeight, int tileWidth, int gridHeight, int gridWidth);
+// Its steps, each adding one tile's worth. AddTriangles gives the index of the next tile's first vertex.
+void AddVertices(int tileHeight, int tileWidth, int y, int x, engine::MeshData& mesh);
+int AddTriangles(int index, engine::MeshData& mesh);
+void AddColors(engine::MeshData& mesh);
+void AddUvs(int tileRow, float tileSizeY, float tileSizeX, engine::MeshData& mesh, int tileColumn);
 
 }  // namespace QuillonAdventures::Geometry

@@ -63,6 +63,12 @@ void Skeleton::SetSprite(int index, std::string_view atlas, std::string_view spr
     bone.SetbFlipped(hflip_);
 }
 
+void Skeleton::SetSprite(int index, std::string_view atlas, int element) {
+    Bone& bone = *Bones.at(index);
+    SpriteManager::SetSprite(bone.BoneObject, atlas, element);
+    bone.SetbFlipped(hflip_);
+}
+
 Bone* Skeleton::TakeBody() {
     if (BodyObject() == SkeletonRoot) return nullptr;
     Bone* body = std::exchange(Bones.front(), &emptyBody_);

@@ -39,6 +39,7 @@ public:
     int AddBone(Bone* bone);
     void SetBone(int index, Bone* bone);
     void SetSprite(int index, std::string_view atlas, std::string_view sprite);
+    void SetSprite(int index, std::string_view atlas, int element);
     Bone* TakeBody();  // detaches it and leaves an empty one; null when there is nothing to take
 
     // Both hand animations back to their pools, which runs their completions. Destroy leaves an empty body.

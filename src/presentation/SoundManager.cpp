@@ -137,7 +137,7 @@ void UnloadClip(std::string_view name) {
 
 engine::AudioSource& GetNextGlobalSoundAudioSource() {
     for (std::size_t i = 0; i < Voices.size(); ++i) {
-        if (!Voices[i]) Voices[i] = LastingObject(fmt::format("globalAudio_{}", i)).Add<engine::AudioSource>();
+        if (!Voices[i]) Voices[i] = LastingObject(fmt::format("GlobalAudio_{}", i)).Add<engine::AudioSource>();
         if (!Voices[i]->IsPlaying()) return *Voices[i];
     }
     return *Voices[engine::Random().Below(0, static_cast<int>(Voices.size()))];

@@ -26,14 +26,24 @@ SpriteName RequireName(std::string_view name) {
     throw engine::Error("\"{}\" is not a sprite name: it has no atlas", name);
 }
 
+engine::StringMap<const engine::Atlas*> Atlases;
+
+const engine::Atlas* LoadAtlas(std::string_view folder, std::string_view name) {
+    try {
+        return engine::Atlas::Find(fmt::format("{}{}", folder, name));
+    } catch (const std::exception&) {
+        Log::Error("Error with atlas {}", name);
+        throw;
+    }
+}
+
 const engine::Atlas* FindAtlas(std::string_view name) {
-    static engine::StringMap<const engine::Atlas*> loaded;
-    if (const auto known = loaded.find(name); known != loaded.end()) return known->second;
+    if (const auto known = Atlases.find(name); known != Atlases.end()) return known->second;
 
     for (const std::string_view folder : {"_Atlases/", "Images/_Atlases/"}) {
-        if (const engine::Atlas* atlas = engine::Atlas::Find(fmt::format("{}{}", folder, name))) {
-            DebugConsole::Log(fmt::format("Adding atlas: {}", name));
-            return loaded.emplace(name, atlas).first->second;
+        if (const engine::Atlas* atlas = LoadAtlas(folder, name)) {
+            AddAtlas(name, *atlas);
+            return atlas;
         }
     }
     return nullptr;
@@ -70,6 +80,12 @@ void ChangePicture(engine::Object object, std::string_view atlas, std::string_vi
 
 }  // namespace
 
+void AddAtlas(std::string_view name, const engine::Atlas& atlas) {
+    DebugConsole::Log(fmt::format("Adding atlas: {}", name));
+    if (!Atlases.emplace(name, &atlas).second) throw engine::Error("There is already an atlas \"{}\"", name);
+    DebugConsole::Log(fmt::format("Done adding atlas: {}", name));
+}
+
 void VerifyAtlas(std::string_view atlas) {
     if (!FindAtlas(atlas)) Log::Error("Tried to access unknown atlas: {}", atlas);
 }
@@ -83,6 +99,11 @@ int GetSpriteIndex(std::string_view atlas, std::string_view sprite) {
     const int index = GetAtlas(atlas).IndexOf(sprite);
     if (index < 0) throw engine::Error("Tried to access unknown sprite: {} @ {}", atlas, sprite);
     return index;
+}
+
+int GetSpriteID(std::string_view atlas, std::string_view sprite) {
+    if (!GetAtlas(atlas).Element(sprite)) Log::Error("Tried to access unknown sprite: {} @ {}", atlas, sprite);
+    return GetSpriteIndex(atlas, sprite);
 }
 
 const engine::AtlasElement& GetPicture(std::string_view atlas, std::string_view sprite) {
@@ -203,7 +224,13 @@ void Release() {
 
 bool PixelPerfectHitTest(Vector2 worldPoint, engine::Object object) {
     const auto* sprite = object ? object.Get<engine::Sprite>() : nullptr;
-    return sprite && sprite->IsPaintedAt(Vector2(object.ToLocal({worldPoint, 0})));
+    if (!sprite) return false;
+
+    const Vector2 point(object.ToLocal({worldPoint, 0}));
+    const Rect bounds = sprite->Bounds();
+    const auto outside = glm::notEqual(point, glm::clamp(point, bounds.Min(), bounds.Max()));
+    if (glm::any(outside)) Log::Warning("Nohit: Outside of {} bounds", outside.x ? "x" : "y");
+    return sprite->IsPaintedAt(point);
 }
 
 }  // namespace QuillonAdventures::SpriteManager

@@ -8,9 +8,11 @@
 // except where an operation says otherwise. The objects made here carry an engine::Sprite.
 namespace QuillonAdventures::SpriteManager {
 
+void AddAtlas(std::string_view name, const engine::Atlas& atlas);  // throws when the name is taken
 void VerifyAtlas(std::string_view atlas);  // loads it ahead of its first use; a missing one is logged
 const engine::Atlas& GetAtlas(std::string_view atlas);
 int GetSpriteIndex(std::string_view atlas, std::string_view sprite);
+int GetSpriteID(std::string_view atlas, std::string_view sprite);  // the same, but logs before it throws
 const engine::AtlasElement& GetPicture(std::string_view atlas, std::string_view sprite);
 const engine::AtlasElement& GetPicture(std::string_view spriteName);
 const engine::AtlasElement* FindPicture(std::string_view spriteName);  // null when there is none

@@ -13,6 +13,16 @@ const engine::AtlasElement* SpriterFile::Picture() const {
     return *Resolved;
 }
 
+std::string SpriterFile::ToString() const {
+    return fmt::format("{}@{} {},{} [{}]", ID, Name, Size.x, Size.y, SpriterManagerID);
+}
+
+std::string SpriterKey::ToString(const SpriterFile& file) const {
+    const Vector2 pivotShare = Pivot / glm::max(file.Size, 1.0f);
+    return fmt::format("{}, {}\n{}, {}\n{}, {}\n{}\n{}x{}", Position.x, Position.y, pivotShare.x, pivotShare.y, Scale.x,
+                       Scale.y, Angle, file.Size.x, file.Size.y);
+}
+
 const SpriterKey* SpriterAnimation::FindKey(int timeline, int key) const {
     if (static_cast<std::size_t>(timeline) >= Timelines.size()) return nullptr;
     const std::vector<SpriterKey>& keys = Timelines[timeline].Keys;

@@ -15,11 +15,14 @@ class SpriterAnimationBone;
 
 // An image that an animation uses.
 struct SpriterFile {
+    std::string ID;                // of its folder and its own, as in "0_3"
+    std::string Name;              // as written
     std::string SpriterManagerID;  // its sprite name
     Vector2 Size;
 
     // Null, with an error logged once, when there is no such sprite.
     const engine::AtlasElement* Picture() const;
+    std::string ToString() const;
 
     mutable std::optional<const engine::AtlasElement*> Resolved;
 };
@@ -33,6 +36,8 @@ struct SpriterKey {
     Vector2 Pivot;  // in units from the image's bottom left, before scaling
     float Angle = 0;
     float Opacity = 1;
+
+    std::string ToString(const SpriterFile& file) const;
 };
 
 struct SpriterTimeline {

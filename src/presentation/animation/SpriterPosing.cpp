@@ -82,7 +82,8 @@ void SpriterAnimationBone::ShowImage(Slot& slot, const SpriterFile& file) const 
 }
 
 void SpriterAnimationBone::Draw() {
-    if (CurrentFrame < 0 || Animation.MainlineKeys.empty()) return;
+    if (CurrentFrame < 0) return;
+    if (CurrentFrame > LastFrame()) return Log::Info("Error frame not found: {} in {}", CurrentFrame, Animation.ID);
     BoneObject.SetLocalAngles({0, bFlipped() ? 180 : 0, 0});
     PoseJoints();
 

@@ -65,7 +65,9 @@ private:
             const std::pair id{Number<int>(folder.attribute("id")), Number<int>(file.attribute("id"))};
             if (!files_.emplace(id, animation_.Files.size()).second) Fail("two files share an id");
             const Vector2 size(Number<int>(file.attribute("width")), Number<int>(file.attribute("height")));
-            animation_.Files.push_back({SpriteNameOfImage(file.attribute("name").value()), size, {}});
+            const std::string name = file.attribute("name").value();
+            animation_.Files.push_back(
+                {fmt::format("{}_{}", id.first, id.second), name, SpriteNameOfImage(name), size, {}});
         }
     }
 
@@ -130,7 +132,10 @@ private:
             if (Number<int>(key.attribute("id")) != std::ssize(keys)) Fail("key ids must count up from 0");
             const pugi::xml_node object = key.child("object");
             keys.push_back(ReadState(object ? object : key.child("bone"), Number<int>(key.attribute("time"))));
-            if (object && keys.back().File < 0) Fail(fmt::format("there is no file {}", FileId(object)));
+            if (object && keys.back().File < 0) {
+                throw engine::Error("Exception while trying to get animation file: {} in animation {} in key ID {}",
+                                    FileId(object), animation_.ID, keys.size() - 1);
+            }
         }
     }
 

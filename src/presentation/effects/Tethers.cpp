@@ -45,6 +45,8 @@ void Rope::FromObject(engine::Object start, Actor& end) {
     rope.lift_ = 16;
 }
 
+void Rope::Awake() { Log::Info("Lightning Awake"); }
+
 void Rope::Update() {
     life_ -= engine::Time::Delta();
     if (life_ <= 0) return Owner().Destroy();

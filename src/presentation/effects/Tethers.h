@@ -14,6 +14,7 @@ public:
 
     Rope(Vector3 start, Actor& end, float life) : start_(start), end_(end), life_(life) {}
 
+    void Awake() override;
     void Update() override;
 
 private:
