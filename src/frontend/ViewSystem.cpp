@@ -24,6 +24,16 @@ struct SettingsChoice {
     std::string_view Command;
 };
 
+// The choices not taken lie in shade, but stay opaque: the screen behind would make them hard to read.
+struct RadioLook {
+    Color Caption;
+    Color Plate;
+};
+constexpr RadioLook ChosenRadio{Colors::White, Colors::White};
+constexpr RadioLook PointedAtRadio{Colors::White, {0.62f, 0.62f, 0.8f, 1}};
+constexpr RadioLook RestingRadio{{0.78f, 0.8f, 0.82f, 1}, {0.36f, 0.45f, 0.9f, 1}};
+constexpr RadioLook InvisibleRadio{Colors::Clear, Colors::Clear};
+
 // Adds the groups of the list, in the sizes of the present form factor.
 class SettingsListBuilder {
 public:
@@ -176,11 +186,13 @@ void ViewSystem::RadioSelected(std::string_view id, bool selected, bool lockedIn
     auto& button = List().Child<ViewGenericButton>(id);
     const bool invisible = !selected && lockedInDungeon && InDungeon();
     const bool pointedAt = &button == CurrentlySelected;
-    const float caption = invisible ? 0 : selected || pointedAt ? 1 : 0.5f;
-    const float plate = invisible ? 0 : selected ? 1 : pointedAt ? 0.6f : 0.5f;
-    button.Font().SetColor(Colors::White * caption);
+    const RadioLook& look = selected    ? ChosenRadio
+                            : invisible ? InvisibleRadio
+                            : pointedAt ? PointedAtRadio
+                                        : RestingRadio;
+    button.Font().SetColor(look.Caption);
     button.Font().Outlined = button.Font().Shadowed = !invisible;
-    button.Face().SetColor(Colors::White * plate);
+    button.Face().SetColor(look.Plate);
 }
 
 void ViewSystem::AfterUINavigate() {

@@ -1,7 +1,9 @@
+#include <SDL.h>
 
 #include "core/Rules.h"
 #include "dungeon/run/AdventureController.h"
-#include "engine/input/Input.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/Window.h"
 #include "engine/storage/Files.h"
 #include "frontend/title/MainMenuController.h"
 #include "support/GameTest.h"
@@ -71,17 +73,35 @@ TEST_F(TitleTest, ADamagedSaveIsReportedAndTheMenuWorksOn) {
     EXPECT_EQ(game.ViewID(), "Credits");
 }
 
-TEST_F(TitleTest, AControllerReachesTheCreditsAndQuits) {
-    engine::Input::Post(engine::Input::PadConnectionEvent{true});
-    game.Step();
-    ViewManager::Manager->SetView("MainMenu");
-    for (const char* input : {"Joy1 Axis 6+", "Joy1 Axis 2+", "JoystickButton0"}) game.PressInput(input);
+TEST_F(TitleTest, AControllerThatArrivesLateReachesTheCreditsAndQuits) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    const engine::Window window("test", 64, 64, engine::Window::Kind::Offscreen);
+    engine::EventPump events(window);
+    const auto frame = [&] {
+        events.Pump();
+        game.Step();
+    };
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    frame();
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    const auto press = [&](SDL_GameControllerButton button) {
+        for (const Uint8 state : {SDL_PRESSED, SDL_RELEASED}) {
+            SDL_JoystickSetVirtualButton(pad, button, state);
+            frame();
+        }
+    };
+
+    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // from "new game"
+    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    press(SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(game.ViewID(), "Credits");
-    game.PressInput("JoystickButton1");
+    press(SDL_CONTROLLER_BUTTON_B);
     EXPECT_EQ(game.ViewID(), "MainMenu");
     EXPECT_FALSE(game.HasQuit());
-    game.PressInput("JoystickButton1");
+    press(SDL_CONTROLLER_BUTTON_B);
     EXPECT_TRUE(game.HasQuit());
+    SDL_JoystickDetachVirtual(device);
 }
 
 }  // namespace

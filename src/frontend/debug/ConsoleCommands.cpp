@@ -143,37 +143,25 @@ constexpr ConsoleCommand GameCommands[] = {
          Rules::AddResource(w[1], amount);
          return fmt::format("{} resource {} added", amount, w[1]);
      }},
-    {"close",
-     Needs::Nothing,
-     0,
-     {},
+    {"close", Needs::Nothing, 0, "",
      [](Words) -> Reply {
          DebugConsole::SetOpen(false);
          return "closed";
      }},
-    {"clear",
-     Needs::Nothing,
-     0,
-     {},
+    {"clear", Needs::Nothing, 0, "",
      [](Words) -> Reply {
          DebugConsole::Clear();
          return "clear";
      }},
-    {"sys", Needs::Nothing, 0, {}, [](Words) { return ConsoleCommands::SystemReport(); }},
-    {"clearjobs",
-     Needs::Save,
-     0,
-     {},
+    {"sys", Needs::Nothing, 0, "", [](Words) { return ConsoleCommands::SystemReport(); }},
+    {"clearjobs", Needs::Save, 0, "",
      [](Words) -> Reply {
          JobController::ClearJobs();
          return "jobs cleared";
      }},
-    {"loot",
-     Needs::Nothing,
-     0,
-     {},
+    {"loot", Needs::Nothing, 0, "",
      [](Words w) { return ConsoleCommands::LootReport(WordOr(w, 1, "ChestContents_Farmer_1")); }},
-    {"memusage", Needs::Nothing, 0, {}, [](Words) { return ConsoleCommands::MemoryReport(); }},
+    {"memusage", Needs::Nothing, 0, "", [](Words) { return ConsoleCommands::MemoryReport(); }},
     {"setdamage", Needs::Dungeon, 1, "setdamage a,b,c,d,e",
      [](Words w) {
          HeroCombat().SetDamage(w[1]);
@@ -195,10 +183,7 @@ constexpr ConsoleCommand GameCommands[] = {
          HeroCombat().UpdateHearts();
          return "healthtype set to " + w[1];
      }},
-    {"idkfa",
-     Needs::Dungeon,
-     0,
-     {},
+    {"idkfa", Needs::Dungeon, 0, "",
      [](Words) -> Reply {
          DungeonRun().IDKFA = !DungeonRun().IDKFA;
          return DungeonRun().IDKFA ? "IDKFA set to True" : "IDKFA set to False";
@@ -219,21 +204,21 @@ constexpr ConsoleCommand GameCommands[] = {
          QuestManager::AddQuest(w[1]);
          return "added quest " + w[1];
      }},
-    {"addquests", Needs::Save, 0, {}, AddCampaignQuests},
+    {"addquests", Needs::Save, 0, "", AddCampaignQuests},
     {"finquest", Needs::Town, 1, "finquest [questid]",
      [](Words w) {
          QuestManager::CompleteQuest(w[1]);
          return "completed quest " + w[1];
      }},
     {"completequest", Needs::Town, 1, "completequest [questid]", ForceQuestComplete},
-    {"ach_clear", Needs::Nothing, 0, {}, [](Words) -> Reply { return "Achivements reset"; }},
+    {"ach_clear", Needs::Nothing, 0, "", [](Words) -> Reply { return "Achivements reset"; }},
     {"ach_set", Needs::Nothing, 1, "ach_set [id] [percent]", [](Words) -> Reply { return "Achivement set"; }},
     {"iap_buy", Needs::Nothing, 2, "iap_buy [id] [amount]",
      [](Words w) -> Reply {
          IAPManager::Purchase(w[1], engine::ParseInt(w[2]));
          return "Bought!";
      }},
-    {"forceimport", Needs::Nothing, 0, {}, ForceImport},
+    {"forceimport", Needs::Nothing, 0, "", ForceImport},
     {"setintpref", Needs::Save, 2, "setintpref [pref] [value]",
      [](Words w) -> Reply {
          Rules::SetGamestateInt(w[1], engine::ParseInt(w[2]));
@@ -261,18 +246,12 @@ constexpr ConsoleCommand GameCommands[] = {
          AdventureController::ClickMode = "Place";
          return "clickmode set to place " + w[1];
      }},
-    {"clearcell",
-     Needs::Nothing,
-     0,
-     {},
+    {"clearcell", Needs::Nothing, 0, "",
      [](Words) -> Reply {
          AdventureController::ClickMode = "Clear";
          return "clickmode set to clear cell";
      }},
-    {"xp",
-     Needs::Dungeon,
-     0,
-     {},
+    {"xp", Needs::Dungeon, 0, "",
      [](Words) -> Reply {
          DungeonRun().GrantXP(10000);
          return "xp granted";
@@ -287,7 +266,7 @@ constexpr ConsoleCommand GameCommands[] = {
          ViewManager::Manager->QuickChat(w[1]);
          return "Chat";
      }},
-    {"spiders", Needs::Dungeon, 0, {}, ReleaseSpiders},
+    {"spiders", Needs::Dungeon, 0, "", ReleaseSpiders},
     {"consumable", Needs::Dungeon, 1, "consumable [Blueprint]",
      [](Words w) -> Reply {
          DungeonRun().SetItemSlot(KnownBlueprint(w[1]));
@@ -309,19 +288,13 @@ constexpr ConsoleCommand GameCommands[] = {
          ClassManager::UnlockClass(w[1]);
          return "unlocked " + w[1];
      }},
-    {"spawnnode",
-     Needs::Save,
-     0,
-     {},
+    {"spawnnode", Needs::Save, 0, "",
      [](Words) -> Reply {
          Rules::AddResourceNode("Gold", true, Ticks::Now());
          return "Gold node spawned";
      }},
-    {"win", Needs::Dungeon, 0, {}, WinDungeon},
-    {"die",
-     Needs::Dungeon,
-     0,
-     {},
+    {"win", Needs::Dungeon, 0, "", WinDungeon},
+    {"die", Needs::Dungeon, 0, "",
      [](Words) -> Reply {
          HeroCombat().SetHealth(0);
          return "Death!";
@@ -341,32 +314,23 @@ constexpr ConsoleCommand GameCommands[] = {
          Rules::SetWonDungeon(w[1], heroClass, false);
          return fmt::format("Set won {} by {}", w[1], heroClass);
      }},
-    {"godown",
-     Needs::Dungeon,
-     0,
-     {},
+    {"godown", Needs::Dungeon, 0, "",
      [](Words) -> Reply {
          DungeonRun().bLoadNextMap = true;
          return "next level loaded.";
      }},
-    {"scout",
-     Needs::Dungeon,
-     0,
-     {},
+    {"scout", Needs::Dungeon, 0, "",
      [](Words) -> Reply {
          for (Cell* cell : DungeonRun().CurrentMap->AllCells()) cell->SetVisible(true);
          return "Made visible";
      }},
-    {"yule",
-     Needs::Save,
-     0,
-     {},
+    {"yule", Needs::Save, 0, "",
      [](Words) -> Reply {
          const bool yule = Rules::GetGamestateInt("Yule") == 0;
          Rules::SetGamestateInt("Yule", yule);
          return yule ? "yule!" : "no yule :(";
      }},
-    {"/?", Needs::Nothing, 0, {}, ListCommands},
+    {"/?", Needs::Nothing, 0, "", ListCommands},
 };
 
 }  // namespace

@@ -50,6 +50,10 @@ public:
     static void SetOpen(bool open);  // also ends the dungeon's click mode
 
     static void Log(std::string_view text, MessageType type = MessageType::Normal, std::optional<Color> color = {});
+    template <class... Args>
+    static void LogFormat(fmt::format_string<Args...> format, Args&&... args) {
+        Log(fmt::format(format, std::forward<Args>(args)...));
+    }
     static void LogWarning(std::string_view text) { Log(text, MessageType::Warning); }
     static void LogError(std::string_view text) { Log(text, MessageType::Error); }
     static void Clear();

@@ -27,6 +27,14 @@ constexpr int BackLine = 3;
 
 constexpr Color TitleSky{0.17578125f, 0.296875f, 0.4609375f, 1};
 
+// The phone's lines are large enough for a finger, yet stand between the heroes and the monsters of the picture.
+struct TitleLayout {
+    float LogoY, FirstLineY, LineStep, LineScale, SwitchScale;
+};
+constexpr TitleLayout TabletTitle{
+    .LogoY = -222, .FirstLineY = -135, .LineStep = 45, .LineScale = 0.8f, .SwitchScale = 0.5f};
+constexpr TitleLayout PhoneTitle{.LogoY = -140, .FirstLineY = -62, .LineStep = 80, .LineScale = 1.3f, .SwitchScale = 1};
+
 std::array<std::string, 4> MenuLabels(MainMenuView::MenuState state) {
     using enum MainMenuView::MenuState;
     if (state == Main) return {Rules::AnySlotExists() ? "continue" : "", "new game", "quit", "credits"};
@@ -49,25 +57,26 @@ void LeaveTitleFor(std::string_view scene) {
 
 void MainMenuView::CreateControls() {
     const bool phone = Rules::IsSmallFormFactor();
+    const TitleLayout& layout = phone ? PhoneTitle : TabletTitle;
     engine::Camera::Main().Background = TitleSky;
     Log::Info("IsMobile = {}", Rules::IsMobile() ? "True" : "False");
     Log::Info("FormFactor = {}", phone ? "Small" : "Large");
 
     Add<ViewImage>("Background", "MainMenuAltas1,bg 1", TopCenter, Vector3(0, 0, 1000));
-    Add<ViewImage>("Title", "MainMenuAltas1,title2", TopCenter, Vector3(0, phone ? -45 : -222, 950), 0.74f)
+    Add<ViewImage>("Title", "MainMenuAltas1,title2", TopCenter, Vector3(0, layout.LogoY, 950), 0.74f)
         .SetNoTweenSerious();
     ViewControl::SetAlpha(TitlePicture(), 0);
 
-    Vector3 offset(0, phone ? 50 : -135, 500);
+    Vector3 offset(0, layout.FirstLineY, 500);
     for (const std::string_view id : MenuLineIDs) {
-        Add<ViewButtonLabel>(id, "", Menu, MidCenter, offset, fmt::format("Command{{nopunch}}-{}", id));
-        offset.y -= phone ? 120 : 45;
+        Add<ViewButtonLabel>(id, "", Menu, MidCenter, offset, fmt::format("Command{{nopunch}}-{}", id))
+            .SetFontScale(layout.LineScale);
+        offset.y -= layout.LineStep;
     }
     SetState(state_);
 
-    const float switchScale = phone ? 1 : 0.5f;
     Add<ButtonControl>("mute", MusicSwitchSprite(), TopRight, Vector3(-5, -5, 500), "Command{nopunch}-Music",
-                       switchScale);
+                       layout.SwitchScale);
 }
 
 void MainMenuView::EnterView() {
@@ -89,6 +98,9 @@ void MainMenuView::LeaveView() {
 }
 
 void MainMenuView::Update() {
+    // The title is built before the window opens, so even a controller that was there all along arrives late.
+    if (!CurrentlySelected && InputManager::ControllerConnected()) Select(DefaultSelect, false);
+
     if (InputManager::GetInputDown("Back")) {
         if (state_ == MenuState::Main) {
             OnCommand("b3");

@@ -58,13 +58,14 @@ View* ViewManager::View(int n) const {
 }
 
 void ViewManager::SetView(std::string_view id) {
+    const QuillonAdventures::View& next = (*this)[id];  // throws before a popup is closed
     InputManager::ClearPresses();
     if (PopupView) {
         std::exchange(PopupView, nullptr)->InternalLeaveView();
         CurrentView = popupPreviousViews_.front();
         popupPreviousViews_.clear();
     }
-    SetView(id, {}, {});
+    SetView(next.ViewID, {}, {});
 }
 
 void ViewManager::SetView(std::string_view id, engine::Action afterView, engine::Action afterViewSwitched) {
@@ -157,7 +158,7 @@ void ViewManager::Enter(QuillonAdventures::View& view) {
 
 void ViewManager::FireCommand(std::string_view commandText) {
     const std::string command(commandText);  // a handler may rename or free what the text came from
-    DebugConsole::Log("ViewManager: FireCommand - " + command);
+    DebugConsole::LogFormat("ViewManager: FireCommand - {}", command);
     if (CurrentView && (CurrentView->OnCommand(command) || CurrentView->ControlOnCommand(command))) return;
     OnCommand(command);
 }

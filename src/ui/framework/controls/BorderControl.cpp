@@ -37,6 +37,7 @@ ViewGenericLabelPanel::ViewGenericLabelPanel(std::string_view text, float width,
                                              Vector3 offset)
     : ViewControl(anchor, offset) {
     const engine::Object plate = AddElement("ButtonFace", AssetManager::BuildingBackplateInstance());
+    plate.GetOrAdd<engine::Collider>();
     plate.SetName(fmt::format("LabelPanel: {}", text));
     plate.Require<engine::Plate>().SetSize({width, height});
     AddElement("Text", NewText(Small)).SetParent(plate, {0, 0, -1});

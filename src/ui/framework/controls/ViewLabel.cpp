@@ -73,7 +73,7 @@ void ViewButtonLabel::SetText(std::string_view text) {
 void ViewButtonLabel::Create() { Add<ViewImage>("arrow", BlankSprite, MidCenter, ArrowOffset(), 0.5f); }
 
 void ViewButtonLabel::Highlight(bool enable, bool doSounds) {
-    if (Text().empty()) return;
+    if (enable && Text().empty()) return;
     if (enable && doSounds) SoundManager::PlaySound("blip_click");
     Font().SetColor(enable ? PointedAtText : RestingText);
     ShowArrow(enable);

@@ -5,6 +5,13 @@
 
 namespace QuillonAdventures {
 
+namespace {
+
+constexpr float NarrowestMessage = 500;
+constexpr float NarrowestPhoneQuestion = 760;  // holds both its buttons
+
+}  // namespace
+
 void ViewMessageBase::CreateControls() {
     Add<ViewBackground>("Background", "Images/UI/bg_tile_light", 1);
     auto& dialog = Add<ImagePanelControl>("Dialog", "GenericDialog", MidCenter, Vector3(), "Command-Back");
@@ -29,7 +36,7 @@ void ViewMessageBase::SetText(std::string_view text) {
 
     const engine::Border borders = dialog.Face().Borders;
     const float roomForButtons = Rules::IsSmallFormFactor() ? 150 : 80;
-    dialog.SetSize(std::max(minimumWidth_, label.Font().Width() + SideMargins),
+    dialog.SetSize(std::max(MinimumWidth(), label.Font().Width() + SideMargins),
                    label.Font().Height() + borders.top + borders.bottom + roomForButtons);
     InternalLayout();
 }
@@ -38,7 +45,7 @@ void ViewMessageBase::RememberCurrentView() {
     if (!bActive()) OldView = Manager->CurrentView->ViewID;
 }
 
-ViewGenericDialog::ViewGenericDialog() : ViewMessageBase(500) {}
+float ViewMessageBase::MinimumWidth() const { return NarrowestMessage; }
 
 void ViewGenericDialog::CreateControls() {
     ViewMessageBase::CreateControls();
@@ -90,6 +97,10 @@ void ViewGenericYesNo::CreateControls() {
     ViewControl& dialog = (*this)["Dialog"];
     dialog.Add<ViewGenericButton>("Yes", "Yes", size.x, size.y, BotCenter, Vector3(-x, -10, -5), "Command-Yes");
     dialog.Add<ViewGenericButton>("No", "No", size.x, size.y, BotCenter, Vector3(x, -10, -5), "Command-No");
+}
+
+float ViewGenericYesNo::MinimumWidth() const {
+    return Rules::IsSmallFormFactor() ? NarrowestPhoneQuestion : NarrowestMessage;
 }
 
 void ViewGenericYesNo::AfterEnterView() {

@@ -19,11 +19,9 @@ public:
 
     void CreateControls() override;
 
-protected:
-    explicit ViewMessageBase(float minimumWidth) : minimumWidth_(minimumWidth) {}
-
 private:
-    float minimumWidth_;
+    virtual float MinimumWidth() const;
+
     std::string title_;
     std::string text_;
 };
@@ -31,8 +29,6 @@ private:
 // The message dialog: see ViewManager::ShowDialog. Any touch closes it.
 class ViewGenericDialog : public ViewMessageBase {
 public:
-    ViewGenericDialog();
-
     // Each runs once after closing, in this order.
     engine::Action OnClose;
     engine::Action AfterView;
@@ -52,8 +48,6 @@ class ViewGenericYesNo : public ViewMessageBase {
 public:
     static void Show(std::string_view title, std::string_view text, engine::Action onYes, engine::Action onNo = {});
 
-    ViewGenericYesNo() : ViewMessageBase(0) {}
-
     void CreateControls() override;
     void AfterEnterView() override;
     void LeaveView() override;
@@ -61,6 +55,7 @@ public:
     bool OnCommand(std::string_view command) override;
 
 private:
+    float MinimumWidth() const override;
     void Answer(engine::Action action);
 
     engine::Action onYes_;
