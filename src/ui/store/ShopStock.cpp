@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Rules.h"
+#include "core/blueprints/ActorBlueprint.h"
 #include "ui/town/CardPieces.h"
 
 namespace QuillonAdventures {
