@@ -64,6 +64,7 @@ void JobScreen::Update() {
 }
 
 void JobScreen::ShowCosts() {
+    constexpr Color ShortfallRed{1, 0.52f, 0.45f, 1};  // light enough to read on dark wood
     for (int i = 0; i < MostCosts; ++i) Plate().DestroyControl("Cost" + std::to_string(i));
     const std::string cost = JobProperties->Get("Cost");
     if (cost == "once") return;
@@ -77,7 +78,7 @@ void JobScreen::ShowCosts() {
         readout.Add<ViewLabel>("Price", fmt::format("{} of", amount), Small, MidRight, Vector3(-readout.Width, 0, 0))
             .SetDarkBrown();
         if (Rules::GetResource(fields.front()) < amount) {
-            readout.Text.Require<engine::Text>().SetGradient({1, 0.1f, 0.1f, 1}, Colors::Red);
+            readout.Text.Require<engine::Text>().SetGradient(ShortfallRed, ShortfallRed);
         }
         if (++row == MostCosts) break;
     }
