@@ -22,6 +22,9 @@ void FloatingBannerText(std::string_view text, Color top = Colors::White, Color 
 void NoteText(std::string_view text);
 void SplashText(std::string_view text, float duration);
 void SweepText(std::string_view text, float duration);
+// Takes down what the four above still show.
+void DismissScreenTexts();
+
 void FloatingChatText(const Actor& speaker, std::string_view text);
 
 // A rising row of icons and gains, from text such as "Gold:5,Jewel:2".

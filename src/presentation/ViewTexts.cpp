@@ -17,6 +17,13 @@ namespace {
 
 const Vector3 Rising{0, 25, 0};
 
+engine::SceneLocal<std::vector<engine::Object>> screenTexts;
+
+engine::Object Dismissible(engine::Object piece) {
+    std::erase_if(*screenTexts, [](engine::Object shown) { return !shown; });
+    return screenTexts->emplace_back(piece);
+}
+
 Vector3 OnScreen(Vector3 fromCenter) { return engine::Camera::Interface().Owner().Position() + fromCenter; }
 
 engine::Text& Write(engine::Object font, std::string_view words, Vector3 position) {
@@ -60,17 +67,17 @@ float AddGain(engine::Object row, float x, std::string_view resource, int amount
 void FloatingBannerText(std::string_view text, Color top, Color bottom) {
     engine::Text& banner = Write(AssetManager::MediumFontInstance(), text, OnScreen({0, 0, 100}));
     banner.SetGradient(top, bottom);
-    FadeOut(banner.Owner(), 5, Rising);
+    FadeOut(Dismissible(banner.Owner()), 5, Rising);
 }
 
 void NoteText(std::string_view text) {
-    FadeOut(Write(AssetManager::TinyFontInstance(), text, OnScreen({0, 256, 100})).Owner(), 2);
+    FadeOut(Dismissible(Write(AssetManager::TinyFontInstance(), text, OnScreen({0, 256, 100})).Owner()), 2);
 }
 
 void SplashText(std::string_view text, float duration) {
     const engine::Object splash = Write(AssetManager::MediumFontInstance(), text, OnScreen({0, 0, 1})).Owner();
     engine::Tween::FadeTo(splash, 0, 5);
-    Temporary::Add(splash, duration);
+    Temporary::Add(Dismissible(splash), duration);
 }
 
 void SweepText(std::string_view text, float duration) {
@@ -86,7 +93,11 @@ void SweepText(std::string_view text, float duration) {
 
     engine::Tween::MoveBy(glint, {width, 0, 0}, seconds);
     for (const engine::Object fading : {caption, band}) engine::Tween::FadeTo(fading, 0, seconds);
-    for (const engine::Object piece : {caption, band, glint}) Temporary::Add(piece, duration);
+    for (const engine::Object piece : {caption, band, glint}) Temporary::Add(Dismissible(piece), duration);
+}
+
+void DismissScreenTexts() {
+    for (const engine::Object piece : std::exchange(*screenTexts, {})) piece.Destroy();
 }
 
 void FloatingChatText(const Actor& speaker, std::string_view text) {

@@ -4,13 +4,16 @@
 #include "core/Rules.h"
 #include "dungeon/map/DungeonFactory.h"
 #include "dungeon/run/AdventureController.h"
+#include "engine/storage/Settings.h"
 #include "frontend/debug/DebugConsole.h"
 #include "heroes/consumables/ViewUseItem.h"
 #include "playtest/Commands.h"
 #include "town/TownController.h"
 #include "town/quests/QuestManager.h"
 #include "ui/dungeon/DungeonCompleteView.h"
+#include "ui/dungeon/ViewDungeon.h"
 #include "ui/dungeon/ViewPickGear.h"
+#include "ui/dungeon/ViewTargetedAbility.h"
 #include "ui/framework/PieMenu.h"
 #include "ui/framework/ViewManager.h"
 #include "ui/framework/views/ViewFadeToBlack.h"
@@ -153,9 +156,38 @@ private:
         Shoot("UseItem");
         driver_.Perform("Use");
         Shoot("TargetedAbility");
+        AimedShapes();
+        CompassLayouts();
+        Results();
+    }
+
+    void AimedShapes() {
+        using enum TargetedAbilityShape;
+        auto& aim = *Views().GetView<ViewTargetedAbility>();
+        for (const TargetedAbilityShape shape : {Square, Cone, Line}) {
+            aim.Shape = shape;
+            aim.Range = 3;
+            aim.Radius = shape == Line ? 0 : 1;
+            Views().SetView("TargetedAbility");
+            driver_.Perform("South");
+            Shoot("Aim");
+        }
+    }
+
+    void CompassLayouts() {
+        for (int layout = ViewDungeon::SwipeLayout; layout >= ViewDungeon::MediumLayout; --layout) {
+            engine::Settings::SetInt("CompassSize", layout);
+            Views()["Dungeon"].Recreate();
+            Visit("Dungeon");
+        }
+    }
+
+    // With an award of every kind, as the list drifts by.
+    void Results() {
+        AdventureController::Controller()->AwardsCollected = {"B:Forge", "S:UA_T_FiT", "J:5", "M:TownFrog", "G:250"};
         Views().GetView<DungeonCompleteView>()->bWon = DungeonFinishState::Won;
         Views().SetView("DungeonComplete");
-        Shoot("DungeonComplete", 3);
+        for (const float seconds : {0.7f, 4.0f, 4.0f}) Shoot("DungeonComplete", seconds);
     }
 
     // The first level of each set of builder words, with all of it in sight.

@@ -130,6 +130,7 @@ public:
     int Level = 1;
     int UpgradePoints = 0;
     int XP = 0;
+    static constexpr int TopLevel = 10;
     static int XPForLevel(int level);
     void GrantXP(int amount);
     void LevelUp();

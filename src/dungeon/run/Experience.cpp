@@ -11,7 +11,7 @@ namespace QuillonAdventures {
 
 int AdventureController::XPForLevel(int level) {
     constexpr int Unreachable = 999999999;
-    constexpr int FromLevelOne[] = {0, 10, 75, 200, 400, 700, 1100, 1600, 2200, 2900, Unreachable};
+    constexpr int FromLevelOne[TopLevel + 1] = {0, 10, 75, 200, 400, 700, 1100, 1600, 2200, 2900, Unreachable};
     return FromLevelOne[std::clamp<int>(level, 1, std::size(FromLevelOne)) - 1];
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/render/Drawable.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -121,6 +122,13 @@ Vector3 Spring(float t) {
     return Vector3(std::exp(-damping * t) * std::sin(2 * Pi * t / period) * (1 - t));
 }
 
+// A camera rolls the whole picture, whose corners travel far at a small angle: it gives a sixth as much, and
+// swings more slowly.
+Vector3 CameraSpring(float t) {
+    constexpr float period = 0.45f, damping = 4, give = 0.16f;
+    return Vector3(give * std::exp(-damping * t) * std::sin(2 * Pi * t / period) * (1 - t));
+}
+
 Vector3 Jitter(float t) { return RandomInsideUnitSphere() * (1 - t); }
 
 void StartWobble(Object object, Property property, Vector3 Node::Wobbles::*offset, Vector3 (*shape)(float),
@@ -185,7 +193,8 @@ void PunchScale(Object object, Vector3 amount, float seconds) {
 }
 
 void PunchRotation(Object object, Vector3 degrees, float seconds) {
-    StartWobble(object, Property::TurnWobble, &Node::Wobbles::Angles, Spring, degrees, seconds);
+    const auto spring = object && object.Get<Camera>() ? CameraSpring : Spring;
+    StartWobble(object, Property::TurnWobble, &Node::Wobbles::Angles, spring, degrees, seconds);
 }
 
 void PunchPosition(Object object, Vector3 amount, float seconds) {

@@ -38,7 +38,7 @@ void RotateBy(Object object, Vector3 degrees, float seconds, Options options = {
 
 // A wobble that dies away. It is laid over the transform and never changes it, so it cannot drift.
 void PunchScale(Object object, Vector3 amount, float seconds);
-void PunchRotation(Object object, Vector3 degrees, float seconds);
+void PunchRotation(Object object, Vector3 degrees, float seconds);  // far gentler on a camera
 void PunchPosition(Object object, Vector3 amount, float seconds);
 void ShakeScale(Object object, Vector3 amount, float seconds);
 

@@ -45,7 +45,7 @@ void DungeonCompleteView::EnterView() {
     if (!std::exchange(bRecorded_, true)) RecordOutcome();
     Panel->ClearChildrenOnly();
     Add<ViewImage>("DialogBackground", "AdventureUIAtlas1,bg", MidCenter, Vector3(0, 0, 50));
-    auto& list = Add<ViewPanel>("TilePanel", ViewPanelScrolling::Vertical, TopCenter, Vector3(0, -70, 0));
+    auto& list = Add<ViewPanel>("TilePanel", ViewPanelScrolling::Vertical, TopCenter, Vector3(0, -140, 0));
     AddHeader(list);
     AddRewardTiles(list);
     AddFooter();
@@ -78,7 +78,7 @@ void DungeonCompleteView::AddHeader(ViewPanel& list) const {
 }
 
 void DungeonCompleteView::AddRewardTiles(ViewPanel& list) const {
-    constexpr float FirstTileY = 130, Gap = 24;
+    constexpr float FirstTileY = 120, Gap = 40;
     AdventureController& run = *AdventureController::Controller();
     run.RewardGoldCollected = GoldAmong(run.AwardsCollected);
 
@@ -134,8 +134,7 @@ void DungeonCompleteView::Update() {
     constexpr float DriftSpeed = 120, KeySpeed = 100;
     const float seconds = engine::Time::Delta();
     if (List().BeingScrolled) bForceScroll_ = false;
-    HeadlineSeconds_ -= seconds;
-    if (bForceScroll_ && HeadlineSeconds_ < 0) List().VScrollForce(DriftSpeed * seconds);
+    if (bForceScroll_) List().VScrollForce(DriftSpeed * seconds);
     if (InputManager::GetInput("North")) OnWheel(KeySpeed * seconds);
     if (InputManager::GetInput("South")) OnWheel(-KeySpeed * seconds);
     if (const auto command = AcceptedCommand()) OnCommand(*command);

@@ -27,7 +27,6 @@ private:
     void AddFooter();
     ViewPanel& List() const { return Child<ViewPanel>("TilePanel"); }
 
-    float HeadlineSeconds_ = 1.5f;  // to read it in, before the list drifts up
     bool bRecorded_ = false;
     bool bForceScroll_ = true;  // until the player scrolls
 };

@@ -66,32 +66,32 @@ void HealthControl::Update() {
     const Actor* hero = AdventureController::Player();
     if (!hero) return;
     const Combat& combat = *hero->GetPart<Combat>();
-    if (combat.Health() != LastHealth_ || combat.MaxHealth_ != LastMaxHealth_) {
-        LastHealth_ = combat.Health();
-        LastMaxHealth_ = combat.MaxHealth_;
-        Child<ViewLabel>("HealthReadout").SetText(fmt::format("{}/{}", std::max(LastHealth_, 0), LastMaxHealth_));
-        TargetPercent_ = engine::Clamp01(static_cast<float>(LastHealth_) / std::max(LastMaxHealth_, 1));
-        BarSlosh_ = 1;
+    if (combat.Health() != lastHealth_ || combat.MaxHealth_ != lastMaxHealth_) {
+        lastHealth_ = combat.Health();
+        lastMaxHealth_ = combat.MaxHealth_;
+        Child<ViewLabel>("HealthReadout").SetText(fmt::format("{}/{}", std::max(lastHealth_, 0), lastMaxHealth_));
+        targetPercent_ = engine::Clamp01(static_cast<float>(lastHealth_) / std::max(lastMaxHealth_, 1));
+        barSlosh_ = 1;
     }
-    if (CurrentPercent_ != TargetPercent_) {
+    if (currentPercent_ != targetPercent_) {
         const float step = engine::Time::Delta();
-        CurrentPercent_ = std::clamp(TargetPercent_, CurrentPercent_ - step, CurrentPercent_ + step);
-        SetBar(CurrentPercent_);
+        currentPercent_ = std::clamp(targetPercent_, currentPercent_ - step, currentPercent_ + step);
+        SetBar(currentPercent_);
     }
-    if (BarSlosh_ > 0 && CurrentPercent_ < 1) Slosh();
+    if (barSlosh_ > 0 && currentPercent_ < 1) Slosh();
 }
 
 // The liquid slows, and stops the next time that it passes level.
 void HealthControl::Slosh() {
     constexpr float Damping = 0.75f, NearlyStill = 0.05f;
-    SloshTime_ = std::fmod(SloshTime_ + engine::Time::Delta() * 1000 * BarSlosh_, SloshCycle);
-    BarSlosh_ -= Damping * engine::Time::Delta();
-    if (BarSlosh_ <= 0 || (BarSlosh_ <= NearlyStill && SloshFrameAt(SloshTime_) == RestingFrame)) {
-        BarSlosh_ = 0;
-        SloshTime_ = RestingTime;
+    sloshTime_ = std::fmod(sloshTime_ + engine::Time::Delta() * 1000 * barSlosh_, SloshCycle);
+    barSlosh_ -= Damping * engine::Time::Delta();
+    if (barSlosh_ <= 0 || (barSlosh_ <= NearlyStill && SloshFrameAt(sloshTime_) == RestingFrame)) {
+        barSlosh_ = 0;
+        sloshTime_ = RestingTime;
     }
     Child<ViewImage>("BarRight")
-        .SetImageNoSize(fmt::format("AdventureUIAtlas1,health_bar_animation_{}", SloshFrameAt(SloshTime_)));
+        .SetImageNoSize(fmt::format("AdventureUIAtlas1,health_bar_animation_{}", SloshFrameAt(sloshTime_)));
 }
 
 }  // namespace QuillonAdventures

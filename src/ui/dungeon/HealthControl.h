@@ -16,12 +16,12 @@ public:
 private:
     void Slosh();
 
-    int LastHealth_ = -1;
-    int LastMaxHealth_ = -1;
-    float CurrentPercent_ = 1;
-    float TargetPercent_ = 1;
-    float BarSlosh_ = 0;   // how hard the liquid moves, from 1 down to rest
-    float SloshTime_ = 0;  // milliseconds into its cycle
+    int lastHealth_ = -1;
+    int lastMaxHealth_ = -1;
+    float currentPercent_ = 1;
+    float targetPercent_ = 1;
+    float barSlosh_ = 0;   // how hard the liquid moves, from 1 down to rest
+    float sloshTime_ = 0;  // milliseconds into its cycle
 };
 
 }  // namespace QuillonAdventures

@@ -83,9 +83,9 @@ void ViewDungeon::LookAtCell(const Cell& cell) {
 void ViewDungeon::LookAt(Vector2 screenPoint) {
     constexpr float GlassDepth = -1200;  // over the buttons, under the details
     LastPos = glm::clamp(screenPoint, Vector2(0), engine::Screen::Size());
-    if (!LookingGlass_)
-        LookingGlass_ = SpriteManager::CreateSprite("BaseAtlas1,investigate_icon", engine::Anchor::MiddleCenter);
-    LookingGlass_.SetPosition({Vector2(engine::Camera::Interface().ScreenToWorld(LastPos)), Depth + GlassDepth});
+    if (!lookingGlass_)
+        lookingGlass_ = SpriteManager::CreateSprite("BaseAtlas1,investigate_icon", engine::Anchor::MiddleCenter);
+    lookingGlass_.SetPosition({Vector2(engine::Camera::Interface().ScreenToWorld(LastPos)), Depth + GlassDepth});
 
     std::optional<std::string> title = InspectButtons(LastPos);
     if (!title) title = InspectDungeon(LastPos);
@@ -161,7 +161,7 @@ void ViewDungeon::CloseDetails() { Panel->RemoveChild("LookDetails"); }
 void ViewDungeon::CloseLookingGlass() {
     bFocused_ = false;
     LookingAt = nullptr;
-    std::exchange(LookingGlass_, {}).Destroy();
+    std::exchange(lookingGlass_, {}).Destroy();
     CloseDetails();
 }
 

@@ -1,8 +1,5 @@
 #include "ui/dungeon/MinimapControl.h"
 
-#include <algorithm>
-#include <glm/common.hpp>
-
 #include "core/Actor.h"
 #include "dungeon/map/Cell.h"
 #include "dungeon/map/Map.h"
@@ -17,15 +14,15 @@
 namespace QuillonAdventures {
 
 MinimapControl::MinimapControl(ViewControlAnchor corner, Vector3 offset, float scale)
-    : ViewControl(corner, offset), Corner_(corner), OriginalOffset_(offset), Scale_(scale) {
+    : ViewControl(corner, offset), corner_(corner), originalOffset_(offset), Scale_(scale) {
     Width = Height = CellsAcross * scale;
 }
 
 void MinimapControl::Create() {
     constexpr float HalfSize = 64, FrameScale = 0.4f;
-    MapTexture_ = Make<engine::Texture>(CellsAcross, CellsAcross, engine::Texture::Filter::Point);
+    mapTexture_ = Make<engine::Texture>(CellsAcross, CellsAcross, engine::Texture::Filter::Point);
     const engine::Object map = engine::Object::Create("Command{nopunch}-Minimap");
-    map.Add<engine::Mesh>(Geometry::CreateQuadMesh(HalfSize * Scale_), engine::Material{.Image = MapTexture_});
+    map.Add<engine::Mesh>(Geometry::CreateQuadMesh(HalfSize * Scale_), engine::Material{.Image = mapTexture_});
     map.Add<engine::Collider>();
     AddElement("MapMesh", map);
 
@@ -49,13 +46,8 @@ Color MinimapControl::ColorOf(const Cell* cell) {
 void MinimapControl::UpdateMap() {
     const Map* map = AdventureController::CurrentMap_();
     if (!map) return;
-    // A small level fills the frame too.
-    const float used = std::min(std::max(map->Width, map->Height), CellsAcross) / static_cast<float>(CellsAcross);
-    engine::MeshData& quad = Element("MapMesh").Require<engine::Mesh>().Edit();
-    for (Vector2& corner : quad.Coords) corner = glm::sign(corner) * used;
-
     for (int x = 0; x < CellsAcross; ++x) {
-        for (int y = 0; y < CellsAcross; ++y) MapTexture_->SetPixel(x, y, ColorOf(map->GetCell(x, y)));
+        for (int y = 0; y < CellsAcross; ++y) mapTexture_->SetPixel(x, y, ColorOf(map->GetCell(x, y)));
     }
 }
 
@@ -64,8 +56,8 @@ bool MinimapControl::OnCommand(std::string_view command) {
     bBig_ = !bBig_;
     const float zoom = bBig_ ? 4 : 1;
     Element("MapMesh").SetLocalScale({zoom, zoom, 1});
-    Anchor = bBig_ ? MidCenter : Corner_;
-    Offset = bBig_ ? Vector3(0, 0, -100) : OriginalOffset_;
+    Anchor = bBig_ ? MidCenter : corner_;
+    Offset = bBig_ ? Vector3(32, 32, -100) : originalOffset_;
     UpdateMap();
     InternalLayout();
     return true;

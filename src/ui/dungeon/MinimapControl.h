@@ -14,10 +14,10 @@ class Cell;
 class MinimapControl : public ViewControl {
 public:
     static constexpr int CellsAcross = 32;
-    static constexpr Color UnexploredDot{0.16f, 0.09f, 0.17f, 0.7f}, GroundDot{0.39f, 0.27f, 0.3f, 1},
-        WallDot{0.91f, 0.81f, 0.62f, 1};
-    static constexpr Color HeroDot{0.3f, 1, 1, 1}, FoeDot{1, 0.25f, 0.22f, 1}, StairsDot{1, 0.35f, 1, 1},
-        ChestDot{1, 0.85f, 0, 1}, ShrineDot{0.35f, 1, 0.25f, 1};
+    static constexpr Color UnexploredDot{0.07f, 0.07f, 0.07f, 0.85f}, GroundDot{0.25f, 0.25f, 0.25f, 1},
+        WallDot{1, 1, 1, 1};
+    static constexpr Color HeroDot{0, 1, 1, 1}, FoeDot{1, 0, 0, 1}, StairsDot{1, 0, 1, 1}, ChestDot{1, 1, 0, 1},
+        ShrineDot{0, 1, 0, 1};
 
     MinimapControl(ViewControlAnchor corner, Vector3 offset, float scale);
 
@@ -28,10 +28,10 @@ public:
     void UpdateMap();
 
 private:
-    const ViewControlAnchor Corner_;
-    const Vector3 OriginalOffset_;
+    const ViewControlAnchor corner_;
+    const Vector3 originalOffset_;
     const float Scale_;
-    engine::Texture* MapTexture_ = nullptr;
+    engine::Texture* mapTexture_ = nullptr;
     bool bBig_ = false;
 };
 

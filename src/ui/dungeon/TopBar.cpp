@@ -11,7 +11,7 @@ namespace QuillonAdventures {
 namespace {
 
 constexpr int StaminaPips = 5;
-constexpr float PipSpacing = 51;
+constexpr float PipSpacing = 49, PipMargin = 10;
 // The middles of the tabs that hang under the experience bar, from the screen's top corners.
 constexpr Vector2 DamageTab{422, -74}, LevelTab{-322, -74};
 
@@ -53,11 +53,11 @@ void ViewDungeon::AddTopBar() {
         .SetScale(0.7f, 0.7f);
     Add<ViewLabel>("DamageTicker", "1-1", Small, TopLeft, Vector3(0, 0, -450)).SetBrown();
     Add<ViewAdventureResource>("GoldCount", "Gold", TopLeft, Vector3(250, -72, -250), false);
-    LastLevel_ = LastLowDamage_ = LastHighDamage_ = -1;
+    lastLevel_ = lastLowDamage_ = lastHighDamage_ = -1;
 
     Add<HealthControl>("Health", TopRight, Vector3(0, 0, 0));
     for (int pip = 0; pip < StaminaPips; ++pip) {
-        const float x = -PipSpacing * pip;
+        const float x = -PipMargin - PipSpacing * pip;
         Add<ViewImage>(PipId(pip), "AdventureUIAtlas1,top_bar_stamina_tile_full", TopRight, Vector3(x, -51, -3));
         Add<ViewImage>(PipPulseId(pip), "AdventureUIAtlas1,menu_icon_stamina_bright", TopRight,
                        Vector3(x - 3, -55, -5));
@@ -66,18 +66,18 @@ void ViewDungeon::AddTopBar() {
 
 void ViewDungeon::UpdateTopBar() {
     const AdventureController& run = *AdventureController::Controller();
-    if (std::exchange(LastLevel_, run.Level) != run.Level) {
+    if (std::exchange(lastLevel_, run.Level) != run.Level) {
         WriteOnTab(Child<ViewLabel>("LevelTicker"), LevelTab, fmt::format("lvl {}", run.Level));
     }
-    if (run.GetDisplayLowerDamage() != LastLowDamage_ || run.GetDisplayUpperDamage() != LastHighDamage_)
+    if (run.GetDisplayLowerDamage() != lastLowDamage_ || run.GetDisplayUpperDamage() != lastHighDamage_)
         UpdateDamageTicker();
 }
 
 void ViewDungeon::UpdateDamageTicker() {
     const AdventureController& run = *AdventureController::Controller();
-    LastLowDamage_ = run.GetDisplayLowerDamage();
-    LastHighDamage_ = run.GetDisplayUpperDamage();
-    const std::string range = fmt::format("{}-{}", LastLowDamage_, LastHighDamage_);
+    lastLowDamage_ = run.GetDisplayLowerDamage();
+    lastHighDamage_ = run.GetDisplayUpperDamage();
+    const std::string range = fmt::format("{}-{}", lastLowDamage_, lastHighDamage_);
     WriteOnTab(Child<ViewLabel>("DamageTicker").SetFontScale(range.size() > 3 ? 0.85f : 1), DamageTab, range);
 }
 

@@ -17,7 +17,7 @@ constexpr float TileIconSize = 128;
 
 UpgradeAbilityTile::UpgradeAbilityTile(BaseAdventuringAbility& ability, ViewControlAnchor anchor, Vector3 offset,
                                        float width, float height, int tile)
-    : ViewControl(anchor, offset), Ability_(ability), Tile_(tile) {
+    : ViewControl(anchor, offset), ability_(ability), tile_(tile) {
     Width = std::trunc(width);
     Height = std::trunc(height);
 }
@@ -42,45 +42,53 @@ void UpgradeAbilityTile::Create() {
                                          Width - 24, Height - 106));
     Add<ImagePanelControl>("ButtonBackground", "WhiteRoundBorder2Prefab", TopRight, Vector3(6, 4, -5), "", TileIconSize,
                            TileIconSize)
-        .Add<ViewAbilityButton>("Button", Ability_, MidCenter, Vector3(0, 2, -1), false, 0);
-    Add<ViewLabel>("Title", Ability_.GetName(), Medium, TopLeft, Vector3(phone ? 20 : 26, -14, -3)).SetBrown();
+        .Add<ViewAbilityButton>("Button", ability_, MidCenter, Vector3(0, 2, -1), false, 0);
+    Add<ViewLabel>("Title", ability_.GetName(), Medium, TopLeft, Vector3(phone ? 20 : 26, -14, -3)).SetBrown();
     AddFooter();
 }
 
-// The level that the hero has is picked out in green.
+// In the largest letters that fit.
 void UpgradeAbilityTile::AddLevelTexts(ViewControl& inset) const {
-    constexpr float Padding = 16, NumberWidth = 26, BesideIcon = 70, LineGap = 4, RoomForLargerText = 580;
+    constexpr float UnderButton = 14;
+    for (const float scale : {0.86f, 0.8f, 0.74f, 0.68f, 0.62f, 0.56f}) {
+        inset.ClearChildrenOnly();
+        if (WriteLevelTexts(inset, scale) <= inset.Height - UnderButton) return;
+    }
+}
+
+// Gives the height that they take. The level that the hero has is picked out in green.
+float UpgradeAbilityTile::WriteLevelTexts(ViewControl& inset, float scale) const {
+    constexpr float Padding = 16, NumberWidth = 40, BesideIcon = 70, LineGap = 8;
     constexpr Color Owned{0.18f, 0.5f, 0.24f, 1};
-    const ViewLabelSize size = inset.Width >= RoomForLargerText ? Small : Smaller;
-    const auto write = [&](const std::string& id, std::string_view text, float x, float y) -> ViewLabel& {
+    float y = LineGap;
+    const auto write = [&](const std::string& id, std::string_view text, float x) -> ViewLabel& {
         const float room = inset.Width - x - (y < BesideIcon ? TileIconSize - Padding : Padding);
-        auto& label = inset.Add<ViewLabel>(id, text, size, TopLeft, Vector3(x, -y, -3), room).SetDarkBrown();
-        label.Font().Align = engine::TextAlign::Left;
+        auto& label = inset.Add<ViewLabel>(id, text, Medium, TopLeft, Vector3(x, -y, -3), room / scale);
+        label.SetDarkBrown().SetFontScale(scale).Font().Align = engine::TextAlign::Left;
         return label;
     };
 
-    float y = Padding - 4;
     int level = 0;
-    for (const std::string& line : Ability_.GetLevelTextLines()) {
-        ViewLabel& number = write(fmt::format("LevelLabel{}", level), fmt::format("{}:", level + 1), Padding, y);
-        ViewLabel& text = write(fmt::format("Text{}", level), line, Padding + NumberWidth, y);
-        if (++level == Ability_.Level) {
+    for (const std::string& line : ability_.GetLevelTextLines()) {
+        ViewLabel& number = write(fmt::format("LevelLabel{}", level), fmt::format("{}:", level + 1), Padding);
+        ViewLabel& text = write(fmt::format("Text{}", level), line, Padding + NumberWidth * scale);
+        if (++level == ability_.Level) {
             number.Font().SetColor(Owned);
             text.Font().SetColor(Owned);
         }
-        y += text.Height + LineGap;
+        y += text.Height + LineGap * scale;
     }
-    if (level == 0) write("Text", Ability_.GetLevelText(), Padding, y);
+    return level > 0 ? y : y + write("Text", ability_.GetLevelText(), Padding).Height;
 }
 
 void UpgradeAbilityTile::AddFooter() {
-    if (CanUpgrade(Ability_, AdventureController::Controller()->Level)) {
+    if (CanUpgrade(ability_, AdventureController::Controller()->Level)) {
         const Vector2 size = Rules::IsSmallFormFactor() ? Vector2(300, 84) : Vector2(180, 60);
-        Add<ViewGenericButton>("Unlock", Ability_.Level == 0 ? "Unlock" : "Upgrade", size.x, size.y, BotCenter,
-                               Vector3(0, 56 - size.y, -8), fmt::format("Command-Pick{}", Tile_));
+        Add<ViewGenericButton>("Unlock", ability_.Level == 0 ? "Unlock" : "Upgrade", size.x, size.y, BotCenter,
+                               Vector3(0, 56 - size.y, -8), fmt::format("Command-Pick{}", tile_));
     } else {
         const std::string note =
-            IsMaxed(Ability_) ? "Max level" : fmt::format("Requires level {}", RequiredLevel(Ability_));
+            IsMaxed(ability_) ? "Max level" : fmt::format("Requires level {}", RequiredLevel(ability_));
         Add<ViewLabel>("Unlocktext", note, Small, BotCenter, Vector3(0, 16, -8)).SetBrown();
     }
 }

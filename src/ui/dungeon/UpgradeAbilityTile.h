@@ -21,10 +21,11 @@ public:
 
 private:
     void AddLevelTexts(ViewControl& inset) const;
+    float WriteLevelTexts(ViewControl& inset, float scale) const;
     void AddFooter();
 
-    BaseAdventuringAbility& Ability_;
-    const int Tile_;
+    BaseAdventuringAbility& ability_;
+    const int tile_;
 };
 
 }  // namespace QuillonAdventures

@@ -15,9 +15,9 @@ ViewAbilityButton::ViewAbilityButton(BaseAdventuringAbility& ability, ViewContro
     : ViewControl(anchor, offset),
       Ability(&ability),
       Command("Command-Ability_" + ability.GetCommand()),
-      BaseOffset_(offset),
+      baseOffset_(offset),
       bReal_(real),
-      Slot_(slot) {}
+      slot_(slot) {}
 
 void ViewAbilityButton::Create() {
     constexpr float IconScale = 0.92f, KeyboardScale = 0.75f;
@@ -61,11 +61,11 @@ engine::Object ViewAbilityButton::AddTab(std::string_view id, std::string_view s
 }
 
 void ViewAbilityButton::AddKeyTab() {
-    const std::string glyph = InputManager::GetControllerSpriteForInput(ViewDungeon::AbilityAction(Slot_));
+    const std::string glyph = InputManager::GetControllerSpriteForInput(ViewDungeon::AbilityAction(slot_));
     if (glyph.empty()) {
         AddTab("KeyTab", "AdventureUIAtlas1,skill_pckey_bg", TopLeft, {4, -6, -8})
             .Require<engine::Text>()
-            .SetText(std::to_string(Slot_ + 1));
+            .SetText(std::to_string(slot_ + 1));
     } else {
         Add<ViewImage>("KeyTab", glyph, TopLeft, Vector3(-12, 10, -8), 0.75f);
     }
@@ -99,9 +99,9 @@ void ViewAbilityButton::Update() {
 // Out towards the middle of the screen, and back in one jump.
 void ViewAbilityButton::Slide() {
     constexpr float Reach = 24, Speed = 400;
-    const Vector3 out = BaseOffset_ + Vector3(Anchor == BotRight ? -Reach : Reach, 0, 0);
+    const Vector3 out = baseOffset_ + Vector3(Anchor == BotRight ? -Reach : Reach, 0, 0);
     const Vector3 next =
-        Ability->IsSelected() ? engine::MoveTowards(Offset, out, Speed * engine::Time::Delta()) : BaseOffset_;
+        Ability->IsSelected() ? engine::MoveTowards(Offset, out, Speed * engine::Time::Delta()) : baseOffset_;
     if (std::exchange(Offset, next) != next) InternalLayout();
 }
 

@@ -28,9 +28,9 @@ private:
     void ShowCostAndLevel() const;
     void Slide();
 
-    const Vector3 BaseOffset_;
+    const Vector3 baseOffset_;
     const bool bReal_;
-    const int Slot_;
+    const int slot_;
 };
 
 }  // namespace QuillonAdventures

@@ -15,7 +15,7 @@
 #include "heroes/BaseAdventuringClass.h"
 #include "heroes/abilities/BaseAdventuringAbility.h"
 #include "heroes/consumables/ViewUseItem.h"
-
+#include "presentation/ViewEffects.h"
 #include "story/tutorials/Tutorial1Manager.h"
 #include "ui/dungeon/Compass.h"
 #include "ui/dungeon/MinimapControl.h"
@@ -105,12 +105,12 @@ void ViewDungeon::AddCompass() {
 }
 
 void ViewDungeon::AddLevelUpButton() {
-    Add<ViewAnimationButton>("LevelUp", "level up/level up", BotCenter, Vector3(0, 20, -1000), "Level Up", 170, 60,
-                             "Command-LevelUp")
+    constexpr Vector2 Reach{135, 55};  // any further, and it would take taps meant for the compass
+    Add<ViewAnimationButton>("LevelUp", "level up/level up", BotCenter, Vector3(0, 116, -1000), "Level Up", Reach.x,
+                             Reach.y, "Command-LevelUp")
         .SetHidden(true);
     const std::string glyph = InputManager::GetControllerSpriteForInput("Level Up");
-    Add<ViewImage>("LevelUpButton", glyph.empty() ? ViewControl::BlankSprite : glyph, BotCenter,
-                   Vector3(128, 70, -1050), 0.75f)
+    Add<ViewImage>("LevelUpButton", glyph.empty() ? ViewControl::BlankSprite : glyph, BotCenter, Vector3(0, 10, 0))
         .SetHidden(true);
 }
 
@@ -121,12 +121,15 @@ void ViewDungeon::OnRecreate() {
 
 void ViewDungeon::OnEnabled() {
     for (const std::string& direction : Rules::OrdinalDirections) ViewControl::SetAlpha(GlowOf(direction), 0);
+    if (lookingGlass_) lookingGlass_.SetDrawn(true);
     PlayedRun().PulseStaminaGlobes();
 }
 
 void ViewDungeon::LeaveView() {
     Tutorial1Manager::DestroyTutorialArrow("ConsumableTutorialArrow");
-    // The level's title would lie over the next screen.
+    // None of these is a control, and all would lie over the next screen.
+    ViewEffects::DismissScreenTexts();
+    if (lookingGlass_) lookingGlass_.SetDrawn(false);
     if (const engine::Object title = PlayedRun().LevelText) title.SetDrawn(false);
 }
 

@@ -88,11 +88,11 @@ private:
     std::optional<std::string> InspectDungeon(Vector2 screenPoint);
 
     std::string GlowDirection_;
-    int LastLevel_ = -1;
-    int LastLowDamage_ = -1;
-    int LastHighDamage_ = -1;
+    int lastLevel_ = -1;
+    int lastLowDamage_ = -1;
+    int lastHighDamage_ = -1;
 
-    engine::Object LookingGlass_;
+    engine::Object lookingGlass_;
     bool bFocused_ = false;  // direction keys have placed the glass, and go on from there
     bool bTapLooking_ = false;
     bool bDragLooking_ = false;

@@ -34,7 +34,7 @@ void ViewPickGear::EnterView() {
     Add<ViewBackground>("ViewBackground", "TownUIAtlas1,BackDark");
     const auto addCard = [&](const char* id, const std::string& item, float x, const char* caption,
                              const char* command) {
-        auto& card = Add<ItemCardControl>(id, item, MidCenter, Vector3(x, ByFormFactor(0, 100), 0), caption, command,
+        auto& card = Add<ItemCardControl>(id, item, MidCenter, Vector3(x, ByFormFactor(30, 100), 0), caption, command,
                                           "", ByFormFactor(1.25f, 1.5f));
         card.After(FlipDelay, [&card] {
             if (!card.Flipped) card.Flip();

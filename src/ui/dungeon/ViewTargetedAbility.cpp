@@ -194,14 +194,14 @@ void ViewTargetedAbility::Highlight(const std::vector<Vector2i>& cells) {
     for (const Vector2i at : cells) {
         const Cell* cell = AdventureController::CurrentMap_()->GetCell(at.x, at.y);
         if (!cell) continue;
-        Highlights_.push_back(SpriteManager::CreateReusableSprite("AdventureUIAtlas1,range_target"));
-        Highlights_.back().SetPosition(cell->Center + Vector3(0, -24, -100));
+        highlights_.push_back(SpriteManager::CreateReusableSprite("AdventureUIAtlas1,range_target"));
+        highlights_.back().SetPosition(cell->Center + Vector3(0, -24, -100));
     }
 }
 
 void ViewTargetedAbility::ClearHighlights() {
-    for (const engine::Object& highlight : Highlights_) SpriteManager::ReleaseSprite(highlight);
-    Highlights_.clear();
+    for (const engine::Object& highlight : highlights_) SpriteManager::ReleaseSprite(highlight);
+    highlights_.clear();
 }
 
 }  // namespace QuillonAdventures

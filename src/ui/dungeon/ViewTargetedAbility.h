@@ -51,7 +51,7 @@ private:
     void OnCompass(const std::string& direction);
     void Cancel();
 
-    std::vector<engine::Object> Highlights_;
+    std::vector<engine::Object> highlights_;
     bool bOKFired_ = false;
 };
 

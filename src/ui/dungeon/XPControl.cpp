@@ -16,7 +16,7 @@ constexpr float ReachLeft = 193, ReachRight = 28, SeamOverlap = 1;
 constexpr std::string_view ShinePrefix = "High";
 
 float ExperienceShare(const AdventureController& run) {
-    if (run.UpgradePoints > 0) return 1;
+    if (run.UpgradePoints > 0 || run.Level >= AdventureController::TopLevel) return 1;
     const float floor = run.XPForLevel(run.Level);
     return engine::Clamp01((run.XP - floor) / (run.XPForLevel(run.Level + 1) - floor));
 }
@@ -77,12 +77,12 @@ void XPControl::PlacePiece(const std::string& id, float x, float width) const {
 void XPControl::Layout() {
     Width = ScreenWidth() - LeftMargin_ - RightMargin_;
     Child<ViewImage>("Frame2").SetSize(Width - BackgroundLeftMargin_ + 2 * SeamOverlap, Height);
-    SetBarPercent(Percent_);
+    SetBarPercent(percent_);
 }
 
 void XPControl::SetBarPercent(float share) {
     constexpr float LeastShown = 0.05f;
-    Percent_ = share;
+    percent_ = share;
     if (share <= LeastShown) share = 0;
 
     const float left = -Width / 2 - ReachLeft, length = Width + ReachLeft + ReachRight, right = left + length;
@@ -99,12 +99,12 @@ void XPControl::SetBarPercent(float share) {
 
 void XPControl::Update() {
     const AdventureController& run = *AdventureController::Controller();
-    if (const float share = ExperienceShare(run); share != Percent_) SetBarPercent(share);
-    if (std::exchange(LastXP_, run.XP) != run.XP) Pulse();
+    if (const float share = ExperienceShare(run); share != percent_) SetBarPercent(share);
+    if (std::exchange(lastXP_, run.XP) != run.XP) Pulse();
 
-    StabPulse_ = std::max(StabPulse_ - engine::Time::Delta(), 0.0f);
+    stabPulse_ = std::max(stabPulse_ - engine::Time::Delta(), 0.0f);
     const float swell = std::sin(2 * engine::Pi * std::fmod(engine::Time::Now(), 0.5));
-    if (bEnabled) SetShine(run.UpgradePoints > 0 ? swell : StabPulse_ / StabSeconds);
+    if (bEnabled) SetShine(run.UpgradePoints > 0 ? swell : stabPulse_ / StabSeconds);
 }
 
 void XPControl::Disable() {

@@ -21,7 +21,7 @@ public:
     void Disable() override;
 
     void SetBarPercent(float share);
-    void Pulse() { StabPulse_ = StabSeconds; }
+    void Pulse() { stabPulse_ = StabSeconds; }
 
 private:
     static constexpr float StabSeconds = 0.5f;
@@ -31,9 +31,9 @@ private:
     void SetShine(float alpha) const;
 
     float LeftMargin_, RightMargin_, BackgroundLeftMargin_;
-    float Percent_ = 0;
-    float StabPulse_ = 0;
-    int LastXP_ = 0;
+    float percent_ = 0;
+    float stabPulse_ = 0;
+    int lastXP_ = 0;
 };
 
 }  // namespace QuillonAdventures

@@ -92,11 +92,13 @@ void ItemCardControl::AddTexts(const ActorBlueprint& item) {
     description.SetLocalAngles({});
 }
 
+// It hangs from the card's lower edge, clear of the ornament.
 void ItemCardControl::AddButton() {
+    constexpr float Overlap = 8;
     const bool small = Rules::IsSmallFormFactor();
-    const Vector2 size = small ? glm::trunc(Vector2(200, 100) * Scale) : Vector2(155, 55);
+    const Vector2 size = small ? glm::trunc(Vector2(200, 100) * Scale) : Vector2(std::trunc(155 * Scale), 60);
     auto& button = Add<ViewGenericButton>("BuyButton", *Label, size.x, size.y, BotCenter,
-                                          Vector3(0, small ? -100 * Scale : -5, -100), BuyCommand, Hotkey);
+                                          Vector3(0, small ? -size.y : Overlap - size.y, -100), BuyCommand, Hotkey);
     button.SelectedCommand = SelectedCommand;
 }
 

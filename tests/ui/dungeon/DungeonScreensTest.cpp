@@ -1,4 +1,5 @@
 #include "dungeon/run/RunTest.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
 #include "heroes/BaseAdventuringClass.h"
 #include "heroes/abilities/BaseAdventuringAbility.h"
@@ -92,6 +93,13 @@ TEST_F(DungeonScreensTest, AFindForAnEmptySlotIsWornAtOnceAndTheLuckyCoinRerolls
     game.Wait(2);
     EXPECT_EQ(game.ViewID(), "Dungeon");
     EXPECT_EQ(PickEquipmentView::Weapon, "Pitchfork");
+}
+
+TEST_F(DungeonScreensTest, TheExperienceBarStaysFullAtTheTopLevel) {
+    Dungeon().GrantXP(AdventureController::XPForLevel(AdventureController::TopLevel));
+    Dungeon().UpgradePoints = 0;
+    game.Step(2);
+    EXPECT_GT(Dungeon().DungeonView()["XPBar"].Element("BarRight").Require<engine::Sprite>().Width(), 0);
 }
 
 TEST_F(DungeonScreensTest, TheMinimapShowsTheMostTellingThingInACell) {
