@@ -32,6 +32,11 @@ std::vector<Actor*> Occupants(const Cell& cell, Test matches) {
     return actors;
 }
 
+std::size_t CountParts(const Actor& actor, std::string_view names) {
+    return std::ranges::count_if(engine::Split(names, ','),
+                                 [&](const std::string& name) { return actor.HasPart(name); });
+}
+
 std::vector<Cell*> Footprint(Cell& corner, const Actor& actor) {
     return corner.ParentMap ? corner.ParentMap->GetBlock(corner.x, corner.y, actor.Size()) : std::vector{&corner};
 }
@@ -160,6 +165,14 @@ Actor* Cell::FirstActorWithPart(std::string_view part) const {
 
 std::vector<Actor*> Cell::GetActorWithPart(std::string_view part) const {
     return Occupants(*this, [part](const Actor* actor) { return actor->HasPart(part); });
+}
+
+std::vector<Actor*> Cell::GetActorWithPartWithoutPart(std::string_view wanted, std::string_view unwanted) const {
+    std::vector<Actor*> actors;
+    for (Actor* actor : Actors) {
+        if (CountParts(*actor, unwanted) == 0) actors.insert(actors.end(), CountParts(*actor, wanted), actor);
+    }
+    return actors;
 }
 
 std::vector<Actor*> Cell::GetActorWithTag(std::string_view tag) const {

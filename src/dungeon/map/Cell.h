@@ -64,6 +64,8 @@ public:
     Cell& operator=(const Cell&) = delete;
     virtual ~Cell() = default;
 
+    Vector3 ParticlePosition() const { return {Center.x, Center.y, ParticleDepth}; }
+
     // Destroys the occupants and the sprites.
     void Destroy();
 
@@ -120,6 +122,7 @@ public:
     bool IsUnoccupied() const { return IsEmpty(); }
     bool IsReallyEmpty() const { return IsGround() && Actors.empty(); }
     bool IsOccluding() const { return Wall > WallTypes::Open && Wall != WallTypes::Sky; }
+    bool IsGraveyard() const { return false; }  // the dead are destroyed, not kept in a cell
 
     // The first occupant that is the player or has a Combat part.
     Actor* CombatObject() const;
@@ -133,6 +136,8 @@ public:
     Actor* FirstActorWithPart(std::string_view part) const;
     std::vector<Actor*> GetActorWithPart(std::string_view part) const;
     std::vector<Actor*> GetObjectsWithPart(std::string_view part) const { return GetActorWithPart(part); }
+    // Both are part names joined by commas. An occupant is listed once for each wanted part that it has.
+    std::vector<Actor*> GetActorWithPartWithoutPart(std::string_view wanted, std::string_view unwanted) const;
     std::vector<Actor*> GetActorWithTag(std::string_view tag) const;
     std::vector<Actor*> GetActorWithProperty(std::string_view property) const;
     std::vector<Actor*> GetActorWithRegisteredEvent(std::string_view id) const;
@@ -158,6 +163,8 @@ public:
     void CenterCamera() const;
 
 private:
+    static constexpr float ParticleDepth = 5;
+
     // Asking about a cell does not change it, but the asker may go on to change the cells in the answer.
     Cell* Self() const { return const_cast<Cell*>(this); }
 

@@ -11,12 +11,13 @@ constexpr std::string_view DungeonResource = "Data/Dungeons";
 
 std::optional<DungeonFactory::Table> Catalogue;
 
-// The numbers of an attribute such as "24,20" or "2-3"; none when it is absent or empty.
+// The first two numbers of an attribute such as "24,20" or "2-3"; none when it is absent or empty.
 std::vector<int> ReadNumbers(const engine::XmlNode& node, std::string_view attribute, char separator) {
     const std::string text = node.String(attribute);
     std::vector<int> numbers;
     if (text.empty()) return numbers;
     for (const std::string& piece : engine::Split(text, separator)) {
+        if (numbers.size() == 2) break;
         const std::optional<int> number = engine::TryParseInt(piece);
         if (!number) node.Fail(fmt::format("{}=\"{}\" is not made of whole numbers", attribute, text));
         numbers.push_back(*number);
@@ -85,9 +86,12 @@ const DungeonLevelBlueprint* DungeonBlueprint::FindLevel(int level) const {
 
 void DungeonFactory::LoadBlueprints() {
     if (Catalogue) return;
-    const std::optional<std::string> xml = engine::Resources::LoadText(DungeonResource);
-    if (!xml) Log::Error("Could not load Dungeons.xml...");
-    Catalogue = xml ? Read(*xml) : Table{};
+    Catalogue.emplace();
+    if (const std::optional<std::string> xml = engine::Resources::LoadText(DungeonResource)) {
+        LoadDungeons(*xml, *Catalogue);
+    } else {
+        Log::Error("Could not load Dungeons.xml...");
+    }
 }
 
 const DungeonFactory::Table& DungeonFactory::Dungeons() {
@@ -97,17 +101,15 @@ const DungeonFactory::Table& DungeonFactory::Dungeons() {
 
 const DungeonBlueprint* DungeonFactory::Find(std::string_view id) { return Dungeons().Find(id); }
 
-DungeonFactory::Table DungeonFactory::Read(std::string_view xml) {
-    Table dungeons;
+void DungeonFactory::LoadDungeons(std::string_view xml, Table& dungeons, RepeatedName repeated) {
     engine::Guarded("", [&] {
         const engine::XmlDocument document = engine::XmlDocument::Parse(xml, DungeonResource);
         for (const engine::XmlNode& node : document.Root().Descendants("dungeon")) {
             const DungeonBlueprint dungeon = ReadDungeon(node);
-            if (dungeons.Contains(dungeon.Name)) node.Fail("this name is taken");
-            dungeons.Add(dungeon.Name, dungeon);
+            if (repeated == RepeatedName::IsFault && dungeons.Contains(dungeon.Name)) node.Fail("this name is taken");
+            dungeons[dungeon.Name] = dungeon;
         }
     });
-    return dungeons;
 }
 
 }  // namespace QuillonAdventures

@@ -52,6 +52,7 @@ struct DungeonBlueprint {
 class DungeonFactory {
 public:
     using Table = OrderedMap<DungeonBlueprint>;
+    enum class RepeatedName { IsFault, Replaces };
 
     // Reads the file, the first time only.
     static void LoadBlueprints();
@@ -60,8 +61,8 @@ public:
     static const Table& Dungeons();
     static const DungeonBlueprint* Find(std::string_view id);
 
-    // The dungeons of one XML document. A faulty entry is logged, and ends the reading.
-    static Table Read(std::string_view xml);
+    // Adds the dungeons of one XML document to a table. A faulty entry is logged, and ends the reading.
+    static void LoadDungeons(std::string_view xml, Table& dungeons, RepeatedName repeated = RepeatedName::IsFault);
 };
 
 }  // namespace QuillonAdventures

@@ -51,27 +51,27 @@ int WalkerWeight(const Cell& cell, const Actor& looker) {
 class PathSearch {
 public:
     PathSearch(Cell& start, Cell& goal, const Actor* looker, const PathOptions& options)
-        : Start_(start), Goal_(goal), Looker_(looker), Options_(options), Nodes_(start.ParentMap->AllCells().size()) {
+        : start_(start), goal_(goal), looker_(looker), options_(options), nodes_(start.ParentMap->AllCells().size()) {
         if (options.Diagonals) {
-            Directions_ = {"N", "E", "S", "W", "NW", "NE", "SE", "SW"};
+            directions_ = {"N", "E", "S", "W", "NW", "NE", "SE", "SW"};
         } else if (options.Shuffle) {
-            Rules::Shuffle(Directions_);
+            Rules::Shuffle(directions_);
         }
     }
 
     bool Run() {
-        if (IsWalledIn(Start_, Goal_) || IsWalledIn(Goal_, Start_)) return false;
-        Open(Start_);
+        if (IsWalledIn(start_, goal_) || IsWalledIn(goal_, start_)) return false;
+        Open(start_);
         int examinations = 0;
         for (int slot = CheapestSlot(); slot >= 0; slot = CheapestSlot()) {
-            Cell& from = *Slots_[slot];
-            for (const std::string_view direction : Directions_) {
-                if (++examinations > MaxExaminations && !Options_.Unlimited) return false;
+            Cell& from = *slots_[slot];
+            for (const std::string_view direction : directions_) {
+                if (++examinations > MaxExaminations && !options_.Unlimited) return false;
                 Cell* next = from.GetCellFromDirection(direction);
-                if (next != &Goal_ && (!next || NodeOf(*next).Closed || !CanEnter(*next))) continue;
-                if (NodeCount_ >= MaxNodes) return false;
+                if (next != &goal_ && (!next || NodeOf(*next).Closed || !CanEnter(*next))) continue;
+                if (nodeCount_ >= MaxNodes) return false;
                 Reach(*next, from, direction);
-                if (next == &Goal_) return true;
+                if (next == &goal_) return true;
             }
             Close(slot);
         }
@@ -79,9 +79,9 @@ public:
     }
 
     void WriteRoute(FindPath& path) {
-        for (Cell* cell = &Goal_; cell; cell = NodeOf(*cell).Parent) {
+        for (Cell* cell = &goal_; cell; cell = NodeOf(*cell).Parent) {
             path.Steps.push_back(cell);
-            if (cell != &Start_) path.Directions.emplace_back(NodeOf(*cell).Direction);
+            if (cell != &start_) path.Directions.emplace_back(NodeOf(*cell).Direction);
         }
         std::ranges::reverse(path.Steps);
         std::ranges::reverse(path.Directions);
@@ -97,8 +97,8 @@ private:
         bool Closed = false;
     };
 
-    Node& NodeOf(const Cell& cell) { return Nodes_[cell.x * cell.ParentMap->Height + cell.y]; }
-    bool CanEnter(const Cell& cell) const { return FindPath::NavigationWeight(cell, Looker_) <= OccupiedWeight; }
+    Node& NodeOf(const Cell& cell) { return nodes_[cell.x * cell.ParentMap->Height + cell.y]; }
+    bool CanEnter(const Cell& cell) const { return FindPath::NavigationWeight(cell, looker_) <= OccupiedWeight; }
 
     bool IsWalledIn(const Cell& end, const Cell& otherEnd) const {
         return std::ranges::none_of(end.GetAdjacentCells(),
@@ -108,14 +108,14 @@ private:
     void Reach(Cell& cell, Cell& from, std::string_view direction) {
         Node& node = NodeOf(cell);
         const Node& parent = NodeOf(from);
-        const int weight = FindPath::NavigationWeight(cell, Looker_);
-        const bool avoided = std::ranges::count(Options_.Avoid, Vector2i{cell.x, cell.y}) > 0;
-        int toGoal = Goal_.DistanceTo(cell);
+        const int weight = FindPath::NavigationWeight(cell, looker_);
+        const bool avoided = std::ranges::count(options_.Avoid, Vector2i{cell.x, cell.y}) > 0;
+        int toGoal = goal_.DistanceTo(cell);
 
         if (node.Opened) {
             if (node.Total >= (avoided ? AvoidedCost : parent.Total + toGoal + weight)) return;
         } else {
-            if (!Options_.Unlimited && toGoal > Goal_.DistanceTo(Start_) + 1) return;
+            if (!options_.Unlimited && toGoal > goal_.DistanceTo(start_) + 1) return;
             if (avoided) toGoal = AvoidedCost;
             Open(cell);
         }
@@ -128,39 +128,39 @@ private:
     // Ties go to the earlier slot, and a newly opened cell takes the slot freed last.
     int CheapestSlot() {
         int cheapest = -1;
-        for (int slot = 0; slot < std::ssize(Slots_); ++slot) {
-            if (!Slots_[slot]) continue;
-            if (cheapest < 0 || NodeOf(*Slots_[slot]).Total < NodeOf(*Slots_[cheapest]).Total) cheapest = slot;
+        for (int slot = 0; slot < std::ssize(slots_); ++slot) {
+            if (!slots_[slot]) continue;
+            if (cheapest < 0 || NodeOf(*slots_[slot]).Total < NodeOf(*slots_[cheapest]).Total) cheapest = slot;
         }
         return cheapest;
     }
 
     void Open(Cell& cell) {
         NodeOf(cell).Opened = true;
-        ++NodeCount_;
-        if (FreeSlots_.empty()) {
-            Slots_.push_back(&cell);
+        ++nodeCount_;
+        if (freeSlots_.empty()) {
+            slots_.push_back(&cell);
         } else {
-            Slots_[FreeSlots_.back()] = &cell;
-            FreeSlots_.pop_back();
+            slots_[freeSlots_.back()] = &cell;
+            freeSlots_.pop_back();
         }
     }
 
     void Close(int slot) {
-        NodeOf(*Slots_[slot]).Closed = true;
-        Slots_[slot] = nullptr;
-        FreeSlots_.push_back(slot);
+        NodeOf(*slots_[slot]).Closed = true;
+        slots_[slot] = nullptr;
+        freeSlots_.push_back(slot);
     }
 
-    Cell& Start_;
-    Cell& Goal_;
-    const Actor* Looker_;
-    const PathOptions& Options_;
-    std::vector<std::string_view> Directions_{"E", "S", "N", "W"};
-    std::vector<Node> Nodes_;   // one for each cell of the map
-    std::vector<Cell*> Slots_;  // the open cells, with gaps
-    std::vector<int> FreeSlots_;
-    int NodeCount_ = 0;
+    Cell& start_;
+    Cell& goal_;
+    const Actor* looker_;
+    const PathOptions& options_;
+    std::vector<std::string_view> directions_{"E", "S", "N", "W"};
+    std::vector<Node> nodes_;   // one for each cell of the map
+    std::vector<Cell*> slots_;  // the open cells, with gaps
+    std::vector<int> freeSlots_;
+    int nodeCount_ = 0;
 };
 
 }  // namespace

@@ -23,10 +23,10 @@ Actor* FirstOfBlueprint(const std::vector<Cell*>& cells, std::string_view bluepr
 }  // namespace
 
 Map::Map(int width, int height) : Width(width), Height(height) {
-    Cells_.reserve(width * height);
+    cells_.reserve(width * height);
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
-            Cell* cell = Cells_.emplace_back(Make<Cell>());
+            Cell* cell = cells_.emplace_back(Make<Cell>());
             cell->x = x;
             cell->y = y;
             cell->ParentMap = this;
@@ -36,7 +36,7 @@ Map::Map(int width, int height) : Width(width), Height(height) {
 
 engine::Routine Map::Create() {
     int count = 0;
-    for (Cell* cell : Cells_) {
+    for (Cell* cell : cells_) {
         if (count++ % CellsPerFrame == 0) co_yield engine::NextFrame;
         cell->Center = CenterOfCell(*cell);
         if (cell->Wall == WallTypes::Solid) continue;
@@ -47,12 +47,12 @@ engine::Routine Map::Create() {
 }
 
 void Map::Destroy() {
-    for (Cell* cell : Cells_) cell->Destroy();
+    for (Cell* cell : cells_) cell->Destroy();
 }
 
 void Map::Simplify() {
     const auto isOpen = [](const Cell* cell) { return cell->Wall == WallTypes::Open; };
-    for (Cell* cell : Cells_) {
+    for (Cell* cell : cells_) {
         if (std::ranges::none_of(GetBlock(cell->x - 1, cell->y - 1, 3), isOpen)) cell->Wall = WallTypes::Solid;
     }
 }
@@ -66,14 +66,14 @@ std::vector<Cell*> Map::GetBlock(int x, int y, int size) const {
     return block;
 }
 
-Actor* Map::FindObject(std::string_view blueprint) const { return FirstOfBlueprint(Cells_, blueprint); }
+Actor* Map::FindObject(std::string_view blueprint) const { return FirstOfBlueprint(cells_, blueprint); }
 
 Actor* Map::FindRandomObject(std::string_view blueprint) const {
-    return FirstOfBlueprint(Rules::Shuffled(Cells_), blueprint);
+    return FirstOfBlueprint(Rules::Shuffled(cells_), blueprint);
 }
 
 Actor* Map::FindObjectWithPart(std::string_view part) const {
-    for (const Cell* cell : Cells_) {
+    for (const Cell* cell : cells_) {
         if (Actor* actor = cell->FirstActorWithPart(part)) return actor;
     }
     return nullptr;
@@ -81,7 +81,7 @@ Actor* Map::FindObjectWithPart(std::string_view part) const {
 
 std::vector<Actor*> Map::GetActors(std::string_view blueprint) const {
     std::vector<Actor*> actors;
-    for (const Cell* cell : Cells_) {
+    for (const Cell* cell : cells_) {
         if (Actor* actor = cell->GetActorWithBlueprint(blueprint)) actors.push_back(actor);
     }
     return actors;

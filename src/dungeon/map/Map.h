@@ -40,9 +40,9 @@ public:
     // Marks the walls that touch no open cell as solid, so that they are never drawn.
     void Simplify();
 
-    Cell* GetCell(int x, int y) const { return Contains(x, y) ? Cells_[x * Height + y] : nullptr; }
+    Cell* GetCell(int x, int y) const { return Contains(x, y) ? cells_[x * Height + y] : nullptr; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
-    const std::vector<Cell*>& AllCells() const { return Cells_; }
+    const std::vector<Cell*>& AllCells() const { return cells_; }
 
     // The cells of a square that reaches north-east from (x, y), as far as they lie on the map.
     std::vector<Cell*> GetBlock(int x, int y, int size) const;
@@ -63,7 +63,7 @@ public:
     void AddJars(std::string_view dice);
 
 private:
-    std::vector<Cell*> Cells_;
+    std::vector<Cell*> cells_;
 };
 
 }  // namespace QuillonAdventures

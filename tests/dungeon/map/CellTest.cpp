@@ -43,6 +43,14 @@ TEST_F(CellTest, RandomPicksTellWalkableFromEmpty) {
     EXPECT_EQ(middle.GetReallyEmptyCellWithin(0), &middle);
 }
 
+TEST_F(CellTest, OccupantsAreSiftedByWantedAndUnwantedParts) {
+    Cell& cell = *Sketch({"."}).GetCell(0, 0);
+    Actor* statue = cell.AddActor("Statue");
+    Actor* fighter = cell.AddActor("Fighter");
+    EXPECT_THAT(cell.GetActorWithPartWithoutPart("ActorPhysics,Combat", ""), ElementsAre(statue, fighter, fighter));
+    EXPECT_THAT(cell.GetActorWithPartWithoutPart("ActorPhysics", "Chest,Combat"), ElementsAre(statue));
+}
+
 TEST_F(CellTest, TheHerosStepIsAnnouncedToBothCells) {
     const Map& map = Sketch({".."});
     std::vector<std::string> heard;

@@ -134,14 +134,16 @@ TEST_F(LevelGeneratorTest, StoryLevelsAreCastByProgressAndDifficulty) {
 
 TEST_F(LevelGeneratorTest, TheCatalogueFillsInDefaultsAndStopsAtABrokenEntry) {
     const Log::Recorder log;
-    const DungeonFactory::Table dungeons = DungeonFactory::Read(R"(<dungeons>
-        <dungeon Name="B" Size="20,10" WinJewel="1-3-9" GoldMultiplier="1.5">
+    constexpr std::string_view Catalogue = R"(<dungeons>
+        <dungeon Name="B" Size="20,10" WinJewel="1-3-many" GoldMultiplier="1.5">
           <level Level="1" Name="First"/><level Level="1" Name="Again"/><level Level="2" Size="19,18"/>
         </dungeon>
         <dungeon Name="A"/>
         <dungeon Name="Broken" Size="20"/>
         <dungeon Name="Unread"/>
-    </dungeons>)");
+    </dungeons>)";
+    DungeonFactory::Table dungeons;
+    DungeonFactory::LoadDungeons(Catalogue, dungeons);
     EXPECT_THAT(dungeons.Keys(), ElementsAre("B", "A"));
     EXPECT_THAT(log.Errors, ElementsAre(testing::ContainsRegex("Data/Dungeons.*Broken")));
     const DungeonBlueprint& b = dungeons.At("B");
@@ -151,6 +153,21 @@ TEST_F(LevelGeneratorTest, TheCatalogueFillsInDefaultsAndStopsAtABrokenEntry) {
     EXPECT_EQ(b.FindLevel(2)->Width, 19);
     EXPECT_EQ(dungeons.At("A").WinJewel.Low, 2);
     EXPECT_EQ(dungeons.At("A").Width, 32);
+}
+
+TEST_F(LevelGeneratorTest, ARepeatedDungeonIsAFaultUnlessItMayReplaceTheFirst) {
+    const Log::Recorder log;
+    constexpr std::string_view Catalogue =
+        R"(<dungeons><dungeon Name="A" Title="Old"/><dungeon Name="A" Title="New"/><dungeon Name="B"/></dungeons>)";
+    DungeonFactory::Table dungeons;
+    DungeonFactory::LoadDungeons(Catalogue, dungeons);
+    EXPECT_THAT(dungeons.Keys(), ElementsAre("A"));
+    EXPECT_EQ(dungeons.At("A").Title, "Old");
+
+    DungeonFactory::LoadDungeons(Catalogue, dungeons, DungeonFactory::RepeatedName::Replaces);
+    EXPECT_THAT(dungeons.Keys(), ElementsAre("A", "B"));
+    EXPECT_EQ(dungeons.At("A").Title, "New");
+    EXPECT_EQ(log.Errors.size(), 1u);
 }
 
 }  // namespace

@@ -134,24 +134,29 @@ Map* MapFromPicture(std::string_view picture, int wall, const Legend& legend) {
     return map;
 }
 
-// A path running east through the woods, widening into clearings three rows high.
+// A tutorial level is a path running east through the woods, widening into clearings three rows high.
+constexpr int TutorialSize = 32;
+constexpr int PathRow = 11;
+
 struct Clearing {
     int West;
     int Width;
 };
 
-Map* TutorialPath(int length, std::initializer_list<Clearing> clearings) {
-    constexpr int Size = 32;
-    constexpr int PathRow = 11;
-    Map* map = Make<Map>(Size, Size);
-    for (Cell* cell : map->AllCells()) cell->Wall = WallTypes::Tree;
-    for (int x = 1; x <= length; ++x) map->GetCell(x, PathRow)->Wall = WallTypes::Open;
+void PlantWoods(Map& map) {
+    for (Cell* cell : map.AllCells()) cell->Wall = WallTypes::Tree;
+}
+
+void OpenClearings(Map& map, std::initializer_list<Clearing> clearings) {
     for (const auto [west, width] : clearings) {
         for (int x = west; x < west + width; ++x) {
-            for (int y = PathRow - 1; y <= PathRow + 1; ++y) map->GetCell(x, y)->Wall = WallTypes::Open;
+            for (int y = PathRow - 1; y <= PathRow + 1; ++y) map.GetCell(x, y)->Wall = WallTypes::Open;
         }
     }
-    return map;
+}
+
+void OpenPath(Map& map, int length) {
+    for (int x = 1; x <= length; ++x) map.GetCell(x, PathRow)->Wall = WallTypes::Open;
 }
 
 Legend TreeBosses() {
@@ -210,8 +215,26 @@ Map* YetiMap() {
     return map;
 }
 
-Map* Tutorial1Map() { return TutorialPath(31, {{1, 3}, {7, 5}, {14, 3}, {18, 3}, {22, 3}, {26, 3}}); }
+Map* Tutorial1Map() {
+    Map* map = Make<Map>(TutorialSize, TutorialSize);
+    PlantWoods(*map);
+    OpenClearings(*map, {{1, 3}, {7, 5}, {14, 3}, {18, 3}, {22, 3}, {26, 3}});
+    OpenPath(*map, 31);
+    return map;
+}
 
-Map* Tutorial2Map() { return TutorialPath(30, {{1, 3}, {7, 4}, {14, 3}, {18, 3}, {22, 3}}); }
+// Each stage leaves a mark in the log.
+Map* Tutorial2Map() {
+    Log::Info("g1");
+    Map* map = Make<Map>(TutorialSize, TutorialSize);
+    Log::Info("g2");
+    PlantWoods(*map);
+    Log::Info("g3");
+    OpenClearings(*map, {{1, 3}, {7, 4}, {14, 3}, {18, 3}, {22, 3}});
+    Log::Info("g4");
+    OpenPath(*map, 30);
+    Log::Info("g5");
+    return map;
+}
 
 }  // namespace QuillonAdventures::MapMaker

@@ -162,12 +162,13 @@ Map* HillsIslandMap(const DungeonLevelBlueprint& level) {
 }
 
 Map* RandomWallsMap() {
-    Map* map = Make<Map>(32, 32);
+    constexpr int Size = 32;
+    constexpr int Inset = 4;
+    Map* map = Make<Map>(Size, Size);
     for (Cell* cell : map->AllCells()) {
         if (Rules::Random(1, 3) == 1) cell->Wall = WallTypes::Tree;
     }
-    map->GetCell(4, 4)->Wall = WallTypes::Open;
-    map->GetCell(28, 28)->Wall = WallTypes::Open;
+    for (const int corner : {Inset, Size - Inset}) map->GetCell(corner, corner)->Wall = WallTypes::Open;
     return map;
 }
 

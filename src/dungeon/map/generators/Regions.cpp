@@ -15,9 +15,9 @@ constexpr int SmallestRegionWorthJoining = 6;
 // A breadth-first walk over a map that remembers where it reached each cell from.
 class Spread {
 public:
-    explicit Spread(const Map& map) : Height_(map.Height), CameFrom_(map.AllCells().size()) {}
+    explicit Spread(const Map& map) : height_(map.Height), cameFrom_(map.AllCells().size()) {}
 
-    Cell* CameFrom(const Cell& cell) const { return CameFrom_[cell.x * Height_ + cell.y]; }
+    Cell* CameFrom(const Cell& cell) const { return cameFrom_[cell.x * height_ + cell.y]; }
 
     // The starting cells and all that can be reached from them, nearest first. A start comes from itself.
     template <class Test>
@@ -34,10 +34,10 @@ public:
     }
 
 private:
-    void Mark(const Cell& cell, Cell& from) { CameFrom_[cell.x * Height_ + cell.y] = &from; }
+    void Mark(const Cell& cell, Cell& from) { cameFrom_[cell.x * height_ + cell.y] = &from; }
 
-    int Height_;
-    std::vector<Cell*> CameFrom_;
+    int height_;
+    std::vector<Cell*> cameFrom_;
 };
 
 std::vector<Region> FindRegions(const Map& map) {

@@ -36,23 +36,23 @@ int Doorway(int low, int high, int step) {
 RoomCarver::RoomCarver(int width, int height, const CarvingStyle& style)
     : Width(std::max(width, style.SmallestLevel)),
       Height(std::max(height, style.SmallestLevel)),
-      Style_(style),
-      Carved_(Width * Height) {
+      style_(style),
+      carved_(Width * Height) {
     if (Width != width || Height != height) {
         Log::Warning("No room fits in a level of {}x{}; making it {}x{}", width, height, Width, Height);
     }
-    while (Rooms_.empty()) BuildRoom({Width / 2, Height / 2}, Rules::DirectionOffset(Rules::GetRandomDirection()));
+    while (rooms_.empty()) BuildRoom({Width / 2, Height / 2}, Rules::DirectionOffset(Rules::GetRandomDirection()));
 }
 
 bool RoomCarver::BuildRoom(Vector2i origin, Vector2i growth) {
-    const int size = Draw(Style_.RoomSize);
+    const int size = Draw(style_.RoomSize);
     const Range columns = Extent(origin.x, growth.x, size);
     const Range rows = Extent(origin.y, growth.y, size);
     const MapRoom room{{columns.Low, rows.Low}, {columns.High, rows.High}};
     if (!Fits(room)) return false;
 
     Carve(room);
-    for (int pass = 0; pass < Draw(Style_.HallwayPasses); ++pass) {
+    for (int pass = 0; pass < Draw(style_.HallwayPasses); ++pass) {
         BuildHallwayFrom(room, RoomSides[pass % RoomSides.size()]);
     }
     return true;
@@ -60,10 +60,10 @@ bool RoomCarver::BuildRoom(Vector2i origin, Vector2i growth) {
 
 bool RoomCarver::Fits(const MapRoom& room) const {
     const auto [low, high] = room;
-    if (std::min(low.x, low.y) < Style_.LowMargin) return false;
-    if (high.x >= Width - Style_.HighMargin || high.y >= Height - Style_.HighMargin) return false;
+    if (std::min(low.x, low.y) < style_.LowMargin) return false;
+    if (high.x >= Width - style_.HighMargin || high.y >= Height - style_.HighMargin) return false;
 
-    const int gap = Style_.Hallway == Hallways::None ? 1 : 0;  // islands may not touch
+    const int gap = style_.Hallway == Hallways::None ? 1 : 0;  // islands may not touch
     for (int x = low.x - gap; x <= high.x + gap; ++x) {
         for (int y = low.y - gap; y <= high.y + gap; ++y) {
             if (IsCarved(x, y)) return false;
@@ -77,10 +77,10 @@ void RoomCarver::Carve(const MapRoom& room) {
     for (int x = low.x; x <= high.x; ++x) {
         for (int y = low.y; y <= high.y; ++y) {
             const bool corner = (x == low.x || x == high.x) && (y == low.y || y == high.y);
-            Carved_[x * Height + y] = !(corner && Style_.Ragged && Rules::Chance(CutCornerChance));
+            carved_[x * Height + y] = !(corner && style_.Ragged && Rules::Chance(CutCornerChance));
         }
     }
-    Rooms_.push_back(room);
+    rooms_.push_back(room);
 }
 
 bool RoomCarver::BuildHallwayFrom(const MapRoom& room, Vector2i step) {
@@ -93,9 +93,9 @@ bool RoomCarver::BuildHallwayFrom(const MapRoom& room, Vector2i step) {
 
 bool RoomCarver::BuildHallway(Vector2i first, Vector2i step) {
     if (!MayHoldHallway(first)) return false;
-    const int length = Draw(Style_.HallwayLength);
+    const int length = Draw(style_.HallwayLength);
     const bool flanked = IsCarved(first.x + step.y, first.y + step.x) || IsCarved(first.x - step.y, first.y - step.x);
-    if (flanked && !Style_.Ragged) return false;
+    if (flanked && !style_.Ragged) return false;
 
     const Vector2i end{first.x + step.x * length, first.y + step.y * length};
     if (!MayHoldHallway(end)) return false;
@@ -112,16 +112,16 @@ bool RoomCarver::BuildHallway(Vector2i first, Vector2i step) {
 }
 
 bool RoomCarver::MayHoldHallway(Vector2i cell) const {
-    return cell.x >= 1 && cell.y >= 1 && cell.x < Width - Style_.HighMargin && cell.y < Height - Style_.HighMargin;
+    return cell.x >= 1 && cell.y >= 1 && cell.x < Width - style_.HighMargin && cell.y < Height - style_.HighMargin;
 }
 
 void RoomCarver::MarkHallway(Vector2i first, Vector2i step, int length, bool carved) {
-    if (Style_.Hallway == Hallways::None) return;
+    if (style_.Hallway == Hallways::None) return;
     for (int i = 0; i < length; ++i) {
         const int x = first.x + step.x * i;
         const int y = first.y + step.y * i;
-        Carved_[x * Height + y] = carved;
-        if (Style_.Hallway == Hallways::Wide) Carved_[(x - std::abs(step.y)) * Height + y - std::abs(step.x)] = carved;
+        carved_[x * Height + y] = carved;
+        if (style_.Hallway == Hallways::Wide) carved_[(x - std::abs(step.y)) * Height + y - std::abs(step.x)] = carved;
     }
 }
 

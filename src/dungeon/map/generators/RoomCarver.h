@@ -36,8 +36,8 @@ public:
     // A size below the style's smallest is raised to it, with a warning.
     RoomCarver(int width, int height, const CarvingStyle& style);
 
-    bool IsCarved(int x, int y) const { return Carved_[x * Height + y]; }
-    const std::vector<MapRoom>& Rooms() const { return Rooms_; }
+    bool IsCarved(int x, int y) const { return carved_[x * Height + y]; }
+    const std::vector<MapRoom>& Rooms() const { return rooms_; }
 
 private:
     bool BuildRoom(Vector2i origin, Vector2i growth);
@@ -48,9 +48,9 @@ private:
     bool MayHoldHallway(Vector2i cell) const;
     void MarkHallway(Vector2i first, Vector2i step, int length, bool carved);
 
-    CarvingStyle Style_;
-    std::vector<bool> Carved_;
-    std::vector<MapRoom> Rooms_;
+    CarvingStyle style_;
+    std::vector<bool> carved_;
+    std::vector<MapRoom> rooms_;
 };
 
 }  // namespace QuillonAdventures::MapMaker

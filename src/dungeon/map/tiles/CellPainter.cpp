@@ -67,12 +67,8 @@ int BogColour(const Cell& cell) {
 
 float RandomShade(int darkestPercent) { return static_cast<float>(Rules::Random(darkestPercent, 100)) / 100; }
 
-// The channels are drawn towards their mean, so that neighbours differ more in light than in hue.
 Color RandomTint(int darkestPercent) {
-    constexpr float HueKept = 0.3f;
-    const Color drawn{RandomShade(darkestPercent), RandomShade(darkestPercent), RandomShade(darkestPercent)};
-    const float mean = (drawn.r + drawn.g + drawn.b) / 3;
-    return engine::Lerp(Color{mean, mean, mean}, drawn, HueKept);
+    return {RandomShade(darkestPercent), RandomShade(darkestPercent), RandomShade(darkestPercent)};
 }
 
 }  // namespace QuillonAdventures

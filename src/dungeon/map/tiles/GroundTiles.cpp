@@ -15,6 +15,14 @@ constexpr const char* PoolSprites[3][3] = {
     {"BogAtlas1,pool_3x3", "BogAtlas1,pool_3x3_color2", "BogAtlas1,pool_3x3_color3"},
 };
 
+// Drawn towards grey, or pale ground such as snow turns into a patchwork of pink and mint.
+Color GroundTint() {
+    constexpr float HueKept = 0.3f;
+    const Color drawn = RandomTint(DarkestGround);
+    const float mean = (drawn.r + drawn.g + drawn.b) / 3;
+    return engine::Lerp(Color{mean, mean, mean}, drawn, HueKept);
+}
+
 Tile PoolTile(const Cell& cell) {
     const Vector2 toMiddle{cell.Floor == FloorTypes::Pool2 ? 32 : 0, 0};
     return {PoolSprites[cell.Floor - FloorTypes::Pool1][BogColour(cell) - 1], PoolDepth, toMiddle};
@@ -62,7 +70,7 @@ std::vector<Tile> GroundTiles(const Cell& cell) {
         case FloorTypes::Pool2:
         case FloorTypes::Pool3: return {PoolTile(cell)};
         case FloorTypes::Water: return WaterTiles(cell);
-        default: return {{FloorSprite(cell), GroundDepth, {}, RandomTint(DarkestGround)}};
+        default: return {{FloorSprite(cell), GroundDepth, {}, GroundTint()}};
     }
 }
 

@@ -6,6 +6,7 @@ namespace QuillonAdventures {
 namespace {
 
 constexpr float UnderWallDepth = 499.9f;
+constexpr float OnFloorDepth = 499.5f;
 constexpr float WallDepth = -0.5f;
 constexpr float WallShadowDepth = -0.45f;
 constexpr float WallJoinDepth = -0.4f;
@@ -69,7 +70,7 @@ std::vector<Tile> IceTiles(const Cell& cell, std::string_view floor, std::string
 }
 
 std::vector<Tile> SwampTreeTiles(const Cell& cell) {
-    return {{Variant("SwampTreeAtlas,ground_", 3, "_tree"), 499.5f},
+    return {{Variant("SwampTreeAtlas,ground_", 3, "_tree"), OnFloorDepth},
             {Variant("SwampTreeAtlas,tree", 3, fmt::format("_{}", BogColour(cell))), WallDepth}};
 }
 
@@ -87,7 +88,7 @@ std::vector<Tile> PalisadeTiles(const Cell& cell) {
         {"E", {post, -0.7f, InCells(0.5f, 0.5f)}},
         {"N", {post, -0.4f, InCells(0, 1)}},
     };
-    std::vector<Tile> tiles{{"DungeonAtlas1,tile_ground_wood", UnderWallDepth}, {post, 499.5f, InCells(0, 0.5f)}};
+    std::vector<Tile> tiles{{"DungeonAtlas1,tile_ground_wood", UnderWallDepth}, {post, OnFloorDepth, InCells(0, 0.5f)}};
     for (const auto& [direction, link] : links) {
         const Cell* neighbour = cell.GetCellFromDirection(direction);
         if (neighbour && neighbour->Wall > WallTypes::Open) tiles.push_back(link);
