@@ -11,13 +11,11 @@
 namespace QuillonAdventures {
 
 void LoadCatalogues() {
-    ActorFactory::LoadBlueprints();
-    DungeonFactory::LoadBlueprints();
-    QuestFactory::LoadBlueprints();
-    DialogFactory::LoadBlueprints();
-    ClassManager::Init();
-    BuildingManager::Init();
-    EncounterManager::Init();
+    for (const auto load :
+         {ActorFactory::LoadBlueprints, DungeonFactory::LoadBlueprints, QuestFactory::LoadBlueprints,
+          DialogFactory::LoadBlueprints, ClassManager::Init, BuildingManager::Init, EncounterManager::Init}) {
+        engine::Guarded("", load);
+    }
 }
 
 }  // namespace QuillonAdventures

@@ -35,16 +35,16 @@ void Actor::Update() {
     if (bDestroyed) return;
     const float elapsed = engine::Time::Delta();
     if (DelayInput > 0) DelayInput -= elapsed;
-    if (AfterWait_ > 0) {
-        AfterWait_ -= elapsed;
-        if (AfterWait_ <= 0) ExecuteAfterDelegate();
+    if (afterWait_ > 0) {
+        afterWait_ -= elapsed;
+        if (afterWait_ <= 0) ExecuteAfterDelegate();
     }
     // By position, since a part may attach or detach others.
     for (std::size_t i = 0; i < Parts_.size() && !bDestroyed; ++i) Parts_[i]->Update();
 }
 
 void Actor::Destroy() {
-    if (std::exchange(Destroying_, true)) return;
+    if (std::exchange(destroying_, true)) return;
     FireEvent("Destroyed");
     Dead = true;
     if (AdventureController* dungeon = AdventureController::Controller()) dungeon->ActorDestroyed(*this);
@@ -56,11 +56,11 @@ void Actor::Destroy() {
 }
 
 const ActorBlueprint& Actor::GetBlueprint() const {
-    if (!BlueprintRecord_ || BlueprintRecord_->Name != Blueprint) {
-        BlueprintRecord_ = ActorFactory::FindBlueprint(Blueprint);
+    if (!blueprintRecord_ || blueprintRecord_->Name != Blueprint) {
+        blueprintRecord_ = ActorFactory::FindBlueprint(Blueprint);
     }
-    if (!BlueprintRecord_) throw engine::Error("An actor claims the unknown blueprint {}", Blueprint);
-    return *BlueprintRecord_;
+    if (!blueprintRecord_) throw engine::Error("An actor claims the unknown blueprint {}", Blueprint);
+    return *blueprintRecord_;
 }
 
 bool Actor::HasTag(std::string_view name) const { return GetBlueprint().HasTag(name); }
@@ -99,7 +99,7 @@ bool Actor::IsBoss() const {
 bool Actor::IsHostile() const { return !IsPlayer() && !HasProperty("Friendly"); }
 
 void Actor::SetHostile(bool hostile) {
-    if (hostile == IsHostile()) return;
+    if (IsPlayer() || hostile == IsHostile()) return;
     if (hostile) {
         Property.erase("Friendly");
         GetSkeleton().DestroyNamedBone(FriendlyAnimation);
@@ -138,7 +138,7 @@ void Actor::RemovePart(IPart* part) {
     if (std::ranges::count(Parts_, part) == 0) return;
     part->Unregister(*this);
     std::erase(Parts_, part);
-    for (auto& [id, subscribers] : PartEvents_) {
+    for (auto& [id, subscribers] : partEvents_) {
         std::erase_if(subscribers, [part](const IPart* subscriber) { return subscriber->SameAs(*part); });
     }
 }
@@ -149,8 +149,8 @@ IPart* Actor::GetPart(std::string_view className) const {
 }
 
 ActorPhysics* Actor::pPhysics() const {
-    if (!Physics_) Physics_ = GetPart<ActorPhysics>();
-    return Physics_;
+    if (!physics_) physics_ = GetPart<ActorPhysics>();
+    return physics_;
 }
 
 void Actor::SetCurrentCell(Cell* cell) {

@@ -78,6 +78,7 @@ public:
     void RemovePart(IPart* part);
     IPart* GetPart(std::string_view className) const;
     bool HasPart(std::string_view className) const { return GetPart(className) != nullptr; }
+    bool HasSkill(std::string_view className) const { return HasPart(className); }
 
     // Gives the attached T, which is the older one when the actor already had one.
     template <class T, class... Args>
@@ -115,9 +116,11 @@ public:
     // Stays true after the last subscriber has left.
     bool HasRegisteredEvent(std::string_view id) const;
 
-    // Offers an object to the actor's parts as "CommandTakeObject".
+    // Offers an object to the actor's parts as "CommandTakeObject". The actor itself keeps nothing.
     Actor& TakeObject(Actor& object);
     void TakeObject(std::string_view blueprint, int count = 1);
+    void TakeObject(const std::vector<Actor*>& objects);
+    std::vector<Actor*> GetWholeInventory() const { return {}; }
 
     // Effects, found by class name in any letter case. Applying never merges: an actor may carry two of a kind.
     const std::vector<Effect*>& Effects() const { return Effects_; }
@@ -147,12 +150,16 @@ public:
     T* GetEffect() const {
         return dynamic_cast<T*>(GetEffect(ClassName<T>()));
     }
+    template <class T>
+    void RemoveEffect() {
+        RemoveEffect(GetEffect(ClassName<T>()));
+    }
 
     // An actor has one pending action: a second is chained behind it and restarts the wait. No delay runs at once.
     void After(float seconds, Action action);
     void ExecuteAfterDelegate();
-    bool HasPendingAction() const { return static_cast<bool>(AfterDelegate_); }
-    void WaitUntil(std::function<bool()> condition) { WaitUntilDelegate_ = std::move(condition); }
+    bool HasPendingAction() const { return static_cast<bool>(afterDelegate_); }
+    void WaitUntil(std::function<bool()> condition) { waitUntilDelegate_ = std::move(condition); }
     void WaitFor(float seconds);
     void WaitForAnimationIdle();
 
@@ -176,6 +183,7 @@ public:
     // Picture.
     void InitSkeleton(std::string_view defaultImage);
     Skeleton& GetSkeleton() const;
+    std::string DefaultImage() const { return GetProperty("Image_Default", GetTag("Image_Default")); }
     bool Visible() const { return Visible_; }
     void SetVisible(bool visible);
     void SetColor(Color color);
@@ -202,12 +210,15 @@ public:
     // A scene object that drags this actor along and takes it with it when destroyed (see ActorShell).
     engine::Object GetShell();
 
-    // Sound. The last form plays on a voice of the actor's own, and so cuts short what that was playing.
+    // Sound. The forms with a pitch play on a voice of the actor's own, and so cut short what that was playing.
     void PlaySound(std::string_view name) const;
     void PlayOneoffSound(std::string_view name) const { PlaySound(name); }
     void PlaySound(std::string_view name, float pitchRandomness, float volumeRandomness);
     void PlaySound(std::string_view name, bool loop, float pitchRandomness, float volumeRandomness, float pitchMod,
                    float volumeMod);
+    void PlaySoundOnly(std::string_view name, float pitchRandomness, float volumeRandomness);  // if the voice is free
+    void StopSound();
+    void SetVolume(float volume);
 
 private:
     template <class Subscriber>
@@ -218,22 +229,22 @@ private:
     bool TakeOn(Effect& effect);
     void AddOverlay(Effect& effect);
 
-    mutable const ActorBlueprint* BlueprintRecord_ = nullptr;
-    mutable ActorPhysics* Physics_ = nullptr;
+    mutable const ActorBlueprint* blueprintRecord_ = nullptr;
+    mutable ActorPhysics* physics_ = nullptr;
     std::vector<IPart*> Parts_;
     std::vector<Effect*> Effects_;
-    Subscriptions<IPart> PartEvents_;
-    Subscriptions<Effect> EffectEvents_;
-    int EffectCount_ = 1;
+    Subscriptions<IPart> partEvents_;
+    Subscriptions<Effect> effectEvents_;
+    int effectCount_ = 1;
 
     Cell* CurrentCell_ = nullptr;
     bool Visible_ = true;
-    bool Destroying_ = false;
-    engine::Object Shell_;
+    bool destroying_ = false;
+    engine::Object shell_;
 
-    float AfterWait_ = 0;
-    Action AfterDelegate_;
-    std::function<bool()> WaitUntilDelegate_;
+    float afterWait_ = 0;
+    Action afterDelegate_;
+    std::function<bool()> waitUntilDelegate_;
 };
 
 }  // namespace QuillonAdventures

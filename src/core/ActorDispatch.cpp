@@ -32,7 +32,7 @@ bool Actor::FireEvent(ActorEvent& event) {
     if (bDestroyed) return true;
     if (event.ID == "BeforeBeginTurn") TickEffects();
     if (event.ID == "DestroyObject" && InterceptDestroyObject(event)) return true;
-    return Deliver(event, EffectEvents_) && Deliver(event, PartEvents_);
+    return Deliver(event, effectEvents_) && Deliver(event, partEvents_);
 }
 
 // True when the request has been dealt with and goes no further.
@@ -44,18 +44,18 @@ bool Actor::InterceptDestroyObject(const ActorEvent& event) {
     return !IsPlayer() && FireEvent("BeforeDestroyObject") && FireEvent("OnDestroyObject");
 }
 
-void Actor::RegisterPartEvent(IPart& part, std::string_view id) { PartEvents_[std::string(id)].push_back(&part); }
+void Actor::RegisterPartEvent(IPart& part, std::string_view id) { partEvents_[std::string(id)].push_back(&part); }
 
-void Actor::UnregisterPartEvent(IPart& part, std::string_view id) { Unsubscribe(PartEvents_, id, part); }
+void Actor::UnregisterPartEvent(IPart& part, std::string_view id) { Unsubscribe(partEvents_, id, part); }
 
 void Actor::RegisterEffectEvent(Effect& effect, std::string_view id) {
-    EffectEvents_[std::string(id)].push_back(&effect);
+    effectEvents_[std::string(id)].push_back(&effect);
 }
 
-void Actor::UnregisterEffectEvent(Effect& effect, std::string_view id) { Unsubscribe(EffectEvents_, id, effect); }
+void Actor::UnregisterEffectEvent(Effect& effect, std::string_view id) { Unsubscribe(effectEvents_, id, effect); }
 
 bool Actor::HasRegisteredEvent(std::string_view id) const {
-    return PartEvents_.contains(id) || EffectEvents_.contains(id);
+    return partEvents_.contains(id) || effectEvents_.contains(id);
 }
 
 Actor& Actor::TakeObject(Actor& object) {
@@ -67,6 +67,10 @@ void Actor::TakeObject(std::string_view blueprint, int count) {
     for (int i = 0; i < count; ++i) {
         if (Actor* object = ActorFactory::CreateActor(blueprint)) TakeObject(*object);
     }
+}
+
+void Actor::TakeObject(const std::vector<Actor*>& objects) {
+    for (Actor* object : objects) TakeObject(*object);
 }
 
 }  // namespace QuillonAdventures

@@ -21,7 +21,7 @@ bool IsNamed(const Effect& effect, std::string_view name) {
 bool Actor::ApplyEffect(Effect* effect) {
     if (!effect || bDestroyed || !FireEvent("ApplyEffect", "Effect", effect) || !TakeOn(*effect)) return false;
     if (IsPlayer()) {
-        effect->nEffect = EffectCount_++;
+        effect->nEffect = effectCount_++;
         EffectBadges::Add(*this, *effect);
     }
     AddOverlay(*effect);

@@ -3,12 +3,12 @@
 namespace QuillonAdventures {
 
 void ActorEvent::SetParameter(std::string_view name, EventValue value) {
-    for (auto& [key, existing] : Parameters_) {
+    for (auto& [key, existing] : parameters_) {
         if (key != name) continue;
         existing = std::move(value);
         return;
     }
-    Parameters_.emplace_back(name, std::move(value));
+    parameters_.emplace_back(name, std::move(value));
 }
 
 int ActorEvent::GetIntParameter(std::string_view name) const { return GetParameter<int>(name); }
@@ -16,7 +16,7 @@ int ActorEvent::GetIntParameter(std::string_view name) const { return GetParamet
 std::string ActorEvent::GetStringParameter(std::string_view name) const { return GetParameter<std::string>(name); }
 
 const EventValue* ActorEvent::Find(std::string_view name) const {
-    for (const auto& [key, value] : Parameters_) {
+    for (const auto& [key, value] : parameters_) {
         if (key == name) return &value;
     }
     return nullptr;

@@ -24,34 +24,34 @@ concept GameObject = std::is_convertible_v<T*, const Actor*> || std::is_converti
 class EventValue {
 public:
     EventValue(std::nullptr_t = nullptr) {}
-    EventValue(Actor* actor) : Value_(actor) {}
-    EventValue(Cell* cell) : Value_(cell) {}
-    EventValue(Effect* effect) : Value_(effect) {}
-    EventValue(IPart* part) : Value_(part) {}
-    EventValue(Actor& actor) : Value_(&actor) {}
-    EventValue(Cell& cell) : Value_(&cell) {}
-    EventValue(Effect& effect) : Value_(&effect) {}
-    EventValue(IPart& part) : Value_(&part) {}
-    EventValue(const char* text) : Value_(std::string(text)) {}
-    EventValue(std::string_view text) : Value_(std::string(text)) {}
-    EventValue(std::string text) : Value_(std::move(text)) {}
+    EventValue(Actor* actor) : value_(actor) {}
+    EventValue(Cell* cell) : value_(cell) {}
+    EventValue(Effect* effect) : value_(effect) {}
+    EventValue(IPart* part) : value_(part) {}
+    EventValue(Actor& actor) : value_(&actor) {}
+    EventValue(Cell& cell) : value_(&cell) {}
+    EventValue(Effect& effect) : value_(&effect) {}
+    EventValue(IPart& part) : value_(&part) {}
+    EventValue(const char* text) : value_(std::string(text)) {}
+    EventValue(std::string_view text) : value_(std::string(text)) {}
+    EventValue(std::string text) : value_(std::move(text)) {}
 
     template <class T>
-    requires std::is_arithmetic_v<T> EventValue(T number) : Value_(static_cast<double>(number)) {}
+    requires std::is_arithmetic_v<T> EventValue(T number) : value_(static_cast<double>(number)) {}
 
     // A pointer to anything else, such as a list for the handlers to fill.
     template <class T>
     requires(std::is_class_v<T> && !GameObject<T>) EventValue(T* pointer)
-        : Value_(std::in_place_type<std::any>, pointer) {}
+        : value_(std::in_place_type<std::any>, pointer) {}
 
     // Null reads as T{}. Throws std::bad_variant_access when the value is of another kind.
     template <class T>
     T As() const {
-        if (std::holds_alternative<std::monostate>(Value_)) return T{};
+        if (std::holds_alternative<std::monostate>(value_)) return T{};
         if constexpr (std::is_arithmetic_v<T>) {
-            return static_cast<T>(std::get<double>(Value_));
+            return static_cast<T>(std::get<double>(value_));
         } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
-            return std::get<std::string>(Value_);
+            return std::get<std::string>(value_);
         } else if constexpr (std::is_convertible_v<T, const Actor*>) {
             return Narrow<T, Actor>();
         } else if constexpr (std::is_convertible_v<T, const Cell*>) {
@@ -61,7 +61,7 @@ public:
         } else if constexpr (std::is_convertible_v<T, const IPart*>) {
             return Narrow<T, IPart>();
         } else {
-            return std::any_cast<T>(std::get<std::any>(Value_));
+            return std::any_cast<T>(std::get<std::any>(value_));
         }
     }
 
@@ -69,13 +69,13 @@ private:
     template <class T, class Base>
     T Narrow() const {
         if constexpr (std::is_convertible_v<Base*, T>) {
-            return std::get<Base*>(Value_);
+            return std::get<Base*>(value_);
         } else {
-            return dynamic_cast<T>(std::get<Base*>(Value_));
+            return dynamic_cast<T>(std::get<Base*>(value_));
         }
     }
 
-    std::variant<std::monostate, double, std::string, Actor*, Cell*, Effect*, IPart*, std::any> Value_;
+    std::variant<std::monostate, double, std::string, Actor*, Cell*, Effect*, IPart*, std::any> value_;
 };
 
 // A message for an actor's effects and parts. Handlers may change its parameters for the sender to read back:
@@ -119,7 +119,7 @@ private:
 
     const EventValue* Find(std::string_view name) const;
 
-    std::vector<std::pair<std::string, EventValue>> Parameters_;
+    std::vector<std::pair<std::string, EventValue>> parameters_;
 };
 
 }  // namespace QuillonAdventures

@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view TutorialArrowBone = "YellowTutorialArrow";
 
+engine::AudioSource* VoiceOf(const Actor& actor) { return actor.GO ? actor.GO.Get<engine::AudioSource>() : nullptr; }
+
 }  // namespace
 
 void Actor::PlayOneoffOverlayText(std::string_view text, float life, Vector3 offset) {
@@ -60,6 +62,19 @@ void Actor::PlaySound(std::string_view name, bool loop, float pitchRandomness, f
     if (!GO) return;
     auto& voice = GO.GetOrAdd<engine::AudioSource>();
     SoundManager::PlayOn(voice, name, loop, pitchRandomness, volumeRandomness, pitchMod, volumeMod);
+}
+
+void Actor::PlaySoundOnly(std::string_view name, float pitchRandomness, float volumeRandomness) {
+    const engine::AudioSource* voice = VoiceOf(*this);
+    if (!voice || !voice->IsPlaying()) PlaySound(name, pitchRandomness, volumeRandomness);
+}
+
+void Actor::StopSound() {
+    if (engine::AudioSource* voice = VoiceOf(*this)) voice->Stop();
+}
+
+void Actor::SetVolume(float volume) {
+    if (engine::AudioSource* voice = VoiceOf(*this)) voice->SetVolume(volume);
 }
 
 }  // namespace QuillonAdventures

@@ -6,16 +6,16 @@
 namespace QuillonAdventures {
 
 engine::Object Actor::GetShell() {
-    if (!Shell_) {
-        Shell_ = engine::Object::Create("Shell");
-        Shell_.Add<ActorShell>(*this);
+    if (!shell_) {
+        shell_ = engine::Object::Create("Shell");
+        shell_.Add<ActorShell>(*this);
     }
-    return Shell_;
+    return shell_;
 }
 
 void ActorShell::Update() {
     const Vector3 position = Owner().Position();
-    if (std::exchange(LastPosition_, position) != position) A.SetPosition(position);
+    if (std::exchange(lastPosition_, position) != position) A.SetPosition(position);
 }
 
 void ActorShell::OnDestroy() { A.Destroy(); }

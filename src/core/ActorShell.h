@@ -22,7 +22,7 @@ public:
     void HFlip();
 
 private:
-    Vector3 LastPosition_{};
+    Vector3 lastPosition_{};
 };
 
 }  // namespace QuillonAdventures

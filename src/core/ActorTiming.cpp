@@ -22,20 +22,20 @@ void Actor::After(float seconds, Action action) {
         return;
     }
     if (!action) action = [] {};  // a pause still holds the turn
-    if (AfterDelegate_) {
+    if (afterDelegate_) {
         Log::Warning("Tried to set After while current After in process: {}", Blueprint);
-        action = [first = std::move(AfterDelegate_), second = std::move(action)] {
+        action = [first = std::move(afterDelegate_), second = std::move(action)] {
             first();
             second();
         };
     }
-    AfterWait_ = seconds;
-    AfterDelegate_ = std::move(action);
+    afterWait_ = seconds;
+    afterDelegate_ = std::move(action);
 }
 
 void Actor::ExecuteAfterDelegate() {
-    AfterWait_ = 0;
-    if (!RunDelayedAction(std::exchange(AfterDelegate_, nullptr))) AfterDelegate_ = nullptr;
+    afterWait_ = 0;
+    if (!RunDelayedAction(std::exchange(afterDelegate_, nullptr))) afterDelegate_ = nullptr;
 }
 
 void Actor::WaitFor(float seconds) {
@@ -50,18 +50,18 @@ void Actor::WaitForAnimationIdle() {
 }
 
 bool Actor::IsConditionUnmet() {
-    if (WaitUntilDelegate_ && !WaitUntilDelegate_()) return true;
-    WaitUntilDelegate_ = nullptr;
+    if (waitUntilDelegate_ && !waitUntilDelegate_()) return true;
+    waitUntilDelegate_ = nullptr;
     return false;
 }
 
-bool Actor::IsWaiting() { return WaitUntilDelegate_ ? IsConditionUnmet() : HasPendingAction(); }
+bool Actor::IsWaiting() { return waitUntilDelegate_ ? IsConditionUnmet() : HasPendingAction(); }
 
 bool Actor::DoneWithTurn() { return Dead || (!IsConditionUnmet() && !HasPendingAction() && pPhysics()->bActed()); }
 
 bool Actor::AllowedToAct() const {
     if (IsPlayer() && DelayInput > 0) return false;
-    return !WaitUntilDelegate_ && !HasPendingAction() && !pPhysics()->bActed();
+    return !waitUntilDelegate_ && !HasPendingAction() && !pPhysics()->bActed();
 }
 
 }  // namespace QuillonAdventures

@@ -30,6 +30,7 @@ public:
 
     // The class name, by which effects are found.
     const std::string& DisplayName() const;
+    virtual std::string GetDescription() const { return DisplayName(); }
 
     // False refuses the effect.
     virtual bool Apply(Actor& /*carrier*/) { return true; }

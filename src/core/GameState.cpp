@@ -36,24 +36,24 @@ OrderedMap<Value> ReadSavedTable(const SaveJson& save, const char* keyList, cons
 }  // namespace
 
 std::string GameState::GetString(std::string_view key, std::string_view fallback) const {
-    const std::string* value = Strings_.Find(key);
+    const std::string* value = strings_.Find(key);
     return value ? *value : std::string(fallback);
 }
 
-int GameState::GetInt(std::string_view key, int fallback) const { return Ints_.Get(key, fallback); }
+int GameState::GetInt(std::string_view key, int fallback) const { return ints_.Get(key, fallback); }
 
-bool GameState::HasKey(std::string_view key) const { return Strings_.Contains(key) || Ints_.Contains(key); }
+bool GameState::HasKey(std::string_view key) const { return strings_.Contains(key) || ints_.Contains(key); }
 
-void GameState::SetString(std::string_view key, std::string_view value) { Strings_[key] = std::string(value); }
+void GameState::SetString(std::string_view key, std::string_view value) { strings_[key] = std::string(value); }
 
-void GameState::SetInt(std::string_view key, int value) { Ints_[key] = value; }
+void GameState::SetInt(std::string_view key, int value) { ints_[key] = value; }
 
 std::string GameState::ToJson() const {
     SaveJson save;
-    save["_strkeys"] = Strings_.Keys();
-    save["_strvalues"] = Strings_.Values();
-    save["_intkeys"] = Ints_.Keys();
-    save["_intvalues"] = Ints_.Values();
+    save["_strkeys"] = strings_.Keys();
+    save["_strvalues"] = strings_.Values();
+    save["_intkeys"] = ints_.Keys();
+    save["_intvalues"] = ints_.Values();
     save["slot"] = 0;
     return save.dump(-1, ' ', false, SaveJson::error_handler_t::replace);
 }
@@ -62,8 +62,8 @@ GameState GameState::FromJson(std::string_view text) {
     const SaveJson save = SaveJson::parse(text);
     if (!save.is_object()) throw engine::Error("it is not a JSON object");
     GameState state;
-    state.Strings_ = ReadSavedTable<std::string>(save, "_strkeys", "_strvalues");
-    state.Ints_ = ReadSavedTable<int>(save, "_intkeys", "_intvalues");
+    state.strings_ = ReadSavedTable<std::string>(save, "_strkeys", "_strvalues");
+    state.ints_ = ReadSavedTable<int>(save, "_intkeys", "_intvalues");
     return state;
 }
 

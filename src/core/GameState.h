@@ -23,8 +23,8 @@ public:
     static GameState FromJson(std::string_view text);
 
 private:
-    OrderedMap<std::string> Strings_;
-    OrderedMap<int> Ints_;
+    OrderedMap<std::string> strings_;
+    OrderedMap<int> ints_;
 };
 
 }  // namespace QuillonAdventures

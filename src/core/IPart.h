@@ -32,12 +32,18 @@ public:
     // Once per frame.
     virtual void Update() {}
 
+    // A new part of this class with the same fields, meant for that actor but not yet attached to it.
+    // Null, with an error logged, for a class that is not registered.
+    IPart* DeepCopy(Actor& parent) const;
+
     bool SameAs(const IPart& other) const { return Name() == other.Name(); }
     bool IsPlayer() const;
 
     // Both are null outside a play scene, and the town has no player.
     static GameController* CurrentController();
     static Actor* Player();
+
+    static void AddPlayerMessage(std::string_view message) { Log::Info("{}", message); }
 
 private:
     Actor* ParentObject_ = nullptr;

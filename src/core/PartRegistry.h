@@ -18,6 +18,7 @@ class IPart;
 struct PartSetting {
     std::string Name;
     std::function<void(IPart&, std::string_view text)> Write;  // throws when the text is of the wrong form
+    std::function<void(const IPart& from, IPart& to)> Copy;    // for fields only
 };
 
 // What the factory knows about one part class.
@@ -43,14 +44,17 @@ void ReadSetting(std::string_view text, std::string& value);
 template <class T>
 class PartType {
 public:
-    explicit PartType(PartInfo& info) : Info_(info) {}
+    explicit PartType(PartInfo& info) : info_(info) {}
 
     template <class Value, class Owner>
     PartType& Field(std::string_view name, Value Owner::*field) {
         const auto write = [field](IPart& part, std::string_view text) {
             ReadSetting(text, static_cast<T&>(part).*field);
         };
-        Info_.Fields.push_back({std::string(name), write});
+        const auto copy = [field](const IPart& from, IPart& to) {
+            static_cast<T&>(to).*field = static_cast<const T&>(from).*field;
+        };
+        info_.Fields.push_back({std::string(name), write, copy});
         return *this;
     }
 
@@ -62,7 +66,7 @@ public:
             ReadSetting(text, value);
             (static_cast<T&>(part).*setter)(value);
         };
-        Info_.Properties.push_back({std::string(name), write});
+        info_.Properties.push_back({std::string(name), write, nullptr});
         return *this;
     }
 
@@ -80,11 +84,11 @@ public:
 private:
     template <class Base>
     void DescribeAs(void (*describe)(PartType<Base>&)) {
-        PartType<Base> base(Info_);
+        PartType<Base> base(info_);
         describe(base);
     }
 
-    PartInfo& Info_;
+    PartInfo& info_;
 };
 
 // Every part class that can be made by name.

@@ -36,6 +36,14 @@ std::string DungeonTitle(const std::string& id) {
     return dungeon ? dungeon->Title : id;
 }
 
+void ReadAchivements() {
+    const auto document = engine::XmlDocument::Load("Data/Achivements");
+    if (!document) return Log::Error("Could not load Achivements.xml...");
+    for (const engine::XmlNode node : document->Root().Descendants("achievement")) {
+        AchivementCatalogue->push_back({node.Required("ID"), node.Required("Awards"), node.Required("Test")});
+    }
+}
+
 }  // namespace
 
 std::string AchivementInfo::DisplayName() const {
@@ -59,14 +67,7 @@ void AchivementInfo::AddAwardsToCompleteDisplay() const {
 void AchivementManager::Init() {
     if (AchivementCatalogue) return;
     AchivementCatalogue.emplace();
-    const auto document = engine::XmlDocument::Load("Data/Achivements");
-    if (!document) {
-        Log::Error("Could not load Achivements.xml...");
-        return;
-    }
-    for (const engine::XmlNode node : document->Root().Descendants("achievement")) {
-        AchivementCatalogue->push_back({node.Required("ID"), node.Required("Awards"), node.Required("Test")});
-    }
+    engine::Guarded("", ReadAchivements);
 }
 
 const std::vector<AchivementInfo>& AchivementManager::Achivements() {

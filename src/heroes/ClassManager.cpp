@@ -84,6 +84,7 @@ void ClassManager::Load(const std::string& xml) {
         const ClassInfo info = ReadClassInfo(node);
         if (Class.Contains(info.ID)) node.Fail("there is already a class with this ID");
         for (const auto& [id, ability] : Class.Add(info.ID, info).Abilities) {
+            if (AbilityByClass.Contains(ability.Class)) node.Fail("a second ability of the class " + ability.Class);
             if (!ability.Class.empty()) AbilityByClass.Add(ability.Class, ability);
             if (!AbilityByID.Contains(id)) AbilityByID.Add(id, ability);
         }

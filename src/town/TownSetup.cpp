@@ -1,4 +1,5 @@
 // Entering and leaving the town.
+#include "Catalogues.h"
 #include "core/FlagManager.h"
 #include "core/GameController.h"
 #include "core/Rules.h"
@@ -31,7 +32,6 @@
 #include "ui/framework/InputManager.h"
 #include "ui/framework/PieMenu.h"
 #include "ui/framework/ViewManager.h"
-#include "Catalogues.h"
 #include "ui/town/PickEquipmentView.h"
 
 namespace QuillonAdventures {
@@ -143,6 +143,12 @@ void TownController::Open() {
     ViewEffects::OpenCurtains(CurtainDelay);
     bStarted = true;
     Rules::AddItem("Accessory_Useless");
+    if (Rules::LastSaveFailed() && Views->IsCurrent("WorldMap")) {
+        Views->ShowDialog(
+            "The save folder is full or cannot be written to. You can play on, but your progress will be lost when you "
+            "quit.",
+            "Game Not Saved");
+    }
 }
 
 void TownController::RestoreBuildings() {

@@ -1,4 +1,5 @@
 #include "core/BareScene.h"
+#include "engine/storage/Files.h"
 #include "presentation/Skeleton.h"
 
 namespace QuillonAdventures {
@@ -68,6 +69,30 @@ TEST_F(ActorFactoryTest, SettingsAreWrittenFieldsFirstAndThenTheActorIsAnnounced
     EXPECT_TRUE(gadget.Armed);
     EXPECT_THAT(gadget.Heard, ElementsAre("InitSkeleton", "ObjectCreated"));
     EXPECT_TRUE(toy.GetSkeleton().hflip());
+}
+
+TEST_F(ActorFactoryTest, ACopiedPartHasTheFieldsButNotTheLifeOfItsModel) {
+    ReadObjects(R"(<object Name="Toy" Inherits="Object"><part Name="Gadget" Count="3"/></object>)");
+    Actor& other = Create();
+    const auto& copy = dynamic_cast<Gadget&>(*Create("Toy").GetPart<Gadget>()->DeepCopy(other));
+    EXPECT_EQ(copy.Count, 3);
+    EXPECT_TRUE(copy.Heard.empty());
+    EXPECT_EQ(&copy.ParentObject(), &other);
+    EXPECT_FALSE(other.HasPart<Gadget>());
+}
+
+TEST_F(ActorFactoryTest, AModReplacesABlueprintButNotItsChildren) {
+    const auto withHealth = [](int health) {
+        return fmt::format(R"(<objects><object Name="Fighter"><part Name="Combat" Health="{}"/></object></objects>)",
+                           health);
+    };
+    engine::Files::Write(saves / "ObjectBlueprints_Tough.xml", withHealth(9));
+    engine::Files::Write(saves / "Other.xml", withHealth(1));
+    const std::size_t count = ActorFactory::Blueprints().size();
+    ActorFactory::LoadMods(saves);
+    EXPECT_EQ(ActorFactory::Blueprints().size(), count);
+    EXPECT_EQ(ActorFactory::GetBlueprint("Fighter")->GetPartParameter("Combat", "Health"), "9");
+    EXPECT_EQ(ActorFactory::GetBlueprint("Frog")->GetPartParameter("Combat", "Health"), "5");
 }
 
 TEST_F(ActorFactoryTest, BrokenDataIsReportedByName) {

@@ -13,16 +13,16 @@ namespace QuillonAdventures {
 class Listener : public IPart {
 public:
     Listener(std::vector<std::string> ids, std::function<bool(ActorEvent&)> answer)
-        : Ids_(std::move(ids)), Answer_(std::move(answer)) {}
+        : ids_(std::move(ids)), answer_(std::move(answer)) {}
 
     void Register(Actor& owner) override {
-        for (const std::string& id : Ids_) owner.RegisterPartEvent(*this, id);
+        for (const std::string& id : ids_) owner.RegisterPartEvent(*this, id);
     }
-    bool FireEvent(ActorEvent& event) override { return Answer_(event); }
+    bool FireEvent(ActorEvent& event) override { return answer_(event); }
 
 private:
-    std::vector<std::string> Ids_;
-    std::function<bool(ActorEvent&)> Answer_;
+    std::vector<std::string> ids_;
+    std::function<bool(ActorEvent&)> answer_;
 };
 
 // An empty scene with a new game and a handful of plain blueprints in place of the game's.

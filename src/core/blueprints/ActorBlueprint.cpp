@@ -14,6 +14,12 @@ Number ReadNumberTag(const ActorBlueprint& blueprint, std::string_view tag, Numb
 
 }  // namespace
 
+std::string GamePartBlueprint::ToString() const {
+    std::string text = Name + ": ";
+    for (const auto& [key, value] : Parameters) text += fmt::format(" {}={}", key, value);
+    return text;
+}
+
 bool ActorBlueprint::HasTag(std::string_view name) const { return Tags.Contains(name); }
 bool ActorBlueprint::HasNoinheritTag(std::string_view name) const { return NoinheritTags.Contains(name); }
 bool ActorBlueprint::HasProperty(std::string_view name) const { return Properties.Contains(name); }

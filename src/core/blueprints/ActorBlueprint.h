@@ -14,6 +14,8 @@ using TextTable = OrderedMap<std::string>;
 struct GamePartBlueprint {
     std::string Name;
     TextTable Parameters;
+
+    std::string ToString() const;
 };
 
 // Something that a blueprint lists as carried.
@@ -25,6 +27,8 @@ struct InventoryObject {
     bool NoEquip = false;
     bool NoSell = false;
     bool NotReal = false;
+
+    std::string ToString() const { return Blueprint + " x" + Number; }
 };
 
 // The recipe for one kind of actor or item, with everything it inherits already copied in.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "core/blueprints/ActorBlueprint.h"
@@ -16,6 +17,10 @@ public:
 
     // Adds the blueprints of one XML document. A faulty entry is logged and skipped.
     static void ReadBlueprints(std::string_view xml);
+
+    // Adds those of every "ObjectBlueprints_*.xml" in a folder. Each replaces any blueprint of its name, though not
+    // in the children that have already inherited from it.
+    static void LoadMods(const std::filesystem::path& folder);
 
     // Empties the catalogue, so that LoadBlueprints reads the file again.
     static void ForgetBlueprints();

@@ -4,6 +4,7 @@
 
 #include "core/blueprints/ActorFactory.h"
 #include "core/rules/Preferences.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/Xml.h"
 
@@ -57,11 +58,12 @@ InventoryObject ReadInventoryObject(const engine::XmlNode& node) {
 ActorBlueprint InheritedContent(const engine::XmlNode& node) {
     const std::string parentName = node.String("Inherits");
     ActorBlueprint blueprint;
-    if (const ActorBlueprint* parent = ActorFactory::FindBlueprint(parentName)) {
+    if (parentName.empty()) return blueprint;
+    if (const ActorBlueprint* parent = ActorFactory::GetBlueprint(parentName)) {
         blueprint = *parent;
         blueprint.Builders.Clear();
         blueprint.NoinheritTags.Clear();
-    } else if (!parentName.empty()) {
+    } else {
         Log::Error("{} inherits from an unknown blueprint: {}", node.Where(), parentName);
     }
     blueprint.Inherits = parentName;
@@ -86,11 +88,24 @@ ActorBlueprint ReadBlueprint(const engine::XmlNode& node) {
     return blueprint;
 }
 
-void AddToLibrary(const engine::XmlNode& node) {
-    if (Library.ByName.contains(node.Required("Name"))) node.Fail("this name is taken");
+enum class IfNameIsTaken { Refuse, Replace };
+
+void AddToLibrary(const engine::XmlNode& node, IfNameIsTaken rule) {
+    const ActorBlueprint* older = ActorFactory::FindBlueprint(node.Required("Name"));
+    if (older && rule == IfNameIsTaken::Refuse) node.Fail("this name is taken");
     const ActorBlueprint& blueprint = Library.Records.emplace_back(ReadBlueprint(node));
+    if (older) std::erase(Library.InOrder, older);
     Library.InOrder.push_back(&blueprint);
-    Library.ByName.emplace(blueprint.Name, &blueprint);
+    Library.ByName.insert_or_assign(blueprint.Name, &blueprint);
+}
+
+void ReadDocument(std::string_view xml, std::string_view source, IfNameIsTaken rule) {
+    engine::Guarded("", [&] {
+        const engine::XmlDocument document = engine::XmlDocument::Parse(xml, source);
+        for (const engine::XmlNode& node : document.Root().Descendants("object")) {
+            engine::Guarded("", [&] { AddToLibrary(node, rule); });
+        }
+    });
 }
 
 }  // namespace
@@ -104,13 +119,14 @@ void ActorFactory::LoadBlueprints() {
     }
 }
 
-void ActorFactory::ReadBlueprints(std::string_view xml) {
-    engine::Guarded("", [&] {
-        const engine::XmlDocument document = engine::XmlDocument::Parse(xml, BlueprintResource);
-        for (const engine::XmlNode& node : document.Root().Descendants("object")) {
-            engine::Guarded("", [&] { AddToLibrary(node); });
-        }
-    });
+void ActorFactory::ReadBlueprints(std::string_view xml) { ReadDocument(xml, BlueprintResource, IfNameIsTaken::Refuse); }
+
+void ActorFactory::LoadMods(const std::filesystem::path& folder) {
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        const std::string name = file.path().filename();
+        if (!name.starts_with("ObjectBlueprints_") || !name.ends_with(".xml")) continue;
+        ReadDocument(engine::Files::Read(file).value_or(""), name, IfNameIsTaken::Replace);
+    }
 }
 
 void ActorFactory::ForgetBlueprints() {

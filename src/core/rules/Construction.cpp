@@ -14,6 +14,7 @@ namespace {
 
 using EndTime = std::pair<std::string, std::int64_t>;
 
+constexpr std::string_view EndTimesKey = "BCTimes";
 constexpr float QuietSecondsAfterBuilding = 3;
 
 // What finishing a building opens up.
@@ -33,7 +34,12 @@ std::optional<EndTime> ReadEndTime(const std::vector<std::string>& fields) {
 
 std::string WriteEndTime(const EndTime& entry) { return fmt::format("{}={}", entry.first, entry.second); }
 
-SavedList<EndTime> EndTimes("BCTimes", '=', ReadEndTime, WriteEndTime);
+SavedList<EndTime> EndTimes(EndTimesKey, '=', ReadEndTime, WriteEndTime);
+
+void SaveEndTimes() {
+    EndTimes.Save();
+    Log::Info("Saving {}", GetGamestateString(EndTimesKey));
+}
 
 void OpenWhatFollows(std::string_view finished) {
     for (const auto& [kind, key] : BuildingsOpened) {
@@ -67,7 +73,7 @@ void SetBuildingConstructionEnd(std::string_view id, std::int64_t end) {
     } else {
         EndTimes.Entries().emplace_back(id, end);
     }
-    EndTimes.Save();
+    SaveEndTimes();
 }
 
 std::int64_t GetBuildingConstructionEnd(std::string_view id) {
@@ -95,7 +101,7 @@ void FinishBuildingConstruction(std::string_view id, bool bSound) {
         Log::Warning("There is no building {} to finish", id);
     }
     std::erase_if(EndTimes.Entries(), [finished = std::string(id)](const EndTime& e) { return e.first == finished; });
-    EndTimes.Save();
+    SaveEndTimes();
 }
 
 int TownSize() {

@@ -17,6 +17,7 @@ constexpr std::string_view StartingGear =
 
 std::optional<GameState> CurrentGame;
 int Generation = 0;
+bool WriteFailed = false;
 
 std::filesystem::path SlotFile(int slot) { return engine::Files::SaveFolder() / SaveFileName(slot); }
 
@@ -25,7 +26,7 @@ void MakeCurrent(std::optional<GameState> state) {
     ++Generation;
 }
 
-void WriteCurrentSlot() { engine::Files::Write(SlotFile(currentGameSlot), CurrentGame->ToJson()); }
+void WriteCurrentSlot() { WriteFailed = !engine::Files::Write(SlotFile(currentGameSlot), CurrentGame->ToJson()); }
 
 // Without a game there is nothing to add to, and writing would wipe the slot.
 bool MayStore(std::string_view key) {
@@ -72,6 +73,8 @@ void FlushPrefs() {
     WriteCurrentSlot();
     engine::Files::Sync();
 }
+
+bool LastSaveFailed() { return WriteFailed; }
 
 std::string SaveFileName(int slot) { return fmt::format("saveslot{}.json", slot); }
 

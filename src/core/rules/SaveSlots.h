@@ -34,6 +34,9 @@ int AddGamestateInt(std::string_view key, int amount);
 // Writes the save file and waits until it is on the disk.
 void FlushPrefs();
 
+// Whether the latest change did not reach the file, as in a folder that is full or read-only.
+bool LastSaveFailed();
+
 std::string SaveFileName(int slot);
 bool GameExists(int slot);
 bool AnySlotExists();

@@ -25,10 +25,10 @@ public:
     using Writer = std::string (*)(const Entry&);
 
     SavedList(std::string_view key, char separator, Reader read, Writer write)
-        : Key_(key), Separator_(separator), Read_(read), Write_(write) {}
+        : key_(key), separator_(separator), read_(read), write_(write) {}
 
     std::vector<Entry>& Entries() {
-        if (std::exchange(Generation_, GameStateGeneration()) != GameStateGeneration()) Load();
+        if (std::exchange(generation_, GameStateGeneration()) != GameStateGeneration()) Load();
         return Entries_;
     }
 
@@ -40,28 +40,28 @@ public:
 
     void Save() {
         std::vector<std::string> texts;
-        for (const Entry& entry : Entries()) texts.push_back(Write_(entry));
-        SetGamestateString(Key_, engine::Join(texts, ","));
+        for (const Entry& entry : Entries()) texts.push_back(write_(entry));
+        SetGamestateString(key_, engine::Join(texts, ","));
     }
 
 private:
     void Load() {
         Entries_.clear();
-        for (const std::string& text : engine::SplitNonEmpty(GetGamestateString(Key_), ',')) {
-            if (std::optional<Entry> entry = Read_(engine::Split(text, Separator_))) {
+        for (const std::string& text : engine::SplitNonEmpty(GetGamestateString(key_), ',')) {
+            if (std::optional<Entry> entry = read_(engine::Split(text, separator_))) {
                 Entries_.push_back(std::move(*entry));
             } else {
-                Log::Warning("Skipping the damaged entry \"{}\" of the saved {}", text, Key_);
+                Log::Warning("Skipping the damaged entry \"{}\" of the saved {}", text, key_);
             }
         }
     }
 
-    std::string_view Key_;
-    char Separator_;
-    Reader Read_;
-    Writer Write_;
+    std::string_view key_;
+    char separator_;
+    Reader read_;
+    Writer write_;
     std::vector<Entry> Entries_;
-    int Generation_ = -1;
+    int generation_ = -1;
 };
 
 }  // namespace QuillonAdventures::Rules

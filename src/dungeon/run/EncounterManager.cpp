@@ -54,7 +54,11 @@ private:
             return;
         }
         Open_.push_back(&encounter);
-        for (const EncounterItem& item : encounter.Items) (this->*visit)(item);
+        try {
+            for (const EncounterItem& item : encounter.Items) (this->*visit)(item);
+        } catch (const engine::Error& error) {
+            throw engine::Error("Data/Encounters: {}: {}", encounter.Name, error.what());
+        }
         Open_.pop_back();
     }
 

@@ -17,9 +17,10 @@ std::string LevelKey(std::string_view building) { return fmt::format("Level_{}",
 std::string UnlockKey(std::string_view building) { return fmt::format("U_Building_{}", building); }
 
 BuildingInfo ReadBuilding(engine::XmlNode node) {
-    BuildingInfo info{node.String("ID"), node.String("Image"), node.String("Class"), node.String("DisplayName"), {}};
+    BuildingInfo info{node.Required("ID"), node.String("Image"), node.String("Class"), node.String("DisplayName"), {}};
     for (const engine::XmlNode ability : node.Children("ability")) {
-        const std::string level = ability.String("Level");
+        const std::string level = ability.Required("Level");
+        if (info.Abilities.Contains(level)) ability.Fail("the building already has an entry for this level");
         info.Abilities.Add(level, {level, ability.String("Name"), ability.String("Icon"), ability.Text()});
     }
     return info;
@@ -31,8 +32,11 @@ void BuildingManager::Init() {
     Building.Clear();
     const auto file = engine::XmlDocument::Load("Data/Buildings");
     if (!file) return Log::Error("Could not load Buildings.xml...");
-    for (const engine::XmlNode node : file->Root().Children("building"))
-        Building.Add(node.String("ID"), ReadBuilding(node));
+    for (const engine::XmlNode node : file->Root().Children("building")) {
+        const BuildingInfo info = ReadBuilding(node);
+        if (Building.Contains(info.ID)) node.Fail("there is already a building with this ID");
+        Building.Add(info.ID, info);
+    }
 }
 
 int BuildingManager::GetBuildingLevel(std::string_view building) {

@@ -9,7 +9,7 @@ void QuestFactory::LoadBlueprints() {
     const auto file = engine::XmlDocument::Load("Data/Quests");
     if (!file) return Log::Error("Could not load Quests.xml...");
     for (const engine::XmlNode node : file->Root().Children("quest")) {
-        const std::string id = node.String("ID");
+        const std::string id = node.Required("ID");
         if (Quests.Contains(id)) {
             Log::Error("{}: a second quest with this id", node.Where());
             continue;

@@ -53,7 +53,10 @@ std::deque<std::string>& QuestManager::NewQuests() { return MessagesOfThisGame()
 std::deque<std::string>& QuestManager::CompletedQuestsMessages() { return MessagesOfThisGame().Done; }
 
 std::vector<std::string> QuestManager::ActiveQuests() {
-    return engine::SplitNonEmpty(engine::ReplaceAll(Rules::GetGamestateString(ActiveKey), "[", ""), ']');
+    OrderedMap<bool> ids;  // a damaged save may list a quest twice
+    const std::string saved = engine::ReplaceAll(Rules::GetGamestateString(ActiveKey), "[", "");
+    for (const std::string& id : engine::SplitNonEmpty(saved, ']')) ids[id] = true;
+    return ids.Keys();
 }
 
 std::vector<std::string> QuestManager::CompletedQuests() {

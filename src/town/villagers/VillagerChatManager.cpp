@@ -15,7 +15,8 @@ OrderedMap<VillagerChatEntry> ReadVillagerChat() {
         return entries;
     }
     for (const engine::XmlNode villager : file->Root().Children("villager")) {
-        const std::string id = villager.String("ID");
+        const std::string id = villager.Required("ID");
+        if (entries.Contains(id)) villager.Fail("there is already a villager with this ID");
         VillagerChatEntry& entry = entries.Add(id, {id, {}});
         for (const engine::XmlNode saying : villager.Children("saying")) entry.Sayings.push_back({saying.Text()});
     }

@@ -1,0 +1,92 @@
+#include <limits>
+
+#include "Catalogues.h"
+#include "core/Rules.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
+#include "frontend/debug/DebugConsole.h"
+#include "support/GameTest.h"
+#include "town/TownController.h"
+#include "ui/framework/ViewManager.h"
+
+namespace QuillonAdventures {
+namespace {
+
+// A game some way into the story, to be continued from the title screen after something has gone wrong.
+class MishapTest : public GameTest {
+protected:
+    MishapTest() {
+        constexpr int StoryOver = 9999;
+        Rules::currentGameSlot = 0;
+        game.EnterTown();
+        DebugConsole::Execute("stage 3");
+        TownController::NextTutorialStage(StoryOver);
+    }
+
+    void Continue() {
+        game.Restart();
+        game.Wait(0.3f);
+        for (const char* line : {"b1", "b1"}) game.Press(line);  // continue, first slot
+        game.Await("the town", [] { return TownController::Instance && TownController::Instance->bStarted; });
+    }
+
+    void ExpectScreensToOpen() {
+        for (const char* view : {"Town", "Quests", "Storage", "Shop", "PickClass", "PickEquipment", "WorldMap"}) {
+            ViewManager::Manager->SetView(view);
+            game.Step(5);
+            EXPECT_EQ(game.ViewID(), view);
+        }
+    }
+
+    const std::filesystem::path slot = engine::Files::SaveFolder() / Rules::SaveFileName(0);
+};
+
+TEST_F(MishapTest, NumbersAtTheEndsOfTheirRangeStillPlay) {
+    for (const int extreme : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        for (const char* key : {"Gold", "Jewel", "UPG_CHEAP", "UPG_MOREHP", "Level_Farm", "Count_Forge", "_BID"}) {
+            Rules::SetGamestateInt(key, extreme);
+        }
+        Continue();
+        ExpectScreensToOpen();
+    }
+}
+
+TEST_F(MishapTest, NonsenseInEveryTextStillPlays) {
+    const Log::Recorder log;
+    for (const char* key : {"Buildings", "TownGround", "RunningJobs", "BCTimes", "RNodes", "ActiveQuests", "Difficulty",
+                            "ItemInventory", "UnlockedItems", "UnlockedVillagers", "ConsumableInventory"}) {
+        Rules::SetGamestateString(key, Rules::GetGamestateString(key) + ",9.-9.Farm.{0}|~[x][x]:=,Object");
+    }
+    Continue();
+    ExpectScreensToOpen();
+}
+
+TEST_F(MishapTest, ThePlayerIsToldWhenNothingCanBeSavedAndPlaysOn) {
+    const Log::Recorder log;
+    const auto saved = engine::Files::Read(slot);
+    std::filesystem::create_directories(slot.string() + ".new/in the way");
+    Continue();
+    EXPECT_EQ(game.ViewID(), "_Dialog");
+    game.Wait(2);
+    game.Perform("Accept");
+    game.AwaitView("WorldMap");
+    ExpectScreensToOpen();
+    EXPECT_EQ(engine::Files::Read(slot), saved);
+}
+
+TEST_F(MishapTest, EachBrokenDataFileIsNamedWithItsEntry) {
+    const Log::Recorder log;
+    const std::filesystem::path resources = engine::Resources::Folder(), broken = slot.parent_path();
+    std::filesystem::create_directory(broken / "Data");
+    engine::Files::Write(broken / "Data/Classes.xml", R"(<classes><class Image="Nameless"/></classes>)");
+    engine::Files::Write(broken / "Data/Buildings.xml", R"(<all><building ID="Inn"/><building ID="Inn"/></all>)");
+    engine::Resources::SetFolder(broken);
+    LoadCatalogues();
+    engine::Resources::SetFolder(resources);
+    EXPECT_TRUE(log.Saw(R"(Data/Classes: <class Image="Nameless">)"));
+    EXPECT_TRUE(log.Saw(R"(Data/Buildings: <building ID="Inn">)"));
+    LoadCatalogues();
+}
+
+}  // namespace
+}  // namespace QuillonAdventures
