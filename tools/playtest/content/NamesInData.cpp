@@ -38,6 +38,7 @@ constexpr NamingKey NamingKeys[] = {
     {"tag", "Part", ContentKind::Part},
     {"tag", "Hunts", ContentKind::Blueprint},
     {"tag", "PlacementVillagers", ContentKind::Blueprint},
+    {"part", "Animation", ContentKind::Animation},
     {"part", "Sound", ContentKind::Sound},
     {"part", "Table", ContentKind::Table},
     {"part", "Creature", ContentKind::Blueprint},
