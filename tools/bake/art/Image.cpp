@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
 
 #include "bake/support/Text.h"
 
@@ -16,6 +17,33 @@ Texel Rounded(Texel texel) {
     if (texel.A < 2) return {};
     const int step = texel.A < 128 ? 15 : 5;
     return {ToMultiple(texel.R, step), ToMultiple(texel.G, step), ToMultiple(texel.B, step), ToMultiple(texel.A, 3)};
+}
+
+constexpr int QuickCompression = 3;  // zlib's levels
+constexpr int TightCompression = 7;
+
+// Rows are left unfiltered, which suits flat colours best.
+std::string Encoded(const Image& image, int compression) {
+    std::string png;
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(writer);
+    if (!info || setjmp(png_jmpbuf(writer))) {
+        png_destroy_write_struct(&writer, &info);
+        Fail("cannot make a PNG of {} by {}", image.Width, image.Height);
+    }
+    const auto append = [](png_structp from, png_bytep bytes, size_t count) {
+        static_cast<std::string*>(png_get_io_ptr(from))->append(bytes, bytes + count);
+    };
+    png_set_write_fn(writer, &png, append, [](png_structp) {});
+    png_set_IHDR(writer, info, image.Width, image.Height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(writer, compression);
+    png_write_info(writer, info);
+    for (int y = 0; y < image.Height; ++y) png_write_row(writer, reinterpret_cast<png_const_bytep>(&image.At(0, y)));
+    png_write_end(writer, nullptr);
+    png_destroy_write_struct(&writer, &info);
+    return png;
 }
 
 }  // namespace
@@ -32,23 +60,10 @@ Image Image::FromPng(std::string_view png) {
 std::string Image::ToCompactPng() const {
     Image rounded = *this;
     for (Texel& texel : rounded.Texels) texel = Rounded(texel);
-    return rounded.ToPng();
+    return Encoded(rounded, TightCompression);
 }
 
-std::string Image::ToPng() const {
-    png_image header{.version = PNG_IMAGE_VERSION,
-                     .width = png_uint_32(Width),
-                     .height = png_uint_32(Height),
-                     .format = PNG_FORMAT_RGBA,
-                     .flags = PNG_IMAGE_FLAG_FAST};
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(header);
-    std::string png(size, '\0');
-    if (!png_image_write_to_memory(&header, png.data(), &size, 0, Texels.data(), 0, nullptr)) {
-        Fail("cannot make a PNG: {}", header.message);
-    }
-    png.resize(size);
-    return png;
-}
+std::string Image::ToPng() const { return Encoded(*this, QuickCompression); }
 
 Box Image::VisibleBox() const {
     int left = Width, top = Height, right = 0, bottom = 0;

@@ -25,7 +25,7 @@ struct Image {
 
     static Image FromPng(std::string_view png);
     std::string ToPng() const;
-    // For shipping: a third smaller, for a rounding of the colours that the eye cannot see.
+    // For shipping: much smaller, for a rounding of the colours that the eye cannot see.
     std::string ToCompactPng() const;
 
     Texel& At(int x, int y) { return Texels[size_t(y) * Width + x]; }
