@@ -23,41 +23,67 @@ bool IsObstacle(const Cell* cell) {
     return !cell || cell->Wall != WallTypes::Open || cell->Floor != FloorTypes::Floor || cell->HasActorWithTag("Solid");
 }
 
-// The largest stretch of ground that can be walked across. Solid things can wall a corner off, and neither the hero
-// nor the stairs must end up in it. Islands are apart by design, so there all ground counts.
+// The largest stretch of ground that something `size` cells wide can walk across. Solid things can wall a corner off,
+// and neither the hero, the stairs nor a boss must end up in it. Islands are apart by design: there all ground counts.
 class OpenGround {
 public:
-    explicit OpenGround(const Map& map) : Map_(map), RegionOf_(map.AllCells().size(), 0) {
-        int regions = 0, largestSize = 0;
+    // `closed` is a cell to reckon without, as if something solid already stood there.
+    explicit OpenGround(const Map& map, int size = 1, const Cell* closed = nullptr)
+        : map_(map), size_(size), closed_(closed), regionOf_(map.AllCells().size(), 0) {
+        int regions = 0;
         for (const Cell* cell : map.AllCells()) {
-            if (!cell->IsWalkable() || RegionOf_[IndexOf(*cell)] != 0) continue;
-            const int size = Flood(*cell, ++regions);
-            if (size <= largestSize) continue;
-            largestSize = size;
-            Largest_ = regions;
+            if (regionOf_[IndexOf(*cell)] != 0 || !Fits(*cell)) continue;
+            const int area = Flood(*cell, ++regions);
+            if (area <= area_) continue;
+            area_ = area;
+            largest_ = regions;
         }
     }
 
-    bool Contains(const Cell& cell) const { return !Map_.Rooms.empty() || RegionOf_[IndexOf(cell)] == Largest_; }
+    bool Contains(const Cell& cell) const { return !map_.Rooms.empty() || regionOf_[IndexOf(cell)] == largest_; }
+    int Area() const { return area_; }
 
 private:
-    int IndexOf(const Cell& cell) const { return cell.x * Map_.Height + cell.y; }
+    int IndexOf(const Cell& cell) const { return cell.x * map_.Height + cell.y; }
+
+    bool Fits(const Cell& corner) const {
+        for (int i = 0; i < size_ * size_; ++i) {
+            const Cell* cell = map_.GetCell(corner.x + i / size_, corner.y + i % size_);
+            if (!cell || cell == closed_ || !cell->IsWalkable()) return false;
+        }
+        return true;
+    }
 
     int Flood(const Cell& start, int region) {
         std::vector<const Cell*> found{&start};
-        RegionOf_[IndexOf(start)] = region;
+        regionOf_[IndexOf(start)] = region;
         for (std::size_t i = 0; i < found.size(); ++i) {
             for (const Cell* next : found[i]->GetAdjacentCells()) {
-                if (next->IsWalkable() && std::exchange(RegionOf_[IndexOf(*next)], region) == 0) found.push_back(next);
+                if (Fits(*next) && std::exchange(regionOf_[IndexOf(*next)], region) == 0) found.push_back(next);
             }
         }
         return std::ssize(found);
     }
 
-    const Map& Map_;
-    std::vector<int> RegionOf_;
-    int Largest_ = -1;
+    const Map& map_;
+    int size_;
+    const Cell* closed_;
+    std::vector<int> regionOf_;
+    int largest_ = -1;
+    int area_ = 0;
 };
+
+// Whether something solid here would cut a large monster off from more ground than the thing itself takes up.
+bool PensInGiant(const Map& map, const Cell& cell) {
+    for (const Cell* lair : map.AllCells()) {
+        const Actor* giant = lair->CombatObject();
+        if (!giant || giant->Size() < 2) continue;
+        const int size = giant->Size();
+        const OpenGround left(map, size, &cell);
+        return !left.Contains(*giant->CurrentCell()) || left.Area() < OpenGround(map, size).Area() - size * size;
+    }
+    return false;
+}
 
 // Which of a cell's neighbours are closed.
 struct ClosedSides {
@@ -148,15 +174,15 @@ Actor* AdventureController::PlaceAtRandom(const std::string& blueprint, int coun
     const int size = engine::ParseInt(record->GetPartParameter("ActorPhysics", "Size", "1"));
     const MapRoom area = restriction ? *restriction : MapRoom{{1, 1}, {CurrentMap->Width - 2, CurrentMap->Height - 2}};
 
-    const OpenGround ground(*CurrentMap);
+    const OpenGround ground(*CurrentMap, size);
     Actor* last = nullptr;
     for (int attempt = 0; attempt < PlacementAttempts && count > 0; ++attempt) {
         Cell* cell = DrawCell(*CurrentMap, area);
         if (!cell || !ground.Contains(*cell)) continue;
-        if (obstructing ? TakesObstruction(*cell, blueprint) : IsClearSquare(*CurrentMap, *cell, size)) {
-            last = cell->AddActor(blueprint);
-            --count;
-        }
+        if (obstructing ? !TakesObstruction(*cell, blueprint) : !IsClearSquare(*CurrentMap, *cell, size)) continue;
+        if (obstructing && attempt < PlacementAttempts / 2 && PensInGiant(*CurrentMap, *cell)) continue;
+        last = cell->AddActor(blueprint);
+        --count;
     }
     if (count > 0) Log::Error("Failed adding {}", blueprint);
     return last;

@@ -1,6 +1,5 @@
 #include "monsters/features/Leaves.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -30,17 +29,15 @@ struct LeafStyle {
 constexpr std::array<LeafStyle, 4> LeafStyles{
     {{"Woods", "f_", "fc_"}, {"Swamp", "s_", "sc_"}, {"Hills", "h_", "h_"}, {"Ice", "i_", "ic_"}}};
 
-std::string LeafSprite(int picture) {
-    const auto style = std::ranges::find_if(LeafStyles, [](const LeafStyle& candidate) {
-        return engine::Contains(AdventureController::CurrentDungeon(), candidate.Region);
-    });
-    const bool outdoors = AdventureController::CurrentLevel() < 2;
-    return fmt::format("LeafAtlas1,{}leaf{}",
-                       style == LeafStyles.end() ? "g_"
-                       : outdoors                ? style->Outdoors
-                                                 : style->Below,
-                       picture);
+std::string_view LeafPrefix() {
+    for (const LeafStyle& style : LeafStyles) {
+        if (!engine::Contains(AdventureController::CurrentDungeon(), style.Region)) continue;
+        return AdventureController::CurrentLevel() < 2 ? style.Outdoors : style.Below;
+    }
+    return "g_";
 }
+
+std::string LeafSprite(int picture) { return fmt::format("LeafAtlas1,{}leaf{}", LeafPrefix(), picture); }
 
 // Likelier near the middle than near either end.
 float Heaped(int low, int high) { return Rules::Random(low, high) + Rules::Random(low, high); }

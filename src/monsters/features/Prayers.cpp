@@ -106,21 +106,12 @@ const std::array<Company, 4> Companies{{
     {"Your prayers are answered with the companionship of goats!", {{"GoatfolkMauler", 6, 8}, {"BizGoatfolk", 1, 1}}},
 }};
 
-void PlaceNearHero(const std::string& blueprint, int count) {
-    constexpr int ExtraJarChancePerUpgrade = 20;
-    const ActorBlueprint* record = ActorFactory::GetBlueprint(blueprint);
-    if (!record) return;
-    if (record->HasTag("SpecialJar") && Rules::Chance(ExtraJarChancePerUpgrade * Rules::GetUpgradeLevel("JARS")))
-        ++count;
-    if (count > 0) Scatter(blueprint, count, CellsAroundHero(), &Cell::IsReallyEmpty);
-}
-
 void Companionship(Cell&) {
     const Company& company = Rules::Pick(Companies);
     const auto suffix = ByDifficulty<std::string_view>("_EASY", "_HARD", "_SAVAGE");
     Proclaim(company.Banner);
     for (const auto& [blueprint, fewest, most] : company.Members) {
-        PlaceNearHero(fmt::format("{}{}", blueprint, suffix), Rules::Random(fewest, most));
+        Prayers::Place(Rules::Random(fewest, most), fmt::format("{}{}", blueprint, suffix), true);
     }
 }
 
@@ -154,6 +145,15 @@ std::span<const Prayers::Answer> Prayers::Answers() {
     static constexpr Answer All[]{Wealth,        VengefulFlames, WintryTides, Convalescence, Pottery,
                                   Companionship, Rebuff,         Wisdom,      JoyOfLoot};
     return All;
+}
+
+void Prayers::Place(int count, const std::string& blueprint, bool withExtraJar) {
+    constexpr int ExtraJarChancePerUpgrade = 20;
+    const ActorBlueprint* record = ActorFactory::GetBlueprint(blueprint);
+    if (!record) return;
+    const bool special = withExtraJar && record->HasTag("SpecialJar");
+    if (special && Rules::Chance(ExtraJarChancePerUpgrade * Rules::GetUpgradeLevel("JARS"))) ++count;
+    if (count > 0) Scatter(blueprint, count, CellsAroundHero(), &Cell::IsReallyEmpty);
 }
 
 void Prayers::RestoreLife(int health) {

@@ -76,6 +76,8 @@ public:
         type.Inherit<PlaceOfPrayer>().Field("Health", &HeartShrine::Health);
     }
 
+    static void Place(int count, const std::string& blueprint) { Prayers::Place(count, blueprint, false); }
+
 private:
     void Answer() const override { Prayers::RestoreLife(Rules::Roll(Health)); }
 };

@@ -125,8 +125,8 @@ private:
         Actor& demon = ParentObject();
         Bone* ice = demon.GetSkeleton().AddNamedBone(
             IceBone, Make<Bone>("dararazoz_animation", "iceblock_xlarge", demon.Visible(), &demon, true, false));
-        ice->SetOffset({0, -150, -7});
-        ice->BoneObject.SetLocalScale({2, 1.8f, 1});
+        ice->SetOffset({0, -100, -7});
+        ice->BoneObject.SetLocalScale({1.36f, 1.26f, 1});
         demon.FreezeAnimation = 1;
     }
 

@@ -44,6 +44,17 @@ TEST_F(PlacementTest, NothingIsPutBehindARowOfSolidThings) {
     }
 }
 
+TEST_F(PlacementTest, ALargeMonsterIsNotPutBehindAGapTooNarrowForIt) {
+    for (int y = 0; y < Dungeon().CurrentMap->Height; ++y) {
+        if (y != Middle.y) At(2, y - Middle.y).AddActor("Brazier");
+    }
+    for (int i = 0; i < 40; ++i) {
+        Actor* giant = Dungeon().Place("MushroomBoss1_Easy");
+        EXPECT_LT(giant->CurrentCell()->x, At(2, 0).x);
+        giant->Destroy();
+    }
+}
+
 TEST_F(PlacementTest, TheHeroStartsAwayFromFighters) {
     for (int dy = -6; dy <= 6; dy += 3) AddDummy(-2, dy);
     for (int i = 0; i < 20; ++i) {
