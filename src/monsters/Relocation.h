@@ -14,7 +14,6 @@ void TeleportTo(Actor& actor, Cell& cell);
 // Teleports the actor to a random spot nearby, with a flash there. False, and no move, when it fits nowhere.
 bool FlingAway(Actor& actor);
 
-
 void TakeOffMap(Actor& actor);
 
 }  // namespace QuillonAdventures::Monsters

@@ -1,7 +1,7 @@
 // Every ability on a roster, at every rank, used through the dungeon's own commands.
 
-#include "heroes/HeroArena.h"
 #include "dungeon/run/StatusEffects.h"
+#include "heroes/HeroArena.h"
 #include "heroes/archer/ClassArcher.h"
 #include "heroes/farmer/ClassFarmer.h"
 #include "heroes/placed/PumpkinBomb.h"

@@ -1,9 +1,9 @@
 // The class catalogue, the level rules, and the items as the data describes them.
 
-#include "heroes/HeroArena.h"
 #include "core/Rules.h"
 #include "dungeon/run/EncounterManager.h"
 #include "heroes/ClassManager.h"
+#include "heroes/HeroArena.h"
 #include "ui/town/PickClassAbilityView.h"
 
 namespace QuillonAdventures {

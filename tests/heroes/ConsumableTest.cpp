@@ -1,8 +1,8 @@
 // Potions and scrolls, used through the item dialog.
 
-#include "heroes/HeroArena.h"
 #include "dungeon/run/EncounterManager.h"
 #include "dungeon/run/StatusEffects.h"
+#include "heroes/HeroArena.h"
 #include "heroes/consumables/ViewUseItem.h"
 
 namespace QuillonAdventures {

@@ -1,8 +1,8 @@
 #include "heroes/HeroArena.h"
 
 #include "core/Effect.h"
-#include "support/SweepLevel.h"
 #include "presentation/ParticleManager.h"
+#include "support/SweepLevel.h"
 
 namespace QuillonAdventures {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <climits>
 
-#include "heroes/HeroArena.h"
 #include "core/PartRegistry.h"
 #include "core/Rules.h"
 #include "dungeon/run/StatusEffects.h"
+#include "heroes/HeroArena.h"
 #include "heroes/archer/ClassArcher.h"
 #include "heroes/farmer/ClassFarmer.h"
 #include "heroes/thief/ClassThief.h"

@@ -1,7 +1,7 @@
 // The abilities that no roster lists, and the mods that only they set off.
 
-#include "heroes/HeroArena.h"
 #include "dungeon/run/StatusEffects.h"
+#include "heroes/HeroArena.h"
 #include "heroes/farmer/SpareFarmerAbilities.h"
 #include "heroes/thief/SpareThiefAbilities.h"
 #include "heroes/vampire/SpareVampireAbilities.h"

@@ -11,8 +11,8 @@
 #include "dungeon/run/Combat.h"
 #include "dungeon/run/StatusEffects.h"
 #include "monsters/Brain.h"
-#include "support/SweepLevel.h"
 #include "support/GameTest.h"
+#include "support/SweepLevel.h"
 
 namespace QuillonAdventures {
 

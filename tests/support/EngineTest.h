@@ -7,8 +7,8 @@
 #include "Game.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
-#include "playtest/Driver.h"
 #include "engine/storage/Resources.h"
+#include "playtest/Driver.h"
 
 namespace QuillonAdventures {
 

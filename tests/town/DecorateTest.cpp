@@ -1,9 +1,9 @@
 #include "core/blueprints/ActorFactory.h"
 #include "engine/input/Input.h"
-#include "town/decorate/DecorationCatalogue.h"
 #include "town/TownTest.h"
 #include "town/buildings/BuildingManager.h"
 #include "town/buildings/YulePresent.h"
+#include "town/decorate/DecorationCatalogue.h"
 #include "town/jobs/JobController.h"
 #include "town/map/BuildingRecord.h"
 

@@ -8,8 +8,8 @@
 namespace QuillonAdventures::Rules {
 
 inline const std::array<std::string, 6> HeroClasses{"Warrior", "Farmer", "Wizard", "Thief", "Vampire", "Archer"};
-inline const auto CampaignDungeons = std::to_array<std::string>({"Woods1", "Woods2", "Woods3", "Swamp1", "Swamp2",
-                                                          "Swamp3", "Hills1", "Hills2", "Hills3", "Ice1"});
+inline const auto CampaignDungeons = std::to_array<std::string>(
+    {"Woods1", "Woods2", "Woods3", "Swamp1", "Swamp2", "Swamp3", "Hills1", "Hills2", "Hills3", "Ice1"});
 
 // The saved key whose presence records a win, by one class or by any.
 std::string WinKey(std::string_view id, std::string_view heroClass = "");

@@ -34,13 +34,13 @@
 #include "ui/town/PickEquipmentView.h"
 #include "ui/town/QuestCompleteView.h"
 
+#include "Catalogues.h"
 #include "ui/dungeon/DungeonCompleteView.h"
 #include "ui/dungeon/ViewBlank.h"
 #include "ui/dungeon/ViewDungeon.h"
 #include "ui/dungeon/ViewInventory.h"
 #include "ui/dungeon/ViewLevelUp.h"
 #include "ui/dungeon/ViewPickGear.h"
-#include "Catalogues.h"
 #include "ui/dungeon/ViewTargetedAbility.h"
 
 namespace QuillonAdventures {

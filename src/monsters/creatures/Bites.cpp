@@ -1,7 +1,7 @@
 #include "dungeon/run/StatusEffects.h"
+#include "heroes/common/Flourishes.h"
 #include "monsters/PartTools.h"
 #include "monsters/Relocation.h"
-#include "heroes/common/Flourishes.h"
 #include "presentation/SoundManager.h"
 
 namespace QuillonAdventures {

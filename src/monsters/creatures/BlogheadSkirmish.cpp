@@ -1,11 +1,11 @@
 #include "dungeon/run/ActorPhysics.h"
 #include "dungeon/run/StatusEffects.h"
 #include "frontend/AchivementManager.h"
+#include "heroes/common/Flourishes.h"
 #include "monsters/Brain.h"
 #include "monsters/PartTools.h"
 #include "monsters/Relocation.h"
 #include "presentation/SoundManager.h"
-#include "heroes/common/Flourishes.h"
 #include "presentation/effects/Throw.h"
 
 namespace QuillonAdventures {

@@ -1,9 +1,9 @@
 #include <utility>
 
 #include "engine/tween/Tween.h"
+#include "heroes/common/Flourishes.h"
 #include "monsters/PartTools.h"
 #include "monsters/Relocation.h"
-#include "heroes/common/Flourishes.h"
 #include "monsters/Spawning.h"
 
 namespace QuillonAdventures {

@@ -10,8 +10,8 @@
 #include "dungeon/run/AdventureController.h"
 #include "dungeon/run/Combat.h"
 #include "support/GameTest.h"
-#include "ui/framework/ViewManager.h"
 #include "support/SweepLevel.h"
+#include "ui/framework/ViewManager.h"
 #include "ui/town/PickEquipmentView.h"
 
 namespace QuillonAdventures {

@@ -25,8 +25,8 @@ constexpr std::string_view ComputedSprites[] = {
     "DungeonAtlasIce,{|purple_}ice_cave_wall_{1..4}",
     "DungeonAtlas3,swamp_cave_wall_{1..4}",
     ("{DungeonAtlas3,|BlueSwampAtlas,blue_|YellowSwampAtlas,yellow_}water_{middle|left|right|bottom|left_right|"
-    "left_bottom|right_bottom|left_right_bottom|top|top_left|top_right|top_bottom|top_left_bottom|top_right_bottom|"
-    "top_emptyleft|top_emptyright|top_emptysides|surrounded}"),
+     "left_bottom|right_bottom|left_right_bottom|top|top_left|top_right|top_bottom|top_left_bottom|top_right_bottom|"
+     "top_emptyleft|top_emptyright|top_emptysides|surrounded}"),
     "{SwampTreeAtlas|BogAtlas1},tree{1..3}_{1..3}",
     "SwampTreeAtlas,ground_{1..3}_tree",
     "BogAtlas1,ground{1..3}{|_tree}",
