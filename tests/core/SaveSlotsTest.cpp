@@ -111,18 +111,24 @@ TEST_F(SaveSlotsTest, AnyChangedOrMissingBytesEitherLoadOrAreRefused) {
 TEST_F(SaveSlotsTest, BeingKilledWhileSavingLeavesAFileThatLoads) {
     Rules::SetGamestateString("TownGround", std::string(20'000, '1'));
     for (int round = 0; round < 200; ++round) {
+        const int gold = Rules::GetResource("Gold");
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
+            Rules::AddResource("Gold", 1);
+            raise(SIGSTOP);
             while (true) Rules::AddResource("Gold", 1);
         }
+        // Wait for the first save, or on a busy machine the kill would come before any.
+        waitpid(saver, nullptr, WUNTRACED);
+        kill(saver, SIGCONT);
         std::this_thread::sleep_for(std::chrono::microseconds(Rules::Random(500, 8000)));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
         ASSERT_NO_THROW(Rules::LoadGame(0));
         ASSERT_EQ(Rules::GetGamestateString("TownGround").size(), 20'000u);
+        ASSERT_GT(Rules::GetResource("Gold"), gold);
     }
-    EXPECT_GT(Rules::GetResource("Gold"), 0);
 }
 
 TEST_F(SaveSlotsTest, AFailedWriteIsReportedAndPlayGoesOn) {
