@@ -32,7 +32,8 @@ int HealthBonusOf(const std::string& armor) {
 // Changing clothes never kills.
 void ShiftHealth(Combat& combat, int amount) {
     combat.MaxHealth_ += amount;
-    combat.SetHealthForced(std::max(combat.Health() + amount, 1));
+    const int health = combat.Health() + amount;
+    combat.SetHealthForced(amount < 0 && health < 1 ? 1 : health);
 }
 
 void MarkRangedTargets(const Map& map, bool marked) {

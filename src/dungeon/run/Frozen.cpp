@@ -3,6 +3,7 @@
 #include "dungeon/map/Cell.h"
 #include "dungeon/run/ActorPhysics.h"
 #include "dungeon/run/StatusEffects.h"
+#include "engine/base/Strings.h"
 #include "engine/tween/Tween.h"
 #include "monsters/Brain.h"
 #include "presentation/ParticleManager.h"
@@ -47,10 +48,9 @@ Frozen::Frozen(int duration) {
 bool Frozen::Apply(Actor& carrier) {
     constexpr int TurnsForLargeActors = 3;
     carrier.SetLongProperty("WasFrozen", 1);
-    const std::string blockSize = carrier.GetTag("IceblockSize");
-    Overlay += blockSize;
-    if (blockSize == "_large") OverlayOffset.y = -62;
-    if (blockSize == "_xlarge") OverlayOffset.y = -108;
+    Overlay += carrier.GetTag("IceblockSize");
+    if (engine::Contains(Overlay, "_large")) OverlayOffset.y = -62;
+    if (engine::Contains(Overlay, "_xlarge")) OverlayOffset.y = -108;
     if (carrier.Size() > 1) Duration = TurnsForLargeActors;
 
     CalmDown(carrier);

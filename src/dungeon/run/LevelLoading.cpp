@@ -60,6 +60,7 @@ engine::Object ShowLevelTitle(const std::string& name, Actor& hero) {
 engine::Routine AdventureController::LoadMap(std::string newDungeon, int newLevel) {
     Log::Info("Loading {} level {}", newDungeon, newLevel);
     MetricsManager::LogEvent(fmt::format("View:LoadMap:{}:{}", newDungeon, newLevel));
+    Log::Info("Loading: {} Level {}", newDungeon, newLevel);
     CurrentDungeon_ = newDungeon;
     CurrentLevel_ = newLevel;
     try {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "core/Actor.h"
 #include "core/Rules.h"
@@ -36,7 +37,9 @@ const ActorBlueprint* FindRolledItem(const std::string& id) {
 const ActorBlueprint* RollUnwornItem(const std::string& table) {
     constexpr int Attempts = 300;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        for (const std::string& id : Rules::Shuffled(EncounterManager::Generate(table))) {
+        const std::vector<std::string> items = Rules::Shuffled(EncounterManager::Generate(table));
+        if (!items.empty()) Log::Info("Items: {}", items.size());
+        for (const std::string& id : items) {
             const ActorBlueprint* item = FindRolledItem(id);
             if (!item) continue;
             if (id == PickEquipmentView::Weapon || id == PickEquipmentView::Armor || id == PickEquipmentView::Accessory)
@@ -47,9 +50,13 @@ const ActorBlueprint* RollUnwornItem(const std::string& table) {
     return nullptr;
 }
 
+// A draw of 2 to 31 where 2 to 6 are rare: five chances in thirty.
 const LootTables::Table& ChooseShopTable(std::string_view type) {
     using namespace LootTables;
-    const bool rare = Rules::Random(1, 6) == 1;
+    constexpr int HighestRare = 6;
+    int draw = 1;
+    while (draw == 1) draw = Rules::Random(1, 31);
+    const bool rare = draw <= HighestRare;
     if (engine::Contains(type, "Weapon")) return rare ? WeaponLootTable2 : WeaponLootTable1;
     if (engine::Contains(type, "Armor")) return rare ? ArmorLootTable2 : ArmorLootTable1;
     return rare ? AccessoryLootTable2 : AccessoryLootTable1;
@@ -131,15 +138,19 @@ bool AdventureController::RollRandomItem(const std::string& heroClass, const std
     constexpr int Attempts = 600;
     Log::Info("Roll {} {}", heroClass, type);
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        const LootTables::Table& table = ChooseShopTable(type);
-        if (table.empty()) continue;
-        const ActorBlueprint* item = FindRolledItem(Rules::Pick(table));
-        if (!item || Rules::HasItem(item->Name)) continue;
-        const std::string itemClass = item->GetTag("Class");
-        if (!engine::EqualsIgnoringCase(itemClass, heroClass) || !ClassManager::IsClassUnlocked(itemClass)) continue;
-        Log::Info("Found good item: {}", item->Name);
-        Rules::UnlockItem(item->Name);
-        return true;
+        bool found = false;
+        engine::Guarded("Exception rolling item: ", [&] {
+            const LootTables::Table& table = ChooseShopTable(type);
+            if (table.empty()) throw std::out_of_range(fmt::format("no {} to draw from", type));
+            const ActorBlueprint* item = FindRolledItem(Rules::Pick(table));
+            if (!item || Rules::HasItem(item->Name)) return;
+            const std::string itemClass = item->GetTag("Class");
+            if (!ClassManager::IsClassUnlocked(itemClass) || !engine::EqualsIgnoringCase(itemClass, heroClass)) return;
+            Log::Info("Found good item: {}", item->Name);
+            Rules::UnlockItem(item->Name);
+            found = true;
+        });
+        if (found) return true;
     }
     return false;
 }

@@ -27,8 +27,10 @@ const Table ArcherArmorTable1 = {"ArcherArmor_Fireflare", "ArcherArmor_Blinking"
                                  "ArcherArmor_Potter",    "ArcherArmor_GrassyYurtmat", "ArcherArmor_TumbleweedVest"};
 const Table ThiefArmorTable1 = {"ThiefArmor_Fireflare", "ThiefArmor_Blinking",         "ThiefArmor_Vitality",
                                 "ThiefArmor_Potter",    "ThiefArmor_CloakOfTheOrchid", "ThiefArmor_ChameleonCloak"};
-const Table WizardArmorTable1 = {"WizardArmor_Fireflare", "WizardArmor_Blinking",       "WizardArmor_Vitality",
-                                 "WizardArmor_Potter",    "WizardArmor_EtherealMantle", "WizardArmor_FrostflareFrock"};
+// The wizard's basic four stand twice; the wizard's two special armours are in no class list.
+const Table WizardArmorTable1 = {"WizardArmor_Fireflare", "WizardArmor_Blinking",  "WizardArmor_Vitality",
+                                 "WizardArmor_Potter",    "WizardArmor_Fireflare", "WizardArmor_Blinking",
+                                 "WizardArmor_Vitality",  "WizardArmor_Potter"};
 const Table WarriorArmorTable1 = {"WarriorArmor_Fireflare", "WarriorArmor_Blinking",   "WarriorArmor_Vitality",
                                   "WarriorArmor_Potter",    "WarriorArmor_MartyrMail", "WarriorArmor_ValorAndVigor"};
 const Table VampireArmorTable1 = {"VampireArmor_Fireflare",      "VampireArmor_Blinking",

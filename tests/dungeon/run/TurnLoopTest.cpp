@@ -47,6 +47,22 @@ TEST_F(TurnLoopTest, AFrozenHeroLosesTurnsWithoutInput) {
     EXPECT_TRUE(Hero().AllowedToAct());
 }
 
+TEST_F(TurnLoopTest, IceHoldsAGreatFoeThreeTurnsInALargerBlockAndEachBlockThawsOnItsOwn) {
+    Actor& boss = *At(4, 4).AddActor("Boss_BigIck");
+    boss.ApplyEffect<Frozen>(5);
+    Frozen& first = *boss.GetEffect<Frozen>();
+    EXPECT_EQ(first.Duration, 3);
+    EXPECT_EQ(first.Overlay, "dararazoz_animation,iceblock_large");
+    EXPECT_EQ(first.OverlayOffset.y, -62);
+
+    boss.ApplyEffect<Frozen>(2);
+    EXPECT_EQ(boss.FreezeAnimation, 2);
+    boss.RemoveEffect(&first);
+    EXPECT_EQ(boss.FreezeAnimation, 1);
+    boss.RemoveEffect<Frozen>();
+    EXPECT_EQ(boss.FreezeAnimation, 0);
+}
+
 TEST_F(TurnLoopTest, HidingSurvivesStepsButNotBlows) {
     AddDummy(2, 0);
     Hero().ApplyEffect<Hidden>(9);
