@@ -19,8 +19,6 @@ namespace {
 constexpr std::string_view FriendlyAnimation = "spells/friends2";
 constexpr float FriendlyAnimationScale = 0.75f;
 
-std::int64_t NextSerialNumber = 0;
-
 int TownSizeAlong(const Actor& actor, std::size_t axis) {
     const std::vector<std::string> size = engine::Split(actor.GetTag("TownSize"), ',');
     if (size.size() != 2) throw engine::Error("Data/Blueprints: {} needs a TownSize such as \"2,2\"", actor.Blueprint);
@@ -29,7 +27,7 @@ int TownSizeAlong(const Actor& actor, std::size_t axis) {
 
 }  // namespace
 
-Actor::Actor() : iID(NextSerialNumber++) {}
+Actor::Actor() : iID(NextiID++) {}
 
 void Actor::Update() {
     if (bDestroyed) return;
@@ -120,6 +118,15 @@ std::int64_t Actor::GetLongProperty(std::string_view name, std::int64_t fallback
 
 void Actor::SetLongProperty(std::string_view name, std::int64_t value) {
     Property[std::string(name)] = std::to_string(value);
+}
+
+float Actor::GetFloatState(std::string_view name) const {
+    const auto found = FloatState.find(name);
+    return found == FloatState.end() ? 0 : found->second;
+}
+
+void Actor::LoadBlueprint() {
+    for (std::size_t i = 0; i < Parts_.size(); ++i) Parts_[i]->LoadBlueprint();
 }
 
 void Actor::AddPart(IPart* part) {

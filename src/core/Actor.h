@@ -25,11 +25,13 @@ class SpriterAnimationBone;
 // keeps its parts, cell and position, and ignores events, delays and calls on its picture.
 class Actor {
 public:
-    const std::int64_t iID;  // a serial number
-    std::string ID = "0";    // free for the owner's use: a building's or a villager's id
+    static inline std::int64_t NextiID = 0;  // the serial number of the next actor made
+    const std::int64_t iID;                  // a serial number
+    std::string ID = "0";                    // free for the owner's use: a building's or a villager's id
     std::string Blueprint = "Object";
     std::string CustomName;
     std::map<std::string, std::string, std::less<>> Property;
+    std::map<std::string, float, std::less<>> FloatState;
 
     engine::Object GO;        // carries the per-frame hook and the effects' overlays
     PieMenu* Menu = nullptr;  // on GO, for town buildings
@@ -70,6 +72,8 @@ public:
     void SetLongProperty(std::string_view name, std::int64_t value);
     int GetIntProperty(std::string_view name) const { return static_cast<int>(GetLongProperty(name)); }
     void ModIntProperty(std::string_view name, int amount) { SetLongProperty(name, GetIntProperty(name) + amount); }
+    float GetFloatState(std::string_view name) const;  // 0 when absent
+    void SetFloatState(std::string_view name, float value) { FloatState[std::string(name)] = value; }
 
     // Parts. A null part, or one whose name is taken, is not attached.
     const std::vector<IPart*>& Parts() const { return Parts_; }
@@ -79,6 +83,9 @@ public:
     IPart* GetPart(std::string_view className) const;
     bool HasPart(std::string_view className) const { return GetPart(className) != nullptr; }
     bool HasSkill(std::string_view className) const { return HasPart(className); }
+
+    // Gives every part, in attach order, its LoadBlueprint.
+    void LoadBlueprint();
 
     // Gives the attached T, which is the older one when the actor already had one.
     template <class T, class... Args>

@@ -13,7 +13,7 @@ namespace {
 constexpr Vector3 OverlayLift{0, 0, -107};
 
 bool IsNamed(const Effect& effect, std::string_view name) {
-    return engine::EqualsIgnoringCase(effect.DisplayName(), name);
+    return engine::EqualsIgnoringCase(effect.DisplayName(), Actor::StripFormatting(name));
 }
 
 }  // namespace
@@ -30,7 +30,9 @@ bool Actor::ApplyEffect(Effect* effect) {
 }
 
 void Actor::ForceApplyEffect(Effect* effect) {
+    if (!effect || bDestroyed) return;
     FireEvent("ApplyEffect", "Effect", effect, "Owner", nullptr);
+    effect->Object = this;
     if (FireEvent("ForceApplyEffect")) TakeOn(*effect);
 }
 

@@ -95,6 +95,11 @@ public:
         SetParameters(std::forward<Pairs>(parameters)...);
     }
 
+    static ActorEvent New(std::string_view id) { return ActorEvent(id); }
+
+    // The same id, flags and parameters. Values are shared, so objects in them are the same objects.
+    ActorEvent Copy() const { return *this; }
+
     void SetParameter(std::string_view name, EventValue value);
     void AddParameter(std::string_view name, EventValue value) { SetParameter(name, std::move(value)); }
     bool HasParameter(std::string_view name) const { return Find(name) != nullptr; }

@@ -4,6 +4,7 @@
 
 #include "core/ActorEvent.h"
 #include "core/Prelude.h"
+#include "engine/base/Random.h"
 
 namespace QuillonAdventures {
 
@@ -12,6 +13,7 @@ class Actor;
 // A condition that an actor carries for a number of turns: frozen, poisoned, hidden and the like.
 class Effect {
 public:
+    std::string ID = engine::NewGuid();
     int Duration = 0;         // turns left; the effect ends when a tick leaves none
     Actor* Object = nullptr;  // the carrier, while the effect is on it
 
@@ -30,7 +32,7 @@ public:
 
     // The class name, by which effects are found.
     const std::string& DisplayName() const;
-    virtual std::string GetDescription() const { return DisplayName(); }
+    virtual std::string GetDescription() const;  // empty for a name with a "<" in it
 
     // False refuses the effect.
     virtual bool Apply(Actor& /*carrier*/) { return true; }

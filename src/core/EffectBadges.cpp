@@ -21,7 +21,8 @@ constexpr Vector3 IconTurnsOffset{12, 62, -102};
 constexpr Vector3 ShieldOffset{0, 78, -100};
 constexpr float IconTurnsScale = 0.9f;
 
-// On the dungeon screen, from its top left.
+// On the dungeon screen, from its top left. The images close up as effects end: placed by their ever-growing
+// numbers, a long run would push them off the screen.
 constexpr float ImageSpacing = 64;
 constexpr Vector3 FirstImageOffset{530, -40, -100};
 constexpr Vector3 ImageTurnsOffset{-45, -45, -101};

@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/Files.h"
+
 namespace QuillonAdventures {
 namespace {
 
@@ -65,6 +67,20 @@ GameState GameState::FromJson(std::string_view text) {
     state.strings_ = ReadSavedTable<std::string>(save, "_strkeys", "_strvalues");
     state.ints_ = ReadSavedTable<int>(save, "_intkeys", "_intvalues");
     return state;
+}
+
+bool GameState::Save(std::string_view filename) const {
+    return engine::Files::Write(engine::Files::SaveFolder() / filename, ToJson());
+}
+
+GameState GameState::Load(std::string_view filename) {
+    const std::optional<std::string> text = engine::Files::Read(engine::Files::SaveFolder() / filename);
+    if (!text) throw engine::Error("{} cannot be read", filename);
+    try {
+        return FromJson(*text);
+    } catch (const std::exception& error) {
+        throw engine::Error("{} is damaged: {}", filename, error.what());
+    }
 }
 
 }  // namespace QuillonAdventures

@@ -22,6 +22,11 @@ public:
     // Throws when the text is not a save.
     static GameState FromJson(std::string_view text);
 
+    // A file of the save folder. Save is false when the file could not be written, which leaves the old one whole;
+    // Load throws when the file is missing or is not a save.
+    bool Save(std::string_view filename) const;
+    static GameState Load(std::string_view filename);
+
 private:
     OrderedMap<std::string> strings_;
     OrderedMap<int> ints_;

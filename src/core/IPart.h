@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/ActorEvent.h"
 #include "core/PartRegistry.h"
@@ -32,6 +33,9 @@ public:
     // Once per frame.
     virtual void Update() {}
 
+    // A hook for a part to read more of its actor's blueprint; Actor::LoadBlueprint calls it.
+    virtual void LoadBlueprint() {}
+
     // A new part of this class with the same fields, meant for that actor but not yet attached to it.
     // Null, with an error logged, for a class that is not registered.
     IPart* DeepCopy(Actor& parent) const;
@@ -48,6 +52,14 @@ public:
 private:
     Actor* ParentObject_ = nullptr;
     mutable const std::string* Name_ = nullptr;
+};
+
+// A part paired with an id of its own.
+struct AACopyFinalEntry {
+    std::string ID;
+    IPart* Part;
+
+    AACopyFinalEntry(std::string id, IPart* part) : ID(std::move(id)), Part(part) {}
 };
 
 }  // namespace QuillonAdventures

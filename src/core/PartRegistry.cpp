@@ -6,6 +6,8 @@
 namespace QuillonAdventures {
 namespace {
 
+constexpr std::string_view PartNamespace = "QuillonAdventures.Parts.";
+
 // Commas are group separators.
 template <class Real>
 Real ReadReal(std::string_view text) {
@@ -37,13 +39,14 @@ PartRegistry::Table& PartRegistry::Entries() {
 }
 
 const PartInfo* PartRegistry::Find(std::string_view name) {
+    if (name.starts_with(PartNamespace)) name.remove_prefix(PartNamespace.size());
     const auto entry = Entries().find(name);
     return entry == Entries().end() ? nullptr : &entry->second;
 }
 
 const PartInfo* PartRegistry::Require(std::string_view name) {
     const PartInfo* info = Find(name);
-    if (!info) Log::Error("Unknown part QuillonAdventures.Parts.{}!", name);
+    if (!info) Log::Error("Unknown part {}{}!", name.starts_with(PartNamespace) ? "" : PartNamespace, name);
     return info;
 }
 

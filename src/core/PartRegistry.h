@@ -25,9 +25,10 @@ struct PartSetting {
 struct PartInfo {
     std::string Name;
     IPart* (*Make)() = nullptr;
-    std::string (*GetText)() = nullptr;   // the item description of an equipment mod, when it has one
-    std::vector<PartSetting> Fields;      // written first
-    std::vector<PartSetting> Properties;  // written through their setters, after every field
+    std::string (*GetText)() = nullptr;       // the item description of an equipment mod, when it has one
+    void (*FinalizeBuild)(IPart&) = nullptr;  // for a class with a FinalizeBuild(), run once its actor has it
+    std::vector<PartSetting> Fields;          // written first
+    std::vector<PartSetting> Properties;      // written through their setters, after every field
 };
 
 // Blueprint text as a value. Each throws when the text is of the wrong form.
@@ -97,6 +98,7 @@ public:
     using Table = std::map<std::string, PartInfo, std::less<>>;
 
     static const Table& All() { return Entries(); }
+    // By the class name alone, or with the namespace as "QuillonAdventures.Parts.Combat".
     static const PartInfo* Find(std::string_view name);
 
     // As Find, but an unknown name is logged as an error.
@@ -108,6 +110,9 @@ public:
         info.Name = ClassName<T>();
         info.Make = []() -> IPart* { return Make<T>(); };
         if constexpr (requires { T::GetText(); }) info.GetText = [] { return std::string(T::GetText()); };
+        if constexpr (requires(T & part) { part.FinalizeBuild(); }) {
+            info.FinalizeBuild = [](IPart& part) { static_cast<T&>(part).FinalizeBuild(); };
+        }
         PartType<T>(info).template Inherit<T>();
         return true;
     }

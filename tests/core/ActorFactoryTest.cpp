@@ -14,6 +14,7 @@ public:
     float Share = 0;
     bool Armed = false;
     int CountWhenNamed = 0;
+    int CountWhenFinished = 0;
     std::vector<std::string> Heard;
 
     static void Describe(PartType<Gadget>& type) {
@@ -23,6 +24,10 @@ public:
     static std::string GetText() { return "It whirrs."; }
 
     void SetLabel(std::string_view) { CountWhenNamed = Count; }
+    void FinalizeBuild() {
+        CountWhenFinished = Count;
+        Heard.push_back("FinalizeBuild");
+    }
     void Register(Actor& owner) override { owner.RegisterPartEvent(*this, "ObjectCreated"); }
     bool FireEvent(ActorEvent& event) override {
         Heard.push_back(event.ID);
@@ -67,8 +72,38 @@ TEST_F(ActorFactoryTest, SettingsAreWrittenFieldsFirstAndThenTheActorIsAnnounced
     EXPECT_EQ(gadget.CountWhenNamed, 12);
     EXPECT_EQ(gadget.Share, 0.5f);
     EXPECT_TRUE(gadget.Armed);
-    EXPECT_THAT(gadget.Heard, ElementsAre("InitSkeleton", "ObjectCreated"));
+    EXPECT_EQ(gadget.CountWhenFinished, 12);
+    EXPECT_THAT(gadget.Heard, ElementsAre("FinalizeBuild", "InitSkeleton", "ObjectCreated"));
     EXPECT_TRUE(toy.GetSkeleton().hflip());
+}
+
+TEST_F(ActorFactoryTest, ObjectsAreReadFromTheFirstObjectsElementOnAndEmptyTagsSayNothing) {
+    ActorFactory::ReadBlueprints(R"(<data><object Name="Early" Inherits="Object"/>
+        <objects><object Name="Inside" Inherits="Object"><tag/><tag Name="Kept"/><property/></object></objects>
+        <object Name="After" Inherits="Object"/></data>)");
+    const Log::Recorder log;
+    EXPECT_EQ(ActorFactory::GetBlueprint("Early"), nullptr);
+    ASSERT_NE(ActorFactory::GetBlueprint("After"), nullptr);
+    const ActorBlueprint& inside = *ActorFactory::GetBlueprint("Inside");
+    EXPECT_THAT(inside.Tags.Keys(), ElementsAre("Kept"));
+    EXPECT_TRUE(inside.Properties.empty());
+}
+
+TEST_F(ActorFactoryTest, AFullLoadReadsTheFileAgainWithOrWithoutInheritance) {
+    ActorFactory::LoadBlueprints(false, false, false);
+    const auto& all = ActorFactory::Blueprints();
+    const auto child = std::ranges::find_if(all, [](const ActorBlueprint* b) { return !b->Inherits.empty(); });
+    ASSERT_NE(child, all.end());
+    const std::string name = (*child)->Name;
+    const std::size_t own = (*child)->Parts.size() + (*child)->Tags.size();
+    const std::size_t count = all.size();
+
+    ActorFactory::LoadBlueprints(true, false, false);
+    const ActorBlueprint* whole = ActorFactory::GetBlueprint(name);
+    EXPECT_GT(whole->Parts.size() + whole->Tags.size(), own);
+    EXPECT_EQ(ActorFactory::Blueprints().size(), count);
+    ActorFactory::LoadBlueprints();
+    EXPECT_EQ(ActorFactory::GetBlueprint(name), whole);
 }
 
 TEST_F(ActorFactoryTest, ACopiedPartHasTheFieldsButNotTheLifeOfItsModel) {
@@ -121,10 +156,11 @@ TEST_F(ActorFactoryTest, ItemsAreListedByKindAndClassAndDescribedByTheirMod) {
     ReadObjects(R"(
         <object Name="Fork"><tag Name="IsWeapon"/><tag Name="Class" Value="Farmer"/><tag Name="WeaponPart" Value="Gadget"/></object>
         <object Name="Fork2"><tag Name="IsWeapon"/><tag Name="WeaponPart" Value="-"/><tag Name="Text" Value="Plain."/></object>
-        <object Name="Hat"><tag Name="IsArmor"/></object>)");
+        <object Name="Hat"><tag Name="IsArmor"/><tag Name="IsHat"/></object>)");
     for (const char* item : {"Fork2", "Hat", "Fork", "Fork"}) Rules::AddItem(item);
     EXPECT_THAT(Rules::GetItemsOfType("Weapon", "Farmer"), ElementsAre("Fork2", "Fork"));
     EXPECT_THAT(Rules::GetItemsOfType("Weapon", "Thief"), ElementsAre("Fork2"));
+    EXPECT_TRUE(Rules::GetItemsOfType("Hat", "Farmer").empty());
     EXPECT_EQ(Rules::GetItemDescription("Fork"), "It whirrs.");
     EXPECT_EQ(Rules::GetItemDescription("Fork2"), "Plain.");
     EXPECT_EQ(Rules::GetItemDescription("Hat"), "A hideous specimen.");

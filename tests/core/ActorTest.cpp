@@ -54,6 +54,11 @@ TEST_F(ActorTest, EventParametersComeBackAsTheirBaseOrOwnTypeAndAbsentOnesAsNoth
     EXPECT_EQ(event.GetParameter<Cell*>("Cell"), nullptr);
     EXPECT_EQ(event.GetIntParameter("Damage"), 0);
     EXPECT_ANY_THROW(event.GetIntParameter("Actor"));
+
+    ActorEvent copy = event.Copy();
+    copy.SetParameter("Text", "S");
+    EXPECT_EQ(event.GetStringParameter("Text"), "N");
+    EXPECT_EQ(copy.GetParameter<Actor*>("Actor"), &actor);
 }
 
 TEST_F(ActorTest, MayDestroyItselfInsideAnEventAndBeReadAfterwards) {
@@ -97,6 +102,7 @@ TEST_F(ActorTest, EffectsAnswerBeforePartsAndLastTheirTurns) {
         return true;
     });
     ASSERT_TRUE(actor.ApplyEffect<Numb>(2));
+    EXPECT_TRUE(actor.HasEffect("&rnumb"));
     EXPECT_FALSE(actor.FireEvent("Poke"));
     actor.FireEvent("BeforeBeginTurn");
     actor.FireEvent("BeforeBeginTurn");

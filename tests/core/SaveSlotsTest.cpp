@@ -76,6 +76,30 @@ TEST_F(SaveSlotsTest, ADamagedFileIsRefusedAndNothingIsTouched) {
     EXPECT_EQ(Rules::GetResource("Gold"), 250);
 }
 
+TEST_F(SaveSlotsTest, ARecordIsWrittenToAndReadFromAFileOfTheSaveFolder) {
+    GameState state;
+    state.SetInt("Gold", 7);
+    ASSERT_TRUE(state.Save("spare.json"));
+    EXPECT_EQ(GameState::Load("spare.json").ToJson(), state.ToJson());
+    EXPECT_EQ(engine::Files::Read(saves / "spare.json"), state.ToJson());
+    EXPECT_THROW(GameState::Load("missing.json"), engine::Error);
+}
+
+TEST_F(SaveSlotsTest, NodesThatWereNeverReadAreNotWrittenOverTheSavedOnes) {
+    Rules::SetGamestateString("RNodes", "5-0-Gold-Y");
+    Rules::CloseGame();
+    Rules::LoadGame(0);
+    const Log::Recorder log;
+    Rules::SaveResourceNodes();
+    EXPECT_TRUE(log.Saw("Tried to save null resourcenodes."));
+    EXPECT_EQ(Rules::GetGamestateString("RNodes"), "5-0-Gold-Y");
+    Rules::LoadResourceNodes();
+    Rules::SaveResourceNodes();
+    EXPECT_EQ(Rules::GetGamestateString("RNodes"), "5-0-Gold-Y");
+    Rules::RemoveResourceNode("5");
+    EXPECT_EQ(Rules::GetGamestateString("RNodes"), "");
+}
+
 TEST_F(SaveSlotsTest, DamagedEntriesOfAListAreSkipped) {
     const Log::Recorder log;
     Rules::SetGamestateString("ConsumableInventory", "Milk,Soup:x,,Scroll:2");

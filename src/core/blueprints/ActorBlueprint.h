@@ -39,6 +39,7 @@ public:
     OrderedMap<GamePartBlueprint> Parts;
     OrderedMap<GamePartBlueprint> Builders;  // not inherited
     OrderedMap<TextTable> Properties;        // each record holds all of its element's attributes
+    TextTable Props;                         // properties that each actor made from it starts with
     TextTable Tags;
     TextTable NoinheritTags;
     std::vector<InventoryObject> Inventory;

@@ -38,17 +38,25 @@ void AttachPart(Actor& actor, const GamePartBlueprint& entry) {
     WriteSettings(*part, type.Fields, entry);
     WriteSettings(*part, type.Properties, entry);
     actor.AddPart(part);
+    if (type.FinalizeBuild) type.FinalizeBuild(*part);
 }
 
 }  // namespace
 
-Actor* ActorFactory::CreateActor(std::string_view name) {
-    const ActorBlueprint* blueprint = GetBlueprint(engine::ReplaceAll(name, "{mod:1}", ""));
-    if (!blueprint || !CanBuild(*blueprint)) return nullptr;
-
+Actor* ActorFactory::CreateObject(const ActorBlueprint& blueprint, int /*bonusModChance*/, int /*setModNumber*/) {
+    if (!CanBuild(blueprint)) return nullptr;
     Actor* actor = Make<Actor>();
-    actor->Blueprint = blueprint->Name;
-    for (const auto& [partName, entry] : blueprint->Parts) AttachPart(*actor, entry);
+    actor->Blueprint = blueprint.Name;
+    for (const auto& [name, value] : blueprint.Props) actor->Property[name] = value;
+    for (const auto& [partName, entry] : blueprint.Parts) AttachPart(*actor, entry);
+    return actor;
+}
+
+Actor* ActorFactory::CreateActor(std::string_view name) {
+    ++ObjectsCreated;
+    const ActorBlueprint* blueprint = GetBlueprint(engine::ReplaceAll(name, "{mod:1}", ""));
+    Actor* actor = blueprint ? CreateObject(*blueprint, 0, 0) : nullptr;
+    if (!actor) return nullptr;
 
     const std::string image = blueprint->GetTag("Image_Default");
     actor->InitSkeleton(image.empty() ? "BaseAtlas1,Blank" : image);

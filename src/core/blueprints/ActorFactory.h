@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -12,8 +13,15 @@ class Actor;
 // Holds the blueprints of "Data/Blueprints" and builds actors from them.
 class ActorFactory {
 public:
+    // Counts the requests to make an actor by name, made or not.
+    static inline std::int64_t ObjectsCreated = 0;
+
     // Reads the file, the first time only.
     static void LoadBlueprints();
+
+    // Reads the file again, in place of what was read before. Without bInherit, "Inherits" passes nothing on;
+    // with bLoadMods, the mods of the working folder follow (see LoadMods). bCallLoadBlueprint changes nothing.
+    static void LoadBlueprints(bool bInherit, bool bCallLoadBlueprint, bool bLoadMods);
 
     // Adds the blueprints of one XML document. A faulty entry is logged and skipped.
     static void ReadBlueprints(std::string_view xml);
@@ -33,8 +41,14 @@ public:
     static const ActorBlueprint* GetBlueprint(std::string_view name);
 
     // A finished actor that stands nowhere yet. Null, with an error logged, for an unknown blueprint or part.
+    // The numbers of the longer forms change nothing.
     static Actor* CreateActor(std::string_view blueprint);
-    static Actor* CreateObject(std::string_view blueprint) { return CreateActor(blueprint); }
+    static Actor* CreateObject(std::string_view blueprint, int /*bonusModChance*/ = 0) {
+        return CreateActor(blueprint);
+    }
+
+    // An actor with its properties and parts but no picture yet, not yet told "ObjectCreated".
+    static Actor* CreateObject(const ActorBlueprint& blueprint, int bonusModChance, int setModNumber);
 };
 
 }  // namespace QuillonAdventures

@@ -16,6 +16,7 @@ constexpr std::string_view SupportAddress = "support@quillon.example";
 
 struct BlueprintLibrary {
     bool Loaded = false;
+    bool Inherit = true;
     std::deque<ActorBlueprint> Records;  // a deque, so that they never move
     std::vector<const ActorBlueprint*> InOrder;
     engine::StringMap<const ActorBlueprint*> ByName;
@@ -31,13 +32,15 @@ void ReadPartEntry(const engine::XmlNode& node, OrderedMap<GamePartBlueprint>& e
     }
 }
 
-// A long value may be written as the element's text.
+// A long value may be written as the element's text. One without attributes says nothing.
 void ReadTag(const engine::XmlNode& node, TextTable& tags) {
+    if (node.Attributes().empty()) return;
     const std::string value = node.String("Value");
     tags[node.Required("Name")] = value == "[val]" ? node.Text() : value;
 }
 
 void ReadPropertyRecord(const engine::XmlNode& node, OrderedMap<TextTable>& records) {
+    if (node.Attributes().empty()) return;
     TextTable& record = records[node.Required("Name")];
     for (const auto& [key, value] : node.Attributes()) record[key] = value;
 }
@@ -59,14 +62,16 @@ ActorBlueprint InheritedContent(const engine::XmlNode& node) {
     const std::string parentName = node.String("Inherits");
     ActorBlueprint blueprint;
     if (parentName.empty()) return blueprint;
+    blueprint.Inherits = parentName;
+    if (!Library.Inherit) return blueprint;
     if (const ActorBlueprint* parent = ActorFactory::GetBlueprint(parentName)) {
         blueprint = *parent;
+        blueprint.Inherits = parentName;
         blueprint.Builders.Clear();
         blueprint.NoinheritTags.Clear();
     } else {
         Log::Error("{} inherits from an unknown blueprint: {}", node.Where(), parentName);
     }
-    blueprint.Inherits = parentName;
     return blueprint;
 }
 
@@ -99,10 +104,20 @@ void AddToLibrary(const engine::XmlNode& node, IfNameIsTaken rule) {
     Library.ByName.insert_or_assign(blueprint.Name, &blueprint);
 }
 
+// Every "object" from the first "objects" on, in document order.
+void CollectObjects(const engine::XmlNode& node, bool& begun, std::vector<engine::XmlNode>& objects) {
+    if (node.Name() == "objects") begun = true;
+    if (node.Name() == "object" && begun) objects.push_back(node);
+    for (const engine::XmlNode& child : node.Children()) CollectObjects(child, begun, objects);
+}
+
 void ReadDocument(std::string_view xml, std::string_view source, IfNameIsTaken rule) {
     engine::Guarded("", [&] {
         const engine::XmlDocument document = engine::XmlDocument::Parse(xml, source);
-        for (const engine::XmlNode& node : document.Root().Descendants("object")) {
+        bool begun = false;
+        std::vector<engine::XmlNode> objects;
+        CollectObjects(document.Root(), begun, objects);
+        for (const engine::XmlNode& node : objects) {
             engine::Guarded("", [&] { AddToLibrary(node, rule); });
         }
     });
@@ -111,12 +126,20 @@ void ReadDocument(std::string_view xml, std::string_view source, IfNameIsTaken r
 }  // namespace
 
 void ActorFactory::LoadBlueprints() {
-    if (std::exchange(Library.Loaded, true)) return;
+    if (!Library.Loaded) LoadBlueprints(true, false, false);
+}
+
+void ActorFactory::LoadBlueprints(bool bInherit, bool /*bCallLoadBlueprint*/, bool bLoadMods) {
+    ForgetBlueprints();
+    Library.Loaded = true;
+    Library.Inherit = bInherit;
     if (const std::optional<std::string> xml = engine::Resources::LoadText(BlueprintResource)) {
         ReadBlueprints(*xml);
+        if (bLoadMods) LoadMods(std::filesystem::current_path());
     } else {
         Log::Error("Could not load Blueprints.xml...");
     }
+    Library.Inherit = true;
 }
 
 void ActorFactory::ReadBlueprints(std::string_view xml) { ReadDocument(xml, BlueprintResource, IfNameIsTaken::Refuse); }

@@ -36,11 +36,6 @@ std::string WriteEndTime(const EndTime& entry) { return fmt::format("{}={}", ent
 
 SavedList<EndTime> EndTimes(EndTimesKey, '=', ReadEndTime, WriteEndTime);
 
-void SaveEndTimes() {
-    EndTimes.Save();
-    Log::Info("Saving {}", GetGamestateString(EndTimesKey));
-}
-
 void OpenWhatFollows(std::string_view finished) {
     for (const auto& [kind, key] : BuildingsOpened) {
         if (kind == finished) SetGamestateInt(key, 1);
@@ -73,7 +68,7 @@ void SetBuildingConstructionEnd(std::string_view id, std::int64_t end) {
     } else {
         EndTimes.Entries().emplace_back(id, end);
     }
-    SaveEndTimes();
+    SaveBuildingStartTimes();
 }
 
 std::int64_t GetBuildingConstructionEnd(std::string_view id) {
@@ -90,18 +85,19 @@ std::int64_t BuildBuiltSecondsRemaining(std::string_view id) {
 // The timer goes even when its building is missing, so that a damaged save is not finished again every frame.
 void FinishBuildingConstruction(std::string_view id, bool bSound) {
     const TownController* town = TownController::Instance;
-    if (Actor* building = town ? town->Map->BuildingsByID.Get(id) : nullptr) {
+    Actor* building = town ? town->Map->BuildingsByID.Get(id) : nullptr;
+    if (building) {
         TownController::DelayQuestComplete = QuietSecondsAfterBuilding;
         building->SetColor(Colors::White);
         building->FireEvent("FirstPlacement");
         AddGamestateInt("Count_" + building->Blueprint, 1);
         OpenWhatFollows(building->Blueprint);
-        if (bSound) SetOffFireworks(*building);
     } else {
         Log::Warning("There is no building {} to finish", id);
     }
     std::erase_if(EndTimes.Entries(), [finished = std::string(id)](const EndTime& e) { return e.first == finished; });
-    SaveEndTimes();
+    SaveBuildingStartTimes();
+    if (building && bSound) SetOffFireworks(*building);
 }
 
 int TownSize() {
@@ -116,6 +112,13 @@ std::string GetNextBuildingID() {
     const int id = GetGamestateInt("_BID");
     AddGamestateInt("_BID", 1);
     return std::to_string(id);
+}
+
+void LoadBuildingStartTimes() { EndTimes.Load(); }
+
+void SaveBuildingStartTimes() {
+    EndTimes.Save();
+    Log::Info("Saving {}", GetGamestateString(EndTimesKey));
 }
 
 }  // namespace QuillonAdventures::Rules

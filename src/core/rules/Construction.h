@@ -25,4 +25,8 @@ int TownSize();
 
 std::string GetNextBuildingID();
 
+// Read "BCTimes" into the table again, and write the table to it. Every change above writes it already.
+void LoadBuildingStartTimes();
+void SaveBuildingStartTimes();
+
 }  // namespace QuillonAdventures::Rules

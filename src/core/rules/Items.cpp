@@ -54,6 +54,7 @@ void AddItem(std::string_view item) {
 bool HasItem(std::string_view item) { return std::ranges::count(SavedIds("ItemInventory", '~'), item) > 0; }
 
 std::vector<std::string> GetItemsOfType(std::string_view type, std::string_view heroClass) {
+    if (type != "Weapon" && type != "Armor" && type != "Accessory" && type != "Consumable") return {};
     const std::string kindTag = fmt::format("Is{}", type);
     std::vector<std::string> items = SavedIds("ItemInventory", '~');
     std::erase_if(items, [&](const std::string& id) {
@@ -86,8 +87,10 @@ void AddConsumable(std::string_view item, int count) {
     } else {
         Consumables.Entries().emplace_back(item, count);
     }
-    Consumables.Save();
+    SaveConsumables();
 }
+
+void SaveConsumables() { Consumables.Save(); }
 
 std::vector<std::string> UnlockedItems() { return SavedIds("UnlockedItems", ','); }
 

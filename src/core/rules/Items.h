@@ -19,6 +19,7 @@ std::string GetItemDescription(std::string_view item);
 std::vector<std::pair<std::string, int>> ConsumableInventory();
 int GetConsumableCount(std::string_view item);
 void AddConsumable(std::string_view item, int count);
+void SaveConsumables();
 
 // What the shop offers, and who may live in the town.
 std::vector<std::string> UnlockedItems();

@@ -31,8 +31,9 @@ void ImportDungeon(GameState& state, const std::string& dungeon) {
     ImportInts(state, {dungeon + "_MegaAward", dungeon + "_MegaChest", "Shown" + dungeon});
     for (const std::string& heroClass : HeroClasses) {
         ImportInts(state, {dungeon + heroClass + "_Reveal"});
-        for (const std::string& variant : {dungeon, dungeon + "_Easy", dungeon + "_Hard", dungeon + "_Savage"}) {
-            ImportInts(state, {WinKey(variant), WinKey(variant, heroClass)});
+        for (const std::string& variant : {dungeon + "_Easy", dungeon + "_Hard", dungeon + "_Savage"}) {
+            ImportInts(state,
+                       {WinKey(dungeon), WinKey(variant), WinKey(dungeon, heroClass), WinKey(variant, heroClass)});
         }
     }
 }

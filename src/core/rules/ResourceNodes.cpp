@@ -30,14 +30,14 @@ std::vector<ResourceNodeEntry> GetResourceNodes() { return Nodes.Entries(); }
 
 void AddResourceNode(std::string_view type, bool bPrimary, std::int64_t spawnTime) {
     Nodes.Entries().push_back({bPrimary, GetNextResourceID(), spawnTime, std::string(type)});
-    Nodes.Save();
+    SaveResourceNodes();
 }
 
 void RemoveResourceNode(std::string_view id) {
     std::vector<ResourceNodeEntry>& nodes = Nodes.Entries();
     const auto node = std::ranges::find(nodes, id, &ResourceNodeEntry::ID);
     if (node != nodes.end()) nodes.erase(node);
-    Nodes.Save();
+    SaveResourceNodes();
 }
 
 std::string GetNextResourceID() {
@@ -55,6 +55,16 @@ void AdvanceSoonestNode() {
     }
     if (!soonest) return;
     soonest->SpawnTime = now;
+    SaveResourceNodes();
+}
+
+void LoadResourceNodes() { Nodes.Load(); }
+
+void SaveResourceNodes() {
+    if (!Nodes.IsLoaded()) {
+        Log::Warning("Tried to save null resourcenodes.");
+        return;
+    }
     Nodes.Save();
 }
 

@@ -25,4 +25,9 @@ std::string GetNextResourceID();
 // A debugging aid: makes the next node due now.
 void AdvanceSoonestNode();
 
+// Read "RNodes" into the list again, and write the list to it. Every change above writes it already; writing a list
+// that was never read is refused, since it would wipe the saved nodes.
+void LoadResourceNodes();
+void SaveResourceNodes();
+
 }  // namespace QuillonAdventures::Rules

@@ -26,7 +26,7 @@ void MakeCurrent(std::optional<GameState> state) {
     ++Generation;
 }
 
-void WriteCurrentSlot() { WriteFailed = !engine::Files::Write(SlotFile(currentGameSlot), CurrentGame->ToJson()); }
+void WriteCurrentSlot() { WriteFailed = !CurrentGame->Save(SaveFileName(currentGameSlot)); }
 
 // Without a game there is nothing to add to, and writing would wipe the slot.
 bool MayStore(std::string_view key) {
@@ -95,6 +95,7 @@ bool LoadGame(int slot) {
     } catch (const std::exception& error) {
         throw engine::Error("{} is damaged: {}", SaveFileName(slot), error.what());
     }
+    // From the text already read, so that the copy is exactly what was loaded.
     const auto copy = SlotFile(slot) += ".lastgood";
     if (!engine::Files::Write(copy, *text)) {
         Log::Error("savelastgood->{} could not be copied", SaveFileName(slot));

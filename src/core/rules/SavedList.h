@@ -28,7 +28,7 @@ public:
         : key_(key), separator_(separator), read_(read), write_(write) {}
 
     std::vector<Entry>& Entries() {
-        if (std::exchange(generation_, GameStateGeneration()) != GameStateGeneration()) Load();
+        if (!IsLoaded()) Load();
         return Entries_;
     }
 
@@ -44,8 +44,12 @@ public:
         SetGamestateString(key_, engine::Join(texts, ","));
     }
 
-private:
+    // Whether the list has been read from the game that is current now.
+    bool IsLoaded() const { return generation_ == GameStateGeneration(); }
+
+    // Reads the list again from the saved text.
     void Load() {
+        generation_ = GameStateGeneration();
         Entries_.clear();
         for (const std::string& text : engine::SplitNonEmpty(GetGamestateString(key_), ',')) {
             if (std::optional<Entry> entry = read_(engine::Split(text, separator_))) {
@@ -56,6 +60,7 @@ private:
         }
     }
 
+private:
     std::string_view key_;
     char separator_;
     Reader read_;
