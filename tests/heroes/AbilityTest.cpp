@@ -76,6 +76,35 @@ TEST_F(AbilityTest, PumpkinsArePlantedInARowAndBurstUnderMonsters) {
     });
 }
 
+TEST_F(AbilityTest, APumpkinRowThatRunsOffTheMapEndsWithoutAnExtraBomb) {
+    Learn<ClassFarmerPumpkinBomb>(1);
+    const int east = Level().Width - 1 - Level().Width / 2;
+    At(east, 0).Wall = WallTypes::Open;
+    ASSERT_TRUE(At(east, 0).IsWalkable());
+    const auto standAt = [&](int x) {
+        At(x, 0).AddActor(Hero::Self());
+        Hero::Self().pPhysics()->HurryWalk();
+        Settle();
+    };
+
+    standAt(east - 1);
+    Aim("E");
+    EXPECT_EQ(Count("PumpkinBomb"), 0);
+    ExpectSpent(0, 0);
+
+    standAt(east - 2);
+    Aim("E");
+    EXPECT_TRUE(At(east - 1, 0).HasActor("PumpkinBomb"));
+    EXPECT_EQ(Count("PumpkinBomb"), 1);
+    ExpectSpent(2, 1);
+}
+
+TEST_F(AbilityTest, AConeOutsideTheCompassRunsNorthEast) {
+    Actor &northEast = Foe(2, 2), &northWest = Foe(-2, 2);
+    EXPECT_THAT(BaseSingleTargetAbility::GetObjectListCone(At(0, 0), "."), testing::ElementsAre(&northEast));
+    EXPECT_THAT(BaseSingleTargetAbility::GetObjectListCone(At(0, 0), "nw"), testing::ElementsAre(&northWest));
+}
+
 TEST_F(AbilityTest, BombsSetEachOtherOffEvenOnceTheirAbilityIsGone) {
     Learn<ClassThiefAbilityJuke>(1);
     ASSERT_EQ(Hero::Ability("PumpkinBomb"), nullptr);
@@ -352,18 +381,20 @@ TEST_F(AbilityTest, DrainLifeTakesFromEachNeighbourOnce) {
     });
 }
 
-TEST_F(AbilityTest, VanishDazzlesAndIsFreeWhenRefused) {
+// Refused for want of health, the vanish still takes its stamina.
+TEST_F(AbilityTest, VanishDazzlesAndChargesStaminaWhenRefused) {
     AtEveryRank<ClassVampireAbilityCapeSpin>([&](int rank) {
         Actor& foe = Foe(5, 5);
         SetHeroHealth(4);
         Press();
-        ExpectSpent(0, 0);
+        EXPECT_EQ(Hero::Vitals().Health(), 4);
+        ExpectSpent(1, 0);
         SetHeroHealth(5);
         Press();
         EXPECT_EQ(Hero::Here().SumDistanceTo(foe.CurrentCell()), 1);
         EXPECT_EQ(Hero::Vitals().Health(), 1);
         EXPECT_EQ(foe.GetPart<Brain>()->Mesmerized(), 2 * rank);
-        ExpectSpent(1, 0);
+        ExpectSpent(2, 0);
     });
 }
 

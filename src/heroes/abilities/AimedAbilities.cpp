@@ -30,6 +30,8 @@ constexpr std::array<WedgeSides, 8> Wedges{{{"N", "E", "W"},
                                             {"NW", "S", "E"},
                                             {"SE", "W", "N"},
                                             {"SW", "E", "N"}}};
+// Any other direction text runs north-east with both sides stepping the same way.
+constexpr WedgeSides OtherWedge{"NE", "NE", "NE"};
 
 }  // namespace
 
@@ -100,8 +102,8 @@ bool BaseSingleTargetAbility::OnBeforeMove(const std::string& direction) {
 }
 
 std::vector<Actor*> BaseSingleTargetAbility::GetObjectListCone(const Cell& start, const std::string& direction) {
-    const auto wedge = std::ranges::find(Wedges, engine::ToUpper(direction), &WedgeSides::Axis);
-    if (wedge == Wedges.end()) return {};
+    const auto wedgeFound = std::ranges::find(Wedges, engine::ToUpper(direction), &WedgeSides::Axis);
+    const WedgeSides* wedge = wedgeFound == Wedges.end() ? &OtherWedge : &*wedgeFound;
 
     ActorList found;
     const auto look = [&](const Cell& axis, std::string_view side, int steps) {

@@ -1,14 +1,17 @@
 #include "heroes/abilities/BaseActivatedAbility.h"
 
 #include "heroes/common/Hero.h"
+#include "presentation/SoundManager.h"
+#include "presentation/ViewEffects.h"
 
 namespace QuillonAdventures {
 
 void BaseActivatedAbility::OnClicked() {
     if (Player().AllowedToAct()) {
         if (!CanAfford()) {
-            Hero::Refuse(NotEnoughStamina);
+            ViewEffects::FloatingBannerText(NotEnoughStamina);
             OnActivatedNotEnoughStamina();
+            SoundManager::PlaySound("AbilityFail");
         } else if (OnActivated()) {
             PayStamina();
         }

@@ -37,12 +37,13 @@ class ClassArcherAbilityRoll : public BaseActivatedDirectionalAbility {
 public:
     ClassArcherAbilityRoll();
 
-    int GetStaminaCost() const override { return rollsMade_ == 0 ? 1 : 0; }
+    // Taken off the Piercing Shot's cost. Nothing changes it yet.
+    static inline int StaminaReduce = 0;
+    int bRollAgain = 0;  // Rolls made since it was selected.
+
+    int GetStaminaCost() const override { return bRollAgain < 1 ? 1 : 0; }
     void OnDeselected() override;
     bool OnBeforeMove(const std::string& direction) override;
-
-private:
-    int rollsMade_ = 0;  // Since it was selected.
 };
 
 // An arrow through everything on a line.
@@ -50,14 +51,15 @@ class ClassArcherAbilityPiercingShot : public BaseActivatedDirectionalAbility {
 public:
     ClassArcherAbilityPiercingShot();
 
+    Actor* Lover = nullptr;  // Charmed by Cupid's bow, for as long as it lives.
+
+    int GetStaminaCost() const override { return 1 - ClassArcherAbilityRoll::StaminaReduce; }
     void OnSelected() override;
     bool OnBeforeMove(const std::string& direction) override;
 
 private:
     void CharmOneOf(std::vector<Actor*>& pierced);
     void Wound(const std::vector<Actor*>& pierced, const std::string& direction);
-
-    Actor* lover_ = nullptr;  // Charmed by Cupid's bow.
 };
 
 // Lightning Arrow: winds towards a cell by way of as many creatures as it can.

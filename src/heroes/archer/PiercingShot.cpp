@@ -25,7 +25,6 @@ AbilitySheet PiercingShotSheet() {
             .ID = "UA_A_PS",
             .Sprite = "FarmerAbilityAtlas,icon_skill_piercing_shot_highlight",
             .Description = BaseActivatedDirectionalAbility::HowToUse,
-            .StaminaCost = 1,
             .LevelLines = {"Shoot an arrow in a direction and hit each enemy.", "Shoot through walls.",
                            "Shot wraps around and hits enemies behind you."},
             .LevelTexts = {line, WithNextLevel(line, "Shoots through walls."),
@@ -96,10 +95,10 @@ bool ClassArcherAbilityPiercingShot::OnBeforeMove(const std::string& direction) 
 
 void ClassArcherAbilityPiercingShot::CharmOneOf(ActorList& pierced) {
     const auto smitten = std::ranges::find_if_not(pierced, &Actor::IsBoss);
-    if ((lover_ && !lover_->Dead) || smitten == pierced.end()) return;
-    lover_ = *smitten;
-    lover_->PlaySound("CharmChime");
-    lover_->SetHostile(false);
+    if ((Lover && !Lover->Dead) || smitten == pierced.end()) return;
+    Lover = *smitten;
+    Lover->PlaySound("CharmChime");
+    Lover->SetHostile(false);
     pierced.erase(smitten);
 }
 

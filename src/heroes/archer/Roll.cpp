@@ -63,10 +63,10 @@ void TurnAbout(Skeleton& skeleton) {
 
 ClassArcherAbilityRoll::ClassArcherAbilityRoll() : BaseActivatedDirectionalAbility(RollSheet()) {}
 
+// The Wait button is left to whichever ability comes next.
 void ClassArcherAbilityRoll::OnDeselected() {
-    BaseActivatedDirectionalAbility::OnDeselected();
     Player().PlaySpriterTagAnimation("Animation_Idle");
-    rollsMade_ = 0;
+    bRollAgain = 0;
 }
 
 bool ClassArcherAbilityRoll::OnBeforeMove(const std::string& direction) {
@@ -78,7 +78,7 @@ bool ClassArcherAbilityRoll::OnBeforeMove(const std::string& direction) {
     Cell& landing = **farthest;
 
     PayStamina();
-    const bool lastRoll = ++rollsMade_ >= AtLevel(RollsPerUse);
+    const bool lastRoll = ++bRollAgain >= AtLevel(RollsPerUse);
     if (lastRoll) Hero::SelectMelee();
     if (Hero::Wears("ArmormodSticky")) WebRolledOver(track);
 

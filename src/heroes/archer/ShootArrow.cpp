@@ -63,15 +63,18 @@ bool ClassArcherAbilityShootArrow::RollCritical() const {
 }
 
 bool ClassArcherAbilityShootArrow::BeforeWait() {
-    Cell* cell = Target() ? Target()->CurrentCell() : nullptr;
+    if (!Target() || !CanAfford() || Hero::HasActed()) return false;
+    Cell* cell = Target()->CurrentCell();
+    // Rolled before the target is looked at, even when the shot then comes to nothing.
+    const bool critical = RollCritical();
     Actor* victim = cell ? cell->CombatObject() : nullptr;
-    if (!victim || victim->IsPlayer() || !CanAfford() || Hero::HasActed()) return false;
+    if (!victim || victim->IsPlayer()) return false;
 
     Hero::EndTurn();
     victim->PlayOneoffOverlayAnimation("dararazoz/arrow_hit", ArrowReleaseSeconds, {0, 8, -10});
     Player().PlaySound("ArcherShoot");
     Player().pPhysics()->AttackActor(this, victim, 0, "dararazoz/shoot_bow", "Basic", 0);
-    if (RollCritical()) {
+    if (critical) {
         Flourish::CriticalHit(*cell, CriticalArrowSeconds);
         Player().After(CriticalArrowSeconds, [cell] { LandCriticalArrow(*cell); });
     }

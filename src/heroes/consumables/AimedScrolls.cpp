@@ -34,7 +34,7 @@ void CastScrollFire(Actor& hero, const std::string& direction) {
             trigger({.Cell = victim->CurrentCell(), .Direction = Rules::GetRandomDirection()});
         }
         Hero::Strike(*victim, nullptr, "Fire");
-        Hero::Strike(*victim, nullptr, "Fire");
+        if (!victim->Dead) Hero::Strike(*victim, nullptr, "Fire");
     }
     hero.PlaySpriterAnimation("dararazoz/staff_attack");
     Hero::EndTurn();

@@ -6,6 +6,7 @@
 #include "core/Rules.h"
 #include "core/blueprints/ActorFactory.h"
 #include "dungeon/run/AdventureController.h"
+#include "engine/base/Log.h"
 #include "heroes/common/Flourishes.h"
 #include "heroes/common/Hero.h"
 #include "heroes/consumables/Potions.h"
@@ -170,9 +171,14 @@ void ViewUseItem::SpendSlotUse() {
     AdventureController& dungeon = Hero::Dungeon();
     if (dungeon.UsesLeft < 2) return dungeon.SetItemSlot("");
     --dungeon.UsesLeft;
-    dungeon.DungeonView()["ItemButton"]["Item"]
-        .Child<ViewLabel>("ItemText")
-        .SetText(fmt::format("{} ({} sips)", ItemTag(item_, "DisplayName"), dungeon.UsesLeft));
+    // The sip is taken even when the label cannot show it.
+    try {
+        dungeon.DungeonView()["ItemButton"]["Item"]
+            .Child<ViewLabel>("ItemText")
+            .SetText(fmt::format("{} ({} sips)", ItemTag(item_, "DisplayName"), dungeon.UsesLeft));
+    } catch (const std::exception& error) {
+        Log::Info("Error in alchemical uses {}", error.what());
+    }
 }
 
 void ViewUseItem::Keep() {

@@ -15,6 +15,8 @@ public:
 
     // True for the item in the quick slot, false for a new find that is offered in its place.
     bool InventoryItem = true;
+    // Where the dialog was opened from; nothing asks.
+    std::string OldView = "Town";
 
     const std::string& Item() const { return item_; }
     void SetItem(std::string_view id);

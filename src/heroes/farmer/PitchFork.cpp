@@ -87,12 +87,10 @@ void ClassFarmerAbilityHook::Hurl(const std::string& chosen) {
             missed.push_back(direction);
             continue;
         }
-        if (struck.empty()) {
-            Player().PlaySpriterAnimation("whirlwind/whirlwind");
-            Player().PlaySound("Hook_Pitchfork_3.L");
-        }
         struck.push_back(enemy);
         LaunchFork(*enemy, grappling);
+        Player().PlaySpriterAnimation("whirlwind/whirlwind");
+        Player().PlaySound("Hook_Pitchfork_3.L");
         if (enemy->Blueprint == "TutorialSheep") {
             Spend();
             return ViewManager::Manager->ShowChat("Tutorial_SheepHook");

@@ -32,13 +32,13 @@ AbilitySheet PumpkinBombSheet() {
 }
 
 // The first bomb goes on the furrow's first cell, and each further one after a gap of one or two cells.
-// A furrow that runs out early gets a last bomb on its last cell.
-CellList ChoosePumpkinCells(const CellList& furrow, int bombs) {
+// A furrow that a wall ends early gets a last bomb on its last cell; one that reaches the map's edge does not.
+CellList ChoosePumpkinCells(const CellList& furrow, bool walled, int bombs) {
     CellList chosen;
     int gap = 0;
     for (Cell* cell : furrow) {
         if (cell == furrow.back()) {
-            chosen.push_back(cell);
+            if (walled) chosen.push_back(cell);
         } else if (gap > 0) {
             --gap;
         } else if (!cell->HasActor("PumpkinBomb")) {
@@ -66,10 +66,14 @@ bool ClassFarmerPumpkinBomb::OnBeforeMove(const std::string& direction) {
         return false;
     }
 
+    const bool walled = furrow.back()->GetCellFromDirection(direction) != nullptr;
+    CellList cells = ChoosePumpkinCells(furrow, walled, std::clamp(Level, 1, 3));
+    if (cells.empty()) return false;
+
     Hero::EndTurn();
     PayStamina();
     Player().PlaySpriterAnimation("dararazoz/throw2");
-    Player().After(PumpkinTossSeconds, [cells = ChoosePumpkinCells(furrow, std::clamp(Level, 1, 3))] {
+    Player().After(PumpkinTossSeconds, [cells = std::move(cells)] {
         for (Cell* cell : cells) PumpkinBomb::Plant(*cell);
         Player().PlaySound("poof");
         Hero::SelectMelee();

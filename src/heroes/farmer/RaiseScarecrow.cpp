@@ -40,8 +40,9 @@ bool ClassFarmerScarecrow::OnActivated() {
 
     constexpr std::array ExtraTurns{0, 1, 3};
     if (auto* part = dynamic_cast<Crow*>(crow->GetPart(kind))) part->Tick += AtLevel(ExtraTurns);
-    cell->PlayOneoffAnimation("scarecrow_placement", 0, {0, 0, -90},
-                              [crow] { crow->PlaySpriterAnimation("scarecrow_idle"); });
+    cell->PlayOneoffAnimation("scarecrow_placement", 0, {0, 0, -90}, [crow] {
+        if (!crow->Dead) crow->PlaySpriterAnimation("scarecrow_idle");
+    });
     Flourish::SmokePuff(*cell);
     Player().PlaySound("Charm_Scarecrow_Wooden_Twang_1");
     Hero::EndTurn();

@@ -22,7 +22,14 @@ void DustCropsAround(const Cell& center) {
 }
 
 void WhackLeavesInSight() {
-    for (const Cell* cell : Hero::Here().GetAdjacentCells(WhackReach, true)) {
+    const Cell& here = Hero::Here();
+    CellList square;
+    for (int dx = -WhackReach; dx <= WhackReach; ++dx) {
+        for (int dy = -WhackReach; dy <= WhackReach; ++dy) {
+            if (Cell* cell = here.ParentMap->GetCell(here.x + dx, here.y + dy)) square.push_back(cell);
+        }
+    }
+    for (const Cell* cell : square) {
         if (!cell->Visible()) continue;
         bool whacked = false;
         for (const char* blueprint : {"Leaves", "SwampLeaves", "VampiricLeaves", "ZenithLeaves"}) {
@@ -56,10 +63,11 @@ void ClassFarmerOxageddon::Stampede() {
         const Cell* cell = Hero::Here().ParentMap->GetCell(squares[i].x, squares[i].y);
         if (!cell) continue;
         cell->PlayOneoffAnimation("spells/groundfire", RippleDelay(i), {0, 0, -50});
-        if (Actor* victim = cell->CombatObject()) {
-            Hero::Strike(*victim, this);
-            Hurt(*victim, Hero::Vitals().GetDamage(victim->GetPart<Combat>()->HealthType(), GetDamageModifier()));
-        }
+        if (Actor* victim = cell->CombatObject()) Hero::Strike(*victim, this);
+        // The trampling that follows finds whoever is left standing there.
+        Actor* survivor = cell->CombatObject();
+        if (const Combat* vitals = survivor ? survivor->GetPart<Combat>() : nullptr)
+            Hurt(*survivor, Hero::Vitals().GetDamage(vitals->HealthType(), GetDamageModifier()));
     }
     Hero::EndTurn();
     PayStamina();

@@ -20,7 +20,7 @@ bool BlinkObject(Actor& actor, int radius) {
     std::erase_if(refuges, isExposed);
     if (refuges.empty()) return false;
 
-    Rules::Pick(refuges)->AddActor(actor);
+    Rules::Pick(Rules::Shuffled(std::move(refuges)))->AddActor(actor);
     actor.PlaySound("teleport");
     actor.pPhysics()->HurryWalk();
     Flourish::GrowIn(actor, 0.5f);

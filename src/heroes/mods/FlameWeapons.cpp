@@ -80,8 +80,10 @@ struct WeaponmodDancingFlames : FlameThrowingWeapon {
             for (Cell* cell : band) {
                 if (std::ranges::find(swirl, cell) == swirl.end()) swirl.push_back(cell);
             }
-            const bool holdsCourse = Rules::Random(1, 8) == 8;
-            head = (holdsCourse ? band.front() : Rules::Pick(band))->GetCellFromDirection(direction);
+            // A band of one cell leaves no choice, and nothing is drawn for it.
+            Cell* next = band.front();
+            if (band.size() > 1 && Rules::Random(1, 8) != 8) next = Rules::Pick(band);
+            head = next->GetCellFromDirection(direction);
         }
         return swirl;
     }
@@ -96,15 +98,22 @@ struct WeaponmodDancingFlames : FlameThrowingWeapon {
         return band;
     }
 
-    // The swirl's two sides. Those of a diagonal are the straight directions that it is made of.
+    // The swirl's two sides. Those of a diagonal are the straight directions that it is made of; anything that is
+    // no direction has north for both.
     static std::string GetUpDirection(const std::string& direction) {
-        if (direction.size() == 2) return direction.substr(0, 1);
-        return direction == "N" || direction == "S" ? "W" : "N";
+        if (direction == "N" || direction == "S") return "W";
+        if (direction == "E" || direction == "W") return "N";
+        return IsDiagonal(direction) ? direction.substr(0, 1) : "N";
     }
 
     static std::string GetDownDirection(const std::string& direction) {
-        if (direction.size() == 2) return direction.substr(1);
-        return direction == "N" || direction == "S" ? "E" : "S";
+        if (direction == "N" || direction == "S") return "E";
+        if (direction == "E" || direction == "W") return "S";
+        return IsDiagonal(direction) ? direction.substr(1) : "N";
+    }
+
+    static bool IsDiagonal(const std::string& direction) {
+        return direction == "NE" || direction == "NW" || direction == "SE" || direction == "SW";
     }
 };
 REGISTER_PART(WeaponmodDancingFlames);

@@ -58,7 +58,10 @@ REGISTER_PART(WeaponmodStoppingBow);
 
 // Read by the Vampire's.
 struct ArmormodBatCape : IPart {};
-struct WeaponmodBloodletter : IPart {};
+// It listens for a bite's kill, but the drain is where it shows.
+struct WeaponmodBloodletter : IPart {
+    void Register(Actor& owner) override { owner.RegisterPartEvent(*this, "KilledWithBite"); }
+};
 REGISTER_PART(ArmormodBatCape);
 REGISTER_PART(WeaponmodBloodletter);
 

@@ -1,6 +1,7 @@
 #include "heroes/placed/Crows.h"
 
 #include "core/Actor.h"
+#include "engine/render/Text.h"
 #include "heroes/common/Flourishes.h"
 #include "monsters/Brain.h"
 #include "presentation/Skeleton.h"
@@ -38,7 +39,10 @@ bool Crow::FireEvent(ActorEvent& event) {
 
 void Scarecrow::ShowTurnsLeft() { Flourish::ShowCounter(ParentObject(), CountdownBone, {12, 62, -102}, Tick, 0.9f); }
 
-bool Scarecrow::IsIntact() const { return ParentObject().GetSkeleton().HasNamedBone(CountdownBone); }
+bool Scarecrow::IsIntact() const {
+    const Bone* label = ParentObject().GetSkeleton().GetNamedBone(CountdownBone);
+    return label && label->BoneObject && label->BoneObject.Get<engine::Text>();
+}
 
 int& Scarecrow::Tally() const { return Brain::Scary; }
 

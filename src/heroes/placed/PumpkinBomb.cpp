@@ -5,6 +5,8 @@
 #include "heroes/common/Areas.h"
 #include "heroes/common/Flourishes.h"
 #include "heroes/common/Hero.h"
+#include "heroes/thief/ClassThief.h"
+#include "heroes/thief/SpareThiefAbilities.h"
 #include "presentation/Skeleton.h"
 
 namespace QuillonAdventures {
@@ -28,9 +30,11 @@ ActorList Engulf(const CellList& cells, bool frost) {
     return victims;
 }
 
+// Another ability under the trap's command lends no damage of its own: the class damage applies.
+template <class TrapAbility>
 void HitWithTrap(Actor& victim, std::string_view command, const std::string& damageType, int orphanDamage) {
     if (BaseAdventuringAbility* ability = Hero::Ability(command)) {
-        Hero::Strike(victim, ability, damageType);
+        Hero::Strike(victim, dynamic_cast<TrapAbility*>(ability), damageType);
     } else {
         Hurt(victim, orphanDamage);
     }
@@ -100,7 +104,8 @@ void PumpkinBomb::BurstFireTrap(Cell& center) {
     if (--Uses <= 0) ParentObject().Destroy();
 
     const int orphanDamage = OrphanTrapDamage + (Hero::Wears("AccessorymodHelmOfFlames") ? 1 : 0);
-    for (Actor* victim : Engulf(cross, false)) HitWithTrap(*victim, "FireTrap", "Fire", orphanDamage);
+    for (Actor* victim : Engulf(cross, false))
+        HitWithTrap<ClassThiefAbilityFireTrap>(*victim, "FireTrap", "Fire", orphanDamage);
 
     if (Uses > 0) {
         WasBurst = false;
@@ -112,7 +117,7 @@ void PumpkinBomb::BurstFrostTrap(Cell& center) {
     ParentObject().PlaySound("Crystal1");
     ParentObject().Destroy();
     for (Actor* victim : Engulf(center.GetAdjacentCells(1, true), true)) {
-        HitWithTrap(*victim, "FrostTrap", "Ice", OrphanTrapDamage);
+        HitWithTrap<ClassThiefAbilityFrostTrap>(*victim, "FrostTrap", "Ice", OrphanTrapDamage);
         if (!victim->Dead && !victim->HasEffect<Frozen>()) victim->ApplyEffect<Frozen>(FrostTrapTurns);
     }
 }

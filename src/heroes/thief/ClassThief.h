@@ -23,7 +23,12 @@ class ClassThiefAbilityJuke : public BaseActivatedDirectionalAbility {
 public:
     ClassThiefAbilityJuke();
 
+    // The enemies juked since Juke was selected: a dancing dagger never jukes one twice.
+    std::vector<Actor*> DancingActors;
+
     float GetDamageMultiplier(int level) const override;
+    // Leaves the Wait button to whichever ability comes next.
+    void OnDeselected() override { DancingActors.clear(); }
     bool OnBeforeMove(const std::string& direction) override;
 
 private:

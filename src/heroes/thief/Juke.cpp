@@ -66,8 +66,8 @@ bool ClassThiefAbilityJuke::OnBeforeMove(const std::string& direction) {
         return false;
     }
 
-    for (ActorList danced; partner && CanAfford() && !Player().Dead; partner = NextDancePartner(danced)) {
-        danced.push_back(partner);
+    for (; partner && CanAfford() && !Player().Dead; partner = NextDancePartner(DancingActors)) {
+        DancingActors.push_back(partner);
         JukePast(*partner);
     }
     Hero::EndTurn();

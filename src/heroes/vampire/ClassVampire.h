@@ -47,13 +47,13 @@ class ClassVampireAbilityEnthrall : public BaseActivatedDirectionalAbility {
 public:
     ClassVampireAbilityEnthrall();
 
+    Actor* Enthralled = nullptr;  // The thrall of the last use.
+
     static int GetHPCost();
     bool OnBeforeMove(const std::string& direction) override;
 
 private:
     void Bind(Actor& thrall);
-
-    Actor* enthralled_ = nullptr;
 };
 
 // Feeeeeeed!: kills an ordinary neighbour outright and heals.

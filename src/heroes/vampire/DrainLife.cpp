@@ -43,7 +43,6 @@ ClassVampireAbilityDrainLife::ClassVampireAbilityDrainLife() : BaseActivatedAbil
 bool ClassVampireAbilityDrainLife::OnActivated() {
     const ActorList victims = OthersIn(Hero::Here().GetAllAdjacentCells());
     WeaponTrigger::GenericOnOneOf(victims);
-    if (victims.empty()) return true;
 
     for (Actor* victim : victims) {
         const std::string direction = Hero::DirectionTo(*victim);
@@ -56,6 +55,7 @@ bool ClassVampireAbilityDrainLife::OnActivated() {
         ViewEffects::Bloodsplatter(Player());
         Flourish::SendToHero(Hero::Here(), "BaseItemAtlas1,RedPotion", "CollectLog", "Consumable:HealthPotion");
     }
+    if (victims.empty()) return true;
 
     Hero::EndTurn();
     Player().After(DrainSeconds, [] { Player().PlaySpriterAnimation("dararazoz/vampire_blood_drain"); });

@@ -54,11 +54,11 @@ bool ClassVampireAbilityEnthrall::OnBeforeMove(const std::string& direction) {
 }
 
 void ClassVampireAbilityEnthrall::Bind(Actor& thrall) {
-    if (enthralled_ && !enthralled_->Dead) {
-        enthralled_->SetHostile(true);
-        enthralled_->GetPart<Combat>()->PlayerHealOnDamage.clear();
+    if (Enthralled && !Enthralled->Dead) {
+        Enthralled->SetHostile(true);
+        Enthralled->GetPart<Combat>()->PlayerHealOnDamage.clear();
     }
-    enthralled_ = &thrall;
+    Enthralled = &thrall;
     thrall.SetHostile(false);
     if (auto* brain = thrall.GetPart<Brain>()) brain->SetMesmerized(0);
 

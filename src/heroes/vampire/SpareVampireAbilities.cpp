@@ -47,7 +47,7 @@ int ClassVampireAbilityBite::GetHealAmount() const { return AtLevel(std::array{1
 
 // At the ability's own level the bonus counts twice.
 float ClassVampireAbilityBite::GetDamageMultiplier(int level) const {
-    const float bonus = nCount_ == 1 ? AtLevel(std::array{0.0f, 0.5f, 0.75f, 0.75f, 1.0f, 1.0f, 0.0f}) : 0.0f;
+    const float bonus = nCount == 1 ? AtLevel(std::array{0.0f, 0.5f, 0.75f, 0.75f, 1.0f, 1.0f, 0.0f}) : 0.0f;
     if (level == CurrentLevel) return bonus + GetDamageMultiplier(Level);
     return level > 5 ? 1.0f : bonus + AtLevel(std::array{1.0f, 1.0f, 1.1f, 1.1f, 1.2f}, level);
 }
@@ -57,8 +57,8 @@ bool ClassVampireAbilityBite::OnBeforeMove(const std::string& direction) {
     Actor* victim = cell ? cell->CombatObject() : nullptr;
     if (!IsSelected() || !CanAfford() || !victim) return true;
 
-    nCount_ = static_cast<int>(std::ranges::count_if(Hero::Here().GetAllAdjacentCells(), &Cell::CombatObject));
-    if (nCount_ == 1) ViewEffects::Murder(*victim, true);
+    nCount = static_cast<int>(std::ranges::count_if(Hero::Here().GetAllAdjacentCells(), &Cell::CombatObject));
+    if (nCount == 1) ViewEffects::Murder(*victim, true);
     Hero::Heal(GetHealAmount());
     Player().pPhysics()->AttackActor(this, victim);
     Hero::SelectMelee();

@@ -14,12 +14,11 @@ class ClassVampireAbilityBite : public BaseActivatedDirectionalAbility {
 public:
     ClassVampireAbilityBite();
 
+    int nCount = 0;  // Occupied cells around the hero at the last bite.
+
     int GetHealAmount() const;
     float GetDamageMultiplier(int level) const override;
     bool OnBeforeMove(const std::string& direction) override;
-
-private:
-    int nCount_ = 0;  // Occupied cells around the hero at the last bite.
 };
 
 // Wraps the hero up until the next move.

@@ -50,14 +50,14 @@ int ClassVampireAbilityCapeSpin::GetHPCost() { return Hero::HealthCost(0.15f); }
 bool ClassVampireAbilityCapeSpin::OnActivated() {
     if (GetHPCost() >= Hero::Vitals().Health()) {
         Hero::Refuse(ClassVampire::NotEnoughHealth);
-        return false;
+        return true;  // the stamina goes all the same
     }
     CellList roosts = Hero::Here().GetAdjacentCells(VanishReach, false);
     std::erase_if(roosts, std::not_fn(IsRoostBesideEnemy));
     if (roosts.empty()) return false;
 
     Hurt(Player(), GetHPCost());
-    Rules::Pick(roosts)->AddActor(Player());
+    Rules::Pick(Rules::Shuffled(std::move(roosts)))->AddActor(Player());
     Player().PlaySpriterAnimation("dararazoz/vampire_capespin");
     Player().PlaySound("WindChimes1");
     Player().FireEvent("AfterCapeSpin");

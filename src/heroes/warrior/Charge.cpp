@@ -61,7 +61,7 @@ void LandCharge(Actor& target, Cell& impact, const std::string& direction, bool 
         ViewEffects::Bloodsplatter(target);
         Hero::Strike(target);
     }
-    Hero::Strike(target);
+    if (!target.Dead) Hero::Strike(target);
     if (critical) Hero::Self().PlaySound("cleavecritical");
 
     WeaponTrigger::Generic({.Target = &target, .Cell = &impact});
@@ -94,10 +94,10 @@ void ClassWarriorCharge::Rush(const std::string& direction) {
     Cell* landing = run.empty() ? first : run.back();
     Cell* impact = landing->GetCellFromDirection(direction);
     Actor* target = impact && impact->IsWalkable() && landing->IsWalkable() ? impact->CombatObject() : nullptr;
-    if (!target) return Hero::Refuse(Hero::NoEnemyThere);
-
-    PayStamina();
+    if (target) PayStamina();
+    // Rolled even for a charge that finds nobody.
     const bool critical = Rules::Chance(Hero::Here().DistanceTo(landing) * AtLevel(ChargeCriticalPerCell));
+    if (!target) return Hero::Refuse(Hero::NoEnemyThere);
     if (Cell* farther = DriveBack(*target, direction)) landing = farther;
     RunTo(Player(), *landing, ChargeSeconds);
     Player().PlaySpriterAnimation("dararazoz/warrior_charge");

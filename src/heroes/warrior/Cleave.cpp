@@ -41,6 +41,7 @@ bool ClassWarriorActivatedCleave::OnActivated() {
     const ActorList victims = OthersIn(Hero::Here().GetFullAdjacentCells());
     WeaponTrigger::GenericOnOneOf(victims);
     bCritical_ = Rules::Chance(static_cast<int>(victims.size()) * AtLevel(CleaveCriticalPerVictim));
+    if (bCritical_) Player().PlaySound("cleavecritical");
 
     for (Actor* victim : victims) {
         if (bCritical_) {
@@ -57,7 +58,6 @@ bool ClassWarriorActivatedCleave::OnActivated() {
     Player().PlaySound("cleave");
     Player().PlaySpriterAnimation("dararazoz/warrior_cleave");
     if (bCritical_) {
-        Player().PlaySound("cleavecritical");
         engine::Tween::PunchScale(Player().GetSkeleton().SkeletonRoot, {1.1f, 1.1f, 1}, 0.5f);
     }
     bCritical_ = false;

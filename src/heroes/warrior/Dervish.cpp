@@ -60,7 +60,7 @@ void Dervishing::StrikeTarget(Actor& target) {
 void Dervishing::NextTarget() {
     do {
         if (++target_ == std::ssize(targets_) || Hero::Self().Dead) return End();
-    } while (targets_[target_]->Dead);
+    } while (targets_[target_]->Dead || !targets_[target_]->CurrentCell());
 
     ActorPhysics& body = *Hero::Self().pPhysics();
     body.SurpressWalkAnimation = true;
@@ -97,8 +97,11 @@ bool ClassWarriorDervish::OnActivated() {
     }
 
     WeaponTrigger::GenericOnOneOf(targets);
+    ActorList order = Rules::Shuffled(std::move(targets));
+    if (Player().GO.Get<Dervishing>()) return false;  // one spin at a time
+
     if (SpriterAnimationBone* spin = Player().PlaySpriterAnimation("whirlwind/whirlwind")) spin->bForceLoop = true;
-    const engine::Ref<Dervishing> spinning = Player().GO.Add<Dervishing>(*this, Rules::Shuffled(std::move(targets)));
+    const engine::Ref<Dervishing> spinning = Player().GO.Add<Dervishing>(*this, std::move(order));
     Player().WaitUntil([spinning] { return !spinning; });
     return true;
 }

@@ -41,7 +41,13 @@ class ClassWizardTeleport : public BaseCellTargetAbility {
 public:
     ClassWizardTeleport();
 
+    // Teleports made within one selection; the selection ends with every jump, so it is 0 between uses.
+    int bTeleportAgain = 0;
+
+    int GetStaminaCost() const override { return bTeleportAgain < 1 ? 1 : 0; }
     void OnSelected() override;
+    void OnDeselected() override;
+    void BeginTurn() override { bTeleportAgain = 0; }
     bool BeforeWait() override;
 
 private:
@@ -53,14 +59,15 @@ class ClassWizardSummonYeti : public BaseActivatedAbility {
 public:
     ClassWizardSummonYeti();
 
+    // Those of the last summoning, the dead among them too. The map owns them.
+    std::vector<Actor*> Yetis;
+
 protected:
     bool OnActivated() override;
 
 private:
     void DismissYetis();
     void SummonOn(Cell& cell);
-
-    std::vector<Actor*> yetis_;
 };
 
 // A broad blast through walls and friends alike. A freezing weapon turns it to frost.

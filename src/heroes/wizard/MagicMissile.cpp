@@ -126,7 +126,7 @@ void ClassWizardMagicMissile::Launch(const ActorList& targets) {
 void ClassWizardMagicMissile::Impact(Actor& target) {
     if (target.Dead) return;
     const bool frogged = Hero::Wears("WeaponmodStaffOfTheFrog") && Rules::Chance(FrogStaffChance);
-    if (frogged && CanBecomeFrog(target)) {
+    if (frogged && CanBecomeFrog(target) && target.CurrentCell()) {
         TurnIntoFrog(target);
     } else {
         Hero::Strike(target, this, "Basic");

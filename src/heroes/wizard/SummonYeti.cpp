@@ -37,18 +37,18 @@ bool ClassWizardSummonYeti::OnActivated() {
     Hero::EndTurn();
     DismissYetis();
     for (Cell* cell : Rules::Shuffled(Hero::Here().GetAllAdjacentCells())) {
-        if (std::ssize(yetis_) < std::max(Level, 1) && IsFreeCell(*cell)) SummonOn(*cell);
+        if (std::ssize(Yetis) < std::max(Level, 1) && IsFreeCell(*cell)) SummonOn(*cell);
     }
     return true;
 }
 
 void ClassWizardSummonYeti::DismissYetis() {
-    for (Actor* yeti : yetis_) {
-        if (yeti->Dead) continue;
+    for (Actor* yeti : Yetis) {
+        if (yeti->Dead || !yeti->CurrentCell()) continue;
         Flourish::Poof(*yeti);
         yeti->Destroy();
     }
-    yetis_.clear();
+    Yetis.clear();
 }
 
 void ClassWizardSummonYeti::SummonOn(Cell& cell) {
@@ -56,7 +56,7 @@ void ClassWizardSummonYeti::SummonOn(Cell& cell) {
     if (!yeti) return;
     yeti->SetHostile(false);
     cell.AddActor(*yeti);
-    yetis_.push_back(yeti);
+    Yetis.push_back(yeti);
     if (auto* combat = yeti->GetPart<Combat>()) {
         combat->SetDamage(fmt::format("{}-{}", Class->GetLowerDamage(), Class->GetUpperDamage()));
         combat->MaxHealth_ = SummonedYetiHealth;

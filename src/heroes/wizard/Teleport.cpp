@@ -62,6 +62,12 @@ ClassWizardTeleport::ClassWizardTeleport() : BaseCellTargetAbility(TeleportSheet
 void ClassWizardTeleport::OnSelected() {
     BaseCellTargetAbility::OnSelected();
     SetTarget(Hero::Neighbor("E"));
+    bTeleportAgain = 0;
+}
+
+void ClassWizardTeleport::OnDeselected() {
+    bTeleportAgain = 0;
+    BaseCellTargetAbility::OnDeselected();
 }
 
 bool ClassWizardTeleport::BeforeWait() {
@@ -92,8 +98,11 @@ bool ClassWizardTeleport::BeforeWait() {
 void ClassWizardTeleport::Jump(Cell& destination) {
     Cell& origin = Hero::Here();
     if (Level == 1) Hero::EndTurn();
-    PayStamina();
-    Hero::SelectMelee();
+    if (bTeleportAgain == 0) PayStamina();
+    if (++bTeleportAgain >= 1) {
+        bTeleportAgain = 0;
+        Hero::SelectMelee();
+    }
     Flourish::TeleportFlash(origin);
 
     const ActorList displaced = OthersIn({&destination});
