@@ -102,7 +102,7 @@ void Brain::TakeAction() {
 void Brain::OnEndTurn() {
     const Actor& self = ParentObject();
     if (self.Dead || !self.CurrentCell()) return;
-    if (Behavior == "Exploding" && !bTriggered && self.CurrentCell()->DistanceTo(Hero()) == 1) LightFuse();
+    if (Behavior == "Exploding" && !bTriggered && IsBesideHero()) LightFuse();
     if (Behavior == "Charger") CheckCharge();
 }
 
@@ -218,6 +218,12 @@ void Brain::TrotAhead() {
         ViewEffects::Doorway(self);
         self.Destroy();
     }
+}
+
+// The hero must be the one who stands in the cell, not merely share it.
+bool Brain::IsBesideHero() const {
+    const CellList around = ParentObject().CurrentCell()->GetAllAdjacentCells();
+    return std::ranges::any_of(around, [](const Cell* cell) { return cell->CombatObject() == &Hero(); });
 }
 
 void Brain::LightFuse() {

@@ -68,6 +68,7 @@ private:
     void StepAway();
     void Chase(const std::vector<Actor*>& targets);
     void TrotAhead();
+    bool IsBesideHero() const;
     void LightFuse();
     void Explode();
 

@@ -53,7 +53,9 @@ float ShowCharge(Actor& charger, Actor* victim) {
         return PlainChargeSeconds;
     }
     if (!charger.PlaySpriterTagAnimation("Animation_Charge")) return PlainChargeSeconds;
-    charger.After(AnimatedChargeSeconds, [&charger] { charger.PlaySpriterTagAnimation("Animation_Idle"); });
+    charger.After(AnimatedChargeSeconds, [&charger] {
+        if (!charger.Dead) charger.PlaySpriterTagAnimation("Animation_Idle");
+    });
     return AnimatedChargeSeconds;
 }
 
@@ -73,7 +75,9 @@ bool Brain::CheckCharge() {
     if (bTriggered || !self.CurrentCell() || !Hero().CurrentCell()) return false;
     if (self.HasEffect<Cocooned>() || self.HasEffect<Enthralled>()) return false;
 
-    for (const std::string& direction : ChargeLines()) {
+    const std::vector<std::string> lines = ChargeLines();
+    if (!lines.empty()) ChargeDirection.clear();
+    for (const std::string& direction : lines) {
         if (!SeesEnemyAlong(direction)) continue;
         ArmCharge(direction);
         return true;

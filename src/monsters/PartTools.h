@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,16 @@ engine::Object BodyOf(const Actor& actor);
 
 // The combat objects of these cells in order, each once, leaving out `except`.
 ActorList FightersIn(const CellList& cells, const Actor* except = nullptr);
+
+// Runs `work` and lets play go on if it throws: the failure is only noted as a warning after `context`.
+template <class Work>
+void Quietly(std::string_view context, Work&& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Log::Warning("{}{}", context, error.what());
+    }
+}
 
 // Chooses by the difficulty of the dungeon being played.
 template <class T>

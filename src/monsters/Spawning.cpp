@@ -34,10 +34,8 @@ void SpringAmbush(const Cell& center, std::string_view blueprint, std::string_vi
     Hero().DelayInput = StartledSeconds;
     SoundManager::PlaySound("Popping");
     for (Actor* creature : Scatter(blueprint, Rules::Roll(countDice), center.GetAdjacentCells(), &Cell::IsUnoccupied)) {
-        if (auto* brain = creature->GetPart<Brain>()) {
-            brain->bAttackSurpressed = true;
-            Activate(*creature);
-        }
+        if (auto* brain = creature->GetPart<Brain>()) brain->bAttackSurpressed = true;
+        Activate(*creature);
         GrowIn(*creature, StartledSeconds);
     }
 }

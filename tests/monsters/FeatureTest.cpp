@@ -1,6 +1,8 @@
+#include "core/PartRegistry.h"
 #include "monsters/MonsterArena.h"
 #include "monsters/features/Leaves.h"
 #include "monsters/features/Prayers.h"
+#include "presentation/Skeleton.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -64,6 +66,31 @@ TEST_F(FeatureTest, PurplePuddlesSetEachOtherOffOnce) {
     At(6, 5).AddActor(Hero());
     EXPECT_EQ(Count("PurpleSlimePuddle"), 0);
     EXPECT_THAT(Wounds(), testing::AllOf(testing::Ge(6), testing::Le(8)));
+}
+
+TEST_F(FeatureTest, PurpleBoltOfNoLengthReachesNobody) {
+    IPart& puddle = *Put("PurpleSlimePuddle", 6, 5).GetPart("PurpleSlimePuddle");
+    const auto& fields = PartRegistry::Find("PurpleSlimePuddle")->Fields;
+    std::ranges::find(fields, "EasyLength", &PartSetting::Name)->Write(puddle, "0");
+    Move("E");
+    EXPECT_EQ(Count("PurpleSlimePuddle"), 0);
+    EXPECT_EQ(Wounds(), 0);
+}
+
+TEST_F(FeatureTest, WebJarTearsItsOuterLayersFirst) {
+    const Actor& jar = Put("WebJar", 6, 5);
+    const auto layersLeft = [&] {
+        std::string left;
+        for (const std::string_view layer : {"Web1", "Web2", "Web3"}) {
+            if (jar.GetSkeleton().HasNamedBone(layer)) left += layer;
+        }
+        return left;
+    };
+    EXPECT_EQ(layersLeft(), "Web1Web2Web3");
+    for (const std::string_view after : {"Web1Web2", "Web2", ""}) {
+        Move("E");
+        EXPECT_EQ(layersLeft(), after);
+    }
 }
 
 TEST_F(FeatureTest, GoatDoorRunsOutOrIsBumpedShut) {

@@ -29,6 +29,7 @@ float Eased(Ease ease, float t) {
         case Ease::InQuad: return t * t;
         case Ease::OutQuad: return 1 - rest * rest;
         case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
+        case Ease::InOutQuart: return t < 0.5f ? 8 * t * t * t * t : 1 - 8 * rest * rest * rest * rest;
         case Ease::OutCubic: return 1 - rest * rest * rest;
         case Ease::OutExpo: return 1 - std::exp2(-10 * t);
         case Ease::InOutSine: return (1 - std::cos(Pi * t)) / 2;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, OutExpo, InOutSine, OutBack, OutBounce };
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InOutQuart, OutCubic, OutExpo, InOutSine, OutBack, OutBounce };
 
 float Eased(Ease ease, float t);
 

@@ -27,7 +27,7 @@ public:
     }
 
     void Register(Actor&) override {
-        Subscribe(*this, {"BeforeAITakeAction", "BeforeTakeDamage", "CheckBeforeDeath", "Seen"});
+        Subscribe(*this, {"BeforeAITakeAction", "BeforeTakeDamage", "CheckBeforeDeath", "BeforeDeath", "Seen"});
     }
 
     bool FireEvent(ActorEvent& event) override {

@@ -17,12 +17,16 @@ public:
     }
 
     bool FireEvent(ActorEvent& event) override {
-        if (event.ID == "BeforeDeath") Rules::AddGamestateInt("Ick1", 1);
+        if (event.ID == "BeforeDeath") Rules::AddGamestateInt(Dungeon_, 1);
         if (event.ID == "AfterDeath" && !IsSavageGame()) ClearLevel();
         return true;
     }
 
 private:
+    // Neither can be set from a blueprint, so every boss counts into the same tally.
+    std::string Achivement_ = "DUNGEON1_HARD";
+    std::string Dungeon_ = "Ick1";
+
     void ClearLevel() const {
         for (const Cell* cell : Dungeon().CurrentMap->AllCells()) {
             Actor* other = cell->CombatObject();

@@ -70,6 +70,10 @@ REGISTER_PART(PoisonMelee);
 // Ends each charge with a burst that flings away everybody around, itself last.
 class FlamingGoatfolk : public IPart {
 public:
+    std::string Damage = "4-6";  // read by nothing
+
+    static void Describe(PartType<FlamingGoatfolk>& type) { type.Field("Damage", &FlamingGoatfolk::Damage); }
+
     void Register(Actor&) override { Subscribe(*this, {"AfterCharge"}); }
 
     bool FireEvent(ActorEvent& event) override {

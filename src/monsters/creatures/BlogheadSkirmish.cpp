@@ -15,6 +15,13 @@ using namespace Monsters;
 // Throws its pitchfork down a straight line, given room for the throw, and whoever it hits is flung away.
 class BlogheadSkirmish : public IPart {
 public:
+    int Delay = 5;    // read by nothing
+    int Counter = 0;  // read by nothing
+
+    static void Describe(PartType<BlogheadSkirmish>& type) {
+        type.Field("Delay", &BlogheadSkirmish::Delay).Field("Counter", &BlogheadSkirmish::Counter);
+    }
+
     void Register(Actor&) override { Subscribe(*this, {"BeforeAITakeAction", "BeforeDeath"}); }
 
     bool FireEvent(ActorEvent& event) override {

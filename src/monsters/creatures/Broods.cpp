@@ -23,15 +23,21 @@ public:
     bool FireEvent(ActorEvent& event) override {
         Cell* cell = ParentObject().CurrentCell();
         if (event.ID != "BeforeDeath" || !cell) return true;
-        cell->AddActor(Object);
-        if (Radius != 0) Spill(*cell, Rules::Roll(Amount) - 1);
+        if (Radius == 0) {
+            cell->AddActor(Object);
+        } else {
+            Spill(*cell);
+        }
         return true;
     }
 
 private:
-    // The first neighbour is tried whatever is left to spill.
-    void Spill(const Cell& center, int left) const {
-        for (Cell* cell : Rules::Shuffled(center.GetAllAdjacentCells())) {
+    // One in its own cell, then the rest around it. The first neighbour is tried whatever is left to spill.
+    void Spill(Cell& center) const {
+        const CellList around = Rules::Shuffled(center.GetAllAdjacentCells());
+        int left = Rules::Roll(Amount) - 1;
+        center.AddActor(Object);
+        for (Cell* cell : around) {
             if (cell->IsWalkable() && cell->AddActor(Object)) --left;
             if (left <= 0) return;
         }

@@ -17,7 +17,12 @@ public:
     using enum BurrowSpawnPackState;
 
     BurrowSpawnPackState State = Normal;
-    int TurnsLeft = 0;  // underground
+    bool bTriggered = false;  // read by nothing
+    int TurnsLeft = 3;        // underground; every burrowing starts it afresh
+
+    static void Describe(PartType<BurrowSpawnPack>& type) {
+        type.Field("bTriggered", &BurrowSpawnPack::bTriggered).Field("TurnsLeft", &BurrowSpawnPack::TurnsLeft);
+    }
 
     void Register(Actor&) override { Subscribe(*this, {"BeforeBeginTurn", "BeforeBeginPlayerTurn", "Destroyed"}); }
 
@@ -64,7 +69,7 @@ private:
         TurnsLeft = TurnsUnderground;
         if (self.CurrentCell()) SoundManager::PlaySound("poof");
         TakeOffMap(self);
-        engine::Tween::ScaleTo(self.GetSkeleton().SkeletonRoot, {0, 0, 1}, 0.21f, {engine::Ease::InOutQuad});
+        engine::Tween::ScaleTo(self.GetSkeleton().SkeletonRoot, {0, 0, 1}, 0.21f, {engine::Ease::InOutQuart});
         self.After(0.2f, [&self] { self.SetVisible(false); });
     }
 

@@ -26,12 +26,16 @@ class BurstSlime : public IPart {
 public:
     std::string Damage = "4-6";
     bool isBurst = false;
+    int Counter = 1;  // read by nothing
 
     static void Describe(PartType<BurstSlime>& type) {
-        type.Field("Damage", &BurstSlime::Damage).Field("isBurst", &BurstSlime::isBurst);
+        type.Field("Damage", &BurstSlime::Damage)
+            .Field("isBurst", &BurstSlime::isBurst)
+            .Field("Counter", &BurstSlime::Counter);
     }
 
-    void Register(Actor&) override { Subscribe(*this, {"BeforeDeath"}); }
+    // Its actions are left to the brain.
+    void Register(Actor&) override { Subscribe(*this, {"BeforeDeath", "BeforeAITakeAction"}); }
 
     bool FireEvent(ActorEvent& event) override {
         Cell* cell = ParentObject().CurrentCell();

@@ -8,12 +8,13 @@ using namespace Monsters;
 
 namespace {
 
-// Heals a monster that is below `ceiling`. The last helping may take it above.
-void MendBelow(Actor& monster, int ceiling, int amount) {
+// Heals a monster that is below `ceiling` by what `amount` gives, asked only then. The last helping may take it above.
+template <class Amount>
+void MendBelow(Actor& monster, int ceiling, Amount amount) {
     auto* combat = monster.GetPart<Combat>();
     if (!combat || monster.Dead) return;
     combat->MaxHealth_ = std::max(combat->MaxHealth_, ceiling);
-    if (combat->Health() < ceiling) combat->Heal(amount);
+    if (combat->Health() < ceiling) combat->Heal(amount());
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ public:
     void Register(Actor&) override { Subscribe(*this, {"BeforeBeginTurn"}); }
 
     bool FireEvent(ActorEvent& event) override {
-        if (event.ID == "BeforeBeginTurn") MendBelow(ParentObject(), MaxHealth, Rules::Roll(Amount));
+        if (event.ID == "BeforeBeginTurn") MendBelow(ParentObject(), MaxHealth, [this] { return Rules::Roll(Amount); });
         return true;
     }
 };
@@ -103,7 +104,7 @@ private:
         for (Actor* victim : victims) {
             const int drained = Rules::Roll(Amount);
             Hurt(*victim, drained);
-            MendBelow(self, MaxHealth, drained);
+            MendBelow(self, MaxHealth, [drained] { return drained; });
         }
         self.PlaySound("slurp");
         engine::Tween::ColorFrom(BodyOf(self), {1, 0.5f, 0.5f, 1}, 0.5f);

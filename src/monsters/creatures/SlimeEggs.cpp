@@ -16,16 +16,24 @@ public:
 
     static void Describe(PartType<SlimeEgg>& type) { type.Field("Count", &SlimeEgg::Count); }
 
-    void Register(Actor&) override { Subscribe(*this, {"EnteredCell", "BeginTurn", "AITakeAction"}); }
+    void Register(Actor&) override {
+        if (bAlsoOnAction_) {
+            Subscribe(*this, {"EnteredCell", "BeginTurn", "AITakeAction"});
+        } else {
+            Subscribe(*this, {"EnteredCell", "BeginTurn"});
+        }
+    }
 
     bool FireEvent(ActorEvent& event) override {
         if (event.ID == "EnteredCell") Activate(ParentObject());
-        if ((event.ID == "BeginTurn" || event.ID == "AITakeAction") && !HasActed(ParentObject())) TakeTurn();
+        const bool due = event.ID == "BeginTurn" || (event.ID == "AITakeAction" && bAlsoOnAction_);
+        if (due && !(bAlsoOnAction_ && HasActed(ParentObject()))) TakeTurn();
         return true;
     }
 
 protected:
-    explicit SlimeEgg(int turns) : Count(turns) {}
+    // An egg that also counts on "AITakeAction" counts once a turn, on whichever comes first while it has not acted.
+    SlimeEgg(int turns, bool alsoOnAction) : Count(turns), bAlsoOnAction_(alsoOnAction) {}
 
 private:
     virtual void Hatch(Cell& cell) const = 0;
@@ -33,7 +41,7 @@ private:
     void TakeTurn() {
         Actor& egg = ParentObject();
         EndTurn(egg);
-        if (--Count > 0) return engine::Tween::PunchScale(BodyOf(egg), {0.15f, 0.15f, 0}, 1);
+        if (--Count > 0) return engine::Tween::PunchScale(BodyOf(egg), {0.15f, 0.15f, 1}, 1);
         if (Cell* cell = egg.CurrentCell()) {
             if (cell->CombatObject()) return;
             Hatch(*cell);
@@ -41,11 +49,13 @@ private:
         }
         egg.Destroy();
     }
+
+    bool bAlsoOnAction_;
 };
 
 class GreenSlime : public SlimeEgg {
 public:
-    GreenSlime() : SlimeEgg(5) {}
+    GreenSlime() : SlimeEgg(5, false) {}
 
 private:
     void Hatch(Cell& cell) const override {
@@ -61,7 +71,7 @@ public:
     std::string HardObject = "BigBlackSlime_HARD";
     std::string SavageObject = "BigBlackSlime_SAVAGE";
 
-    BlackSlime() : SlimeEgg(7) {}
+    BlackSlime() : SlimeEgg(7, true) {}
 
     static void Describe(PartType<BlackSlime>& type) {
         type.Inherit<SlimeEgg>()

@@ -2,7 +2,6 @@
 
 #include "dungeon/run/StatusEffects.h"
 #include "engine/tween/Tween.h"
-#include "monsters/Brain.h"
 #include "monsters/PartTools.h"
 #include "monsters/Spawning.h"
 #include "presentation/SoundManager.h"
@@ -56,7 +55,7 @@ private:
 
         for (Actor* young :
              Scatter(Creature, Rules::Roll(Number), nest.CurrentCell()->GetAdjacentCells(), &Cell::IsUnoccupied)) {
-            if (young->HasPart<Brain>()) Activate(*young);
+            Activate(*young);
             WalkOutOf(nest, *young, 150, 0.25f);
         }
     }
@@ -120,7 +119,7 @@ private:
     void Summon() const {
         Hero().PlaySound("poof");
         EndTurn(ParentObject());
-        const CellList around = ParentObject().CurrentCell()->GetAllAdjacentCells();
+        const CellList around = ParentObject().CurrentCell()->GetAllAdjacentCellsIncludingThis();
         for (const Actor* conjured : Scatter(Object, Rules::Roll(Amount), around, IsFreeCell)) {
             PuffOfSmoke(*conjured->CurrentCell());
         }

@@ -49,7 +49,7 @@ private:
     static constexpr std::array<Bolt, 4> Volley{
         {{0.5f, 0.1f, 0.25f}, {0.4f, 0.075f, 0.25f}, {0.3f, 0.025f, 0.25f}, {0.2f, 0, 0.2f}}};
 
-    // From 1 to FullCharge.
+    // From 1; FullCharge is the last before the strike with the usual Delay.
     virtual int ChargeStage() const = 0;
 
     void Fire() {
@@ -73,7 +73,7 @@ public:
     MissileShooter() : Tower(0.25f) {}
 
 private:
-    int ChargeStage() const override { return std::min(Counter + 2, FullCharge); }
+    int ChargeStage() const override { return Counter + 2; }
 };
 REGISTER_PART(MissileShooter);
 

@@ -12,6 +12,8 @@ using namespace Monsters;
 // The line of light between two living twins.
 class TwinLink final : public engine::Component {
 public:
+    Color C{0.95f, 0.95f, 1, 1};   // at the start
+    Color C2{0.95f, 0.95f, 1, 1};  // at the end
     Actor* P1 = nullptr;
     Actor* P2 = nullptr;
 
@@ -19,7 +21,8 @@ public:
         Log::Info("Lightning Awake");
         auto& line = Owner().Add<engine::Line>(engine::Material::Load("LightningMaterial"));
         line.StartWidth = line.EndWidth = 8;
-        line.StartColor = line.EndColor = {0.95f, 0.95f, 1, 1};
+        line.StartColor = C.WithAlpha(1);
+        line.EndColor = C2.WithAlpha(1);
     }
 
     void Update() override {
@@ -106,10 +109,11 @@ private:
         Link_->P2 = (*Twins_)[(TwinID_ + 1) % Twins_->size()];
     }
 
-    void OnDeath() const {
+    void OnDeath() {
         const Actor& self = ParentObject();
         if (IsAlone() && self.CurrentCell())
             Dungeon().SpawnLoot(*self.CurrentCell(), self.GetPart<Combat>()->StaminaReward, "");
+        if (Link_) Link_->Owner().Destroy();
     }
 
     ActorList* Twins_ = nullptr;  // shared by the whole group

@@ -19,7 +19,9 @@ public:
 
     static void Describe(PartType<YetiThrow>& type) { type.Field("Delay", &YetiThrow::Delay); }
 
-    void Register(Actor&) override { Subscribe(*this, {"BeforeAITakeAction", "BeforeDeath", "Destroyed"}); }
+    void Register(Actor&) override {
+        Subscribe(*this, {"BeforeAITakeAction", "EnteredCell", "BeforeDeath", "Destroyed"});
+    }
 
     bool FireEvent(ActorEvent& event) override {
         if (event.ID == "BeforeDeath" || event.ID == "Destroyed") LetGo(ParentObject().CurrentCell());

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "dungeon/run/EncounterManager.h"
 #include "engine/base/Time.h"
 #include "monsters/PartTools.h"
 #include "monsters/Relocation.h"
@@ -38,7 +39,16 @@ private:
 // The hero's movement knows exit doors by their blueprint and ends the run there.
 class ExitDoor : public ShimmeringDoor {
 public:
+    std::string DelayIncrement = "5";  // read by nothing
+
     ExitDoor() : ShimmeringDoor("DoorShimmer") {}
+
+    static void Describe(PartType<ExitDoor>& type) {
+        type.Inherit<ShimmeringDoor>().Field("DelayIncrement", &ExitDoor::DelayIncrement);
+    }
+
+    // Heard and let pass: the door itself has nothing to do then.
+    void Register(Actor&) override { Subscribe(*this, {"EnteredCell", "BeginTurn"}); }
 };
 REGISTER_PART(ExitDoor);
 
@@ -83,12 +93,23 @@ private:
     void LetMonsterIn() const {
         Cell* cell = PickCell(ParentObject().CurrentCell()->GetAllAdjacentCells(), &Cell::IsReallyEmpty);
         if (!cell) return;
-        std::string blueprint = RollBlueprint(BySavedDifficulty(EasySpawnTable, HardSpawnTable, SavageSpawnTable));
+        std::string blueprint = FirstOfTable(BySavedDifficulty(EasySpawnTable, HardSpawnTable, SavageSpawnTable));
         if (blueprint == "*Random") blueprint = AdventureController::GetRandomMonster();
         if (Actor* monster = blueprint.empty() ? nullptr : cell->AddActor(blueprint)) {
             WalkOutOf(ParentObject(), *monster, 75, 0.5f);
             monster->PlaySound("teleport");
         }
+    }
+
+    // The first name that the table gives; empty, with an error logged, when it gives none.
+    static std::string FirstOfTable(const std::string& table) {
+        std::string name;
+        engine::Guarded("Cannot open the door: ", [&] {
+            const std::vector<std::string> names = EncounterManager::Generate(table);
+            if (names.empty()) throw engine::Error("Encounter table {} gave nothing", table);
+            name = names.front();
+        });
+        return name;
     }
 
     // The cell is free at once, while the picture is still closing.

@@ -95,8 +95,9 @@ private:
         float Angle;
     };
 
-    // The last is torn first.
-    static constexpr std::array<Layer, 3> Layers{{{"Web2", -2, 15}, {"Web1", -1, 0}, {"Web3", -3, -15}}};
+    static constexpr std::array<Layer, 3> Layers{{{"Web1", -1, 0}, {"Web2", -2, 15}, {"Web3", -3, -15}}};
+    // The layer that tears with 1, 2 or 3 still on: the outermost first, then the middle one.
+    static constexpr std::array<std::size_t, 3> TearOrder{1, 0, 2};
     static constexpr int GoldRolls = 5;
 
     void Wrap() const {
@@ -113,7 +114,7 @@ private:
     void TearLayer() {
         Actor& jar = ParentObject();
         if (--HitsLeft < std::ssize(Layers)) {
-            const std::string_view name = Layers[HitsLeft].Bone;
+            const std::string_view name = Layers[TearOrder[HitsLeft]].Bone;
             if (const Bone* web = jar.GetSkeleton().GetNamedBone(name)) BurstWeb(web->BoneObject.Clone());
             jar.GetSkeleton().DestroyNamedBone(name);
         }

@@ -67,13 +67,14 @@ class LilypadTeleport : public Lilypad {
         if (Actor* occupant = to.CombatObject()) from.AddActor(*occupant);
         TeleportTo(visitor, to);
         EndTurn(visitor);
+        Flourish::GrowIn(visitor, 0);  // whole at once, even if it was still growing in
         Hero().PlaySound("teleport");
         Flourish::TeleportFlash(from);
     }
 
     void Trodden(Cell& cell, Actor& visitor) const override {
         if (std::exchange(bTeleportHappening_, true)) return;
-        engine::Guarded("Lilypad teleport failed: ", [&] { Send(visitor, cell); });
+        Quietly("Lilypad teleport failed: ", [&] { Send(visitor, cell); });
         bTeleportHappening_ = false;
     }
 };

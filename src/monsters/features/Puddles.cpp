@@ -32,11 +32,13 @@ public:
     bool FireEvent(ActorEvent& event) override {
         Actor* walker = SplashingFighter(event);
         if (!walker) return true;
-        Actor& puddle = ParentObject();
-        puddle.PlaySound("Bubble");
-        if (Cell* cell = walker->CurrentCell()) cell->Bubbles();
-        if (const auto* slime = puddle.GetPart<Slime>()) Hurt(*walker, Rules::Roll(slime->Damage));
-        puddle.Destroy();
+        Quietly("Blue puddle failed: ", [&] {
+            Actor& puddle = ParentObject();
+            puddle.PlaySound("Bubble");
+            if (Cell* cell = walker->CurrentCell()) cell->Bubbles();
+            if (const auto* slime = puddle.GetPart<Slime>()) Hurt(*walker, Rules::Roll(slime->Damage));
+            puddle.Destroy();
+        });
         return true;
     }
 };
@@ -63,8 +65,10 @@ public:
 
     bool FireEvent(ActorEvent& event) override {
         if (!SplashingFighter(event)) return true;
-        if (!bTriggered) SlimeBolt(*ParentObject().CurrentCell());
-        ParentObject().Destroy();
+        Quietly("Purple puddle failed: ", [this] {
+            if (!bTriggered) SlimeBolt(*ParentObject().CurrentCell());
+            ParentObject().Destroy();
+        });
         return true;
     }
 
@@ -87,6 +91,7 @@ private:
         bTriggered = true;
         const int length = Rules::Roll(BySavedDifficulty(EasyLength, HardLength, SavageLength));
         SoundManager::PlaySound("crackle", false, 0.2f, 0.2f);
+        if (length < 1) return;  // a bolt of no length reaches nobody, not even the one who stepped in
 
         const CellList path = WanderFrom(start, length - 1, IsWalkableCell);
         const ActorList victims = FightersIn(path);

@@ -68,12 +68,13 @@ REGISTER_PART(Shrine);
 // Heals once.
 class HeartShrine : public PlaceOfPrayer {
 public:
+    int Hearts = 1;  // read by nothing
     std::string Health = "30-60";
 
     HeartShrine() : PlaceOfPrayer("shrine/heart_shrine_deactivate") {}
 
     static void Describe(PartType<HeartShrine>& type) {
-        type.Inherit<PlaceOfPrayer>().Field("Health", &HeartShrine::Health);
+        type.Inherit<PlaceOfPrayer>().Field("Hearts", &HeartShrine::Hearts).Field("Health", &HeartShrine::Health);
     }
 
     static void Place(int count, const std::string& blueprint) { Prayers::Place(count, blueprint, false); }
