@@ -5,7 +5,10 @@
 namespace QuillonAdventures {
 
 ControlDamageReadout::ControlDamageReadout(Vector3 offset)
-    : ViewImage("AdventureUIAtlas1,top_bar_dmg_text_field 1", TopLeft, offset) {}
+    : ViewImage("AdventureUIAtlas1,top_bar_dmg_text_field 1", TopLeft, offset) {
+    Command = "Damage Readout";
+    Element("ButtonFace").SetName("ViewImageFace");
+}
 
 void ControlDamageReadout::Create() { Add<ViewLabel>("Damage0", "-", Medium, MidCenter, Vector3(0, 0, -1)).SetBrown(); }
 

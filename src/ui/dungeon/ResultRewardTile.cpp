@@ -22,7 +22,8 @@ constexpr std::string_view CoinIcon = "AdventureUIAtlas1,coin", JewelIcon = "Adv
 ViewLabelSize RewardTextSize() { return Rules::IsSmallFormFactor() ? ViewLabelSize::Medium : ViewLabelSize::Small; }
 
 std::string NameOnOneLine(const ActorBlueprint& blueprint) {
-    return engine::ReplaceAll(blueprint.GetTag("DisplayName", blueprint.Name), "\n", " ");
+    return engine::ReplaceAll(engine::ReplaceAll(blueprint.GetTag("DisplayName", blueprint.Name), "\n", " "), "\r",
+                              " ");
 }
 
 }  // namespace

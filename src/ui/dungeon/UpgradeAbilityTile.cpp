@@ -43,7 +43,9 @@ void UpgradeAbilityTile::Create() {
     Add<ImagePanelControl>("ButtonBackground", "WhiteRoundBorder2Prefab", TopRight, Vector3(6, 4, -5), "", TileIconSize,
                            TileIconSize)
         .Add<ViewAbilityButton>("Button", ability_, MidCenter, Vector3(0, 2, -1), false, 0);
-    Add<ViewLabel>("Title", ability_.GetName(), Medium, TopLeft, Vector3(phone ? 20 : 26, -14, -3)).SetBrown();
+    constexpr float BesideIcon = 130;
+    Add<ViewLabel>("Title", ability_.GetName(), Medium, TopLeft, Vector3(phone ? 20 : 26, -14, -3), Width - BesideIcon)
+        .SetBrown();
     AddFooter();
 }
 

@@ -153,10 +153,11 @@ bool ViewDungeon::OnCommand(std::string_view command) {
         return true;
     }
     if (engine::Contains(command, "Look")) {
-        if (bTapLooking_) {
-            StopLooking();
-        } else {
-            SetbTapLooking(true);
+        SetbTapLooking(!bTapLooking_);
+        if (!bTapLooking_) {
+            // The glass goes, but what it found stays up to be read.
+            SetbDragLooking(false);
+            std::exchange(lookingGlass_, {}).Destroy();
         }
         return true;
     }

@@ -40,6 +40,13 @@ void ViewInventory::Update() {
     if (const auto command = AcceptedCommand()) OnCommand(*command);
 }
 
+// Escape closes the inventory whatever "Back" is bound to.
+bool ViewInventory::AnyKeyDown() {
+    if (!InputManager::GetKeyDown(engine::Key::Escape)) return false;
+    Manager->FireCommand("Back");
+    return true;
+}
+
 bool ViewInventory::OnCommand(std::string_view command) {
     if (command != "Back") return false;
     Manager->SetView("Dungeon");

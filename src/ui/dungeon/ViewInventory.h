@@ -11,6 +11,7 @@ public:
     void AfterEnterView() override;
     void Update() override;
     bool OnUINavigate(std::string_view direction) override;
+    bool AnyKeyDown() override;
     bool OnCommand(std::string_view command) override;
 };
 

@@ -16,11 +16,19 @@ namespace QuillonAdventures {
 
 void ViewPickGear::SetNewItem(std::string_view item) {
     NewItem_ = item;
-    OldItem_.clear();
-    const ActorBlueprint* found = ActorFactory::GetBlueprint(item);
+    NewItemBlueprint = ActorFactory::GetBlueprint(item);
+    // What an earlier find compared with must not stand in for a slot that this one does not name.
+    OldItem_ = NoItem;
+    OldItemBlueprint = nullptr;
     for (const EquipmentSlot& slot : EquipmentSlots()) {
-        if (found && found->HasTag(slot.Tag) && ActorFactory::FindBlueprint(slot.Worn)) OldItem_ = slot.Worn;
+        if (NewItemBlueprint && NewItemBlueprint->HasTag(slot.Tag)) SetOldItem(slot.Worn);
     }
+}
+
+void ViewPickGear::SetOldItem(std::string_view item) {
+    Log::Info("setting old item {}", item);
+    OldItemBlueprint = ActorFactory::FindBlueprint(item);
+    OldItem_ = OldItemBlueprint ? item : NoItem;
 }
 
 void ViewPickGear::EnterView() {
@@ -28,7 +36,7 @@ void ViewPickGear::EnterView() {
     Panel->ClearChildrenOnly();
     MetricsManager::LogEvent("EquipmentChoice:Old:" + OldItem_);
     MetricsManager::LogEvent("EquipmentChoice:New:" + NewItem_);
-    if (OldItem_.empty()) return;
+    if (!OldItemBlueprint) return;
     if (AdventureController::Player()->HasPart("AccessorymodLuckyCoin")) ++LuckyCoinState;
 
     Add<ViewBackground>("ViewBackground", "TownUIAtlas1,BackDark");
@@ -47,7 +55,7 @@ void ViewPickGear::EnterView() {
 
 // With nothing to compare, the find is put on at once and shown off.
 void ViewPickGear::AfterEnterView() {
-    if (OldItem_.empty()) {
+    if (!OldItemBlueprint) {
         Choose(true);
         Manager->SetView("Inventory");
         return;

@@ -68,7 +68,12 @@ void View::InternalEnterView() {
 }
 
 void View::InternalLeaveView() {
-    Select(nullptr, false);
+    // A control that cannot be dimmed any more must not keep the view from being left.
+    try {
+        if (CurrentlySelected) CurrentlySelected->Highlight(false, false);
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
+    }
+    CurrentlySelected = nullptr;
     Panel->Disable();
     LeaveView();
 }

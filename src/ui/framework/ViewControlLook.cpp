@@ -95,9 +95,18 @@ void ViewControl::Show() {
     OnShow();
 }
 
+// One element that fails does not keep the others on show.
 void ViewControl::Hide() {
     OnBeforeHide();
-    ForElementsAndTheirChildren(*this, HideObject);
+    for (const auto& [id, element] : Elements) {
+        if (!element) continue;
+        try {
+            HideObject(element);
+            for (const engine::Object child : element.Children()) HideObject(child);
+        } catch (const std::exception& error) {
+            Log::Error("Element: {} {}", element.Name(), error.what());
+        }
+    }
     OnHide();
 }
 

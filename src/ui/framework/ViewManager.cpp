@@ -37,8 +37,8 @@ void ViewManager::Init(engine::Object camera) {
 }
 
 void ViewManager::Register(std::string_view id, int n, QuillonAdventures::View& view) {
-    if (HasView(id) || View(n)) throw engine::Error("There is already a view \"{}\" or a view number {}", id, n);
     view.Init(*this, Camera, n, id);
+    if (HasView(id) || View(n)) throw engine::Error("There is already a view \"{}\" or a view number {}", id, n);
     views_.Add(id, &view);
     view.Depth = DepthPerView * views_.size();
     view.Create();
@@ -173,7 +173,9 @@ void ViewManager::Recreate() {
     if (current) current->Panel->Enable();
 }
 
+// The tutorial strip lies over every view, so it is laid out first (and, being registered, once more below).
 void ViewManager::UpdateLayout() {
+    if (TutorialView) TutorialView->InternalLayout(true);
     for (QuillonAdventures::View* view : views_.Values()) view->InternalLayout(true);
 }
 

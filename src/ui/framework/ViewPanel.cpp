@@ -31,7 +31,10 @@ void ViewPanel::BeginScroll(Vector2 fingerPos) {
 
 void ViewPanel::Scroll(float x, float y, bool oneTime) {
     RecordStart();
-    if (BeingScrolled) Velocity = {2 * x, 2 * y};
+    if (BeingScrolled) {
+        XVelocity = 2 * x;
+        YVelocity = 2 * y;
+    }
     if (ScrollbarDrag) y *= Scrollbar ? -Scrollbar->GetRatio() : -1;
     switch (Scrolling) {
         case ViewPanelScrolling::Neither: return;
@@ -70,7 +73,7 @@ void ViewPanel::Clip() {
 void ViewPanel::Update() {
     RecordStart();
     if (bSkipSnap || BeingScrolled) return;
-    Velocity = {};
+    XVelocity = YVelocity = 0;
     Vector3 rest = Offset;
     if (Scrolling == ViewPanelScrolling::Horizontal || Scrolling == ViewPanelScrolling::Both) {
         const float columns = std::nearbyint((Offset.x - StartX()) / ScrollSnapX);

@@ -25,7 +25,8 @@ public:
     bool BeingScrolled = false;
     bool ScrollbarDrag = false;
     bool bSkipSnap = false;
-    Vector2 Velocity;
+    float XVelocity = 0;  // twice the last step of a drag; recorded only
+    float YVelocity = 0;
 
     // Hides the children whose centres lie outside the band.
     bool ClipChildren = false;

@@ -1,10 +1,12 @@
 #include "dungeon/run/RunTest.h"
+#include "engine/input/Bindings.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
 #include "heroes/BaseAdventuringClass.h"
 #include "heroes/abilities/BaseAdventuringAbility.h"
 #include "ui/dungeon/MinimapControl.h"
 #include "ui/dungeon/ViewDungeon.h"
+#include "ui/dungeon/ViewPickGear.h"
 #include "ui/framework/controls/ViewLabel.h"
 
 namespace QuillonAdventures {
@@ -93,6 +95,39 @@ TEST_F(DungeonScreensTest, AFindForAnEmptySlotIsWornAtOnceAndTheLuckyCoinRerolls
     game.Wait(2);
     EXPECT_EQ(game.ViewID(), "Dungeon");
     EXPECT_EQ(PickEquipmentView::Weapon, "Pitchfork");
+}
+
+TEST_F(DungeonScreensTest, AFindIsComparedOnlyWithAKnownItemOfItsOwnSlot) {
+    ViewPickGear& gear = *Dungeon().Views->GetView<ViewPickGear>();
+    const struct {
+        const char* Worn;
+        const char* Found;
+        std::string_view Compared;
+    } cases[] = {{"Pitchfork", "Pitchfork_Flaming", "Pitchfork"},
+                 {"NoSuchFork", "Pitchfork_Flaming", ViewPickGear::NoItem},
+                 {"Pitchfork", "Slime", ViewPickGear::NoItem}};
+    for (const auto& [worn, found, compared] : cases) {
+        PickEquipmentView::Weapon = worn;
+        gear.SetNewItem(found);
+        EXPECT_EQ(gear.OldItem(), compared) << worn << found;
+        EXPECT_EQ(gear.OldItemBlueprint != nullptr, compared != ViewPickGear::NoItem) << worn << found;
+    }
+}
+
+TEST_F(DungeonScreensTest, EscapeClosesTheInventoryWhateverBackIsBoundTo) {
+    int back = 0;
+    while (engine::Bindings::Text(back, 0) != "Back") ++back;
+    for (const int slot : {1, 2}) {
+        engine::Bindings::BeginCapture(back, slot);
+        game.PressKey(slot == 1 ? engine::Key::F5 : engine::Key::F6);
+    }
+    ASSERT_EQ(engine::Bindings::Text("Back", 1), "F5");
+
+    game.Press("Inventory");
+    EXPECT_EQ(game.ViewID(), "Inventory");
+    game.PressKey(engine::Key::Escape);
+    EXPECT_EQ(game.ViewID(), "Dungeon");
+    engine::Bindings::ResetToDefaults();
 }
 
 TEST_F(DungeonScreensTest, TheExperienceBarStaysFullAtTheTopLevel) {

@@ -90,6 +90,27 @@ TEST_F(ControlsTest, AButtonFiresOnceOnItsHotkeys) {
     EXPECT_THAT(bench.Heard, testing::ElementsAre("Go"));
 }
 
+TEST_F(ControlsTest, HighlightingLeavesATextButtonWithoutTextAsItIs) {
+    auto& label = bench.Add<ViewButtonLabel>("Empty", "", View::Small, View::MidCenter, Vector3(), "Command-Go");
+    const Color resting = label.Font().GetColor();
+    for (const bool on : {true, false}) {
+        label.Highlight(on, false);
+        EXPECT_EQ(label.Font().GetColor(), resting) << on;
+        EXPECT_EQ(label.Child<ViewImage>("arrow").Image(), ViewControl::BlankSprite) << on;
+    }
+}
+
+TEST_F(ControlsTest, AButtonGetsOneHoverColliderHoweverOftenItsHoverPictureChanges) {
+    auto& button = bench.Add<ButtonControl>("Plain", "BaseAtlas1,Look", View::MidCenter, Vector3(), "Command-Go");
+    EXPECT_FALSE(button.bHasCollider);
+    for (const char* hover : {"BaseAtlas1,button_investigate_selected", "BaseAtlas1,InventoryButton"}) {
+        button.SetHighlightImage(hover);
+        EXPECT_EQ(button.HoverSprite, hover);
+    }
+    EXPECT_TRUE(button.bHasCollider);
+    EXPECT_EQ(button.Element("_Collider").Parent(), button.Element("ButtonFace"));
+}
+
 TEST_F(ControlsTest, TextWrapsBetweenWordsAtTheObjectsScale) {
     const engine::Object object = NewText(View::Small);
     const auto& font = object.Require<engine::Text>();

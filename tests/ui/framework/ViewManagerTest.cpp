@@ -42,6 +42,19 @@ TEST_F(ViewManagerTest, ATouchFiresTheFrontmostCommandOnce) {
     EXPECT_THAT(bench.Heard, ElementsAre("Down:1", "Tapped", "tap"));
 }
 
+TEST_F(ViewManagerTest, ATakenIdOrNumberFailsOnlyOnceTheViewHasBuiltItsControls) {
+    struct Counted : View {
+        int Built = 0;
+        void CreateControls() override { ++Built; }
+    };
+    for (const auto& [id, number] : {std::pair{"Bench", 101}, {"Other", 100}}) {
+        Counted& view = *engine::Make<Counted>();
+        EXPECT_THROW(views.AddView(id, number, view), engine::Error) << id;
+        EXPECT_EQ(view.Built, 1) << id;
+    }
+    EXPECT_EQ(&views["Bench"], &bench);
+}
+
 TEST_F(ViewManagerTest, TheActionsOfASwitchRunRoundTheNextOne) {
     std::vector<std::string> currentAt;
     const auto note = [&] { currentAt.push_back(game.ViewID()); };

@@ -14,7 +14,12 @@ ButtonControl::ButtonControl(std::string_view sprite, ViewControlAnchor anchor, 
 
 ButtonControl::ButtonControl(std::string_view sprite, std::string_view hoverSprite, ViewControlAnchor anchor,
                              Vector3 offset, std::string_view command, float scale)
-    : ViewControl(anchor, offset), Command(command), BaseSprite(sprite), scale_(scale), highlightImage_(hoverSprite) {
+    : ViewControl(anchor, offset),
+      Command(command),
+      BaseSprite(sprite),
+      HoverSprite(hoverSprite),
+      scale_(scale),
+      highlightImage_(hoverSprite) {
     AddFace(SpriteManager::CreateSprite(sprite, engine::Anchor::MiddleCenter, false));
     if (sprite != hoverSprite) HighlightArrowImage = BlankSprite;
     AddHoverCollider();
@@ -30,6 +35,7 @@ void ButtonControl::AddFace(engine::Object face) {
 }
 
 void ButtonControl::AddHoverCollider() {
+    bHasCollider = true;
     AddCollider(
         Width, Height, Command, [this] { Highlight(true, true); }, [this] { Highlight(false, false); });
 }
@@ -44,8 +50,8 @@ void ButtonControl::SetImage(std::string_view sprite) {
 }
 
 void ButtonControl::SetHighlightImage(std::string_view sprite) {
-    highlightImage_ = sprite;
-    if (Elements.Contains("_Collider")) return;
+    HoverSprite = highlightImage_ = sprite;
+    if (bHasCollider) return;
     AddHoverCollider();
     const engine::Object face = Element("ButtonFace");
     Element("_Collider").SetParent(face, {0, 0, -1000});

@@ -19,6 +19,8 @@ public:
 
     std::string Command;
     std::string BaseSprite;  // what a highlight goes back to; SetImage does not change it
+    std::string HoverSprite;
+    bool bHasCollider = false;  // the hover collider, which is made once
 
     engine::Sprite& Sprite() const;
     const std::string& Image() const { return image_; }

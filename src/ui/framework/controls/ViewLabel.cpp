@@ -73,7 +73,10 @@ void ViewButtonLabel::SetText(std::string_view text) {
 void ViewButtonLabel::Create() { Add<ViewImage>("arrow", BlankSprite, MidCenter, ArrowOffset(), 0.5f); }
 
 void ViewButtonLabel::Highlight(bool enable, bool doSounds) {
-    if (enable && Text().empty()) return;
+    if (Text().empty()) {  // there is nothing to point at
+        if (enable) ShowArrow(false);
+        return;
+    }
     if (enable && doSounds) SoundManager::PlaySound("blip_click");
     Font().SetColor(enable ? PointedAtText : RestingText);
     ShowArrow(enable);
