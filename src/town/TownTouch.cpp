@@ -48,10 +48,12 @@ void TownController::PanCamera(Vector2 fingerDelta) {
     ClampMainCamera();
 }
 
+// A view wider or taller than the town reaches past its right or top edge and keeps its left or bottom edge on it.
 void TownController::ClampMainCamera() {
     const Rect seen = MainCamera().VisibleArea();
-    MainCamera().Owner().Move({ShiftInto(seen.x, seen.Max().x, Bounds.x, Bounds.Max().x),
-                               ShiftInto(seen.y, seen.Max().y, Bounds.y, Bounds.Max().y), 0});
+    const Vector2 reach = glm::max(Bounds.Max(), Bounds.Min() + seen.Size());
+    MainCamera().Owner().Move(
+        {ShiftInto(seen.x, seen.Max().x, Bounds.x, reach.x), ShiftInto(seen.y, seen.Max().y, Bounds.y, reach.y), 0});
 }
 
 Vector2i TownController::CheckTileHit(Vector2 screenPosition) const {
