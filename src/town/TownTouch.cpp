@@ -110,9 +110,9 @@ TownController::Hit TownController::HitTest(Vector2 worldPoint) {
 bool TownController::PerformClickCommand(std::string_view command) {
     const auto clickBubble = [&](std::string_view prefix, std::string_view event) {
         const std::optional<std::string> id = engine::AfterPrefix(command, prefix);
-        const auto villager = id ? std::ranges::find(Villagers, *id, &Actor::ID) : Villagers.end();
-        if (villager == Villagers.end()) return false;
-        (*villager)->FireEvent(event);
+        Actor* villager = id ? VillagersByID.Get(*id) : nullptr;
+        if (!villager || villager->bDestroyed) return false;
+        villager->FireEvent(event);
         return true;
     };
     return clickBubble("TapCommand-ClickThoughtBubble:", "ThoughtBubbleClicked") ||
