@@ -39,7 +39,8 @@ public:
 
     // The standing buildings of each blueprint, oldest first. Every tree is also listed under "Tree".
     OrderedMap<std::vector<Actor*>> BuildingMap;
-    std::vector<Actor*> Villagers;
+    OrderedMap<Actor*> VillagersByID;
+    std::vector<Actor*> Villagers;  // in the order they came
 
     // Fills a new scene with the town's controllers.
     static void CreateScene();
@@ -118,8 +119,12 @@ private:
     TownCell& FindFreeCell(const Actor* near) const;
     bool ShowsWorld() const { return IsCurrentView("Town") || IsCurrentView("Decorate"); }
 
-    float loadingTime_ = 0;
-    float ambientTime_ = 0;
+public:
+    float AmbientTime = 0;    // seconds to the next birdsong; the first frame sings
+    float LoadingT = 0;       // seconds since the loading text last grew a dot
+    std::string LoadingDots;  // "" to "..."
+
+private:
     bool leaving_ = false;
 };
 

@@ -37,6 +37,7 @@ void TownController::Update() {
     if (!bStarted) return;  // a screen has just left the town
     SoundManager::Update();
     QuestManager::Update();
+    JobController::Update();
     ParticleManager::Update();
     UpdateJobProgressBars();
     UpdateVillagers();
@@ -91,9 +92,9 @@ void TownController::AddCollectTargets() {
 }
 
 void TownController::PlayAmbience() {
-    ambientTime_ -= engine::Time::Delta();
-    if (ambientTime_ > 0) return;
-    ambientTime_ += Rules::Random(15, 60);
+    AmbientTime -= engine::Time::Delta();
+    if (AmbientTime > 0) return;
+    AmbientTime += Rules::Random(15, 60);
     SoundManager::PlaySound("Birds1");
 }
 

@@ -85,6 +85,7 @@ Actor* TownController::AddVillager(std::string_view blueprint, int x, int y) {
     Actor* villager = ActorFactory::CreateActor(blueprint);
     if (!villager) return nullptr;
     villager->ID = engine::NewGuid();
+    VillagersByID.Add(villager->ID, villager);
     Villagers.push_back(villager);
     cell.AddActor(*villager);
     villager->Update();

@@ -86,6 +86,8 @@ engine::Routine TownController::Setup() {
     ResetPresentation();
     co_yield engine::NextFrame;
     StartServices();
+    VillagersByID.Clear();
+    Villagers.clear();
     co_yield engine::NextFrame;
     LoadCatalogues();
     SoundManager::PlayMusic("Dararazoz Town");
@@ -170,6 +172,7 @@ void TownController::AddSavedVillagers() {
 }
 
 void TownController::CheckLoadQuestProgress() {
+    QuestManager::Init();
     const bool dueHarvestLesson = Rules::GetPrefInt("N_Die") > 0 && Rules::GetPrefInt("N_Farm") > 0;
     if (dueHarvestLesson && !QuestManager::HasQuest("FF1")) Views->ShowChat("FirstDeath_Chat1");
 }
@@ -177,13 +180,17 @@ void TownController::CheckLoadQuestProgress() {
 void TownController::OnOverlay() {
     if (bStarted) return;
     constexpr float SecondsPerDot = 0.5f;
+    constexpr std::size_t MostDots = 3;
     constexpr float Margin = 24;
-    loadingTime_ += engine::Time::Delta();
-    const std::string dots(static_cast<int>(loadingTime_ / SecondsPerDot) % 4, '.');
+    LoadingT += engine::Time::Delta();
+    if (LoadingT > SecondsPerDot) {
+        LoadingT = 0;
+        LoadingDots = LoadingDots.size() < MostDots ? LoadingDots + "." : "";
+    }
     const Vector2 screen = engine::Screen::Size();
     engine::Overlay::Picture({0, 0, screen.x, screen.y},
                              engine::Texture::Load("Animations/loading screen/curtains_drawn"));
-    engine::Overlay::Label({Margin, 0, screen.x, screen.y - Margin}, "Loading" + dots,
+    engine::Overlay::Label({Margin, 0, screen.x, screen.y - Margin}, "Loading" + LoadingDots,
                            {.Face = &engine::Font::Load("Fonts/FontPrefab_Titan32"),
                             .Placement = engine::Anchor::BottomLeft,
                             .Outlined = true});

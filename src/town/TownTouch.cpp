@@ -48,10 +48,12 @@ void TownController::PanCamera(Vector2 fingerDelta) {
     ClampMainCamera();
 }
 
+// A view wider or taller than the town reaches past its right or top edge and keeps its left or bottom edge on it.
 void TownController::ClampMainCamera() {
     const Rect seen = MainCamera().VisibleArea();
-    MainCamera().Owner().Move({ShiftInto(seen.x, seen.Max().x, Bounds.x, Bounds.Max().x),
-                               ShiftInto(seen.y, seen.Max().y, Bounds.y, Bounds.Max().y), 0});
+    const Vector2 reach = glm::max(Bounds.Max(), Bounds.Min() + seen.Size());
+    MainCamera().Owner().Move(
+        {ShiftInto(seen.x, seen.Max().x, Bounds.x, reach.x), ShiftInto(seen.y, seen.Max().y, Bounds.y, reach.y), 0});
 }
 
 Vector2i TownController::CheckTileHit(Vector2 screenPosition) const {
@@ -108,9 +110,9 @@ TownController::Hit TownController::HitTest(Vector2 worldPoint) {
 bool TownController::PerformClickCommand(std::string_view command) {
     const auto clickBubble = [&](std::string_view prefix, std::string_view event) {
         const std::optional<std::string> id = engine::AfterPrefix(command, prefix);
-        const auto villager = id ? std::ranges::find(Villagers, *id, &Actor::ID) : Villagers.end();
-        if (villager == Villagers.end()) return false;
-        (*villager)->FireEvent(event);
+        Actor* villager = id ? VillagersByID.Get(*id) : nullptr;
+        if (!villager || villager->bDestroyed) return false;
+        villager->FireEvent(event);
         return true;
     };
     return clickBubble("TapCommand-ClickThoughtBubble:", "ThoughtBubbleClicked") ||

@@ -40,6 +40,20 @@ TEST_F(QuestsTest, AnotherGameKnowsNothingOfThem) {
     EXPECT_THAT(QuestManager::NewQuests(), IsEmpty());
 }
 
+TEST_F(QuestsTest, QuestsWithNothingToAddOnCompletionCompleteAllTheSame) {
+    Town().Views->SetView("Shop");
+    for (const char* quest : {"A6", "Glacier1"}) QuestManager::AddQuest(quest);
+    Rules::SetGamestateInt("DW_ICE1_EASY", 1);
+    game.Step(3);
+    EXPECT_THAT(QuestManager::CompletedQuestsMessages(), ElementsAre("Glacier1"));  // A6 waits for its dialog line
+    for (const char* quest : {"A6", "Glacier1"}) {
+        QuestManager::CompleteQuest(quest);
+        game.Step();
+        game.Perform("Accept");
+        EXPECT_TRUE(QuestManager::CompletedQuest(quest));
+    }
+}
+
 TEST_F(QuestsTest, AQuestWithoutARecordStillRunsItsCourse) {
     const Log::Recorder log;
     QuestManager::AddQuest("Mystery");

@@ -22,6 +22,16 @@ TEST_F(TownControllerTest, TheCameraStaysOverTheTown) {
     EXPECT_NEAR(camera.VisibleArea().y, 16, 0.01);
 }
 
+TEST_F(TownControllerTest, AViewLargerThanTheTownKeepsItsLeftAndBottomEdgesOnIt) {
+    engine::Camera& camera = TownController::MainCamera();
+    camera.Size = 1200;
+    for (const auto& [from, to] : {std::pair<Vector2, Vector2>{{300, 200}, {900, 600}}, {{900, 600}, {300, 200}}}) {
+        game.Drag(from, to);
+        EXPECT_NEAR(camera.VisibleArea().x, TownController::Bounds.x, 0.01);
+        EXPECT_NEAR(camera.VisibleArea().y, TownController::Bounds.y, 0.01);
+    }
+}
+
 TEST_F(TownControllerTest, TheFrontmostPaintedBuildingIsHit) {
     Actor& back = Build("Oak", 22, 12);
     Actor& front = Build("Pine", 22, 10);

@@ -51,10 +51,12 @@ void AnnounceDecoration(const std::string& building) {
 
 std::vector<std::string> YulePresent::BuildPresentList(bool bAll) {
     std::vector<std::string> sets;
-    for (const std::string_view set : PresentSets) {
-        if (bAll || !AnyOfSet(set, BuildingManager::IsBuildingUnlocked)) sets.emplace_back(set);
-    }
+    for (const std::string_view set : PresentSets) AddPresent(set, sets, bAll);
     return sets;
+}
+
+void YulePresent::AddPresent(std::string_view buildings, std::vector<std::string>& presents, bool bAll) {
+    if (bAll || !AnyOfSet(buildings, BuildingManager::IsBuildingUnlocked)) presents.emplace_back(buildings);
 }
 
 int YulePresent::PresentsBuilt() {

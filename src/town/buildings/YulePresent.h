@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/IPart.h"
@@ -14,6 +15,8 @@ public:
 
     // The sets, each a comma list of blueprints: all of them, or those still to be found.
     static std::vector<std::string> BuildPresentList(bool bAll);
+    // Lists one set, unless only the unfound are wanted and a piece of it is unlocked.
+    static void AddPresent(std::string_view buildings, std::vector<std::string>& presents, bool bAll);
     // How many sets have a piece standing in the town.
     static int PresentsBuilt();
 

@@ -11,11 +11,13 @@ namespace QuillonAdventures {
 DecorationEntry DecorationEntry::Of(const ActorBlueprint& blueprint) {
     const std::vector<std::string> fit = engine::Split(blueprint.GetTag("DecorationBubbleOffset", "0,0,0"), ',');
     const Vector3 offset(engine::ParseInt(fit.at(0)), engine::ParseInt(fit.at(1)), engine::ParseInt(fit.at(2)));
-    return {blueprint.GetTag("Image_Default"), blueprint.GetTag("DisplayName", blueprint.Name), blueprint.Name,
-            offset + Vector3(0, -25, -5), blueprint.GetFloatTag("DecorationBubbleScale", 1)};
+    return {blueprint.GetTag("Image_Default"), blueprint.Name, blueprint.Name, offset + Vector3(0, -25, -5),
+            blueprint.GetFloatTag("DecorationBubbleScale", 1)};
 }
 
 namespace DecorationCatalogue {
+
+char GroundTileOf(int index) { return static_cast<char>('1' + index); }
 
 namespace {
 
@@ -48,11 +50,11 @@ std::vector<DecorationEntry> Buildings() {
 
 std::vector<DecorationEntry> Grounds() {
     std::vector<DecorationEntry> entries;
-    char tile = '1';
+    int index = 0;
     for (const char* name : {"Grass A", "Grass B", "Grass C", "Grass D", "Clay Path", "Stone Path"}) {
         const std::string preview =
-            engine::ReplaceAll(TownMap::CharToSpriteID(tile), "TownTileAtlas1", "TownBaseAtlas1");
-        entries.push_back({preview + "_b", name, std::string(1, tile++), {0, -24, 0}, 1.5f});
+            engine::ReplaceAll(TownMap::CharToSpriteID(GroundTileOf(index)), "TownTileAtlas1", "TownBaseAtlas1");
+        entries.push_back({preview + "_b", name, std::to_string(index++), {0, -24, 0}, 1.5f});
     }
     return entries;
 }

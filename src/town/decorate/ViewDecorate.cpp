@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/blueprints/ActorBlueprint.h"
+#include "core/blueprints/ActorFactory.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Sprite.h"
 #include "ui/framework/Controls.h"
@@ -105,7 +107,10 @@ void ViewDecorate::UpdateDecoration() {
     preview.Offset = PreviewScale * entry.Offset + Vector3(0, 0, -1);
     preview.Sprite().Scale = Vector2(PreviewScale * entry.Scale);
     preview.Width = preview.Height = 0;
-    (*this)["PickBackground"].Child<ViewLabel>("PickText").SetText(entry.Name);
+    const ActorBlueprint* blueprint = ActorFactory::FindBlueprint(entry.Name);
+    (*this)["PickBackground"]
+        .Child<ViewLabel>("PickText")
+        .SetText(blueprint ? blueprint->GetTag("DisplayName", entry.Name) : entry.Name);
     ghost_.Hide();
     UpdateGhost();
     InternalLayout();

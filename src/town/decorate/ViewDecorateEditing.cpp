@@ -3,6 +3,7 @@
 
 #include "core/Actor.h"
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "presentation/SoundManager.h"
 #include "presentation/ViewEffects.h"
 #include "town/TownController.h"
@@ -45,7 +46,7 @@ void ViewDecorate::ClickTile(int x, int y) {
     if (!cell || !cell->GetIsoCellFromDirection("S") || DecorationList.empty()) return;
     const DecorationEntry& entry = DecorationList[Selected];
     if (Tab == "Road") {
-        PaintGround(*cell, entry.Value.front());
+        PaintGround(*cell, DecorationCatalogue::GroundTileOf(engine::ParseInt(entry.Value)));
     } else {
         PlaceNew(*cell, entry);
     }

@@ -28,11 +28,14 @@ void SaveJobs() {
 
 std::string CostOf(const JobDefinition& job) { return job.Get("Cost") == OneTimeCost ? "" : job.Get("Cost"); }
 
-void AddCost(const JobDefinition& job, int sign) {
-    for (const std::string& entry : engine::SplitNonEmpty(CostOf(job), ',')) {
+bool AddCost(std::string_view id, int sign) {
+    const JobDefinition* job = JobController::Jobs.Find(id);
+    if (!job) return true;
+    for (const std::string& entry : engine::SplitNonEmpty(CostOf(*job), ',')) {
         const std::size_t colon = entry.find(':');
         Rules::AddResource(entry.substr(0, colon), sign * engine::ParseInt(entry.substr(colon + 1)));
     }
+    return true;
 }
 
 // A moment ("Start", "Stop" or "Complete") for which the job has no handler simply passes.
@@ -43,12 +46,21 @@ bool RunHandler(const JobDefinition& job, std::string_view moment, std::string_v
     return true;
 }
 
-void RemoveJob(JobStatus& job) {
-    std::erase(JobController::RunningJobs.Get(), &job);
+}  // namespace
+
+void JobController::AddJob(JobStatus& job) {
+    if (std::ranges::find(RunningJobs.Get(), &job) == RunningJobs->end()) RunningJobs->push_back(&job);
     SaveJobs();
 }
 
-}  // namespace
+void JobController::RemoveJob(JobStatus& job) {
+    std::erase(RunningJobs.Get(), &job);
+    SaveJobs();
+}
+
+bool JobController::UseResources(std::string_view id) { return AddCost(id, -1); }
+
+bool JobController::ReturnResources(std::string_view id) { return AddCost(id, +1); }
 
 void JobController::Init() {
     Jobs.Clear();
@@ -101,11 +113,10 @@ void JobController::StartJob(std::string_view id, std::string_view buildingID) {
     MetricsManager::LogEvent(fmt::format("Jobs:{}:Start", id));
     const auto duration = JobStatus::ParseDuration(job->Get("Duration"));
     if (!duration) return;
-    RunningJobs->push_back(Make<JobStatus>(JobStatus{.ID = fmt::format("{}:{}", id, engine::NewGuid()),
-                                                     .BuildingID = std::string(buildingID),
-                                                     .EndTime = Ticks::Now() + *duration}));
-    SaveJobs();
-    AddCost(*job, -1);
+    AddJob(*Make<JobStatus>(JobStatus{.ID = fmt::format("{}:{}", id, engine::NewGuid()),
+                                      .BuildingID = std::string(buildingID),
+                                      .EndTime = Ticks::Now() + *duration}));
+    UseResources(id);
 }
 
 void JobController::StopJob(std::string_view id, std::string_view buildingID) {
@@ -115,7 +126,7 @@ void JobController::StopJob(std::string_view id, std::string_view buildingID) {
     RunHandler(job->Properties(), "Stop", buildingID);
     job->Cancelled = true;
     RemoveJob(*job);
-    AddCost(job->Properties(), +1);
+    ReturnResources(id);
 }
 
 void JobController::CompleteJob(std::string_view id, std::string_view buildingID) {

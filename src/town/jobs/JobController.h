@@ -20,6 +20,8 @@ public:
     static void Init();
     static void InitJobs();
     static void ClearJobs();
+    // Nothing to do each frame: a job's state is read from the wall clock.
+    static void Update() {}
 
     // StartJob does not look at the purse: ask CheckJobResources first, which tells the player of a shortfall.
     static bool CheckJobResources(std::string_view id);
@@ -29,6 +31,12 @@ public:
     static void CompleteJob(std::string_view id, std::string_view buildingID);
     // Brings the end nearer.
     static void UpdateJobEndtime(JobStatus& job, std::int64_t ticks);
+    // File or drop one running job, in the save too.
+    static void AddJob(JobStatus& job);
+    static void RemoveJob(JobStatus& job);
+    // Spend, or give back, the job's cost. No dialog: check first.
+    static bool UseResources(std::string_view id);
+    static bool ReturnResources(std::string_view id);
 
     static JobStatus* GetJobStatus(std::string_view id, std::string_view buildingID);
     static JobStatus* GetJobAtBuilding(std::string_view buildingID);

@@ -69,8 +69,8 @@ engine::Object AddMarker(Skeleton& skeleton, std::string_view name, std::string_
 
 void BuildProgressBar::Update() {
     constexpr float RefreshSeconds = 0.25f;
-    if (nextUpdate_ > 0) {
-        nextUpdate_ -= engine::Time::Delta();
+    if (NextUpdate > 0) {
+        NextUpdate -= engine::Time::Delta();
         return;
     }
     Actor& building = ParentObject();
@@ -79,7 +79,7 @@ void BuildProgressBar::Update() {
         building.DeleteYellowTutorialArrow();
         return bar.Hide();
     }
-    nextUpdate_ = RefreshSeconds;
+    NextUpdate = RefreshSeconds;
     const float secondsLeft =
         static_cast<float>(Rules::GetBuildingConstructionEnd(building.ID) - Ticks::Now()) / Ticks::PerSecond;
     if (secondsLeft <= 0) building.AddYellowTutorialArrow({0, 144, 0});

@@ -13,10 +13,9 @@ class JobStatus;
 // Shown while the building is under construction.
 class BuildProgressBar : public IPart {
 public:
-    void Update() override;
+    float NextUpdate = 0;  // seconds to the next refresh
 
-private:
-    float nextUpdate_ = 0;
+    void Update() override;
 };
 
 // Shown while a job runs.

@@ -5,19 +5,35 @@
 namespace QuillonAdventures {
 
 void QuestFactory::LoadBlueprints() {
-    if (!Quests.empty()) return;
+    if (Quests.empty()) LoadBlueprints(false, false, false);
+}
+
+void QuestFactory::LoadBlueprints(bool bInherit, bool /*bCallLoadBlueprint*/, bool /*bLoadMods*/) {
+    Quests.Clear();
     const auto file = engine::XmlDocument::Load("Data/Quests");
     if (!file) return Log::Error("Could not load Quests.xml...");
-    for (const engine::XmlNode node : file->Root().Children("quest")) {
-        const std::string id = node.Required("ID");
-        if (Quests.Contains(id)) {
+    LoadQuests(file->Root(), bInherit, true);
+}
+
+void QuestFactory::LoadQuests(engine::XmlNode quests, bool bInherit, bool bPrimaryBlueprints) {
+    for (const engine::XmlNode node : quests.Children("quest")) {
+        QuestBlueprint quest = LoadQuest(node, bInherit);
+        const std::string id = quest.ID;
+        if (!Quests.Contains(id)) {
+            Quests.Add(id, std::move(quest));
+        } else if (bPrimaryBlueprints) {
             Log::Error("{}: a second quest with this id", node.Where());
-            continue;
+        } else {
+            Quests[id] = std::move(quest);
         }
-        const engine::XmlNode text = node.Child("text");
-        Quests.Add(id, {id, node.String("Name"), text ? text.Text() : "", node.String("Dungeon"),
-                        node.String("Rewards"), node.String("CompleteScript")});
     }
+}
+
+QuestBlueprint QuestFactory::LoadQuest(engine::XmlNode quest, bool /*bInherit*/) {
+    std::string text;
+    for (const engine::XmlNode part : quest.Children("text")) text = part.Text();  // the last one counts
+    return {quest.Required("ID"),    quest.String("Name"),    text,
+            quest.String("Dungeon"), quest.String("Rewards"), quest.String("CompleteScript")};
 }
 
 }  // namespace QuillonAdventures

@@ -4,6 +4,10 @@
 
 #include "core/Prelude.h"
 
+namespace engine {
+class XmlNode;
+}
+
 namespace QuillonAdventures {
 
 struct QuestBlueprint {
@@ -22,6 +26,11 @@ public:
 
     // Reads the file, the first time only.
     static void LoadBlueprints();
+    // Reads the file again, whatever was read before. The flags change nothing.
+    static void LoadBlueprints(bool bInherit, bool bCallLoadBlueprint, bool bLoadMods);
+    // Files every quest under the element. Primary records keep the first of an id, the others replace it.
+    static void LoadQuests(engine::XmlNode quests, bool bInherit, bool bPrimaryBlueprints);
+    static QuestBlueprint LoadQuest(engine::XmlNode quest, bool bInherit);
 };
 
 }  // namespace QuillonAdventures

@@ -27,6 +27,11 @@ auto Built(std::string_view building) {
     return [building] { return Rules::GetGamestateInt(fmt::format("Count_{}", building)) > 0; };
 }
 
+bool Never() { return false; }
+
+// A completion with nothing to add. Unlike a missing one, it is not worth a line in the log.
+void Nothing() {}
+
 Action PlayChat(std::string_view chat) {
     return [chat] { ViewManager::Manager->ShowChat(chat); };
 }
@@ -122,25 +127,26 @@ bool Update() {
 
 const QuestHandlers* QuestHandlers::Find(std::string_view quest) {
     static const engine::StringMap<QuestHandlers> table{
-        {"Goat1", {Won("Woods2")}},
-        {"Tree1", {Won("Woods3")}},
-        {"Swamp1", {Won("Swamp1")}},
-        {"Swamp2", {Won("Swamp2")}},
-        {"Swamp3", {Won("Swamp3")}},
-        {"Hills1", {Won("Hills1")}},
-        {"Hills2", {Won("Hills2")}},
-        {"Hills3", {Won("Hills3")}},
+        {"Goat1", {Won("Woods2"), Nothing}},
+        {"Tree1", {Won("Woods3"), Nothing}},
+        {"Swamp1", {Won("Swamp1"), Nothing}},
+        {"Swamp2", {Won("Swamp2"), Nothing}},
+        {"Swamp3", {Won("Swamp3"), Nothing}},
+        {"Hills1", {Won("Hills1"), Nothing}},
+        {"Hills2", {Won("Hills2"), Nothing}},
+        {"Hills3", {Won("Hills3"), Nothing}},
         {"Glacier1", {Won("Ice1")}},
         {"Glacier2", {Won("Ice2")}},
         {"Yule1", {ExplainPresentsOnce}},
         {"FF1", {HarvestLesson::Update, HarvestLesson::End}},
-        {"A1", {Built("Farm")}},
-        {"A2", {[] { return Rules::WonDungeon("Woods1_Easy"); }}},
-        {"A3", {Built("Forge")}},
+        {"A1", {Built("Farm"), Nothing}},
+        {"A2", {[] { return Rules::WonDungeon("Woods1_Easy"); }, Nothing}},
+        {"A3", {Built("Forge"), Nothing}},
         {"A3_2", {Built("Cottage"), PlayChat("A3.2_Complete")}},
         {"A3_3", {SavedUpForFarm, PlayChat("A3_3_Complete")}},
         {"A4", {[] { return ClassManager::GetClassLevel("Farmer") > 1; }, PlayChat("A4_Complete")}},
         {"A5", {Built("Forge"), PlayChat("A5_Complete")}},
+        {"A6", {Never, Nothing}},
     };
     const auto found = table.find(quest);
     return found == table.end() ? nullptr : &found->second;

@@ -40,6 +40,8 @@ public:
     static void RemoveQuest(std::string_view id);
     static void GrantReward(std::string_view reward);
 
+    // Readies the quest state for a town. The lists are read from the save at each use, so nothing is loaded.
+    static void Init() {}
     // Queues the active quests that are done.
     static void Update();
 };

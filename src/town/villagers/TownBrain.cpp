@@ -129,12 +129,12 @@ void TownBrain::WalkOn() {
 
     if (glm::distance(physics.Position(), target) > ArrivalDistance) {
         physics.SetPosition(engine::MoveTowards(physics.Position(), target, WalkSpeed * engine::Time::Delta()));
-        if (std::exchange(walking_, true)) return;
+        if (std::exchange(bWalking, true)) return;
         if (auto* walk = villager.PlaySpriterTagAnimation("Animation_Walk")) walk->bForceLoop = true;
     } else {
         villager.SetCurrentCell(std::exchange(DestinationCell, nullptr));
         villager.PlaySpriterTagAnimation("Animation_Idle");
-        walking_ = false;
+        bWalking = false;
         WaitTime = Rules::Random(0, 4);
     }
 }

@@ -17,6 +17,7 @@ public:
     TownCell* DestinationCell = nullptr;
     float WaitTime = 0;
     float NextThought = 0;
+    bool bWalking = false;
 
     static void Describe(PartType<TownBrain>& type) {
         type.Field("WalkSpeed", &TownBrain::WalkSpeed).Field("Behavior", &TownBrain::Behavior);
@@ -35,8 +36,6 @@ private:
     void Amble();
     TownCell* ChooseStep(const TownCell& here) const;
     void WalkOn();
-
-    bool walking_ = false;
 };
 
 }  // namespace QuillonAdventures

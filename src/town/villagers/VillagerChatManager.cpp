@@ -1,5 +1,7 @@
 #include "town/villagers/VillagerChatManager.h"
 
+#include <optional>
+
 #include "core/Rules.h"
 #include "engine/storage/Xml.h"
 
@@ -23,11 +25,18 @@ OrderedMap<VillagerChatEntry> ReadVillagerChat() {
     return entries;
 }
 
+std::optional<OrderedMap<VillagerChatEntry>>& Catalogue() {
+    static std::optional<OrderedMap<VillagerChatEntry>> entries;
+    return entries;
+}
+
 }  // namespace
 
+void VillagerChatManager::Init() { Catalogue() = ReadVillagerChat(); }
+
 const OrderedMap<VillagerChatEntry>& VillagerChatManager::VillagerChat() {
-    static const OrderedMap<VillagerChatEntry> entries = ReadVillagerChat();
-    return entries;
+    if (!Catalogue()) Init();
+    return *Catalogue();
 }
 
 VillagerChatSaying VillagerChatManager::GetSaying(std::string_view blueprint) {

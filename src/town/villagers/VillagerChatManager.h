@@ -20,6 +20,8 @@ struct VillagerChatEntry {
 // What each villager can say, from "Data/VillagerChat".
 class VillagerChatManager {
 public:
+    // Reads "Data/VillagerChat" again.
+    static void Init();
     // By blueprint. Read on first use.
     static const OrderedMap<VillagerChatEntry>& VillagerChat();
     // One at random, or the default saying for a villager who has none.
