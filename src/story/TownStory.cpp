@@ -48,13 +48,15 @@ TownController& Town() { return *TownController::Instance; }
 ViewManager& Views() { return *Town().Views; }
 
 void Point(const Signpost& signpost) {
-    if (!Views().IsCurrent(signpost.View)) return TutorialArrow::Remove(signpost.Name);
-    View& view = *Views().CurrentView;
-    if (!TutorialArrow::IsShown(signpost.Name)) view.InternalLayout();
+    if (!Views().IsCurrent(signpost.View)) return TownController::DestroyTutorialArrow(signpost.Name);
     const std::string_view path = signpost.Control;
-    const ViewControl* control = view.Panel->FindPath(path.substr(0, path.size() - path.ends_with(',')));
+    const ViewControl* control =
+        Views().CurrentView->Panel->FindPath(path.substr(0, path.size() - path.ends_with(',')));
     if (control && path.ends_with(',')) control = control->GetRoot();
-    if (control) TutorialArrow::Show(signpost.Name, control->Position() + signpost.Offset, signpost.Pointing);
+    if (control) {
+        TownController::CreateTutorialArrow(signpost.Name, signpost.View, control, signpost.Offset,
+                                            signpost.Pointing == UpRight);
+    }
 }
 
 // A dialog that is missing must not hold up the story.
@@ -92,11 +94,11 @@ bool ShopOpensOnSkills() {
     return true;
 }
 
-Beat MegaChest(int stage, const std::string& dungeon) {
+Beat MegaChest(int stage, const std::string& dungeon, const std::string& arrow) {
     return {.Stage = stage,
             .View = Anywhere,
             .Once = [=] { return Rules::GetGamestateInt(dungeon + "_MegaChest") != 0; },
-            .Signposts = {{"MegaChestArrow", OnMap, dungeon + ",Icon,Chest", {-20, -60, -5}, UpRight}}};
+            .Signposts = {{arrow, OnMap, dungeon + ",Icon,Chest", {-20, -60, -5}, UpRight}}};
 }
 
 bool HasClassBuilding() { return Town().FindBuilding("Forge") || Town().FindBuilding("Woodmill"); }
@@ -171,7 +173,7 @@ std::vector<Beat> Campaign() {
         {5, OnMap, {Chat("TownTutorial_IckReturn1")}, Won("Woods1")},
         {6, OnMap, {Complete("POBB1"), RefreshMap}},
         {7, OnMap, {Chat("TownTutorial_IckReturn2")}},
-        MegaChest(8, "Woods1"),
+        MegaChest(8, "Woods1", "TT8"),
         {9, InTown, {WelcomeFirstClass}, HasClassBuilding, {}, -9000},
         {-9000, InTown, {Chat("TownTutorial_IckReturn4")}, {}, {}, 10},
         {10, InTown, {SpencerArrives, Chat("TownTutorial_IckReturn5")}},
@@ -190,7 +192,7 @@ std::vector<Beat> Campaign() {
         {18, OnMap, {Chat("AfterTownTutorial_PostGoat")}, Won("Woods2")},
         {19, OnMap, {Complete("Goat1"), RefreshMap}},
         {20, OnMap, {Chat("AfterTownTutorial_PostGoat2")}},
-        MegaChest(21, "Woods2"),
+        MegaChest(21, "Woods2", "TT20"),
         {22, InTown, {Chat("AfterTownTutorial_PostGoat3", LookAtSpencer)}},
 
         {23, OnMap, {Chat("PreBigTree1")}},
@@ -198,7 +200,7 @@ std::vector<Beat> Campaign() {
         {25, OnMap, {Chat("PostBigTree1")}, Won("Woods3")},
         {26, OnMap, {Complete("Tree1"), RefreshMap}, {}, {}, -27},
         {-27, OnMap, {Chat("PostBigTree1a")}, {}, {}, 27},
-        MegaChest(27, "Woods3"),
+        MegaChest(27, "Woods3", "TT25"),
         {28, InTown, {Chat("PostBigTree2")}},
 
         {29, OnMap, {Chat("PreBloatedGrotto1")}},
@@ -206,7 +208,7 @@ std::vector<Beat> Campaign() {
         {31, OnMap, {Chat("PostBloatedGrotto1")}, Won("Swamp1")},
         {32, OnMap, {Complete("Swamp1"), RefreshMap}},
         {33, OnMap, {Chat("PostBloatedGrotto1a")}},
-        MegaChest(34, "Swamp1"),
+        MegaChest(34, "Swamp1", "TT34"),
         {35, InTown, {Chat("PostBloatedGrotto2")}},
 
         {36, OnMap, {Chat("PreHakki1")}},
@@ -216,7 +218,7 @@ std::vector<Beat> Campaign() {
         {40, OnMap, {Chat("PostHakki1")}, Won("Swamp2")},
         {41, OnMap, {Complete("Swamp2"), RefreshMap}},
         {42, OnMap, {Chat("PostHakki2")}},
-        MegaChest(43, "Swamp2"),
+        MegaChest(43, "Swamp2", "TT43"),
         {44, InTown, {Chat("PostHakki3")}},
         {45, InTown, {MistiArrives, Chat("MeetMisti")}},
 
@@ -224,31 +226,31 @@ std::vector<Beat> Campaign() {
         {47, OnMap, {Chat("PostIgnis1")}, Won("Swamp3")},
         {48, OnMap, {Complete("Swamp3"), RefreshMap}},
         {49, OnMap, {Chat("PostIgnis2")}},
-        MegaChest(50, "Swamp3"),
+        MegaChest(50, "Swamp3", "TT50"),
         {51, InTown, {Chat("PostIgnis3")}},
 
         {52, OnMap, {Chat("PreEnsi"), Give("Hills1")}},
         {53, OnMap, {Chat("PostEnsi1")}, Won("Hills1")},
         {54, OnMap, {Complete("Hills1"), RefreshMap}},
         {55, OnMap, {Chat("PostEnsi2")}},
-        MegaChest(56, "Hills1"),
+        MegaChest(56, "Hills1", "TT55"),
         {57, InTown, {Chat("PostEnsi3", Chat("SpencerPostEnsi1"))}},
 
         {58, OnMap, {Chat("PreTheFloatingIsles"), Give("Hills2")}},
         {59, OnMap, {Chat("PostTheFloatingIsles1")}, Won("Hills2")},
-        MegaChest(60, "Hills2"),
+        MegaChest(60, "Hills2", "TT55"),
         {61, InTown, {Complete("Hills2"), RefreshMap}, [] { return Town().FindBuilding("Tower") != nullptr; }},
         {62, InTown, {Chat("PostTheFloatingIsles2")}},
 
         {63, OnMap, {Chat("PreUppmas"), Give("Hills3")}},
         {64, OnMap, {Chat("PostUppmas1"), RefreshMap}, Won("Hills3")},
-        MegaChest(65, "Hills3"),
+        MegaChest(65, "Hills3", "TT65"),
         {66, InTown},
 
         {67, OnMap, {Chat("PreUkku"), Give("Glacier1"), RefreshMap}},
         {68, OnMap, {Complete("Glacier1")}, Won("Ice1")},
         {69, OnMap, {Chat("SpencerEnd")}, Won("Ice1")},
-        MegaChest(70, "Ice1"),
+        MegaChest(70, "Ice1", "TT69"),
         // A game that is left during the epilogue plays it again.
         {EndingStage, InTown, {BeginEnding}, {}, {}, EndingStage},
     };
@@ -258,9 +260,9 @@ void Try(const Beat& beat) {
     for (const Signpost& signpost : beat.Signposts) Point(signpost);
     if (beat.Once && !beat.Once()) return;
     if (beat.View != Anywhere && !Views().IsCurrent(beat.View)) return;
-    for (const Signpost& signpost : beat.Signposts) TutorialArrow::Remove(signpost.Name);
+    for (const Signpost& signpost : beat.Signposts) TownController::DestroyTutorialArrow(signpost.Name);
     for (const Action& step : beat.Then) engine::Guarded("In the story: ", step);
-    TownController::NextTutorialStage(beat.Next);
+    if (beat.Next != beat.Stage) TownController::NextTutorialStage(beat.Next);
 }
 
 }  // namespace
@@ -273,6 +275,25 @@ void TownController::NextTutorialStage(int newStage) {
     Log::Info("setting stage {}", newStage);
     Rules::SetGamestateInt(TownStory::StageKey, newStage);
     MetricsManager::LogEvent(fmt::format("Tutorials:TownTutorial:{}", newStage));
+}
+
+engine::Object TownController::CreateTutorialArrow(std::string_view name, std::string_view view,
+                                                   const ViewControl* element, Vector3 offset, bool bHflip) {
+    if (!TownStory::Views().IsCurrent(view)) {
+        DestroyTutorialArrow(name);
+        return {};
+    }
+    // Kept at the control while it stands, since the town's screens slide their controls in.
+    const bool made = !TutorialArrow::IsShown(name, TutorialArrow::TownFlags);
+    if (made) TownStory::Views()[view].InternalLayout();
+    const Vector3 at = element ? element->Position() + offset : Vector3();
+    TutorialArrow::Show(name, at, bHflip ? TutorialArrow::Pointing::UpRight : TutorialArrow::Pointing::UpLeft,
+                        TutorialArrow::TownFlags);
+    return made ? engine::Object::Find(name) : engine::Object();
+}
+
+void TownController::DestroyTutorialArrow(std::string_view name) {
+    TutorialArrow::Remove(name, TutorialArrow::TownFlags);
 }
 
 // A beat that fires lets those after it have their turn in the same frame.

@@ -10,15 +10,15 @@ namespace {
 
 SceneLocal<OrderedMap<engine::Object>> arrowShells;
 
-std::string FlagOf(std::string_view name) { return fmt::format("TA_{}", name); }
+std::string FlagOf(std::string_view flags, std::string_view name) { return fmt::format("{}{}", flags, name); }
 
 }  // namespace
 
-bool IsShown(std::string_view name) { return FlagManager::GetFlag(FlagOf(name)); }
+bool IsShown(std::string_view name, std::string_view flags) { return FlagManager::GetFlag(FlagOf(flags, name)); }
 
-void Show(std::string_view name, Vector3 position, Pointing pointing) {
-    if (!IsShown(name)) {
-        FlagManager::SetFlag(FlagOf(name), true);
+void Show(std::string_view name, Vector3 position, Pointing pointing, std::string_view flags) {
+    if (!IsShown(name, flags)) {
+        FlagManager::SetFlag(FlagOf(flags, name), true);
         if (Actor* arrow = ActorFactory::CreateObject("YellowTutorialArrow")) {
             const engine::Object shell = (*arrowShells)[name] = arrow->GetShell();
             shell.SetName(name);
@@ -28,9 +28,10 @@ void Show(std::string_view name, Vector3 position, Pointing pointing) {
     if (const engine::Object shell = arrowShells->Get(name)) shell.SetPosition(position);
 }
 
-void Remove(std::string_view name) {
+void Remove(std::string_view name, std::string_view flags) {
+    if (!IsShown(name, flags)) return;
     arrowShells->Get(name).Destroy();
-    FlagManager::UnsetFlag(FlagOf(name));
+    FlagManager::UnsetFlag(FlagOf(flags, name));
 }
 
 }  // namespace QuillonAdventures::TutorialArrow

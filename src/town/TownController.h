@@ -15,6 +15,7 @@ namespace QuillonAdventures {
 class Actor;
 class TownCell;
 class TownMap;
+class ViewControl;
 class ViewManager;
 
 // The scene "Town": builds the town from the save, runs it frame by frame, and knows its buildings and villagers.
@@ -60,6 +61,10 @@ public:
     void UpdateTutorial();
     static int TutorialStage();
     static void NextTutorialStage(int newStage = FollowingStage);
+    // A yellow arrow at a control of a view, while that view is current. Gives the arrow when this call made it.
+    static engine::Object CreateTutorialArrow(std::string_view name, std::string_view view, const ViewControl* element,
+                                              Vector3 offset, bool bHflip);
+    static void DestroyTutorialArrow(std::string_view name);
 
     // Buildings. bInitial sends "FirstPlacement", which brings a building's villagers.
     Actor* FindBuilding(std::string_view blueprint) const;

@@ -1,5 +1,7 @@
 #include "story/TownStory.h"
 
+#include <map>
+
 #include "core/Rules.h"
 #include "story/DialogFactory.h"
 #include "story/StoryTest.h"
@@ -18,6 +20,16 @@ protected:
     void SetUp() override { game.NewGame(); }
 
     static int Stage() { return TownController::TutorialStage(); }
+
+    static bool HasArrow(std::string_view name) { return TutorialArrow::IsShown(name, TutorialArrow::TownFlags); }
+
+    // Each dungeon's mega chest has its own arrow; the two isles share one.
+    static std::string_view MegaChestArrow(std::string_view dungeon) {
+        static const std::map<std::string_view, std::string_view> arrows{
+            {"Woods1", "TT8"},  {"Woods2", "TT20"}, {"Woods3", "TT25"}, {"Swamp1", "TT34"}, {"Swamp2", "TT43"},
+            {"Swamp3", "TT50"}, {"Hills1", "TT55"}, {"Hills2", "TT55"}, {"Hills3", "TT65"}, {"Ice1", "TT69"}};
+        return arrows.at(dungeon);
+    }
 
     std::vector<std::string> Arrive() {
         game.EnterTown();
@@ -40,7 +52,7 @@ protected:
         Rules::SetWonDungeon(dungeon + "_Easy", "Farmer", true);
         Arrive();
         EXPECT_THAT(Continue(), IsEmpty());
-        EXPECT_TRUE(TutorialArrow::IsShown("MegaChestArrow")) << dungeon;
+        EXPECT_TRUE(HasArrow(MegaChestArrow(dungeon))) << dungeon;
         game.Choose("MegaChest" + dungeon);
         game.AwaitView("PickReward");
         game.Wait(1);
@@ -54,9 +66,9 @@ protected:
 TEST_F(TownStoryTest, ArrowsLeadThroughTheFirstChapterWhereverThePlayerQuits) {
     EXPECT_THAT(Arrive(), ElementsAre("Quest0-0"));
     EXPECT_THAT(Continue(), IsEmpty());
-    EXPECT_TRUE(TutorialArrow::IsShown("TT1"));
+    EXPECT_TRUE(HasArrow("TT1"));
     EXPECT_THAT(Go("Map"), ElementsAre("Quest0-1"));
-    EXPECT_TRUE(TutorialArrow::IsShown("TT2") && !TutorialArrow::IsShown("TT1"));
+    EXPECT_TRUE(HasArrow("TT2") && !HasArrow("TT1"));
     EXPECT_THAT(Continue(), ElementsAre("TownTutorialIcky1", "TownTutorialIcky2"));
     EXPECT_THAT(Continue(), IsEmpty());
     Go("SelectDungeon:Woods1");
@@ -65,11 +77,11 @@ TEST_F(TownStoryTest, ArrowsLeadThroughTheFirstChapterWhereverThePlayerQuits) {
     EXPECT_EQ(WinAndTakeThePrize("Woods1").back(), "TownTutorial_Spencer1");
     for (const auto& [tab, arrow] : {std::pair{"PickTab:Equipment", "TT13"}, {"PickTab:Consumables", "TT14"}}) {
         EXPECT_THAT(Continue(), IsEmpty());
-        EXPECT_TRUE(TutorialArrow::IsShown("TT1"));
+        EXPECT_TRUE(HasArrow("TT1"));
         Go("Map");
-        EXPECT_TRUE(TutorialArrow::IsShown("TT12") && TownController::Instance->FindVillager("TownSlime"));
+        EXPECT_TRUE(HasArrow("TT12") && TownController::Instance->FindVillager("TownSlime"));
         Go("Shop");
-        EXPECT_TRUE(TutorialArrow::IsShown(arrow));
+        EXPECT_TRUE(HasArrow(arrow));
         Go(tab);
     }
     Continue();

@@ -33,17 +33,19 @@ void OpeningVerse::CreateAFancyBackground(Vector3 center) {
     blackBackground_ = SpriteManager::CreateSprite("TownUIAtlas1,BackBlack", engine::Anchor::BottomCenter);
     blackBackground_.Require<engine::Sprite>().SetSize({4096, 4096});
     blackBackground_.SetPosition(center + Vector3(0, -384, 1003));
+    blackBackground_.SetName("_!_blackback");
 
-    const auto addToFrame = [&](engine::Object piece, Vector3 offset, Vector3 angles) {
+    const auto addToFrame = [&](engine::Object piece, std::string_view name, Vector3 offset, Vector3 angles) {
+        piece.SetName(name);
         piece.SetPosition(center + offset);
         piece.SetLocalAngles(angles);
         frame_.push_back(piece);
     };
-    addToFrame(CreateTiledImage("Images/UI/bg_tile", {40, 40}), {0, 0, 2}, {});
-    for (const auto& [y, roll] : {std::pair{192, 0}, {-192, 180}}) {
-        addToFrame(CreateTiledImage("Images/UI/balls_middle", {15, 1}), {0, y, 1}, {roll, 0, 0});
-        addToFrame(SpriteManager::CreateDumbSprite("Images/UI/balls_edge"), {-296, y, 1}, {roll, 180, 0});
-        addToFrame(SpriteManager::CreateDumbSprite("Images/UI/balls_edge"), {311, y, 1}, {roll, 0, 0});
+    addToFrame(CreateTiledImage("Images/UI/bg_tile", {40, 40}), "_!_tile0", {0, 0, 2}, {});
+    for (const auto& [y, roll, middle] : {std::tuple{192, 0, "_!_tile1"}, {-192, 180, "_!_tile2"}}) {
+        addToFrame(CreateTiledImage("Images/UI/balls_middle", {15, 1}), middle, {0, y, 1}, {roll, 0, 0});
+        addToFrame(SpriteManager::CreateDumbSprite("Images/UI/balls_edge"), "_!_tile1", {-296, y, 1}, {roll, 180, 0});
+        addToFrame(SpriteManager::CreateDumbSprite("Images/UI/balls_edge"), "_!_tile1", {311, y, 1}, {roll, 0, 0});
     }
 
     for (const VerseLine& line : Verse) {

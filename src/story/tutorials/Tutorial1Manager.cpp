@@ -157,8 +157,9 @@ void Tutorial1Manager::WatchStage() {
             break;
         case LookingGlass2_3:
             HideWayEast();
-            if (TeachPuttingGlassAway()) Screens().ShowChat("Tutorial1_3c");
-            break;
+            if (!TeachPuttingGlassAway()) break;
+            Pass();
+            return Screens().ShowChat("Tutorial1_3c");
         case WaitForChest: return WatchChest();
         case WaitForEq: return WatchInventory();
         case GoRight6:
@@ -170,17 +171,17 @@ void Tutorial1Manager::WatchStage() {
 }
 
 // Points at the Look button until the glass is out, and then at the target. True when the lesson is learnt.
+// Away from the dungeon's screen the target keeps its arrow, so that it is still marked on the way back.
 bool Tutorial1Manager::TeachLooking(Vector3 target, bool looked) {
-    const bool playing = Screens().IsCurrent("Dungeon") && !looked;
-    if (playing && !Hud().bTapLooking()) {
-        PointAtLookButton();
-    } else {
+    if (looked || !Screens().IsCurrent("Dungeon") || Hud().bTapLooking()) {
         TutorialArrow::Remove(LookButtonArrow);
-    }
-    if (playing && Hud().bTapLooking()) {
-        TutorialArrow::Show(LookTargetArrow, target, UpLeft);
     } else {
+        PointAtLookButton();
+    }
+    if (looked || (Screens().IsCurrent("Dungeon") && !Hud().bTapLooking())) {
         TutorialArrow::Remove(LookTargetArrow);
+    } else if (Screens().IsCurrent("Dungeon")) {
+        TutorialArrow::Show(LookTargetArrow, target, UpLeft);
     }
     return looked;
 }

@@ -15,9 +15,14 @@ constexpr CarvingStyle PlainStyle{};
 constexpr CarvingStyle BogStyle{.RoomSize{3, 8}, .SmallestLevel = 8};
 constexpr CarvingStyle MazeStyle{.RoomSize{1, 3}, .HallwayPasses{8, 10}, .SmallestLevel = 4};
 constexpr CarvingStyle SwampStyle{.RoomSize{3, 4}, .HallwayLength{2, 6}, .Ragged = true, .SmallestLevel = 8};
-constexpr CarvingStyle HillsStyle{
-    .HallwayLength{3, 5}, .Hallway = Hallways::Wide, .LowMargin = 2, .HighMargin = 2, .SmallestLevel = 8};
-constexpr CarvingStyle IslandStyle{.HallwayLength{3, 3}, .Hallway = Hallways::None, .LowMargin = 2, .SmallestLevel = 7};
+constexpr CarvingStyle HillsStyle{.HallwayLength{3, 5},
+                                  .Hallway = Hallways::Wide,
+                                  .LowMargin = 2,
+                                  .HighMargin = 2,
+                                  .HallwayHighMargin = 2,
+                                  .SmallestLevel = 8};
+constexpr CarvingStyle IslandStyle{
+    .HallwayLength{3, 3}, .Hallway = Hallways::None, .LowMargin = 2, .HallwayHighMargin = 2, .SmallestLevel = 7};
 
 constexpr int SwampTreeChance = 40;
 constexpr int SwampPuddleChance = 10;

@@ -112,7 +112,8 @@ bool RoomCarver::BuildHallway(Vector2i first, Vector2i step) {
 }
 
 bool RoomCarver::MayHoldHallway(Vector2i cell) const {
-    return cell.x >= 1 && cell.y >= 1 && cell.x < Width - style_.HighMargin && cell.y < Height - style_.HighMargin;
+    return cell.x >= 1 && cell.y >= 1 && cell.x < Width - style_.HallwayHighMargin &&
+           cell.y < Height - style_.HallwayHighMargin;
 }
 
 void RoomCarver::MarkHallway(Vector2i first, Vector2i step, int length, bool carved) {

@@ -22,6 +22,7 @@ struct CarvingStyle {
     Hallways Hallway = Hallways::Narrow;  // with None, the rooms are islands a hallway's length apart
     int LowMargin = 1;                    // cells left uncarved along the south and west edges
     int HighMargin = 1;                   // and along the north and east
+    int HallwayHighMargin = 1;            // likewise for the two ends of a hallway
     bool Ragged = false;                  // rooms lose corners, and hallways may run beside carved ground
     int SmallestLevel = 6;                // in which the first room can fit
 };

@@ -37,11 +37,17 @@ std::vector<Tile> CliffPieces(const LandAround& land) {
     if (land.N && land.E) return {{"indent_left_down", CliffDepth, CliffDrop}};
     if (land.N) return {{land.W ? "indent_right_down" : "side_down", CliffDepth, CliffDrop}};
 
+    // Pieces of one depth overlap in the order made: the north-east first, then the west, then the east.
     std::vector<Tile> pieces;
-    if (land.NE && !land.E) pieces.push_back({"corner_left_down", CliffDepth, CliffCornerDrop});
-    if (land.NW && !land.W) pieces.push_back({"corner_right_down", CliffDepth, CliffCornerDrop});
-    if (land.E) pieces.push_back({"side_left", CliffDepth});
-    if (land.W) pieces.push_back({"side_right", CliffDepth});
+    if (land.NE)
+        pieces.push_back(land.E ? Tile{"side_left", CliffDepth}
+                                : Tile{"corner_left_down", CliffDepth, CliffCornerDrop});
+    if (land.W) {
+        pieces.push_back({"side_right", CliffDepth});
+    } else if (land.NW) {
+        pieces.push_back({"corner_right_down", CliffDepth, CliffCornerDrop});
+    }
+    if (land.E && !land.NE) pieces.push_back({"side_left", CliffDepth});
     return pieces;
 }
 
