@@ -16,10 +16,14 @@ struct SceneKind {
     Action SetUp;
 };
 
+// Pictures of the scene before that this one has not drawn by then are let go, rather than at the next change.
+constexpr int FramesToSettle = 300;
+
 struct Stage {
     OrderedMap<SceneKind> Kinds;
     std::string Current, Requested;
     bool Quitting = false;
+    int FramesRun = 0;
     std::vector<Scene::Owned> Owned;
 } stage;
 
@@ -66,9 +70,13 @@ void Director::End() {
 }
 
 void Director::LoadRequestedScene() {
-    if (stage.Requested.empty()) return;
+    if (stage.Requested.empty()) {
+        if (++stage.FramesRun == FramesToSettle) Texture::UnloadUnused();
+        return;
+    }
     EndCurrentScene(World::Sweep::SpareKept);
     Texture::UnloadUnused();
+    stage.FramesRun = 0;
     stage.Current = std::exchange(stage.Requested, {});
     Camera::CreateBoth();
     Guarded("Setting up the scene: ", stage.Kinds.At(stage.Current).SetUp);
