@@ -125,7 +125,7 @@ TEST_F(BitmapTest, OtherKindsOfPictureDecodeToo) {
 TEST_F(BitmapTest, ADamagedPictureThrowsInsteadOfReadingPastItsEnd) {
     const std::string good = RgbaPng({0, 1, 2, 4});
     std::string tooTall = good;
-    tooTall[19] = Height + 1;  // the last byte of the header's height
+    tooTall[23] = Height + 1;  // the last byte of the header's height
     for (const std::string& bytes :
          {good.substr(0, good.size() - 30), good.substr(0, 40), tooTall, RgbaPng({0, 1, UnknownFilter, 4})}) {
         EXPECT_THROW(Bitmap::Decode(Write(bytes)), Error);
