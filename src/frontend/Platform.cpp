@@ -6,6 +6,7 @@ namespace QuillonAdventures {
 
 void SteamManager::Quit() {
     Log::Info("Quitting");
+    Initialized = false;
     engine::Scene::Quit();
 }
 

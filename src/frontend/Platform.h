@@ -9,6 +9,8 @@ namespace QuillonAdventures {
 
 class SteamManager {
 public:
+    static inline bool Initialized = false;  // nothing here starts a platform layer
+
     static void Init() {}
     static void SetAchivement(std::string_view /*id*/) {}
     static void Quit();

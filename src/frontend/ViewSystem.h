@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/framework/views/SettingsPage.h"
 
 namespace QuillonAdventures {
@@ -24,7 +26,7 @@ private:
 
     void RadioSelected(std::string_view id, bool selected, bool lockedInDungeon = false);
 
-    bool ChangeChoice(std::string_view command);
+    std::optional<bool> ChangeChoice(std::string_view command);
     void ChangeDungeonScreen();
     void ChangeFormFactor(int formFactor);
     int ChangeVolume(std::string_view setting, std::string_view label, int step);

@@ -27,9 +27,11 @@ constexpr int PressesThatOpenTheConsole = 8;
 
 bool ViewSystem::OnCommand(std::string_view command) {
     Log::Info("System command {}", command);
-    if (ChangeChoice(command)) {
+    if (const std::optional<bool> handled = ChangeChoice(command)) {
         InternalLayout();
-    } else if (command == "VolumeDown") {
+        return *handled;
+    }
+    if (command == "VolumeDown") {
         ChangeVolume("GlobalSoundVolume", "Volume:", -VolumeStep);
     } else if (command == "VolumeUp") {
         CountTowardsConsole(ChangeVolume("GlobalSoundVolume", "Volume:", VolumeStep));
@@ -51,29 +53,38 @@ bool ViewSystem::OnCommand(std::string_view command) {
     return true;
 }
 
-// False when the command is not that of a radio button.
-bool ViewSystem::ChangeChoice(std::string_view command) {
+// Nothing when the command is not that of a radio button, else whether it counts as handled: the choices that only
+// change a value go on to the scene's handler, which has nothing to do with them.
+std::optional<bool> ViewSystem::ChangeChoice(std::string_view command) {
     if (const auto letter = engine::AfterPrefix(command, "Difficulty")) {
+        if (InDungeon()) return true;
         for (const std::string_view difficulty : {"Easy", "Hard", "Savage"}) {
-            if (!InDungeon() && difficulty.substr(0, 1) == *letter) Rules::SetGamestateString("Difficulty", difficulty);
+            if (letter->ends_with(difficulty.front())) Rules::SetGamestateString("Difficulty", difficulty);
         }
-    } else if (const auto blood = engine::AfterPrefix(command, "Blood")) {
-        Rules::SetGamestateInt("Gore", *blood == "On");
-    } else if (const auto size = engine::AfterPrefix(command, "FormFactor")) {
-        ChangeFormFactor(*size == "Small" ? 1 : 2);
-    } else if (const auto side = engine::AfterPrefix(command, "Handedness")) {
-        Rules::SetHandedness(*side);
-        ChangeDungeonScreen();
-    } else if (const auto controller = engine::AfterPrefix(command, "Controller")) {
-        engine::Settings::SetInt("DisableController", *controller == "Off");
-        ChangeDungeonScreen();
-    } else if (const auto layout = engine::AfterPrefix(command, "Compass")) {
-        ViewDungeon::CompassSize = engine::ParseInt(*layout);
-        engine::Settings::SetInt("CompassSize", ViewDungeon::CompassSize);
-        ChangeDungeonScreen();
-    } else {
         return false;
     }
+    if (const auto blood = engine::AfterPrefix(command, "Blood")) {
+        Rules::SetGamestateInt("Gore", *blood == "On");
+        return false;
+    }
+    if (const auto size = engine::AfterPrefix(command, "FormFactor")) {
+        ChangeFormFactor(*size == "Small" ? 1 : 2);
+        return false;
+    }
+    if (const auto controller = engine::AfterPrefix(command, "Controller")) {
+        engine::Settings::SetInt("DisableController", *controller == "Off");
+        ChangeDungeonScreen();
+        return false;
+    }
+    if (const auto side = engine::AfterPrefix(command, "Handedness")) {
+        Rules::SetHandedness(*side);
+    } else if (command.starts_with("Compass") && command.size() > std::string_view("Compass").size()) {
+        ViewDungeon::CompassSize = engine::ParseInt(command.substr(command.size() - 1));  // the last digit alone
+        engine::Settings::SetInt("CompassSize", ViewDungeon::CompassSize);
+    } else {
+        return std::nullopt;
+    }
+    ChangeDungeonScreen();
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "core/Rules.h"
 #include "engine/input/Bindings.h"
 #include "engine/storage/Settings.h"
+#include "frontend/ViewSystem.h"
 #include "frontend/debug/DebugConsole.h"
 #include "support/GameTest.h"
 #include "ui/framework/Controls.h"
@@ -35,6 +36,21 @@ TEST_F(SettingsTest, ChoicesAreStoredButTheDifficultyIsFixedInADungeon) {
     EXPECT_EQ(engine::Settings::GetInt("GlobalMusicVolume"), 90);
     EXPECT_EQ(Rules::GetDifficulty(), "Easy");
     EXPECT_TRUE(Rules::IsSmallFormFactor());
+}
+
+// The choices that only change a value still go on to the scene, which has nothing to do with them.
+TEST_F(SettingsTest, OnlySomeChoicesCountAsHandled) {
+    View& settings = *ViewManager::Manager->CurrentView;
+    const std::pair<const char*, bool> inDungeon[] = {
+        {"DifficultyS", true}, {"HandednessRight", true}, {"Compass12", true}, {"ControllerOn", false},
+        {"BloodOn", false},    {"VolumeDown", true},      {"Unknown", false}};
+    for (const auto& [command, handled] : inDungeon) EXPECT_EQ(settings.OnCommand(command), handled) << command;
+    EXPECT_EQ(engine::Settings::GetInt("CompassSize"), 2);  // the last digit alone
+
+    ViewSystem::Mode = "Town";
+    EXPECT_FALSE(settings.OnCommand("DifficultyS"));
+    EXPECT_EQ(Rules::GetDifficulty(), "Savage");
+    ViewSystem::Mode = "Dungeon";
 }
 
 TEST_F(SettingsTest, EightPressesAtFullVolumeInOneVisitOpenTheConsole) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -48,7 +49,7 @@ void WarmUp(Engine& engine) {
 
 void Play(const Application& application) {
     const std::filesystem::path resources = Resources::FolderNearExecutable(application.FolderName);
-    const Speakers speakers;
+    std::optional<Speakers> speakers;
     Engine engine({.ResourceFolder = resources,
                    .SaveFolder = Files::UserDataFolder(application.FolderName),
                    .Seed = std::random_device{}()});
@@ -56,7 +57,6 @@ void Play(const Application& application) {
     WarmUp(engine);
 
     Window window(application.Title, Screen::Device().PixelWidth, Screen::Device().PixelHeight, Window::Kind::Visible);
-    if (const auto icon = Resources::Locate(application.Icon, ".png")) window.SetIcon(*icon);
     EventPump events(window);
 
     for (Pacer pacer; !engine.QuitRequested();) {
@@ -65,6 +65,11 @@ void Play(const Application& application) {
         Screen::SetDevice(window.Display());
         engine.RunFrame(seconds);
         if (!window.IsMinimised()) window.Present();
+        // What the first frame does not need waits until it is shown; the title's music starts later anyway.
+        if (!speakers) {
+            speakers.emplace();
+            if (const auto icon = Resources::Locate(application.Icon, ".png")) window.SetIcon(*icon);
+        }
     }
 }
 

@@ -131,6 +131,7 @@ engine::Object MainMenuView::TitlePicture() const { return (*this)["Title"].Elem
 
 void MainMenuView::Reveal() {
     if (std::exchange(revealed_, true)) return;
+    engine::Camera::Main().Background = TitleSky;
     SoundManager::PlayMusicNow("Into the Boggy Wastes", true);
     const engine::Object title = TitlePicture();
     ViewControl::SetAlpha(title, 1);
@@ -154,10 +155,10 @@ void MainMenuView::ChooseLine(int line) {
     if (state_ == MenuState::Main) {
         ChooseMainLine(line);
     } else if (line == BackLine) {
-        SetState(MenuState::Main);
+        SetMainState();
     } else if (state_ == MenuState::PickSlotNew) {
         Rules::currentGameSlot = line;
-        SetState(MenuState::PickDifficulty);
+        SetDifficultyState();
     } else if (state_ == MenuState::PickDifficulty) {
         ChooseDifficulty(Difficulties[line]);
     } else if (Rules::GameExists(line)) {
@@ -169,9 +170,9 @@ void MainMenuView::ChooseMainLine(int line) {
     enum MainLine : int { Continue, NewGame, Quit, Credits };
     switch (static_cast<MainLine>(line)) {
         case Continue:
-            if (Rules::AnySlotExists()) SetState(MenuState::PickSlotContinue);
+            if (Rules::AnySlotExists()) SetContinueSlotState();
             break;
-        case NewGame: SetState(MenuState::PickSlotNew); break;
+        case NewGame: SetNewSlotState(); break;
         case Quit:
             SteamManager::Quit();
             CloseCurtainsThen({});
@@ -221,7 +222,7 @@ void MainMenuView::StartNewGame(std::string_view difficulty) {
     MetricsManager::LogEvent("Navigate:NewGame");
     Rules::ResetGame();
     ClassManager::UnlockClass("Farmer");
-    Rules::SetGamestateInt(MainMenuController::DataRevision, 1);
+    Rules::SetGamestateInt(DataRevision, 1);
     const bool newPhone = Rules::IsSmallFormFactor() && !engine::Settings::Has("CompassSize");
     engine::Settings::SetInt("CompassSize", newPhone ? MediumCompass : SmallCompass);
     Rules::SetGamestateString("Difficulty", difficulty);

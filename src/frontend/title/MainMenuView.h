@@ -9,6 +9,9 @@ class MainMenuView : public View {
 public:
     enum class MenuState { Main, PickSlotNew, PickSlotContinue, PickDifficulty };
 
+    // A new game stores 1 under it; nothing reads it back.
+    static constexpr std::string_view DataRevision = "Datarev5";
+
     MenuState State() const { return state_; }
 
     void CreateControls() override;
@@ -19,6 +22,11 @@ public:
     bool AnyKeyDown() override { return true; }
     bool OnBeforeTap(Vector2 position) override;
     bool OnCommand(std::string_view command) override;
+
+    void SetMainState() { SetState(MenuState::Main); }
+    void SetNewSlotState() { SetState(MenuState::PickSlotNew); }
+    void SetContinueSlotState() { SetState(MenuState::PickSlotContinue); }
+    void SetDifficultyState() { SetState(MenuState::PickDifficulty); }
 
 private:
     engine::Object TitlePicture() const;
