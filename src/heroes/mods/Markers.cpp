@@ -1,5 +1,6 @@
 // Mods that do nothing themselves: other code asks whether the hero wears them.
 
+#include "core/Actor.h"
 #include "core/IPart.h"
 
 namespace QuillonAdventures {
