@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "core/Actor.h"
 #include "core/Rules.h"
@@ -29,37 +30,46 @@ class OpenGround {
 public:
     // `closed` is a cell to reckon without, as if something solid already stood there.
     explicit OpenGround(const Map& map, int size = 1, const Cell* closed = nullptr)
-        : map_(map), size_(size), closed_(closed), regionOf_(map.AllCells().size(), 0) {
+        : map_(map), size_(size), walkable_(map.AllCells().size()), regionOf_(map.AllCells().size(), 0) {
+        for (const Cell* cell : map.AllCells())
+            walkable_[IndexOf(cell->x, cell->y)] = cell != closed && cell->IsWalkable();
         int regions = 0;
         for (const Cell* cell : map.AllCells()) {
-            if (regionOf_[IndexOf(*cell)] != 0 || !Fits(*cell)) continue;
-            const int area = Flood(*cell, ++regions);
+            if (regionOf_[IndexOf(cell->x, cell->y)] != 0 || !Fits(cell->x, cell->y)) continue;
+            const int area = Flood(cell->x, cell->y, ++regions);
             if (area <= area_) continue;
             area_ = area;
             largest_ = regions;
         }
     }
 
-    bool Contains(const Cell& cell) const { return !map_.Rooms.empty() || regionOf_[IndexOf(cell)] == largest_; }
+    bool Contains(const Cell& cell) const {
+        return !map_.Rooms.empty() || regionOf_[IndexOf(cell.x, cell.y)] == largest_;
+    }
     int Area() const { return area_; }
 
 private:
-    int IndexOf(const Cell& cell) const { return cell.x * map_.Height + cell.y; }
+    int IndexOf(int x, int y) const { return x * map_.Height + y; }
 
-    bool Fits(const Cell& corner) const {
+    bool Fits(int x, int y) const {
+        if (x < 0 || y < 0 || x + size_ > map_.Width || y + size_ > map_.Height) return false;
         for (int i = 0; i < size_ * size_; ++i) {
-            const Cell* cell = map_.GetCell(corner.x + i / size_, corner.y + i % size_);
-            if (!cell || cell == closed_ || !cell->IsWalkable()) return false;
+            if (!walkable_[IndexOf(x + i / size_, y + i % size_)]) return false;
         }
         return true;
     }
 
-    int Flood(const Cell& start, int region) {
-        std::vector<const Cell*> found{&start};
-        regionOf_[IndexOf(start)] = region;
+    // Walks west, east, south and north. Placing a level's worth of things floods the map again and again.
+    int Flood(int x, int y, int region) {
+        constexpr std::array<Vector2i, 4> Steps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+        std::vector<Vector2i> found{{x, y}};
+        regionOf_[IndexOf(x, y)] = region;
         for (std::size_t i = 0; i < found.size(); ++i) {
-            for (const Cell* next : found[i]->GetAdjacentCells()) {
-                if (Fits(*next) && std::exchange(regionOf_[IndexOf(*next)], region) == 0) found.push_back(next);
+            for (const Vector2i step : Steps) {
+                const Vector2i next{found[i].x + step.x, found[i].y + step.y};
+                if (Fits(next.x, next.y) && std::exchange(regionOf_[IndexOf(next.x, next.y)], region) == 0) {
+                    found.push_back(next);
+                }
             }
         }
         return std::ssize(found);
@@ -67,7 +77,7 @@ private:
 
     const Map& map_;
     int size_;
-    const Cell* closed_;
+    std::vector<char> walkable_;
     std::vector<int> regionOf_;
     int largest_ = -1;
     int area_ = 0;

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-std::vector<const Collider*> colliders;
+std::vector<Collider*> colliders;  // in no order: picking sorts what it finds
 Object underMouse;
 
 Object FrontmostAt(Vector2 screenPoint) {
@@ -23,13 +23,22 @@ Object FrontmostAt(Vector2 screenPoint) {
 
 }  // namespace
 
-Collider::Collider() { colliders.push_back(this); }
+Collider::Collider() { Enlist(); }
 
-Collider::Collider(const Collider& other) : Component(other), Enabled(other.Enabled), box_(other.box_) {
-    colliders.push_back(this);
+Collider::Collider(const Collider& other) : Component(other), Enabled(other.Enabled), box_(other.box_) { Enlist(); }
+
+// A level's cells go by the thousand, so leaving the list takes the same short time wherever one stands.
+Collider::~Collider() {
+    Collider* last = colliders.back();
+    colliders[place_] = last;
+    last->place_ = place_;
+    colliders.pop_back();
 }
 
-Collider::~Collider() { std::erase(colliders, this); }
+void Collider::Enlist() {
+    place_ = colliders.size();
+    colliders.push_back(this);
+}
 
 void Collider::SetBox(Vector2 size, Vector2 center) {
     box_ = Rect::Between(center - glm::abs(size) / 2.0f, center + glm::abs(size) / 2.0f);

@@ -25,7 +25,10 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Collider>(*this); }
 
 private:
+    void Enlist();
+
     std::optional<Rect> box_;
+    std::size_t place_ = 0;  // in the list of all colliders
 };
 
 // Every active object outside UnpickableLayer whose enabled collider covers the point, frontmost first.

@@ -108,7 +108,7 @@ void World::DestroyDoomed() {
         Tell(node.Handle(), &Component::OnDestroy);
         for (Node* child : node.Children) Doom(*child);
     }
-    for (Node* node : std::exchange(doomed_, {})) Free(*node);
+    FreeTogether(std::exchange(doomed_, {}));
     DropRetired();
 }
 
@@ -121,22 +121,31 @@ void World::Clear(Sweep sweep) {
     for (Node& node : nodes_) {
         if (node.InUse && !survives(&node)) ending.push_back(&node);
     }
-    for (Node* node : ending) Free(*node);
+    for (Node* node : ending) node->Doomed = true;
+    FreeTogether(ending);
     doomed_.clear();
     DropRetired();
 }
 
-void World::Free(Node& node) {
-    for (auto& component : node.Components) Retire(std::move(component));
-    for (Node* child : node.Children) {
-        child->Parent = nullptr;
-        child->Moved();
+// The children of a doomed node are doomed too, so only the parents that stay need their lists mended, each
+// once: a level's thousands of cells leave one parent together.
+void World::FreeTogether(const std::vector<Node*>& doomed) {
+    std::vector<Node*> staying;
+    for (Node* node : doomed) {
+        if (node->Parent && !node->Parent->Doomed) staying.push_back(node->Parent);
     }
-    if (node.Parent) std::erase(node.Parent->Children, &node);
-    const std::uint32_t generation = node.Generation + 1;
-    node = Node{};
-    node.Generation = generation;
-    free_.push_back(&node);
+    std::ranges::sort(staying);
+    staying.erase(std::unique(staying.begin(), staying.end()), staying.end());
+    for (Node* parent : staying) {
+        std::erase_if(parent->Children, [](const Node* child) { return child->Doomed; });
+    }
+    for (Node* node : doomed) {
+        for (auto& component : node->Components) Retire(std::move(component));
+        const std::uint32_t generation = node->Generation + 1;
+        *node = Node{};
+        node->Generation = generation;
+        free_.push_back(node);
+    }
 }
 
 void World::DropRetired() {

@@ -51,7 +51,7 @@ private:
     static void Call(Component& component, Hook hook);
     template <class Hook>
     void CallAll(Hook hook);
-    void Free(Node& node);
+    void FreeTogether(const std::vector<Node*>& doomed);
     void DropRetired();
 
     std::deque<Node> nodes_;
