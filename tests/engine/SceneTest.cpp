@@ -121,6 +121,26 @@ TEST_F(SceneTest, PickingFindsTheFrontmostOfWhatCanBePicked) {
     EXPECT_THAT(Pick({6, 0}), testing::IsEmpty());
 }
 
+// Objects destroyed together leave the parent that stays in one sweep, and take their colliders with them.
+TEST_F(SceneTest, ChildrenDestroyedTogetherLeaveTheRestInOrder) {
+    const Object parent = Object::Create();
+    std::vector<Object> children;
+    for (int i = 0; i < 6; ++i) {
+        children.push_back(Object::Create());
+        children.back().SetParent(parent);
+        children.back().Add<Collider>().SetBox({10, 10});
+        children.back().SetPosition({0, 0, static_cast<float>(i)});
+    }
+    const Object grandchild = Object::Create();
+    grandchild.SetParent(children[1]);
+    for (const int gone : {0, 1, 4}) children[gone].Destroy();
+    Step();
+
+    EXPECT_THAT(parent.Children(), ElementsAre(children[2], children[3], children[5]));
+    EXPECT_FALSE(grandchild);
+    EXPECT_THAT(Pick({0, 0}), ElementsAre(children[2], children[3], children[5]));
+}
+
 TEST_F(SceneTest, AFlashInTheMiddleOfAnotherStillEndsInTheTrueColour) {
     const auto& sprite = Object::Create().Add<Sprite>();
     for (int flash = 0; flash < 2; ++flash) {
