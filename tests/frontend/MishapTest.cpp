@@ -76,7 +76,10 @@ TEST_F(MishapTest, ThePlayerIsToldWhenNothingCanBeSavedAndPlaysOn) {
 
 TEST_F(MishapTest, EachBrokenDataFileIsNamedWithItsEntry) {
     const Log::Recorder log;
-    const std::filesystem::path resources = engine::Resources::Folder(), broken = slot.parent_path();
+    // A copy, since the folder is changed and then put back.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const std::filesystem::path resources = engine::Resources::Folder();
+    const std::filesystem::path broken = slot.parent_path();
     std::filesystem::create_directory(broken / "Data");
     engine::Files::Write(broken / "Data/Classes.xml", R"(<classes><class Image="Nameless"/></classes>)");
     engine::Files::Write(broken / "Data/Buildings.xml", R"(<all><building ID="Inn"/><building ID="Inn"/></all>)");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -63,7 +64,7 @@ public:
 
     // Time.
     void Step(int frames = 1);
-    void Wait(float seconds) { Step(static_cast<int>(seconds / FrameSeconds + 0.5f)); }
+    void Wait(float seconds) { Step(static_cast<int>(std::lround(seconds / FrameSeconds))); }
     bool Until(const std::function<bool()>& condition, float seconds = 30);
     void Await(std::string_view what, const std::function<bool()>& condition, float seconds = 30);  // or Stall
     void AwaitView(std::string_view view, float seconds = 30);

@@ -13,6 +13,8 @@ using ColorBytes = std::array<std::uint8_t, 4>;
 
 inline ColorBytes Premultiplied(Color color) {
     const float alpha = Clamp01(color.a) * 255;
+    // Never negative, so adding a half rounds, and faster than a call for every corner of every sprite.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }

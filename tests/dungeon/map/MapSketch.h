@@ -16,6 +16,7 @@ inline Map& Sketch(const std::vector<std::string_view>& rows) {
             case '~': cell->Floor = FloorTypes::Water; break;
             case 'f': cell->AddActor("Fighter"); break;
             case 's': cell->AddActor("Statue"); break;
+            default: break;
         }
     }
     return map;
