@@ -8,7 +8,7 @@
 namespace bake {
 namespace {
 
-constexpr float MusicLevel = -21;  // dB, over the whole tune
+constexpr float MusicLevel = -25;  // dB, over the whole tune, so that it sits a few dB under the effects
 constexpr int Stereo = 2;
 
 // Adds whatever rings on after the end to the beginning, where it sounds when the tune comes round.
@@ -37,7 +37,7 @@ Resources MakeTune(const std::string& abc) {
 void AddMusic(const Kitchen& kitchen) {
     for (const auto& path : FindFiles(kitchen.Content / "music", ".abc")) {
         const std::string abc = ReadFile(path);
-        kitchen.Output.Add(path, abc, [abc] { return MakeTune(abc); });
+        kitchen.Output.Add(path, fmt::format("{} dB\n{}", MusicLevel, abc), [abc] { return MakeTune(abc); });
     }
 }
 
