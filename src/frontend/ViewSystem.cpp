@@ -110,7 +110,8 @@ NavigationGrid TabletSettingsGrid() {
             {"Flee"},
             {"", "", "", "HandednessLeft", "HandednessRight"},
             {"", "", "", "FormFactorSmall", "FormFactorLarge"},
-            {"", "", "", "ControllerOn", "ControllerOff"}};
+            {"", "", "", "ControllerOn", "ControllerOff"},
+            {"", "", "", "", "", ""}};
 }
 
 }  // namespace
@@ -119,6 +120,7 @@ void ViewSystem::CreateControls() {
     const bool phone = Rules::IsSmallFormFactor();
     AddPage(phone ? 980 : 340, phone ? 1.5f : 1);
 
+    List().ScrollSnapY = 1;
     const SettingsListBuilder add(List());
     add.Button({{130, -70}, {590, -310}}, "Keybinds", "Edit Controls");
     add.Button({{130, -490}, {590, -180}}, "Quit", "Quit");
@@ -166,8 +168,8 @@ void ViewSystem::AfterEnterView() {
 
 void ViewSystem::ViewLayout(bool) {
     if (!bActive()) return;
-    for (const std::string difficulty : {"Easy", "Hard", "Savage"}) {
-        RadioSelected("D" + difficulty, Rules::GetDifficulty() == difficulty, true);
+    for (const std::string difficulty : {"Savage", "Hard", "Easy"}) {
+        RadioSelected("D" + difficulty, Rules::GetDifficulty() == difficulty, "Difficulty");
     }
     for (const int compass : {0, 1, 2, 3, 5}) {
         RadioSelected(fmt::format("C{}", compass), engine::Settings::GetInt("CompassSize") == compass);
@@ -182,11 +184,12 @@ void ViewSystem::ViewLayout(bool) {
     RadioSelected("HandednessRight", Rules::GetHandedness() == "Right");
 }
 
-void ViewSystem::RadioSelected(std::string_view id, bool selected, bool lockedInDungeon) {
-    auto& button = List().Child<ViewGenericButton>(id);
-    const bool invisible = !selected && lockedInDungeon && InDungeon();
+void ViewSystem::RadioSelected(std::string_view ID, bool Selected, std::string_view Type) {
+    if (!List().HasChild(ID)) return;
+    auto& button = List().Child<ViewGenericButton>(ID);
+    const bool invisible = !Selected && Type == "Difficulty" && InDungeon();
     const bool pointedAt = &button == CurrentlySelected;
-    const RadioLook& look = selected    ? ChosenRadio
+    const RadioLook& look = Selected    ? ChosenRadio
                             : invisible ? InvisibleRadio
                             : pointedAt ? PointedAtRadio
                                         : RestingRadio;
@@ -197,10 +200,11 @@ void ViewSystem::RadioSelected(std::string_view id, bool selected, bool lockedIn
 
 void ViewSystem::AfterUINavigate() {
     if (CurrentlySelected && CurrentlySelected->Parent != Panel) {
+        constexpr float Lowest = -384;
+        constexpr float Highest = 300;
         constexpr float RestingDistance = 200;
-        const float y = CurrentlySelected->Position().y;
-        if (y - CurrentlySelected->Height / 2 < -Panel->Height / 2) List().Scroll(0, -RestingDistance - y);
-        if (y > 300) List().Scroll(0, RestingDistance - y);
+        if (const float y = CurrentlySelected->Position().y; y < Lowest) List().Scroll(0, -RestingDistance - y);
+        if (const float y = CurrentlySelected->Position().y; y > Highest) List().Scroll(0, RestingDistance - y);
     }
     ViewLayout(false);
 }

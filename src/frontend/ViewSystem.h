@@ -12,6 +12,10 @@ public:
     // Where it was opened from: "MainMenu", "Town", "WorldMap" or "Dungeon".
     static inline std::string Mode = "MainMenu";
 
+    bool bRecreateOnLeave = false;  // a choice made in the dungeon: its screen is rebuilt on leaving
+    bool bSkipRecreate = false;     // only while the key bindings are opened
+    int ConsoleCount = 0;           // presses of "VolumeUp" at full volume in this visit
+
     void CreateControls() override;
     void OnEnabled() override;
     void AfterEnterView() override;
@@ -24,7 +28,8 @@ public:
 private:
     static bool InDungeon() { return Mode == "Dungeon"; }
 
-    void RadioSelected(std::string_view id, bool selected, bool lockedInDungeon = false);
+    // Type "Difficulty" hides the choices not taken while in the dungeon, where they cannot change.
+    void RadioSelected(std::string_view ID, bool Selected, std::string_view Type = "");
 
     std::optional<bool> ChangeChoice(std::string_view command);
     void ChangeDungeonScreen();
@@ -33,10 +38,6 @@ private:
     void CountTowardsConsole(int volume);
     void OpenBindings();
     void AskToQuit();
-
-    bool recreateOnLeave_ = false;
-    bool skipRecreate_ = false;
-    int consoleCount_ = 0;
 };
 
 }  // namespace QuillonAdventures

@@ -88,7 +88,7 @@ std::optional<bool> ViewSystem::ChangeChoice(std::string_view command) {
     return true;
 }
 
-void ViewSystem::ChangeDungeonScreen() { recreateOnLeave_ = recreateOnLeave_ || InDungeon(); }
+void ViewSystem::ChangeDungeonScreen() { bRecreateOnLeave = bRecreateOnLeave || InDungeon(); }
 
 void ViewSystem::ChangeFormFactor(int formFactor) {
     engine::Settings::SetInt("FormFactor", formFactor);
@@ -110,13 +110,13 @@ int ViewSystem::ChangeVolume(std::string_view setting, std::string_view label, i
 
 // The way to the console on a device without a keyboard.
 void ViewSystem::CountTowardsConsole(int volume) {
-    if (volume == FullVolume && ++consoleCount_ >= PressesThatOpenTheConsole) DebugConsole::SetOpen(true);
+    if (volume == FullVolume && ++ConsoleCount >= PressesThatOpenTheConsole) DebugConsole::SetOpen(true);
 }
 
 void ViewSystem::OpenBindings() {
-    skipRecreate_ = true;
+    bSkipRecreate = true;
     Manager->SetView("Bindings");
-    skipRecreate_ = false;
+    bSkipRecreate = false;
     ChangeDungeonScreen();
 }
 
@@ -131,10 +131,12 @@ void ViewSystem::AskToQuit() {
 }
 
 void ViewSystem::LeaveView() {
-    consoleCount_ = 0;
-    if (skipRecreate_ || !std::exchange(recreateOnLeave_, false)) return;
-    (*Manager)["Dungeon"].Recreate();
-    if (Actor* hero = AdventureController::Player()) hero->GetPart<Combat>()->UpdateHearts();
+    if (bRecreateOnLeave && !bSkipRecreate) {
+        bRecreateOnLeave = false;
+        (*Manager)["Dungeon"].Recreate();
+        if (Actor* hero = AdventureController::Player()) hero->GetPart<Combat>()->UpdateHearts();
+    }
+    ConsoleCount = 0;
 }
 
 }  // namespace QuillonAdventures

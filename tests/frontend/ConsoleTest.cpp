@@ -1,10 +1,16 @@
 
+#include "core/Actor.h"
 #include "core/Rules.h"
+#include "dungeon/map/Cell.h"
+#include "dungeon/run/AdventureController.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Settings.h"
 #include "frontend/debug/DebugConsole.h"
 #include "heroes/ClassManager.h"
 #include "support/GameTest.h"
 #include "town/TownController.h"
+#include "town/quests/QuestManager.h"
+#include "ui/framework/Controls.h"
 #include "ui/framework/ViewManager.h"
 
 namespace QuillonAdventures {
@@ -14,13 +20,13 @@ class ConsoleTest : public GameTest {
 protected:
     static std::string ReplyTo(std::string_view line) {
         DebugConsole::Execute(line);
-        return DebugConsole::Instance().Messages.back().Text;
+        return DebugConsole::Instance()._messages.back().text;
     }
 
     // Refusals and failures are allowed; crashes and hangs are not.
     void TryEveryCommand() {
         Log::Recorder failures;
-        const std::vector<std::string> words = DebugConsole::Instance().Commands.Keys();
+        const std::vector<std::string> words = DebugConsole::Instance()._cmdTable.Keys();
         EXPECT_EQ(words.size(), 49u);
         for (const std::string& word : words) {
             if (word == "die" || word == "win") continue;  // they would end the scene for the others
@@ -51,8 +57,19 @@ TEST_F(ConsoleTest, EveryCommandSurvivesBadWordsInADungeon) {
     TryEveryCommand();
 }
 
-TEST_F(ConsoleTest, RepliesAndRefusals) {
-    EXPECT_EQ(ReplyTo("addresource Gold 5"), "addresource needs a loaded game");
+// A failed command logs no reply: the line it was given stays the last message.
+TEST_F(ConsoleTest, RepliesAndFailures) {
+    {
+        Log::Recorder failures;
+        for (const char* line : {"addresource Gold 5", "tutstage", "iap_buy", "sethealth 3"}) {
+            EXPECT_FALSE(DebugConsole::Execute(line)) << line;
+            EXPECT_EQ(DebugConsole::Instance()._messages.back().ToGUIString(), fmt::format(">>> {}", line));
+        }
+        EXPECT_THAT(failures.Errors, testing::SizeIs(4));
+    }
+    const std::vector<std::string> words = DebugConsole::Instance()._cmdTable.Keys();
+    EXPECT_EQ(words.front(), "loadscene");
+    EXPECT_EQ(words.back(), "/?");
     game.NewGame();
     Rules::SetResource("Gold", 0);
     EXPECT_EQ(ReplyTo("  addresource   Gold 500 "), "500 resource Gold added");
@@ -64,6 +81,67 @@ TEST_F(ConsoleTest, RepliesAndRefusals) {
     EXPECT_EQ(engine::Scene::Requested(), "");
     ReplyTo("loadscene Main Menu");
     EXPECT_EQ(engine::Scene::Requested(), "Main Menu");
+    game.Step();
+    EXPECT_EQ(ReplyTo("forceimport"), "re-imported");
+    EXPECT_EQ(engine::Scene::Requested(), "Main Menu");
+}
+
+TEST_F(ConsoleTest, MessagesShowByTheirKind) {
+    using enum DebugConsole::MessageType;
+    const std::tuple<DebugConsole::MessageType, const char*, const char*, const char*> cases[] = {
+        {NORMAL, "plain", "plain", "plain"},
+        {WARNING, "careful", "* careful", "[WARNING] careful"},
+        {ERROR, "broken", "** broken", "[ERROR] broken"},
+        {SYSTEM, " Debug Console", "#  Debug Console", "#  Debug Console"},
+        {INPUT, "sys", ">>> sys", ">>> sys"},
+        {OUTPUT, "\none\n\ntwo\n\n", "= one\n= \n= two\n", "= one\n= \n= two\n"},
+    };
+    for (const auto& [type, text, shown, copied] : cases) {
+        DebugConsole::Message message(text, type);
+        EXPECT_EQ(message.ToGUIString(), shown) << text;
+        EXPECT_EQ(message.ToString(), copied) << text;
+        EXPECT_EQ(message.color, DebugConsole::Message::DefaultColor(type));
+    }
+    DebugConsole::Clear();
+    for (int i = 0; i < 501; ++i) DebugConsole::LogFormat("line {0}", i);
+    EXPECT_EQ(DebugConsole::Instance()._messages.size(), 500u);
+    EXPECT_EQ(DebugConsole::Instance()._messages.front().text, "line 1");
+}
+
+TEST_F(ConsoleTest, HistoryGoesBackToTheNewestThenToTheLineBeingWritten) {
+    DebugConsole::History history;
+    EXPECT_EQ(history.Fetch("typed", true), "typed");
+    history.Add("a");
+    history.Add("b");
+    EXPECT_EQ(history.Fetch("typed", false), "typed");
+    EXPECT_EQ(history.Fetch("typed", true), "b");
+    EXPECT_EQ(history.Fetch("b", true), "a");
+    EXPECT_EQ(history.Fetch("a", true), "typed");
+    EXPECT_EQ(history.Fetch("typed", true), "b");
+    EXPECT_EQ(history.Fetch("b", false), "typed");
+}
+
+TEST_F(ConsoleTest, ForcingAQuestCompleteMakesItActiveOnce) {
+    game.NewGame();
+    game.EnterTown();
+    QuestManager::AddQuest("Goat1");
+    ReplyTo("completequest Goat1");
+    EXPECT_TRUE(QuestManager::CompletedQuest("Goat1"));
+    EXPECT_EQ(ReplyTo("completequest Goat1"), "completed quest Goat1");
+    EXPECT_EQ(std::ranges::count(QuestManager::CompletedQuests(), "Goat1"), 1);
+}
+
+TEST_F(ConsoleTest, WinWithNoRoomBesideTheHeroChangesNothing) {
+    game.NewGame();
+    game.EnterDungeon("Woods1_Easy");
+    const std::vector<Cell*> around = AdventureController::Player()->CurrentCell()->GetAllAdjacentCells();
+    for (Cell* cell : around) {
+        if (cell->IsEmpty()) cell->AddActor("BabySpider");
+    }
+    EXPECT_EQ(ReplyTo("win"), "Dungeon won!");
+    for (const Cell* cell : around) {
+        for (const Actor* actor : cell->Actors) EXPECT_NE(actor->Blueprint, "BossChest");
+    }
 }
 
 TEST_F(ConsoleTest, StageRebuildsTheCampaignAndKeepsTheTown) {
@@ -101,9 +179,42 @@ TEST_F(ConsoleTest, EveryButtonOfTheTownsDebugMenuWorks) {
         views.SetView("Debug");
         views.FireCommand(command);
     }
+    views.SetView("Debug");
+    views.FireCommand("Add Resources");  // "Zero Resources" came after it
     EXPECT_TRUE(Rules::WonDungeonWithEveryClass("Hills3"));
     EXPECT_GE(Rules::GetResource("Gold"), 100000);
     EXPECT_NE(TownController::Instance->FindBuilding("Forge"), nullptr);
+}
+
+// Those not taken go on to the town, which has nothing to do with them.
+TEST_F(ConsoleTest, TheTownsDebugMenuTakesSomeCommandsAndAlwaysReturnsToTheTown) {
+    game.NewGame();
+    game.EnterTown();
+    ViewManager& views = *ViewManager::Manager;
+    views.SetView("WorldMap");
+    views.SetView("Debug");
+    View& menu = *views.CurrentView;
+    const std::pair<const char*, bool> commands[] = {
+        {"Class Unlock", false}, {"Add Items", false}, {"ItemReset", false}, {"UnlockReset", false},
+        {"Advance Node", false}, {"BuildAll", false},  {"Debug", true},      {"Zero Resources", true},
+        {"Add Resources", true}, {"Back", true},       {"Unknown", false}};
+    for (const auto& [command, handled] : commands) EXPECT_EQ(menu.OnCommand(command), handled) << command;
+    EXPECT_EQ(game.ViewID(), "Town");
+}
+
+TEST_F(ConsoleTest, TheDungeonsDebugMenuCyclesTheCompassAndOffersFlightOutsideTheTutorial) {
+    game.NewGame();
+    engine::Settings::SetInt("CompassSize", 4);
+    game.EnterDungeon("Woods1_Easy");
+    ViewManager::Manager->SetView("Debug");
+    game.Step();
+    View& menu = *ViewManager::Manager->CurrentView;
+    const auto caption = [&] { return menu.Child<ViewGenericButton>("Class Unlock").Font().GetText(); };
+    EXPECT_EQ(caption(), "Compass: No UI");
+    EXPECT_TRUE(menu["Flee"].bEnabled);
+    game.Press("CompassSize");
+    EXPECT_EQ(caption(), "Compass: Medium");
+    EXPECT_EQ(engine::Settings::GetInt("CompassSize"), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <ranges>
 
 #include "Game.h"
 #include "core/Rules.h"
@@ -139,6 +140,21 @@ void Driver::PressInput(std::string_view binding) {
         }
         Step();
     }
+}
+
+void Driver::PressChord(std::string_view keys) {
+    std::vector<engine::Key> chord;
+    for (const std::string& name : engine::SplitNonEmpty(keys, '+')) {
+        const auto key = engine::KeyNamed(name);
+        if (!key) throw engine::Error("There is no key \"{}\"", name);
+        chord.push_back(*key);
+    }
+    for (const engine::Key key : chord) {
+        Input::Post(Input::KeyEvent{key, true});
+        Step();
+    }
+    for (const engine::Key key : chord | std::views::reverse) Input::Post(Input::KeyEvent{key, false});
+    Step();
 }
 
 void Driver::Perform(std::string_view action) {

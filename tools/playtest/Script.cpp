@@ -49,7 +49,11 @@ void DescribeState(const Driver& driver, Report& report) {
 
 void RunLine(Driver& driver, const ScriptLine& line) {
     const std::string& verb = line.Word(0);
-    if (verb == "key") return driver.PressInput(line.Rest());
+    if (verb == "key") {
+        const std::string keys = line.Rest();
+        return keys.find('+') != std::string::npos && !keys.starts_with("Joy") ? driver.PressChord(keys)
+                                                                               : driver.PressInput(keys);
+    }
     if (verb == "pad") return driver.PressInput(PadInputNamed(line.Rest()));
     if (verb == "tap") return driver.Tap(line.Point(1));
     if (verb == "drag") return driver.Drag(line.Point(1), line.Point(3));

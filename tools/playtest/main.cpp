@@ -9,7 +9,7 @@ namespace {
 using Command = std::function<void(Driver&, Report&)>;
 
 constexpr const char* ScriptHelp = R"(Play a file of steps, one a line:
-key NAME | pad NAME | tap X Y | drag X Y X Y | press COMMAND | wait SECONDS | until VIEW | console TEXT
+key NAME[+NAME] | pad NAME | tap X Y | drag X Y X Y | press COMMAND | wait SECONDS | until VIEW | console TEXT
 shot FILE | state | new DIFFICULTY | dungeon ID CLASS [LEVEL] | bot TURNS | town | restart
 Points are on a screen 768 high, from the bottom left.)";
 

@@ -40,7 +40,7 @@ struct ConsoleCommand {
     Reply (*Run)(Words);
 };
 
-// Empty when all is there.
+// Empty when all is there. Without it the command fails, as it would on the first thing it reached for.
 std::string_view Missing(Needs needs) {
     const AdventureController* run = AdventureController::Controller();
     const Actor* hero = run ? AdventureController::Player() : nullptr;
@@ -52,6 +52,12 @@ std::string_view Missing(Needs needs) {
         case Needs::Dungeon: return hero && run->bStarted && hero->CurrentCell() ? "" : "a running dungeon";
     }
     return {};
+}
+
+// For the commands that fail without their words, rather than tell how to use them.
+const std::string& Word(Words words, std::size_t index) {
+    if (index >= words.size()) throw engine::Error("word {} is missing", index);
+    return words[index];
 }
 
 std::string WordOr(Words words, std::size_t index, std::string_view fallback) {
@@ -76,15 +82,17 @@ Reply LoadScene(Words words) {
 }
 
 Reply ForceImport(Words) {
-    if (!Rules::CheckGameImport(true)) return "there is no older save to import";
+    Rules::CheckGameImport(true);
     engine::Scene::Load("Main Menu");
     return "re-imported";
 }
 
 Reply ForceQuestComplete(Words words) {
     const std::string& quest = words[1];
-    QuestManager::RemoveQuest(quest);
-    Rules::SetGamestateString("ActiveQuests", Rules::GetGamestateString("ActiveQuests") + "[" + quest + "]");
+    const std::string active = Rules::GetGamestateString("ActiveQuests");
+    QuestManager::RemoveQuest(quest);  // from the completed ones, and from the active ones, which are put back
+    const std::string entry = "[" + quest + "]";
+    Rules::SetGamestateString("ActiveQuests", engine::Contains(active, entry) ? active : active + entry);
     QuestManager::CompleteQuest(quest);
     if (auto* map = ViewManager::Manager->GetView<WorldmapView>()) map->EnterView();
     return "completed quest " + quest;
@@ -99,7 +107,7 @@ Reply AddCampaignQuests(Words) {
 }
 
 Reply SetStoryStage(Words words) {
-    if (words[1] == "?") return std::to_string(TownController::TutorialStage());
+    if (Word(words, 1) == "?") return std::to_string(TownController::TutorialStage());
     const int stage = engine::ParseInt(words[1]);
     if (!std::in_range<std::int16_t>(stage)) throw engine::Error("The stage {} is out of range", stage);
     TownController::NextTutorialStage(stage);
@@ -123,7 +131,7 @@ Reply ReleaseSpiders(Words) {
 Reply WinDungeon(Words) {
     const std::vector<Cell*> cells = HeroCell().GetAllAdjacentCells();
     const auto empty = std::ranges::find_if(cells, &Cell::IsEmpty);
-    if (empty == cells.end()) return "no room for the chest beside the hero";
+    if (empty == cells.end()) return "Dungeon won!";
     AdventureController::Player()->DelayInput = 2;
     DungeonRun().Views->GetView<DungeonCompleteView>()->bWon = DungeonFinishState::Won;
     (*empty)->AddActor("BossChest");
@@ -131,7 +139,7 @@ Reply WinDungeon(Words) {
 }
 
 Reply ListCommands(Words) {
-    return ":: Command List ::\n" + engine::Join(DebugConsole::Instance().Commands.Keys(), "\n") + "\n \n";
+    return ":: Command List ::\n" + engine::Join(DebugConsole::Instance()._cmdTable.Keys(), "\n") + "\n \n";
 }
 
 // In the order in which "/?" lists them.
@@ -213,9 +221,9 @@ constexpr ConsoleCommand GameCommands[] = {
     {"completequest", Needs::Town, 1, "completequest [questid]", ForceQuestComplete},
     {"ach_clear", Needs::Nothing, 0, "", [](Words) -> Reply { return "Achivements reset"; }},
     {"ach_set", Needs::Nothing, 1, "ach_set [id] [percent]", [](Words) -> Reply { return "Achivement set"; }},
-    {"iap_buy", Needs::Nothing, 2, "iap_buy [id] [amount]",
+    {"iap_buy", Needs::Nothing, 0, "",
      [](Words w) -> Reply {
-         IAPManager::Purchase(w[1], engine::ParseInt(w[2]));
+         IAPManager::Purchase(Word(w, 1), engine::ParseInt(Word(w, 2)));
          return "Bought!";
      }},
     {"forceimport", Needs::Nothing, 0, "", ForceImport},
@@ -277,7 +285,7 @@ constexpr ConsoleCommand GameCommands[] = {
          DungeonRun().Equip(KnownBlueprint(w[1]), true);
          return "equipment set";
      }},
-    {"tutstage", Needs::Town, 1, "tutstage <#|?>", SetStoryStage},
+    {"tutstage", Needs::Town, 0, "", SetStoryStage},
     {"unlockitem", Needs::Save, 1, "unlockitem [itemname]",
      [](Words w) {
          Rules::UnlockItem(KnownBlueprint(w[1]));
@@ -340,7 +348,8 @@ void RegisterConsoleCommands() {
         DebugConsole::RegisterCommand(command.Word, [&command](Words words) {
             if (words.size() <= command.Arguments) return Reply(command.Usage);
             const std::string_view missing = Missing(command.Context);
-            return missing.empty() ? command.Run(words) : fmt::format("{} needs {}", command.Word, missing);
+            if (!missing.empty()) throw engine::Error("{} needs {}", command.Word, missing);
+            return command.Run(words);
         });
     }
 }

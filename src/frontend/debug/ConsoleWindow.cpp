@@ -15,15 +15,12 @@ namespace {
 
 namespace Overlay = engine::Overlay;
 
-constexpr Rect ConsoleFrame{0, 0, 300, 350};
-constexpr Rect ConsoleTitleBar{0, 0, 268, 24};
-constexpr Rect ConsoleContent{10, 24, 280, 226};
-constexpr Rect ConsoleTabBar{10, 256, 280, 25};
-constexpr Rect ConsoleField{10, 288, 228, 24};
-constexpr Rect ConsoleEnterButton{240, 288, 50, 24};
 constexpr float ConsoleScrollBarWidth = 6;
+constexpr float ConsoleScrollBarStrip = 32;  // at the right of the content, where a finger does not scroll
 constexpr float ConsoleTextScale = 0.75f;
 constexpr float ConsolePadding = 4;
+constexpr float DensityOfScaleOne = 160;
+constexpr float LeastScaleUp = 1.1f;
 
 constexpr Color ConsoleBack{0.16f, 0.1f, 0.19f, 0.92f};
 constexpr Color ConsoleWell{0, 0, 0, 0.5f};
@@ -33,12 +30,6 @@ constexpr Color ConsoleLitKey{0.48f, 0.33f, 0.74f, 1};
 const engine::Font& ConsoleFont() { return engine::Font::Load("Fonts/FontPrefab_Titan16"); }
 
 float ConsoleLineHeight() { return ConsoleFont().LineHeight() * ConsoleTextScale; }
-
-// Dense screens get a larger window, as far as it fits.
-float ConsoleScale() {
-    const float factor = engine::Screen::Device().Dpi / 160;
-    return factor < 1.1f ? 1 : std::min(factor, engine::Screen::Height() / (ConsoleFrame.height + 10));
-}
 
 void DrawConsoleText(Rect area, std::string_view text, engine::Anchor placement, Color color = Colors::White) {
     area = {area.x + ConsolePadding, area.y, area.width - 2 * ConsolePadding, area.height};
@@ -64,12 +55,21 @@ void ConsoleWindow::Update() {
 
 void ConsoleWindow::OnOverlay() {
     if (!DebugConsole::IsOpen()) return;
-    const Overlay::Transform transform(corner_, ConsoleScale());
-    Overlay::Claim(ConsoleFrame);
-    Overlay::Fill(ConsoleFrame, ConsoleBack);
-    if (grip_) Overlay::Fill(ConsoleTitleBar, ConsoleKey);
-    DrawConsoleText(ConsoleTitleBar, "Debug Console v3.0", engine::Anchor::MiddleLeft);
-    DrawConsoleText(ConsoleTitleBar, fmt::format("fps: {:04.1f}", engine::Time::FramesPerSecond()),
+
+    // Dense screens get a larger window, as far as it fits.
+    const float factor = engine::Screen::Device().Dpi / DensityOfScaleOne;
+    _scaled = factor >= LeastScaleUp;
+    _guiScale = _scaled ? std::min(factor, engine::Screen::Height() / (_fakeWindowRect.height + 10)) : 1;
+
+    const Overlay::Transform transform(Vector2(_windowRect.x, _windowRect.y), _guiScale);
+    Overlay::Claim(_fakeWindowRect);
+    Overlay::Fill(_fakeWindowRect, ConsoleBack);
+    if (dragging) Overlay::Fill(_fakeDragRect, ConsoleKey);
+    const std::string title =
+        fmt::format("Debug Console v{}\tfps: {:04.1f}", DebugConsole::VERSION, engine::Time::FramesPerSecond());
+    const std::size_t tab = title.find('\t');
+    DrawConsoleText(_fakeDragRect, std::string_view(title).substr(0, tab), engine::Anchor::MiddleLeft);
+    DrawConsoleText({0, 0, _fakeWindowRect.width, _fakeDragRect.height}, std::string_view(title).substr(tab + 1),
                     engine::Anchor::MiddleRight);
     RefreshLines();
     DrawLines();
@@ -77,44 +77,55 @@ void ConsoleWindow::OnOverlay() {
     FollowDrag();
 }
 
+Vector2& ConsoleWindow::ScrollPos() {
+    return toolbarIndex == 0 ? _logScrollPos : toolbarIndex == 1 ? _rawLogScrollPos : _watchVarsScrollPos;
+}
+
 void ConsoleWindow::FollowDrag() {
     if (!engine::Input::MouseHeld(engine::Input::LeftButton)) {
-        grip_.reset();
-    } else if (grip_) {
-        corner_ += (Overlay::Pointer() - *grip_) * ConsoleScale();
-    } else if (engine::Input::MouseDown(engine::Input::LeftButton) && Overlay::Hovered(ConsoleTitleBar)) {
+        dragging = false;
+    } else if (dragging) {
+        const Vector2 moved = (Overlay::Pointer() - grip_) * _guiScale;
+        _windowRect.x += moved.x;
+        _windowRect.y += moved.y;
+    } else if (engine::Input::MouseDown(engine::Input::LeftButton) && Overlay::Hovered(_fakeDragRect)) {
+        dragging = true;
         grip_ = Overlay::Pointer();
     }
 }
 
 void ConsoleWindow::RefreshLines() {
-    if (std::exchange(console_.Dirty, false)) {
-        scroll_[LogTab] = scroll_[CopyTab] = std::numeric_limits<float>::max();
+    if (std::exchange(console_.dirty, false)) {
+        _logScrollPos.y = _rawLogScrollPos.y = 50000;
         linesStale_ = true;
     }
-    if (!std::exchange(linesStale_, false) && tab_ != WatchTab) return;
+    if (!std::exchange(linesStale_, false) && toolbarIndex != 2) return;
     lines_.clear();
-    if (tab_ == LogTab) {
-        for (const DebugConsole::Message& message : console_.Messages) AddWrapped(message.ToGUIString(), message.Color);
-    } else if (tab_ == CopyTab) {
+    if (toolbarIndex == 0) {
+        for (DebugConsole::Message& message : console_._messages) AddWrapped(message.ToGUIString(), message.color);
+    } else if (toolbarIndex == 1) {
         AddWrapped(console_.GetDisplayString(), Colors::White);
     } else {
-        for (const auto& [name, value] : console_.WatchVars) AddWrapped(name + ": " + value(), Colors::White);
+        for (const auto& [name, watched] : console_._watchVarTable) {
+            AddWrapped(fmt::format("{}:", name), Colors::White, watched.Value ? watched.Value() : "<null>");
+        }
     }
 }
 
 // Breaks anywhere, since paths and ids are longer than a line.
-void ConsoleWindow::AddWrapped(const std::string& text, Color color) {
-    const float limit = (ConsoleContent.width - ConsoleScrollBarWidth - 2 * ConsolePadding) / ConsoleTextScale;
+void ConsoleWindow::AddWrapped(const std::string& text, Color color, std::string value) {
     const engine::Font& font = ConsoleFont();
-    lines_.push_back({{}, color});
+    const float valueWidth = font.LineWidth(value) + 2 * ConsolePadding / ConsoleTextScale;
+    const float limit = (scrollRect.width - ConsoleScrollBarWidth - 2 * ConsolePadding) / ConsoleTextScale -
+                        (value.empty() ? 0 : valueWidth);
+    lines_.push_back({{}, color, std::move(value)});
     int width = 0;
     for (std::string_view rest = text; !rest.empty();) {
         const std::string_view before = rest;
         const char32_t character = engine::TakeCodePoint(rest);
         const bool lineFeed = character == '\n';
         if (lineFeed ? !rest.empty() : width + font.Advance(character) > limit) {
-            lines_.push_back({{}, color});
+            lines_.push_back({{}, color, {}});
             width = 0;
         }
         if (lineFeed) continue;
@@ -125,55 +136,58 @@ void ConsoleWindow::AddWrapped(const std::string& text, Color color) {
 
 void ConsoleWindow::DrawLines() {
     const float lineHeight = ConsoleLineHeight();
-    const float height = std::max(lineHeight * lines_.size(), ConsoleContent.height);
-    float& scroll = scroll_[tab_];
+    innerHeight = std::max(lineHeight * lines_.size(), scrollRect.height);
+    float& scroll = ScrollPos().y;
 
     // A finger held above or below the middle scrolls that way, the faster the further out.
-    if (Overlay::PressBeganIn(ConsoleContent)) scroll += (Overlay::Pointer().y - ConsoleContent.Center().y) / 4;
-    if (Overlay::Hovered(ConsoleContent)) scroll -= engine::Input::Wheel() * 3 * lineHeight;
-    scroll = std::clamp(scroll, 0.0f, height - ConsoleContent.height);
+    const Rect fingerArea{scrollRect.x, scrollRect.y, scrollRect.width - ConsoleScrollBarStrip, scrollRect.height};
+    if (Overlay::PressBeganIn(fingerArea)) scroll += Overlay::Pointer().y - scrollRect.Center().y;
+    if (Overlay::Hovered(scrollRect)) scroll -= engine::Input::Wheel() * 3 * lineHeight;
+    scroll = std::clamp(scroll, 0.0f, innerHeight - scrollRect.height);
 
-    const Overlay::Clip clip(ConsoleContent);
-    Overlay::Fill(ConsoleContent, ConsoleWell);
+    const Overlay::Clip clip(scrollRect);
+    Overlay::Fill(scrollRect, ConsoleWell);
     for (auto i = static_cast<std::size_t>(scroll / lineHeight); i < lines_.size(); ++i) {
-        const Rect row{ConsoleContent.x, ConsoleContent.y + i * lineHeight - scroll, ConsoleContent.width, lineHeight};
-        if (row.y > ConsoleContent.Max().y) break;
+        const Rect row{scrollRect.x, scrollRect.y + i * lineHeight - scroll, scrollRect.width - ConsoleScrollBarWidth,
+                       lineHeight};
+        if (row.y > scrollRect.Max().y) break;
         DrawConsoleText(row, lines_[i].Text, engine::Anchor::TopLeft, lines_[i].Color);
+        if (!lines_[i].Value.empty()) DrawConsoleText(row, lines_[i].Value, engine::Anchor::TopRight);
     }
-    const float shown = ConsoleContent.height / height;
-    Overlay::Fill({ConsoleContent.Max().x - ConsoleScrollBarWidth, ConsoleContent.y + scroll * shown,
-                   ConsoleScrollBarWidth, ConsoleContent.height * shown},
+    const float shown = scrollRect.height / innerHeight;
+    Overlay::Fill({scrollRect.Max().x - ConsoleScrollBarWidth, scrollRect.y + scroll * shown, ConsoleScrollBarWidth,
+                   scrollRect.height * shown},
                   ConsoleLitKey);
 }
 
 void ConsoleWindow::DrawBottomControls() {
     using engine::Key;
     using engine::Input::KeyDown;
-    constexpr std::array<std::string_view, TabCount> Captions{"Log", "Copy Log", "Watch Vars"};
-    const float tabWidth = ConsoleTabBar.width / Captions.size();
-    for (int tab = 0; tab < TabCount; ++tab) {
-        const Rect area{ConsoleTabBar.x + tab * tabWidth, ConsoleTabBar.y, tabWidth - 2, ConsoleTabBar.height};
-        if (!ConsoleButton(area, Captions[tab], tab == tab_)) continue;
-        tab_ = tab;
+    const float tabWidth = toolbarRect.width / tabs.size();
+    for (int tab = 0; tab < std::ssize(tabs); ++tab) {
+        const Rect area{toolbarRect.x + tab * tabWidth, toolbarRect.y, tabWidth - 2, toolbarRect.height};
+        if (!ConsoleButton(area, tabs[tab], tab == toolbarIndex)) continue;
+        toolbarIndex = tab;
         linesStale_ = true;
-        if (tab == CopyTab) engine::Input::CopyToClipboard(console_.GetDisplayString());
+        // The copy can be pasted elsewhere, in place of a text area to select it in.
+        if (tab == 1) engine::Input::CopyToClipboard(console_.GetDisplayString());
     }
 
-    Overlay::EditText(input_);
-    if (KeyDown(Key::UpArrow)) input_ = console_.InputHistory.Fetch(input_, true);
-    if (KeyDown(Key::DownArrow)) input_ = console_.InputHistory.Fetch(input_, false);
-    if (ConsoleButton(ConsoleEnterButton, "Enter", false) || KeyDown(Key::Return)) Submit();
+    Overlay::EditText(_inputString);
+    if (KeyDown(Key::UpArrow)) _inputString = console_._history.Fetch(_inputString, true);
+    if (KeyDown(Key::DownArrow)) _inputString = console_._history.Fetch(_inputString, false);
+    if (ConsoleButton(enterRect, "Enter", false) || KeyDown(Key::Return)) Submit();
 
-    const Overlay::Clip clip(ConsoleField);
-    const std::string shown = input_ + "_";
-    const bool fits = ConsoleFont().LineWidth(shown) * ConsoleTextScale < ConsoleField.width - 2 * ConsolePadding;
-    Overlay::Fill(ConsoleField, ConsoleWell);
-    DrawConsoleText(ConsoleField, shown, fits ? engine::Anchor::MiddleLeft : engine::Anchor::MiddleRight);
+    const Overlay::Clip clip(inputRect);
+    const std::string shown = _inputString + "_";
+    const bool fits = ConsoleFont().LineWidth(shown) * ConsoleTextScale < inputRect.width - 2 * ConsolePadding;
+    Overlay::Fill(inputRect, ConsoleWell);
+    DrawConsoleText(inputRect, shown, fits ? engine::Anchor::MiddleLeft : engine::Anchor::MiddleRight);
 }
 
 // A line that fails stays in the field, to be corrected.
 void ConsoleWindow::Submit() {
-    if (DebugConsole::Execute(input_)) input_.clear();
+    if (DebugConsole::Execute(_inputString)) _inputString.clear();
 }
 
 }  // namespace QuillonAdventures

@@ -8,56 +8,48 @@ namespace QuillonAdventures {
 
 namespace {
 
-Color DefaultMessageColor(DebugConsole::MessageType type) {
-    using enum DebugConsole::MessageType;
-    switch (type) {
-        case Normal: break;
-        case Warning: return Colors::Yellow;
-        case Error: return Colors::Red;
-        case System:
-        case Input: return Colors::Green;
-        case Output: return Colors::Cyan;
-    }
-    return Colors::White;
-}
-
 std::string MarkAsOutput(std::string_view text) {
     while (text.starts_with('\n')) text.remove_prefix(1);
     while (text.ends_with('\n')) text.remove_suffix(1);
-    return "= " + engine::ReplaceAll(text, "\n", "\n= ") + "\n";
+    std::string marked;
+    for (const std::string& line : engine::Split(text, '\n')) marked += fmt::format("= {}\n", line);
+    return marked;
 }
 
 }  // namespace
 
-std::string DebugConsole::Message::ToGUIString() const {
-    switch (Type) {
-        case MessageType::Normal: break;
-        case MessageType::Warning: return "* " + Text;
-        case MessageType::Error: return "** " + Text;
-        case MessageType::System: return "# " + Text;
-        case MessageType::Input: return ">>> " + Text;
-        case MessageType::Output: return MarkAsOutput(Text);
+const std::string& DebugConsole::Message::ToGUIString() {
+    if (!formatted.empty()) return formatted;
+    switch (type) {
+        case MessageType::NORMAL: formatted = text; break;
+        case MessageType::WARNING: formatted = fmt::format("* {}", text); break;
+        case MessageType::ERROR: formatted = fmt::format("** {}", text); break;
+        case MessageType::SYSTEM: formatted = fmt::format("# {}", text); break;
+        case MessageType::INPUT: formatted = fmt::format(">>> {}", text); break;
+        case MessageType::OUTPUT: formatted = MarkAsOutput(text); break;
     }
-    return Text;
+    return formatted;
 }
 
-std::string DebugConsole::Message::ToString() const {
-    if (Type == MessageType::Warning) return "[WARNING] " + Text;
-    if (Type == MessageType::Error) return "[ERROR] " + Text;
+std::string DebugConsole::Message::ToString() {
+    if (type == MessageType::WARNING) return fmt::format("[WARNING] {}", text);
+    if (type == MessageType::ERROR) return fmt::format("[ERROR] {}", text);
     return ToGUIString();
 }
 
-void DebugConsole::History::Add(std::string line) {
-    lines_.push_back(std::move(line));
-    stepsBack_ = 0;
+void DebugConsole::History::Add(std::string item) {
+    history.push_back(std::move(item));
+    index = 0;
 }
 
-std::string DebugConsole::History::Fetch(const std::string& current, bool older) {
-    if (stepsBack_ == 0) unfinished_ = current;
-    stepsBack_ += older ? 1 : -1;
-    if (stepsBack_ >= 1 && stepsBack_ <= std::ssize(lines_)) return lines_[lines_.size() - stepsBack_];
-    stepsBack_ = 0;
-    return unfinished_;
+std::string DebugConsole::History::Fetch(const std::string& text, bool next) {
+    if (index == 0) current = text;
+    if (history.empty()) return text;
+    index += next ? -1 : 1;
+    const int count = static_cast<int>(history.size());
+    if (-count <= index && index <= -1) return history[count + index];
+    index = 0;
+    return current;
 }
 
 DebugConsole& DebugConsole::Instance() {
@@ -65,65 +57,102 @@ DebugConsole& DebugConsole::Instance() {
     if (!instance.Get()) {
         instance = Make<DebugConsole>();
         engine::Object::Create("__Debug Console__").Add<ConsoleWindow>(*instance);
-        Log(" Debug Console", MessageType::System);
-        Log(" type '/?' for available commands.", MessageType::System);
-        Log("");
-        RegisterConsoleCommands();
+        instance->SetUp();
     }
     return *instance;
 }
 
-bool DebugConsole::IsOpen() { return Instance().open_; }
+void DebugConsole::SetUp() {
+    Message::DefaultColors = {defaultColor, warningColor, errorColor, systemColor, inputColor, outputColor};
+    Log(" Debug Console", MessageType::SYSTEM);
+    Log(" type '/?' for available commands.", MessageType::SYSTEM);
+    Log("");
+    RegisterConsoleCommands();
+}
+
+bool DebugConsole::IsOpen() { return Instance()._isOpen; }
 
 void DebugConsole::SetOpen(bool open) {
-    Instance().open_ = open;
+    Instance()._isOpen = open;
     AdventureController::ClickMode.clear();
 }
 
-void DebugConsole::Log(std::string_view text, MessageType type, std::optional<Color> color) {
-    DebugConsole& console = Instance();
-    console.Messages.push_back({std::string(text), type, color.value_or(DefaultMessageColor(type))});
-    if (console.Messages.size() > MaxLines) console.Messages.pop_front();
-    console.Dirty = true;
+std::string_view DebugConsole::Log(std::string_view text, MessageType type) {
+    Instance().LogMessage({text, type});
+    return text;
 }
 
-void DebugConsole::Clear() {
-    Instance().Messages.clear();
-    Instance().Dirty = true;
+std::string_view DebugConsole::Log(std::string_view text, Color color) {
+    Instance().LogMessage({text, color});
+    return text;
 }
 
-bool DebugConsole::Execute(std::string_view typed) {
-    const std::string line = engine::Trim(typed);
+std::string_view DebugConsole::Log(std::string_view text, MessageType type, Color color) {
+    Instance().LogMessage({text, type, color});
+    return text;
+}
+
+// The oldest message goes as the newest comes, not at the next drawing: a run without a window draws nothing.
+void DebugConsole::LogMessage(Message message) {
+    _messages.push_back(std::move(message));
+    while (std::ssize(_messages) > maxLinesForDisplay) _messages.pop_front();
+    dirty = true;
+}
+
+void DebugConsole::Clear() { Instance().ClearLog(); }
+
+void DebugConsole::ClearLog() {
+    _messages.clear();
+    dirty = true;
+}
+
+bool DebugConsole::Execute(std::string_view line) { return Instance().EvalInputString(line); }
+
+bool DebugConsole::EvalInputString(std::string_view inputString) {
+    const std::string line = engine::Trim(inputString);
     if (line.empty()) {
         SetOpen(false);
         return true;
     }
-    Instance().InputHistory.Add(line);
-    Log(line, MessageType::Input);
+    _history.Add(line);
+    Log(line, MessageType::INPUT);
 
     const Words words = engine::SplitNonEmpty(line, ' ');
-    const DebugCommand command = Instance().Commands.Get(words.front());
+    const DebugCommand command = _cmdTable.Get(words.front());
     return engine::Guarded(fmt::format("The console command \"{}\" failed: ", line), [&] {
-        Log(command ? command(words) : fmt::format("*** Unknown Command: {} ***", words.front()), MessageType::Output);
+        Log(command ? command(words) : fmt::format("*** Unknown Command: {} ***", words.front()), MessageType::OUTPUT);
     });
 }
 
 void DebugConsole::RegisterCommand(std::string_view word, DebugCommand command) {
-    Instance().Commands[engine::ToLower(word)] = std::move(command);
+    Instance().RegisterCommandCallback(word, std::move(command));
 }
 
-void DebugConsole::UnRegisterCommand(std::string_view word) { Instance().Commands.Remove(engine::ToLower(word)); }
+void DebugConsole::UnRegisterCommand(std::string_view word) { Instance().UnRegisterCommandCallback(word); }
 
-void DebugConsole::RegisterWatchVar(std::string_view name, WatchVar value) {
-    Instance().WatchVars[name] = std::move(value);
+void DebugConsole::RegisterCommandCallback(std::string_view word, DebugCommand command) {
+    _cmdTable[engine::ToLower(word)] = std::move(command);
 }
 
-void DebugConsole::UnRegisterWatchVar(std::string_view name) { Instance().WatchVars.Remove(name); }
+void DebugConsole::UnRegisterCommandCallback(std::string_view word) { _cmdTable.Remove(engine::ToLower(word)); }
 
-std::string DebugConsole::GetDisplayString() const {
+void DebugConsole::RegisterWatchVar(WatchVarBase watched) { Instance().AddWatchVarToTable(std::move(watched)); }
+
+void DebugConsole::UnRegisterWatchVar(std::string_view name) { Instance().RemoveWatchVarFromTable(name); }
+
+void DebugConsole::AddWatchVarToTable(WatchVarBase watched) {
+    const std::string name = watched.Name;
+    _watchVarTable[name] = std::move(watched);
+}
+
+void DebugConsole::RemoveWatchVarFromTable(std::string_view name) { _watchVarTable.Remove(name); }
+
+std::string DebugConsole::BuildDisplayString() {
     std::string text;
-    for (const Message& message : Messages) text += message.ToString() + "\n";
+    for (Message& message : _messages) text += message.ToString() + "\n";
     return text;
 }
+
+std::string DebugConsole::GetDisplayString() { return BuildDisplayString(); }
 
 }  // namespace QuillonAdventures

@@ -73,7 +73,7 @@ std::string UnlockClasses() {
     for (const auto& [classID, heroClass] : ClassManager::Class) {
         ClassManager::UnlockClass(classID);
         for (const auto& [id, ability] : heroClass.Abilities) {
-            if (ability.Parent.empty()) ClassManager::SetAbility(ability.ID);
+            if (ability.Parent.empty()) Rules::SetGamestateInt(ability.ID, 1);
         }
     }
     return "All Classes and Powers unlocked!";
@@ -99,9 +99,11 @@ std::string BuildOnEveryPlot() {
     for (Actor* plot : town.Map->BuildingsByID.Values()) {
         const PlotSlot* slot = plot->GetPart<PlotSlot>();
         if (!slot) continue;
+        const std::string blueprint = slot->Building;
         const Cell& cell = *plot->CurrentCell();
+        const int x = cell.x, y = cell.y;
         plot->Destroy();
-        const std::string id = town.BuildBuilding(slot->Building, cell.x, cell.y, false, false);
+        const std::string id = town.BuildBuilding(blueprint, x, y, false, false);
         Rules::SetBuildingConstructionEnd(id, Ticks::Now());
         Rules::FinishBuildingConstruction(id, true);
     }
@@ -110,28 +112,30 @@ std::string BuildOnEveryPlot() {
 
 struct TownCheat {
     std::string_view Caption;
+    Vector2 At;
     std::string_view Command;
     std::string (*Run)();
+    bool Handled;  // else the command goes on to the controls and the town, which have nothing to do with it
 };
 
-// As they stand on the screen, in rows of three.
-constexpr TownCheat TownCheats[] = {
-    {"Dungeon Unlock", "Dungeon Unlock", [] { return WinOnEasy({"Farmer"}, "Unlocked dungeons!"); }},
-    {"Debug", "Debug", ToggleConsole},
-    {"Item Reset", "ItemReset", ForgetItems},
-    {"Add Items", "Add Items", AddManyItems},
-    {"Zero Resources", "Zero Resources", ZeroResources},
-    {"Win All Normal", "WinAllNormal", [] { return WinOnEasy(ClassManager::Class.Keys(), "Won everything on easy!"); }},
-    {"Class Unlock", "Class Unlock", UnlockClasses},
-    {"Add Resources", "Add Resources", AddManyResources},
-    {"Skill Reset", "UnlockReset", LockWonAbilities},
-    {"Advance Node", "Advance Node", AdvanceNode},
-    {"Return to Game", "Back",
-     [] {
-         ViewManager::Manager->SetView("Town");
-         return std::string();
-     }},
-    {"Build All", "BuildAll", BuildOnEveryPlot},
+// Three columns of four rows.
+const TownCheat TownCheats[] = {
+    {"Add Resources", {0, 0}, "Add Resources", AddManyResources, true},
+    {"Return to Game", {0, -140}, "Back", [] { return std::string(); }, true},
+    {"Zero Resources", {0, 140}, "Zero Resources", ZeroResources, true},
+    {"Debug", {0, 280}, "Debug", ToggleConsole, true},
+    {"Class Unlock", {-350, 0}, "Class Unlock", UnlockClasses, false},
+    {"Dungeon Unlock", {-350, 280}, "Dungeon Unlock", [] { return WinOnEasy({"Farmer"}, "Unlocked dungeons!"); }, true},
+    {"Add Items", {-350, 140}, "Add Items", AddManyItems, false},
+    {"Advance Node", {-350, -140}, "Advance Node", AdvanceNode, false},
+    {"Build All", {350, -140}, "BuildAll", BuildOnEveryPlot, false},
+    {"Item Reset", {350, 280}, "ItemReset", ForgetItems, false},
+    {"Skill Reset", {350, 0}, "UnlockReset", LockWonAbilities, false},
+    {"Win All Normal",
+     {350, 140},
+     "WinAllNormal",
+     [] { return WinOnEasy(ClassManager::Class.Keys(), "Won everything on easy!"); },
+     true},
 };
 
 constexpr std::array<std::string_view, 6> CompassNames{"Medium", "Large", "Small", "PC Layout", "No UI", "Swipe"};
@@ -141,20 +145,18 @@ constexpr int SwipeCompass = 5;
 
 void ViewTownDebug::CreateControls() {
     Add<ViewBackground>("Background", "TownUIAtlas1,BackDark");
-    int index = 0;
     for (const TownCheat& cheat : TownCheats) {
-        const Vector3 offset(350 * (index % 3 - 1), 280 - 140 * (index / 3), 0);
-        Add<ViewGenericButton>(cheat.Command, cheat.Caption, 300, 100, MidCenter, offset,
+        Add<ViewGenericButton>(cheat.Command, cheat.Caption, 300, 100, MidCenter, Vector3(cheat.At, 0),
                                fmt::format("Command-{}", cheat.Command));
-        ++index;
     }
 }
 
 bool ViewTownDebug::OnCommand(std::string_view command) {
     const auto cheat = std::ranges::find(TownCheats, command, &TownCheat::Command);
     if (cheat == std::end(TownCheats)) return false;
+    if (command == "Back") Manager->SetView("Town");
     if (const std::string report = cheat->Run(); !report.empty()) Manager->ShowDialog(report, "Debug Command");
-    return true;
+    return cheat->Handled;
 }
 
 void ViewAdventureDebug::CreateControls() {
@@ -169,7 +171,8 @@ void ViewAdventureDebug::CreateControls() {
 }
 
 void ViewAdventureDebug::OnEnabled() {
-    if (AdventureController::CurrentDungeon() == AdventureController::TutorialDungeon) (*this)["Flee"].Disable();
+    ViewControl& flee = (*this)["Flee"];
+    AdventureController::CurrentDungeon() == AdventureController::TutorialDungeon ? flee.Disable() : flee.Enable();
 }
 
 void ViewAdventureDebug::ViewLayout(bool) {

@@ -87,7 +87,9 @@ std::vector<std::string> ClassesAtStage(int stage) {
 void UnlockSomeOf(const std::vector<std::string>& tables, int count) {
     std::vector<std::string> items;
     for (const std::string& name : tables) {
-        if (const EncounterInfo* table = EncounterManager::Find(name)) table->GetEachUniqueObject(items);
+        const EncounterInfo* table = EncounterManager::Find(name);
+        if (!table) throw engine::Error("There is no encounter table {}", name);
+        table->GetEachUniqueObject(items);
     }
     Rules::Shuffle(items);
     items.resize(std::min<std::size_t>(items.size(), count));
