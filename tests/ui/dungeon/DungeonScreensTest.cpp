@@ -1,6 +1,7 @@
 #include "dungeon/run/RunTest.h"
 #include "engine/input/Bindings.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
 #include "heroes/BaseAdventuringClass.h"
@@ -43,6 +44,31 @@ TEST_F(DungeonScreensTest, TheCompassMovesTheHeroInEitherHandAndEverySize) {
         }
     }
     EXPECT_EQ(Dungeon().DungeonView().Child<ViewLabel>("LevelTicker").Text(), "lvl 1");
+}
+
+TEST_F(DungeonScreensTest, ASwipeMovesTheHeroUnlessItBeganOnAButton) {
+    engine::Settings::SetInt("CompassSize", ViewDungeon::SwipeLayout);
+    Dungeon().DungeonView().Recreate();
+    Dungeon().Views->SetView("Dungeon");
+    game.Step(2);
+    const Vector2 middle = Vector2(engine::Screen::Width(), engine::Screen::Height()) / 2.0f;
+    const Vector2 swipeEast{200, 0};
+
+    const Cell* east = Hero().CurrentCell()->GetCellFromDirection("E");
+    game.Drag(middle, middle + swipeEast);
+    AwaitHeroTurn();
+    EXPECT_EQ(Hero().CurrentCell(), east);
+
+    const Cell* here = Hero().CurrentCell();
+    for (const char* button : {"Ability_MeleeAttack", "Minimap"}) {
+        const Vector2 start = *game.FindControl(button);
+        game.Drag(start, start + swipeEast);
+        game.Step(30);
+        EXPECT_EQ(Hero().CurrentCell(), here) << button;
+        game.PressKey(engine::Key::Escape);
+        Dungeon().Views->SetView("Dungeon");
+    }
+    engine::Settings::SetInt("CompassSize", ViewDungeon::MediumLayout);
 }
 
 TEST_F(DungeonScreensTest, LookingTellsOfTheFighterAndHoldsTheHeroStill) {
