@@ -21,7 +21,7 @@ void Doorway(Actor& actor);
 void FloatingBannerText(std::string_view text, Color top = Colors::White, Color bottom = Colors::White);
 void NoteText(std::string_view text);
 void SplashText(std::string_view text, float duration);
-void SweepText(std::string_view text, float duration);
+void SweepText(std::string_view text, float duration, float scale = 1);  // a band across the screen, with a glint
 // Takes down what the four above still show.
 void DismissScreenTexts();
 

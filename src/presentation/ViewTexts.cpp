@@ -80,8 +80,8 @@ void SplashText(std::string_view text, float duration) {
     Temporary::Add(Dismissible(splash), duration);
 }
 
-void SweepText(std::string_view text, float duration) {
-    constexpr float height = -250;
+void SweepText(std::string_view text, float duration, float scale) {
+    const float height = -250 / scale;
     constexpr float width = 4000;
     constexpr float seconds = 3;
 
@@ -89,10 +89,12 @@ void SweepText(std::string_view text, float duration) {
     const engine::Object caption = Write(AssetManager::MediumFontInstance(), text, OnScreen({0, height, 1})).Owner();
     const engine::Object band = ScreenSprite("AdventureUIAtlas1,Flashbg", {0, height, 5});
     const engine::Object glint = ScreenSprite("AdventureUIAtlas1,Flashsweep", {-width / 2, height, 2});
-    band.Require<engine::Sprite>().SetWidth(width);
+    band.Require<engine::Sprite>().SetWidth(width / scale);
+    for (const engine::Object piece : {caption, band, glint}) piece.SetLocalScale({scale, scale, 1});
 
+    // A larger sweep lingers as much longer.
     engine::Tween::MoveBy(glint, {width, 0, 0}, seconds);
-    for (const engine::Object fading : {caption, band}) engine::Tween::FadeTo(fading, 0, seconds);
+    for (const engine::Object fading : {caption, band}) engine::Tween::FadeTo(fading, 0, seconds * scale);
     for (const engine::Object piece : {caption, band, glint}) Temporary::Add(Dismissible(piece), duration);
 }
 

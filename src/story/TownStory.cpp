@@ -148,8 +148,8 @@ void RollCredits() {
 }
 
 void ShowTheEnd() {
-    constexpr float SecondsToCredits = 12;
-    ViewEffects::FloatingBannerText("The End");
+    constexpr float SecondsToCredits = 12, TitleScale = 2;
+    ViewEffects::SweepText("The End", SecondsToCredits, TitleScale);
     TownController::NextTutorialStage();
     Views().CurrentView->After(SecondsToCredits, RollCredits);
 }

@@ -174,7 +174,8 @@ void DungeonInput::OnGesturePinchMove(Vector2, Vector2, float delta) {
 }
 
 void DungeonInput::OnGestureSwipe(Vector2, engine::SwipeDirection direction, float) {
-    if (!IsSwipeLayout() || !Run_.IsShowing("Dungeon")) return;
+    // A swipe that began on a button has pressed that button instead.
+    if (!IsSwipeLayout() || !Run_.IsShowing("Dungeon") || Run_.Views->FingerDownTaken()) return;
     switch (direction) {
         case engine::SwipeDirection::Right: return Run_.Views->FireCommand("CommandMoveE");
         case engine::SwipeDirection::Left: return Run_.Views->FireCommand("CommandMoveW");

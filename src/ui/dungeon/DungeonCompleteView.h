@@ -22,7 +22,8 @@ public:
 
 private:
     void RecordOutcome() const;
-    void AddHeader(ViewPanel& list) const;
+    void AddHeader();
+    void AddShelf(const std::string& id, ViewControlAnchor left, ViewControlAnchor middle, ViewControlAnchor right);
     void AddRewardTiles(ViewPanel& list) const;
     void AddFooter();
     ViewPanel& List() const { return Child<ViewPanel>("TilePanel"); }

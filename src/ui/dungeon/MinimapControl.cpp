@@ -1,5 +1,7 @@
 #include "ui/dungeon/MinimapControl.h"
 
+#include <algorithm>
+
 #include "core/Actor.h"
 #include "dungeon/map/Cell.h"
 #include "dungeon/map/Map.h"
@@ -43,12 +45,38 @@ Color MinimapControl::ColorOf(const Cell* cell) {
     return cell->Wall == WallTypes::Open ? GroundDot : WallDot;
 }
 
+MinimapControl::Window MinimapControl::WindowOn(const Map& map) {
+    int left = map.Width, bottom = map.Height, right = -1, top = -1;
+    for (int x = 0; x < map.Width; ++x) {
+        for (int y = 0; y < map.Height; ++y) {
+            if (map.GetCell(x, y)->Wall == WallTypes::Solid) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+    }
+    if (right < 0) return {};
+    const int width = right - left + 3, height = top - bottom + 3;
+    const int side = std::min(std::max(width, height), static_cast<int>(CellsAcross));
+    return {left - 1 - (side - width) / 2, bottom - 1 - (side - height) / 2, side};
+}
+
 void MinimapControl::UpdateMap() {
     const Map* map = AdventureController::CurrentMap_();
     if (!map) return;
-    for (int x = 0; x < CellsAcross; ++x) {
-        for (int y = 0; y < CellsAcross; ++y) mapTexture_->SetPixel(x, y, ColorOf(map->GetCell(x, y)));
+    const Window window = WindowOn(*map);
+    mapTexture_->Fill(UnexploredDot);
+    for (int x = 0; x < window.Side; ++x) {
+        for (int y = 0; y < window.Side; ++y)
+            mapTexture_->SetPixel(x, y, ColorOf(map->GetCell(window.X + x, window.Y + y)));
     }
+    if (window.Side == shownSide_) return;
+    // Only the painted corner of the canvas is stretched over the frame.
+    shownSide_ = window.Side;
+    const float part = static_cast<float>(window.Side) / CellsAcross;
+    engine::MeshData& quad = Element("MapMesh").Require<engine::Mesh>().Edit();
+    quad.Coords = {{0, 0}, {part, 0}, {0, part}, {part, part}};
 }
 
 bool MinimapControl::OnCommand(std::string_view command) {

@@ -82,6 +82,7 @@ public:
     void LateUpdate();
     bool AnyKeyDown();
     bool OnFingerDown(int finger, Vector2 position);
+    bool FingerDownTaken() const { return fingerDownTaken_; }  // the last finger down pressed a control
     bool OnFingerUp(int finger, Vector2 position, float secondsHeld);
     bool OnTap(Vector2 position);
     bool OnSwipe(Vector2 /*start*/, engine::SwipeDirection, float /*velocity*/) { return true; }
@@ -106,6 +107,7 @@ private:
     engine::Action onLeaveView_;
     engine::Action onLeaveViewAfterSwitched_;
     Vector2 screenSize_;
+    bool fingerDownTaken_ = false;
 };
 
 }  // namespace QuillonAdventures

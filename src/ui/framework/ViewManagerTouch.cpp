@@ -22,6 +22,7 @@ engine::Object ViewManager::HitTest(Vector2 position) {
 }
 
 bool ViewManager::OnFingerDown(int finger, Vector2 position) {
+    fingerDownTaken_ = false;
     if (!CurrentView) return false;
     if (!CurrentView->OnFingerDown(finger, position)) {
         const engine::Object hit = HitTest(position);
@@ -29,6 +30,7 @@ bool ViewManager::OnFingerDown(int finger, Vector2 position) {
         if (!hit || !FiresOnFingerDown(hit.Name())) return CurrentView->OnFinalFingerDown(finger, position);
         Press(hit);
     }
+    fingerDownTaken_ = true;
     engine::Gestures::DropNextTap();
     InputManager::ClearPresses();
     return true;

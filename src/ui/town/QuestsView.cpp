@@ -1,6 +1,7 @@
 #include "ui/town/QuestsView.h"
 
 #include "core/Rules.h"
+#include "engine/base/Time.h"
 #include "town/buildings/YulePresent.h"
 #include "town/quests/QuestManager.h"
 #include "ui/framework/Controls.h"
@@ -10,7 +11,8 @@
 namespace QuillonAdventures {
 namespace {
 
-constexpr float QuestTileStep = 150;
+constexpr float ListTop = -64, FirstTileY = -90, TileGap = 45, BottomMargin = 40;
+constexpr float KeyScrollSpeed = 100;
 
 std::string QuestTileText(const std::string& quest) {
     std::string text = QuestManager::GetQuest(quest).Name;
@@ -27,20 +29,22 @@ std::string QuestTileText(const std::string& quest) {
 void QuestsView::CreateControls() {
     AddSignboard(*this, "Quests");
     AddMapBackdrop(*this, 200);
-    auto& list = Add<ViewPanel>("QuestPanel", ViewPanelScrolling::Vertical, TopLeft, Vector3(0, -64, 0));
+    auto& list = Add<ViewPanel>("QuestPanel", ViewPanelScrolling::Vertical, TopLeft, Vector3(0, ListTop, 0));
     list.Width = 1024;
     list.Height = 2000;
     list.ScrollMin = 0;
 }
 
 void QuestsView::EnterView() {
-    ViewControl& list = (*this)["QuestPanel"];
+    auto& list = List();
     list.Clear();
-    float y = -90;
+    list.Offset.y = ListTop;
+    // Each tile is as tall as its text, and a list longer than the screen scrolls.
+    float y = FirstTileY;
     for (const auto& quest : QuestManager::ActiveQuests()) {
-        list.Add<ControlQuestTile>("QuestTile-" + quest, quest, TopLeft, Vector3(100, y, 30.5f));
-        y -= QuestTileStep;
+        y -= list.Add<ControlQuestTile>("QuestTile-" + quest, quest, TopLeft, Vector3(100, y, 30.5f)).Height + TileGap;
     }
+    list.SetScrollMax(-ListTop - y + TileGap + BottomMargin - ViewControl::ScreenHeight());
     NavGrid = {{"BackButton"}};
     SelectDefault("BackButton");
     InternalLayout();
@@ -52,9 +56,17 @@ void QuestsView::OnEnabled() {
 }
 
 void QuestsView::Update() {
+    const float step = KeyScrollSpeed * engine::Time::Delta();
+    if (InputManager::GetInput("North")) OnWheel(step);
+    if (InputManager::GetInput("South")) OnWheel(-step);
     if (!InputManager::GetInputDown("Accept")) return;
     if (const auto command = AcceptedCommand()) OnCommand(*command);
 }
+
+void QuestsView::OnWheel(float amount) { List().ScrollByWheel(amount); }
+
+// Up and down scroll the list.
+bool QuestsView::OnUINavigate(std::string_view direction) { return direction == "North" || direction == "South"; }
 
 bool QuestsView::OnCommand(std::string_view command) {
     if (command != "Back") return false;

@@ -15,7 +15,12 @@ public:
     void EnterView() override;
     void OnEnabled() override;
     void Update() override;
+    void OnWheel(float amount) override;
+    bool OnUINavigate(std::string_view direction) override;
     bool OnCommand(std::string_view command) override;
+
+private:
+    ViewPanel& List() const { return Child<ViewPanel>("QuestPanel"); }
 };
 
 // One quest of the list.

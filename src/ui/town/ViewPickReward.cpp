@@ -153,8 +153,10 @@ void ViewPickReward::OfferBuildings(const std::vector<const BuildingOffer*>& off
 void ViewPickReward::OfferItems(const std::vector<std::string>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string id = fmt::format("Choice{}", i + 1);
-        Add<ItemCardControl>(id, items[i], MidCenter, Vector3(PlaceInRow(i, items.size(), 440), 0, -10), "Choose",
-                             "Command-PickItem:" + items[i], "", ByFormFactor(1, 1.4f));
+        auto& card = Add<ItemCardControl>(id, items[i], MidCenter, Vector3(PlaceInRow(i, items.size(), 440), 0, -10),
+                                          "Choose", "Command-PickItem:" + items[i], "", ByFormFactor(1, 1.4f));
+        // The card and the button that hangs below it are centred together.
+        card.Offset.y += card["BuyButton"].Height / 2;
         NavGrid.front().push_back(id);
         NavGrid.back().push_back(id + ",BuyButton");
     }

@@ -1,9 +1,12 @@
 #include "dungeon/run/RunTest.h"
 #include "engine/input/Bindings.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
 #include "heroes/BaseAdventuringClass.h"
 #include "heroes/abilities/BaseAdventuringAbility.h"
+#include "ui/dungeon/DungeonCompleteView.h"
 #include "ui/dungeon/MinimapControl.h"
 #include "ui/dungeon/ViewDungeon.h"
 #include "ui/dungeon/ViewPickGear.h"
@@ -41,6 +44,31 @@ TEST_F(DungeonScreensTest, TheCompassMovesTheHeroInEitherHandAndEverySize) {
         }
     }
     EXPECT_EQ(Dungeon().DungeonView().Child<ViewLabel>("LevelTicker").Text(), "lvl 1");
+}
+
+TEST_F(DungeonScreensTest, ASwipeMovesTheHeroUnlessItBeganOnAButton) {
+    engine::Settings::SetInt("CompassSize", ViewDungeon::SwipeLayout);
+    Dungeon().DungeonView().Recreate();
+    Dungeon().Views->SetView("Dungeon");
+    game.Step(2);
+    const Vector2 middle = Vector2(engine::Screen::Width(), engine::Screen::Height()) / 2.0f;
+    const Vector2 swipeEast{200, 0};
+
+    const Cell* east = Hero().CurrentCell()->GetCellFromDirection("E");
+    game.Drag(middle, middle + swipeEast);
+    AwaitHeroTurn();
+    EXPECT_EQ(Hero().CurrentCell(), east);
+
+    const Cell* here = Hero().CurrentCell();
+    for (const char* button : {"Ability_MeleeAttack", "Minimap"}) {
+        const Vector2 start = *game.FindControl(button);
+        game.Drag(start, start + swipeEast);
+        game.Step(30);
+        EXPECT_EQ(Hero().CurrentCell(), here) << button;
+        game.PressKey(engine::Key::Escape);
+        Dungeon().Views->SetView("Dungeon");
+    }
+    engine::Settings::SetInt("CompassSize", ViewDungeon::MediumLayout);
 }
 
 TEST_F(DungeonScreensTest, LookingTellsOfTheFighterAndHoldsTheHeroStill) {
@@ -147,6 +175,47 @@ TEST_F(DungeonScreensTest, TheMinimapShowsTheMostTellingThingInACell) {
     EXPECT_EQ(MinimapControl::ColorOf(&At(1, 0)), MinimapControl::StairsDot);
     EXPECT_EQ(MinimapControl::ColorOf(&At(2, 0)), MinimapControl::FoeDot);
     EXPECT_EQ(MinimapControl::ColorOf(&At(3, 0)), MinimapControl::UnexploredDot);
+}
+
+TEST_F(DungeonScreensTest, TheResultsKeepTheirHeadlineInSightAsTheListDrifts) {
+    Dungeon().AwardsCollected = {"B:Forge", "S:UA_T_FiT", "J:5", "M:TownFrog", "G:250"};
+    Dungeon().Views->GetView<DungeonCompleteView>()->bWon = DungeonFinishState::Won;
+    Dungeon().Views->SetView("DungeonComplete");
+    game.Step(2);
+    const View& results = *Dungeon().Views->CurrentView;
+    const auto height = [&](std::string_view id) { return results.Panel->FindPath(id)->Position().y; };
+    const float headline = height("HeaderMid"), firstTile = height("TilePanel,AwardTile1");
+
+    game.Wait(6);
+    EXPECT_GT(height("TilePanel,AwardTile1"), firstTile + 300);
+    EXPECT_FLOAT_EQ(height("HeaderMid"), headline);
+    EXPECT_LT(headline, ViewControl::ScreenHeight() / 2);
+}
+
+TEST_F(DungeonScreensTest, TheMinimapFillsItsFrameWithTheRockFreePartOfTheLevel) {
+    const Map& level = *Dungeon().CurrentMap;
+    const auto window = [&] { return MinimapControl::WindowOn(level); };
+    const int whole = std::min(std::max(level.Width, level.Height) + 2, MinimapControl::CellsAcross);
+    EXPECT_EQ(window().Side, whole);
+
+    // Five cells by three, and a ring of rock round them, with the short side centred.
+    for (int x = 0; x < level.Width; ++x) {
+        for (int y = 0; y < level.Height; ++y) level.GetCell(x, y)->Wall = WallTypes::Solid;
+    }
+    for (int dx = 0; dx < 5; ++dx) {
+        for (int dy = 0; dy < 3; ++dy) At(dx, dy).Wall = WallTypes::Open;
+    }
+    EXPECT_EQ(window(), (MinimapControl::Window{Middle.x - 1, Middle.y - 2, 7}));
+
+    auto& minimap = Dungeon().DungeonView().Child<MinimapControl>("Minimap");
+    minimap.UpdateMap();
+    const auto& corners = minimap.Element("MapMesh").Require<engine::Mesh>().Data().Coords;
+    EXPECT_FLOAT_EQ(corners.back().x, 7.0f / MinimapControl::CellsAcross);
+
+    for (int dx = 0; dx < 5; ++dx) {
+        for (int dy = 0; dy < 3; ++dy) At(dx, dy).Wall = WallTypes::Solid;
+    }
+    EXPECT_EQ(window(), MinimapControl::Window{});
 }
 
 }  // namespace
