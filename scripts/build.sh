@@ -18,6 +18,12 @@ install_missing_packages() {
     ((${#missing[@]} > 0)) || return 0
 
     echo "Installing: ${missing[*]}"
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        # A Debian installed with a root password has no sudo: su asks for that password instead.
+        echo "Installing needs root and there is no sudo, so su asks for root's password."
+        su root -c "apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends ${missing[*]}"
+        return
+    fi
     local as_root=()
     ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update
