@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -46,12 +48,29 @@ Window::Window(const std::string& title, int width, int height, Kind kind)
               SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context_) FailToOpen();
-    if (kind == Kind::Visible) SDL_SetWindowMinimumSize(window_.get(), SmallestWidth, SmallestHeight);
+    if (kind == Kind::Visible) {
+        SDL_SetWindowMinimumSize(window_.get(), SmallestWidth, SmallestHeight);
+        FitOnDesk();
+    }
     SDL_GL_SetSwapInterval(1);
     gpu_ = std::make_unique<Gpu>();
 }
 
 Window::~Window() = default;
+
+// A window larger than the desk would lose its edges, so it shrinks to fit, keeping its shape.
+void Window::FitOnDesk() {
+    constexpr float RoomForFrame = 0.92f;
+    SDL_Rect desk;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_.get()), &desk) != 0) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    if (width <= 0 || height <= 0) return;
+    const float scale = std::min({1.0f, RoomForFrame * desk.w / width, RoomForFrame * desk.h / height});
+    if (scale >= 1) return;
+    SDL_SetWindowSize(window_.get(), static_cast<int>(width * scale), static_cast<int>(height * scale));
+    SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
 
 Screen::Display Window::Display() const {
     Screen::Display display;

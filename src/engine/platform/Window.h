@@ -32,6 +32,8 @@ public:
     Snapshot Capture();
 
 private:
+    void FitOnDesk();
+
     struct Video {
         explicit Video(Kind kind);
         ~Video();
