@@ -52,7 +52,7 @@ struct ItemDialogLayout {
 };
 
 ItemDialogLayout CurrentItemDialogLayout() {
-    if (Rules::IsSmallFormFactor()) return {{240, 100}, 250, -30, 30, -8, 505};
+    if (Rules::IsSmallFormFactor()) return {{200, 90}, 215, 24, 30, -8, 505};
     return {{128, 64}, 150, 30, -14, 32, 400};
 }
 
@@ -88,23 +88,26 @@ void ViewUseItem::SetItem(std::string_view id) {
 }
 
 void ViewUseItem::SetText(std::string_view text) {
-    constexpr float Margins = 64, PictureColumn = 140, TitleAndButtons = 158, RoomForPicture = 64;
+    constexpr float Margins = 64, PictureColumn = 140, RoomForTitle = 64, RoomForPicture = 64;
     constexpr float PhonePlateWidth = 750, PhoneDialogWidth = 650;
+    const ItemDialogLayout layout = CurrentItemDialogLayout();
+    // The row of buttons stands inside the plate, above its lower rim.
+    const float titleAndButtons = RoomForTitle + layout.ButtonY + layout.ButtonSize.y;
 
     Text_ = text;
     auto& dialog = Child<ImagePanelControl>("Dialog");
     auto& label = dialog.Child<ViewLabel>("Text");
-    label.SetWrappedText(text, CurrentItemDialogLayout().TextWidth);
+    label.SetWrappedText(text, layout.TextWidth);
 
     const engine::Border borders = dialog.Face().Borders;
     const float height =
-        std::max(label.Font().Height(), RoomForPicture) + TitleAndButtons + borders.top + borders.bottom;
+        std::max(label.Font().Height(), RoomForPicture) + titleAndButtons + borders.top + borders.bottom;
     if (Rules::IsSmallFormFactor()) {
         dialog.SetSize(PhonePlateWidth, height);
         dialog.Width = PhoneDialogWidth;
     } else {
         // Never narrower than the row of buttons.
-        const float textWidth = std::max(label.Font().Width(), 2 * CurrentItemDialogLayout().ButtonSpacing);
+        const float textWidth = std::max(label.Font().Width(), 2 * layout.ButtonSpacing);
         dialog.SetSize(textWidth + Margins + PictureColumn, height);
     }
     InternalLayout();
