@@ -65,7 +65,7 @@ void ViewDecorate::CreatePicker() {
                        "Command-ScrollLeft", scale)
         .Sprite()
         .FlipHorizontally();
-    Add<ButtonControl>("ScrollRight", Arrow, BotRight, Vector3(PickX - ByFormFactor(50, 5), arrowY, 0),
+    Add<ButtonControl>("ScrollRight", Arrow, BotRight, Vector3(PickX - ByFormFactor(50, -30), arrowY, 0),
                        "Command-ScrollRight", scale);
     auto& backdrop =
         Add<ViewImage>("PickBackground", "TownUIAtlas1,deco_bg", BotRight, Vector3(PickX - 45, PickY - 50, 55), 0.5f);
