@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Actor.h"
 #include "core/ClassName.h"
 #include "core/Rules.h"
 #include "dungeon/run/AdventureController.h"
@@ -60,6 +61,9 @@ void BaseAdventuringAbility::LevelUp() {
 }
 
 void BaseAdventuringAbility::OnClickedInternal() {
+    // Between two levels the hero stands nowhere, and there is nothing to aim at.
+    const Actor* hero = AdventureController::Player();
+    if (!hero || !hero->CurrentCell()) return;
     if (Level > 0 || !bCanLevel) OnClicked();
 }
 
