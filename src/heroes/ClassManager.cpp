@@ -103,11 +103,13 @@ void ClassManager::UnlockClass(const std::string& classId) {
 }
 
 std::string ClassManager::GetRandomClass() {
-    std::vector<std::string> unlocked;
-    for (const ClassOrigin& origin : ClassOrigins) {
-        if (IsClassUnlocked(origin.ID)) unlocked.emplace_back(origin.ID);
+    // Each class is a face of a six-sided die, thrown until it shows an unlocked class.
+    constexpr std::array<const char*, 6> DieFaces{"Farmer", "Thief", "Archer", "Warrior", "Vampire", "Wizard"};
+    if (std::ranges::none_of(DieFaces, [](const char* id) { return IsClassUnlocked(id); })) return "Farmer";
+    for (;;) {
+        const char* drawn = DieFaces[static_cast<std::size_t>(Rules::Random(1, 6) - 1)];
+        if (IsClassUnlocked(drawn)) return drawn;
     }
-    return unlocked.empty() ? "Farmer" : Rules::Pick(unlocked);
 }
 
 std::string ClassManager::GetBuildingForClass(const std::string& classId) { return Class.At(classId).Building; }
