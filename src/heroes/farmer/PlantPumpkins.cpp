@@ -43,8 +43,8 @@ CellList ChoosePumpkinCells(const CellList& furrow, bool walled, int bombs) {
             --gap;
         } else if (!cell->HasActor("PumpkinBomb")) {
             chosen.push_back(cell);
-            if (std::ssize(chosen) == bombs) break;
             gap = Rules::Random(1, 2);
+            if (std::ssize(chosen) == bombs) break;
         }
     }
     return chosen;
