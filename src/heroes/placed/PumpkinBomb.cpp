@@ -30,6 +30,14 @@ ActorList Engulf(const CellList& cells, bool frost) {
     return victims;
 }
 
+// Sets off the pumpkin bombs that are still left on the cells once the burst has done its damage.
+void ChainPumpkins(const CellList& cells) {
+    for (const Cell* cell : cells) {
+        Actor* pumpkin = cell->GetActorWithBlueprint("PumpkinBomb");
+        if (auto* bomb = pumpkin ? pumpkin->GetPart<PumpkinBomb>() : nullptr) bomb->Burst();
+    }
+}
+
 // Another ability under the trap's command lends no damage of its own: the class damage applies.
 template <class TrapAbility>
 void HitWithTrap(Actor& victim, std::string_view command, const std::string& damageType, int orphanDamage) {
@@ -92,9 +100,9 @@ void PumpkinBomb::BurstPumpkin(Cell& center) {
     const int radius = Hero::AbilityLevel("PumpkinBomb") < WidePumpkinLevel ? 1 : 2;
     ParentObject().PlaySound("Blast1");
     ParentObject().Destroy();
-    for (Actor* victim : Engulf(center.GetAdjacentCells(radius, true), false)) {
-        Hero::Strike(*victim, Hero::Ability("PumpkinBomb"));
-    }
+    const CellList blast = center.GetAdjacentCells(radius, true);
+    for (Actor* victim : Engulf(blast, false)) Hero::Strike(*victim, Hero::Ability("PumpkinBomb"));
+    ChainPumpkins(blast);
 }
 
 void PumpkinBomb::BurstFireTrap(Cell& center) {
@@ -106,6 +114,7 @@ void PumpkinBomb::BurstFireTrap(Cell& center) {
     const int orphanDamage = OrphanTrapDamage + (Hero::Wears("AccessorymodHelmOfFlames") ? 1 : 0);
     for (Actor* victim : Engulf(cross, false))
         HitWithTrap<ClassThiefAbilityFireTrap>(*victim, "FireTrap", "Fire", orphanDamage);
+    ChainPumpkins(cross);
 
     if (Uses > 0) {
         WasBurst = false;
@@ -116,10 +125,12 @@ void PumpkinBomb::BurstFireTrap(Cell& center) {
 void PumpkinBomb::BurstFrostTrap(Cell& center) {
     ParentObject().PlaySound("Crystal1");
     ParentObject().Destroy();
-    for (Actor* victim : Engulf(center.GetAdjacentCells(1, true), true)) {
+    const CellList blast = center.GetAdjacentCells(1, true);
+    for (Actor* victim : Engulf(blast, true)) {
         HitWithTrap<ClassThiefAbilityFrostTrap>(*victim, "FrostTrap", "Ice", OrphanTrapDamage);
         if (!victim->Dead && !victim->HasEffect<Frozen>()) victim->ApplyEffect<Frozen>(FrostTrapTurns);
     }
+    ChainPumpkins(blast);
 }
 
 }  // namespace QuillonAdventures
