@@ -1,6 +1,7 @@
 #include "heroes/common/WeaponTriggers.h"
 
 #include "core/Rules.h"
+#include "heroes/common/Areas.h"
 #include "heroes/common/Hero.h"
 
 namespace QuillonAdventures::WeaponTrigger {
@@ -27,7 +28,10 @@ void Freezing(const Blow& blow) { Fire("FreezingWeaponTrigger", blow); }
 
 void GenericOnOneOf(const std::vector<Actor*>& victims) {
     if (victims.empty()) {
-        Generic({.Cell = Rules::Pick(Hero::Here().GetAllAdjacentCells())});
+        // A blow at nobody lands on the first of the cells around the hero, shuffled.
+        CellList around = Hero::Here().GetAllAdjacentCells();
+        Rules::Shuffle(around);
+        Generic({.Cell = around.empty() ? nullptr : around.front()});
     } else {
         Generic(On(*Rules::Pick(victims)));
     }
