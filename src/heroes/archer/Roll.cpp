@@ -70,7 +70,7 @@ void ClassArcherAbilityRoll::OnDeselected() {
 }
 
 bool ClassArcherAbilityRoll::OnBeforeMove(const std::string& direction) {
-    if (!IsSelected() || !CanAfford()) return false;
+    if (!IsSelected() || !CanAfford() || !Player().CurrentCell()) return false;
     const CellList track = RollTrack(direction);
     const auto farthest =
         std::find_if(track.rbegin(), track.rend(), [](const Cell* cell) { return IsFreeCell(*cell); });

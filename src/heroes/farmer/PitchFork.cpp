@@ -76,6 +76,10 @@ std::vector<std::string> ClassFarmerAbilityHook::ThrowDirections(const std::stri
 }
 
 void ClassFarmerAbilityHook::Hurl(const std::string& chosen) {
+    if (!Player().CurrentCell()) {
+        Player().PlaySound("leaves");
+        return Hero::SelectMelee();
+    }
     Player().FireEvent("BeforeAbilityHook");
     const bool grappling = Hero::Wears("WeaponmodGrapplingFork");
 

@@ -58,7 +58,7 @@ float ClassThiefAbilityJuke::GetDamageMultiplier(int level) const {
 }
 
 bool ClassThiefAbilityJuke::OnBeforeMove(const std::string& direction) {
-    if (!IsSelected() || !CanAfford()) return false;
+    if (!IsSelected() || !CanAfford() || !Player().CurrentCell()) return false;
     const Cell* cell = Hero::Neighbor(direction);
     Actor* partner = cell ? cell->CombatObject() : nullptr;
     if (!partner || partner->Size() != 1) {
