@@ -33,8 +33,9 @@ void BuyHeroUpgradeControl::Create() {
 
     Width = 512;
     Height = description.Height + 150;
+    // The frame stops touches, and its name is no command.
     Add<BorderControl>("PowerDescriptionBackground", AssetManager::NewBorder("Prefabs/UpgradeBorderPrefab"), TopLeft,
-                       Vector3(150, 0, -1), "", 506, Height);
+                       Vector3(150, 0, -1), "!!!!BORDER", 506, Height);
 }
 
 }  // namespace QuillonAdventures

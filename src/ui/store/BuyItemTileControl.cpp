@@ -2,6 +2,7 @@
 
 #include "core/Rules.h"
 #include "core/blueprints/ActorBlueprint.h"
+#include "engine/render/Drawable.h"
 #include "presentation/AssetManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/SpriteManager.h"
@@ -97,6 +98,18 @@ void BuyItemTileControl::AddTexts() {
 void BuyItemTileControl::Flip() {
     Flipped = !Flipped;
     TurnCardOver(Face());
+}
+
+// The price belongs to the face, and is drawn only while the face is turned less than a quarter turn away.
+void BuyItemTileControl::Update() {
+    if (!ShowCost || !bEnabled || bHidden() || !HasChild("CardFront")) return;
+    const engine::Object face = Face();
+    const bool facing = (face.ToWorld({0, 0, -1}) - face.ToWorld({})).z < 0;
+    for (const auto id : {"Coin", "Cost"}) {
+        const engine::Object element = Element(id);
+        auto* drawable = element ? element.Get<engine::Drawable>() : nullptr;
+        if (drawable && drawable->Enabled != facing) drawable->Enabled = facing;
+    }
 }
 
 bool BuyItemTileControl::OnCommand(std::string_view command) {

@@ -27,6 +27,7 @@ public:
     void Flip();
 
     void Create() override;
+    void Update() override;
     bool OnCommand(std::string_view command) override;
     void Highlight(bool enable, bool doSounds) override;
 

@@ -21,10 +21,12 @@ std::vector<std::string> Stock(Predicate belongs) {
             if (forSale && std::ranges::count(stock, &item) == 0) stock.push_back(&item);
         });
     }
-    std::ranges::stable_sort(stock, {}, [](const ActorBlueprint* item) {
-        const int shelf = item->HasTag("IsWeapon") ? 0 : item->HasTag("IsArmor") ? 1 : 2;
-        return std::pair(shelf, *PriceOf(*item));
-    });
+    // The shop order need not be transitive (a weapon that is also armour goes by price among both), which a
+    // library sort does not allow; an insertion sort asks for nothing more than the order of two neighbours.
+    for (auto next = stock.begin(); next != stock.end(); ++next) {
+        for (auto at = next; at != stock.begin() && ShopOrder(**at, **std::prev(at)) < 0; --at)
+            std::iter_swap(at, std::prev(at));
+    }
 
     std::vector<std::string> ids;
     for (const ActorBlueprint* item : stock) ids.push_back(item->Name);
@@ -44,6 +46,20 @@ std::optional<int> PriceOf(const ActorBlueprint& item) {
         if (fields[0] == "Gold" && amount) gold = amount;
     }
     return gold ? gold : first;
+}
+
+int ComparePrice(const ActorBlueprint& x, const ActorBlueprint& y) {
+    return PriceOf(x).value_or(0) - PriceOf(y).value_or(0);
+}
+
+int ShopOrder(const ActorBlueprint& x, const ActorBlueprint& y) {
+    for (const auto shelf : {"IsWeapon", "IsArmor"}) {
+        if (x.HasTag(shelf) && y.HasTag(shelf)) return ComparePrice(x, y);
+    }
+    for (const auto shelf : {"IsWeapon", "IsArmor"}) {
+        if (x.HasTag(shelf) != y.HasTag(shelf)) return x.HasTag(shelf) ? -1 : 1;
+    }
+    return ComparePrice(x, y);
 }
 
 std::vector<std::string> Equipment(std::string_view heroClass) {

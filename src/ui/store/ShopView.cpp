@@ -71,7 +71,7 @@ void ShopView::Populate(bool keepScroll) {
 
 void ShopView::ShowUpgrades() {
     constexpr float Gap = 24, BottomMargin = 40;
-    NavGrid = GridWithTabs(std::size(HeroUpgrades));
+    NavGrid = GridWithTabs(std::size(HeroUpgrades), 0);
     float y = PageTop();
     int row = 0;
     for (const auto& upgrade : HeroUpgrades) {
@@ -93,15 +93,15 @@ void ShopView::ShowItems(const std::vector<std::string>& items) {
     const Vector2 step(260 * ControlScale(), ByFormFactor(292, 502.5f));
     const int rows = std::max(1, (count + perRow - 1) / perRow);
 
-    // A row of cards is two rows of the grid: the cards, then their buttons.
-    NavGrid = GridWithTabs(2 * rows);
+    // Each three cards take two rows of the grid: the cards, then their buttons.
+    NavGrid = GridWithTabs(2 * rows, rows);
     for (int i = 0; i < count; ++i) {
-        const int row = i / perRow;
+        const int row = i / perRow, group = i / CardsPerGridRow;
         const Vector3 offset(64 + i % perRow * step.x, PageTop() - row * step.y, 200);
         const std::string id = "Item:" + items[i];
         Page().Add<BuyItemTileControl>(id, items[i], TopLeft, offset, "BUY", "", true, scale);
-        NavGrid[2 * row].push_back("BuildingPanel," + id);
-        NavGrid[2 * row + 1].push_back("BuildingPanel," + id + ",BuyButton");
+        NavGrid[2 * group].push_back("BuildingPanel," + id);
+        NavGrid[2 * group + 1].push_back("BuildingPanel," + id + ",BuyButton");
     }
     if (count > 0) firstEntry_ = NavGrid[1][1];
     Page().SetScrollMax(-PageTop() + (rows - 1.5f) * step.y + (rows > 1 ? ByFormFactor(0, 180) : 0));
@@ -110,7 +110,7 @@ void ShopView::ShowItems(const std::vector<std::string>& items) {
 
 void ShopView::Update() {
     if (Tab == "Equipment" && CycleClass()) return Populate(false);
-    AcceptSelection();
+    AcceptSelection(true);
 }
 
 bool ShopView::OnCommand(std::string_view command) {

@@ -25,7 +25,7 @@ public:
     bool OnCommand(std::string_view command) override;
 
 protected:
-    float RestingHeight() const override { return Tab == "Skills" ? 200 : 0; }
+    float RestingHeight() const override { return Tab == "Equipment" || Tab == "Consumables" ? 0 : 200; }
 
 private:
     void ShowUpgrades();

@@ -65,13 +65,14 @@ void StorageView::ShowCards(const std::vector<std::string>& items) {
     const float scale = ControlScale();
     const Vector2 step = Vector2(250, 300) * scale;
 
-    NavGrid = GridWithTabs(1 + count / perRow);
+    const int gridRows = 1 + count / perRow;
+    NavGrid = GridWithTabs(gridRows, gridRows);
     for (int i = 0; i < count; ++i) {
         const std::string id = "Item_" + items[i];
         const int row = i / perRow, column = i % perRow;
         const Vector3 offset(60 + column * step.x, PageTop() - row * step.y, 30);
         Page().Add<ItemCardControl>(id, items[i], offset, scale).Anchor = TopLeft;
-        NavGrid[row].push_back("BuildingPanel," + id);
+        NavGrid[i / CardsPerGridRow].push_back("BuildingPanel," + id);
     }
     if (count > 0) firstEntry_ = NavGrid[0][1];
     const int fullRows = count / perRow;
@@ -81,7 +82,7 @@ void StorageView::ShowCards(const std::vector<std::string>& items) {
 
 void StorageView::Update() {
     if (CycleClass()) return Populate();
-    AcceptSelection();
+    AcceptSelection(false);
 }
 
 bool StorageView::OnUINavigate(std::string_view direction) {

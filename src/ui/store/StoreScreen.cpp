@@ -85,10 +85,11 @@ void StoreScreen::AddScrollbar() {
     Add<ViewPanelScrollbar>("Scrollbar", Page(), MidRight, Vector3(-20, -20, -5), 600).Enable();
 }
 
-NavigationGrid StoreScreen::GridWithTabs(int rows) const {
+NavigationGrid StoreScreen::GridWithTabs(int rows, int linkedRows) const {
     NavigationGrid grid{{"BackButton"}};
     for (const auto& tab : tabs_) grid.push_back({TabID(tab.Page)});
-    if (rows > std::ssize(grid)) grid.resize(rows, {"@0,0"});
+    if (linkedRows > std::ssize(grid)) grid.resize(linkedRows, {"@0,0"});
+    if (rows > std::ssize(grid)) grid.resize(rows, {""});
     return grid;
 }
 
@@ -109,7 +110,7 @@ void StoreScreen::BeginPage() {
     Page().Clear();
     Page().Scrollbar = nullptr;
     Panel->DestroyControl("Scrollbar");
-    NavGrid = GridWithTabs(0);
+    NavGrid = GridWithTabs(0, 0);
     firstEntry_.clear();
 }
 
@@ -131,10 +132,10 @@ bool StoreScreen::CycleClass() {
     return std::exchange(class_, NextUnlockedClass(class_, next ? 1 : -1)) != class_;
 }
 
-void StoreScreen::AcceptSelection() {
+void StoreScreen::AcceptSelection(bool alsoFire) {
     if (!InputManager::GetInputDown("Accept")) return;
     const auto command = AcceptedCommand();
-    if (command && !SendInfoCommand(*this)) OnCommand(*command);
+    if (command && (!SendInfoCommand(*this) || alsoFire)) OnCommand(*command);
 }
 
 bool StoreScreen::OnUINavigate(std::string_view direction) {

@@ -47,13 +47,18 @@ protected:
     void ShowClassRow(bool show);
     void AddScrollbar();
 
-    // A navigation grid with the back button and the tabs in its first column.
-    NavigationGrid GridWithTabs(int rows) const;
+    // Cards enter the navigation grid three to a row, however many stand in a row on the screen.
+    static constexpr int CardsPerGridRow = 3;
+
+    // A navigation grid of at least that many rows, with the back button and the tabs in its first column. The
+    // rows below the tabs lead back to the back button up to linkedRows, and are empty from there on.
+    NavigationGrid GridWithTabs(int rows, int linkedRows) const;
 
     // Steps to the next unlocked class on Q, E or a trigger. True when the class changed.
     bool CycleClass();
-    // On "Accept": turns the selected card over, or fires the selected button.
-    void AcceptSelection();
+    // On "Accept": turns the selected card over, or fires the selected button. With alsoFire, a card that has
+    // been turned over is given its selected command as well.
+    void AcceptSelection(bool alsoFire);
 
     // The height at which a selection that has left the top of the screen is brought back.
     virtual float RestingHeight() const { return 0; }

@@ -29,6 +29,28 @@ TEST(ShopStockTest, APriceIsItsLastGoldPieceOrElseItsFirstAmount) {
     }
 }
 
+TEST(ShopStockTest, WeaponsComeFirstThenArmourEachCheapestFirst) {
+    const auto item = [](std::initializer_list<const char*> flags, int price) {
+        ActorBlueprint blueprint;
+        for (const auto flag : flags) blueprint.Tags[flag] = "";
+        blueprint.Tags["StorePrice"] = fmt::format("Gold:{}", price);
+        return blueprint;
+    };
+    const ActorBlueprint sword = item({"IsWeapon"}, 200), mail = item({"IsArmor"}, 50), potion = item({}, 10),
+                         dearPotion = item({}, 20), spikedMail = item({"IsWeapon", "IsArmor"}, 100);
+    const std::pair<const ActorBlueprint*, const ActorBlueprint*> firstThenSecond[] = {
+        {&sword, &mail},                                // a weapon before armour, however cheap
+        {&mail, &potion},                               // armour before the rest
+        {&potion, &dearPotion}, {&spikedMail, &sword},  // a weapon that is armour goes by price among the weapons
+        {&mail, &spikedMail},                           // and among the armour
+        {&spikedMail, &potion},
+    };
+    for (int i = 0; const auto& [first, second] : firstThenSecond) {
+        EXPECT_LT(ShopStock::ShopOrder(*first, *second), 0) << i;
+        EXPECT_GT(ShopStock::ShopOrder(*second, *first), 0) << i++;
+    }
+}
+
 TEST_F(ShopTest, ThePriceOnTheCardIsThePriceCharged) {
     for (const auto item : {"FarmerArmor_Vitality", "HealthPotion", "Pitchfork_Flaming"}) Rules::UnlockItem(item);
     Rules::SetUpgradeLevel("CHEAP", 3);
@@ -86,6 +108,85 @@ TEST_F(ShopTest, TheClassKeysPassOverLockedClasses) {
     }
     EXPECT_THAT(visited, ElementsAre("Thief", "Farmer", "Thief"));
 }
+
+TEST_F(ShopTest, ThePriceTurnsAwayWithTheFaceOfTheCard) {
+    Rules::UnlockItem("Pitchfork_Flaming");
+    ShopView::Tab = "Equipment";
+    ShopView::Class = "Farmer";
+    Open("Shop");
+    const ViewControl& card = Screen()["BuildingPanel"]["Item:Pitchfork_Flaming"];
+    const auto priceDrawn = [&] {
+        return card.Element("Coin").Require<engine::Drawable>().Enabled &&
+               card.Element("Cost").Require<engine::Drawable>().Enabled;
+    };
+    EXPECT_TRUE(priceDrawn());
+    for (const bool faceUp : {false, true}) {
+        game.Press("FlipCardPitchfork_Flaming");
+        game.Wait(1);
+        EXPECT_EQ(priceDrawn(), faceUp);
+    }
+}
+
+// On a phone two cards stand in a row, but the controller still walks them three to a row, as on a desktop.
+class StoreGridTest : public TownScreenTest, public testing::WithParamInterface<bool> {
+protected:
+    StoreGridTest() : TownScreenTest({.Phone = GetParam()}) {}
+
+    static std::vector<std::string> Column(int column) {
+        std::vector<std::string> cells;
+        for (const auto& row : Screen().NavGrid) cells.push_back(column < std::ssize(row) ? row[column] : "");
+        return cells;
+    }
+};
+
+TEST_P(StoreGridTest, CardsEnterTheGridThreeToARow) {
+    std::vector<std::string> pitchforks;
+    for (const ActorBlueprint* item : ActorFactory::Blueprints()) {
+        if (item->Name.starts_with("Pitchfork_")) pitchforks.push_back(item->Name);
+    }
+    pitchforks.resize(13);
+    for (const auto& item : pitchforks) Rules::UnlockItem(item);
+    ShopView::Tab = "Equipment";
+    ShopView::Class = "Farmer";
+    Open("Shop");
+    ASSERT_EQ(Rules::IsSmallFormFactor(), GetParam());
+    const auto stock = ShopStock::Equipment("Farmer");
+    ASSERT_EQ(stock.size(), 13u);
+
+    // 13 cards make 5 rows of three on a desktop, 7 of two on a phone; the grid has two rows for each, and the
+    // rows of the back button's column lead back to it only as far as the rows on the screen.
+    const int rows = GetParam() ? 7 : 5;
+    ASSERT_EQ(std::ssize(Screen().NavGrid), 2 * rows);
+    std::vector<std::string> tabs = {"BackButton", "Button:Skills", "Button:Equipment", "Button:Consumables"};
+    tabs.resize(rows, "@0,0");
+    tabs.resize(2 * rows, "");
+    EXPECT_EQ(Column(0), tabs);
+    for (int column = 1; column <= 3; ++column) {
+        for (int group = 0; group < 5; ++group) {
+            const std::size_t item = 3 * group + column - 1;
+            const std::string card = item < stock.size() ? "BuildingPanel,Item:" + stock[item] : "";
+            EXPECT_EQ(Column(column)[2 * group], card) << group << column;
+            EXPECT_EQ(Column(column)[2 * group + 1], card.empty() ? "" : card + ",BuyButton") << group << column;
+        }
+    }
+
+    // The storage likewise, with one row of the grid for each three cards.
+    for (const auto& item : pitchforks) Rules::AddItem(item);
+    StorageView::Tab = "Equipment";
+    StorageView::Class = "Farmer";
+    Open("Storage");
+    int cards = 0;
+    for (const auto& row : Screen().NavGrid)
+        cards +=
+            std::ranges::count_if(row, [](const std::string& cell) { return cell.starts_with("BuildingPanel,Item_"); });
+    ASSERT_GE(cards, 13);
+    ASSERT_EQ(std::ssize(Screen().NavGrid), 1 + cards / (GetParam() ? 2 : 3));
+    for (int row = 0; row < std::ssize(Screen().NavGrid); ++row)
+        EXPECT_EQ(std::ssize(Screen().NavGrid[row]), 1 + std::clamp(cards - 3 * row, 0, 3)) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(FormFactors, StoreGridTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Phone" : "Desktop"; });
 
 class ShopWithControllerTest : public TownScreenTest {
 protected:
