@@ -68,6 +68,28 @@ TEST_F(BossScenesTest, TheDemonIsReleasedWithOrWithoutOldcap) {
     }
 }
 
+// Timed by the clock from the end of the dialog: Oldcap burns for 4.1 seconds, and the ice breaks at 5.5.
+TEST_F(BossScenesTest, TheDemonIsReleasedOnTime) {
+    game.NewGame("Easy");
+    EnterArena();
+    StepBeforeTheDemon();
+    game.AwaitView("Chat", 5);
+    while (game.ViewID() == "Chat") {
+        game.Step(2);
+        game.Perform("Accept");
+    }
+    const auto secondsUntil = [&](const std::function<bool()>& done) {
+        int frames = 0;
+        for (; !done() && frames < 600; ++frames) game.Step();
+        return frames * Playtest::Driver::FrameSeconds;
+    };
+    const float burnt = secondsUntil([] { return Count("Oldcap") == 0; });
+    const float freed = burnt + secondsUntil([] { return Count("DemonBoss_EASY") == 1; });
+    EXPECT_NEAR(burnt, 4.1f, 0.1f);
+    EXPECT_NEAR(freed, 5.5f, 0.1f);
+    EXPECT_EQ(Count("DemonBoss_FROZEN"), 0);
+}
+
 TEST_F(BossScenesTest, OnALaterVisitTheBossesSimplyWait) {
     game.NewGame("Easy");
     Rules::SetWonDungeon("Woods3_Hard", "Farmer", true);

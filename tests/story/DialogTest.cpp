@@ -1,5 +1,7 @@
 #include "core/Rules.h"
+#include "engine/render/Drawable.h"
 #include "story/DialogFactory.h"
+#include "story/ViewChat.h"
 #include "support/GameTest.h"
 #include "ui/framework/ViewManager.h"
 
@@ -39,6 +41,31 @@ TEST_F(ChatTest, AChainedQuickChatEndsAsOne) {
     }
     EXPECT_TRUE(finished);
     EXPECT_EQ(game.ViewID(), "MainMenu");
+}
+
+// The council's dialogs ask for the dimmed, framed screen; most others leave the scene in plain sight.
+TEST_F(ChatTest, EachDialogShowsOrHidesTheBackdropAnew) {
+    ViewManager& views = *ViewManager::Manager;
+    const auto backdropShown = [&] {
+        int shown = 0, hidden = 0;
+        for (const auto& [id, control] : views.GetView<ViewChat>()->Controls()) {
+            if (!id.starts_with("Background")) continue;
+            for (const auto& [name, element] : control->Elements) {
+                if (const auto* picture = element.Get<engine::Drawable>()) ++(picture->Enabled ? shown : hidden);
+            }
+        }
+        EXPECT_TRUE(shown == 0 || hidden == 0) << shown << " shown, " << hidden << " hidden";
+        return shown > 0;
+    };
+    for (const auto& [dialog, framed] :
+         {std::pair{"CouncilMoot1", true}, {"Tutorial1", false}, {"CouncilMoot2", true}}) {
+        SCOPED_TRACE(dialog);
+        views.ShowChat(dialog);
+        game.Step(2);
+        EXPECT_EQ(backdropShown(), framed);
+        game.Perform("Back");
+        EXPECT_EQ(game.ViewID(), "MainMenu");
+    }
 }
 
 TEST_F(ChatTest, AnUnknownDialogChangesNothing) {

@@ -40,13 +40,20 @@ private:
         SoundManager::PlaySound("Rumble");
         demon_.CenterCamera();
         ViewEffects::ShakeView();
-        while (elapsed() < BurnSeconds) {
+        for (;;) {
             co_yield engine::NextFrame;
+            if (Rules::Random(1, 60) <= 3) ViewEffects::ShakeView();
+            if (elapsed() >= BurnSeconds) break;
             Smoulder(elapsed());
         }
+        // Oldcap is gone a frame before the first ring, which cracks the ice a frame later still.
+        co_yield engine::NextFrame;
         if (oldcap_) oldcap_->Destroy();
+        co_yield engine::NextFrame;
         BlastIce("dararazoz_animation,iceblock_xlargecracked", 5);
-        while (elapsed() < ShatterSecond) co_yield engine::NextFrame;
+        do {
+            co_yield engine::NextFrame;
+        } while (elapsed() < ShatterSecond);
         BlastIce("BaseAtlas1,Blank", 0);
         ThrowShards();
         WakeDemon();
@@ -54,7 +61,6 @@ private:
 
     // Fires spring up ever faster, while Oldcap reddens and fades.
     void Smoulder(float seconds) {
-        if (Rules::Random(1, 60) <= 3) ViewEffects::ShakeView();
         nextBang_ -= engine::Time::Delta();
         if (nextBang_ <= 0) {
             nextBang_ = 0.5f - 0.25f * seconds;
