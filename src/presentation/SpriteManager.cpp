@@ -217,9 +217,11 @@ engine::Object CreateDumbSprite(std::string_view imagePath) {
 
 void ReleaseSprite(engine::Object sprite) { PlainSprites.Return(sprite); }
 
+// The atlases are forgotten too: each is registered afresh on its next use in the new scene.
 void Release() {
     PlainSprites.ReturnAll();
     CollidableSprites.ReturnAll();
+    Atlases.clear();
 }
 
 bool PixelPerfectHitTest(Vector2 worldPoint, engine::Object object) {

@@ -46,7 +46,7 @@ engine::Object CreateDumbSprite(std::string_view imagePath);  // carries a DumbS
 
 // Every handle to a released sprite goes dead.
 void ReleaseSprite(engine::Object sprite);
-void Release();
+void Release();  // all pooled sprites, and the atlases that were looked up
 
 // Whether the world point falls on a painted pixel of the object's sprite.
 bool PixelPerfectHitTest(Vector2 worldPoint, engine::Object sprite);

@@ -33,6 +33,21 @@ TEST_F(SpriteManagerTest, AReusedSpriteComesBackAsNew) {
     EXPECT_FALSE(second.IsFlippedHorizontally());
 }
 
+TEST_F(SpriteManagerTest, ReleaseReturnsEveryPooledSpriteAndForgetsTheAtlases) {
+    const engine::Object plain = SpriteManager::CreateReusableSprite("BaseAtlas1,smoke");
+    const engine::Object tappable =
+        SpriteManager::CreateReusableCollidableSprite("BaseAtlas1,smoke", engine::Anchor::MiddleCenter);
+    const engine::Atlas& atlas = SpriteManager::GetAtlas("BaseAtlas1");
+    EXPECT_THROW(SpriteManager::AddAtlas("BaseAtlas1", atlas), engine::Error);
+
+    SpriteManager::Release();
+    EXPECT_FALSE(plain);
+    EXPECT_FALSE(tappable);
+    EXPECT_NO_THROW(SpriteManager::AddAtlas("BaseAtlas1", atlas));
+    EXPECT_EQ(SpriteManager::CreateReusableSprite("BaseAtlas1,smoke").Require<engine::Sprite>().Picture()->Name,
+              "smoke");
+}
+
 TEST_F(SpriteManagerTest, OnlyPaintedPixelsAreHit) {
     const engine::Object ring = SpriteManager::CreateCollidableSprite("dararazoz_animation,effect_ring");
     ring.SetPosition({100, 50, 0});
