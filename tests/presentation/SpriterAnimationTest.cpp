@@ -116,13 +116,23 @@ TEST_F(SpriterAnimationTest, BonesCarryTheirPictures) {
 }
 
 TEST_F(SpriterAnimationTest, AReplacementIsFittedUnlessItKeepsItsSize) {
-    const SpriterAnimation animation = ParseAnimation("a", SpriterXml("", Slide));
-    for (const auto& [remap, width] :
-         {std::pair{"effect_ring=effect_spark", 72}, std::pair{"effect_ring=+dararazoz_animation,effect_spark", 28}}) {
-        SpriterAnimationBone& bone = *animation.CreateBone(ParseImageRemap(remap));
+    struct Case {
+        std::string_view Image, Remap, Shown;
+        float Width;
+    };
+    const Case cases[] = {
+        {"effect_ring.png", "effect_ring=effect_spark", "dararazoz_animation,effect_spark", 72},
+        {"effect_ring.png", "effect_ring=+dararazoz_animation,effect_spark", "dararazoz_animation,effect_spark", 28},
+        // One at its own size needs nothing of the original; one that cannot be found leaves the original.
+        {"no_such_image.png", "no_such_image=+effect_spark", "dararazoz_animation,effect_spark", 28},
+        {"effect_ring.png", "effect_ring=NoSuchAtlas,effect_spark", "dararazoz_animation,effect_ring", 72},
+    };
+    for (const Case& test : cases) {
+        const SpriterAnimation animation = ParseAnimation("a", SpriterXml("", Slide, test.Image));
+        SpriterAnimationBone& bone = *animation.CreateBone(ParseImageRemap(test.Remap));
         bone.DrawNow();
-        EXPECT_TRUE(Shows(bone, "dararazoz_animation,effect_spark"));
-        EXPECT_FLOAT_EQ(bone.Objects.at(0).Require<engine::Sprite>().Bounds().width, width);
+        EXPECT_TRUE(Shows(bone, test.Shown)) << test.Remap;
+        EXPECT_FLOAT_EQ(bone.Objects.at(0).Require<engine::Sprite>().Bounds().width, test.Width) << test.Remap;
     }
 }
 

@@ -64,21 +64,21 @@ int SpriterAnimationBone::NextKeyOf(std::size_t timeline) const {
     return current;
 }
 
+// A replacement drawn at its own size needs nothing of the image that it replaces, which may even be missing.
 void SpriterAnimationBone::ShowImage(Slot& slot, const SpriterFile& file) const {
-    const engine::AtlasElement* picture = file.Picture();
     slot.Fit = {1, 1};
+    const auto found = imageRemap_ ? imageRemap_->find(file.SpriterManagerID) : ImageRemapTable::const_iterator{};
+    if (!imageRemap_ || found == imageRemap_->end()) return slot.Sprite->SetPicture(file.Picture());
 
-    if (imageRemap_ && picture) {
-        if (const auto found = imageRemap_->find(file.SpriterManagerID); found != imageRemap_->end()) {
-            const ImageRemapEntry& entry = found->second;
-            engine::Guarded("Error setting sprite: ", [&] {
-                const engine::AtlasElement& replacement = SpriteManager::GetPicture(entry.Atlas, entry.Sprite);
-                if (!entry.RescaleToOne) slot.Fit = picture->Size / replacement.Size;
-                picture = &replacement;
-            });
-        }
+    const ImageRemapEntry& entry = found->second;
+    const engine::AtlasElement* replacement = SpriteManager::FindPicture(entry.FullSpritePath());
+    const engine::AtlasElement* replaced = entry.RescaleToOne || !replacement ? nullptr : file.Picture();
+    if (!replacement || (!entry.RescaleToOne && !replaced)) {
+        Log::Info("Error setting sprite {} in place of {}", entry.FullSpritePath(), file.SpriterManagerID);
+        return slot.Sprite->SetPicture(file.Picture());
     }
-    slot.Sprite->SetPicture(picture);
+    if (replaced) slot.Fit = replaced->Size / replacement->Size;
+    slot.Sprite->SetPicture(replacement);
 }
 
 void SpriterAnimationBone::Draw() {
