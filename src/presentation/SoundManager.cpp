@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Prelude.h"
+#include "core/Rules.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
@@ -140,7 +141,7 @@ engine::AudioSource& GetNextGlobalSoundAudioSource() {
         if (!Voices[i]) Voices[i] = LastingObject(fmt::format("GlobalAudio_{}", i)).Add<engine::AudioSource>();
         if (!Voices[i]->IsPlaying()) return *Voices[i];
     }
-    return *Voices[engine::Random().Below(0, static_cast<int>(Voices.size()))];
+    return *Voices[Rules::Random(0, static_cast<int>(Voices.size()) - 1)];
 }
 
 }  // namespace QuillonAdventures::SoundManager
