@@ -1,6 +1,7 @@
 // The part of Skeleton that starts animations.
 
 #include "core/Actor.h"
+#include "core/blueprints/ActorFactory.h"
 #include "presentation/Skeleton.h"
 #include "presentation/animation/SpriterAnimationBone.h"
 #include "presentation/animation/SpriterAnimationManager.h"
@@ -24,12 +25,15 @@ SpriterAnimationBone* Skeleton::PlaySpriterAnimation(std::string_view id, Action
 }
 
 SpriterAnimationBone* Skeleton::PlaySpriterTagAnimation(std::string_view tag, Action onComplete) {
-    if (parentActor_) {
-        parentActor_->bIdle = engine::Contains(engine::ToUpper(tag), "IDLE");
-        const std::string id = parentActor_->GetProperty(tag, parentActor_->GetTag(tag));
-        if (!id.empty()) return PlaySpriterAnimation(id, std::move(onComplete));
-    } else {
+    if (!parentActor_) {
         Log::Error("NULL ParentActor!");
+    } else {
+        parentActor_->bIdle = engine::Contains(engine::ToUpper(tag), "IDLE");
+        if (!ActorFactory::FindBlueprint(parentActor_->Blueprint)) {
+            Log::Error("NULL Blueprint!");
+        } else if (const std::string id = parentActor_->GetProperty(tag, parentActor_->GetTag(tag)); !id.empty()) {
+            return PlaySpriterAnimation(id, std::move(onComplete));
+        }
     }
     engine::RunOnce(onComplete);
     return nullptr;

@@ -150,6 +150,23 @@ TEST_F(SpriterAnimationTest, AnActionCompletesOnceAndGivesWayToIdleInTheSameClot
     EXPECT_TRUE(Shows(*hero.GetSkeleton().RootAnimation(), "HeroAtlas,WizardArmor1_hat"));
 }
 
+TEST_F(SpriterAnimationTest, ATagAnimationThatCannotPlayCompletesAtOnce) {
+    Actor& hero = NewActor("Human1");
+    int completions = 0;
+    EXPECT_NE(hero.GetSkeleton().PlaySpriterTagAnimation("Animation_Idle", [&] { ++completions; }), nullptr);
+    EXPECT_TRUE(hero.bIdle);
+    EXPECT_EQ(hero.GetSkeleton().PlaySpriterTagAnimation("Animation_NoSuchTag", [&] { ++completions; }), nullptr);
+    EXPECT_FALSE(hero.bIdle);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(hero.CurrentAnimation(), "dararazoz/idle");
+
+    hero.Blueprint = "NoSuchBlueprint";
+    const Log::Recorder log;
+    EXPECT_EQ(hero.GetSkeleton().PlaySpriterTagAnimation("Animation_Idle", [&] { ++completions; }), nullptr);
+    EXPECT_EQ(completions, 2);
+    EXPECT_TRUE(log.Saw("NULL Blueprint!"));
+}
+
 TEST_F(SpriterAnimationTest, ACompletionMayStartTheSameAnimationAgain) {
     Actor& hero = NewActor("Human1");
     bool first = false, second = false;
