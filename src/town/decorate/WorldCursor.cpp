@@ -53,11 +53,11 @@ bool WorldCursor::Pan(std::string_view direction) {
     return true;
 }
 
-bool WorldCursor::Idle() {
+bool WorldCursor::Idle(bool usedBefore) {
     constexpr float Patience = 3;
     idleTime_ += engine::Time::Delta();
     if (!pointer_ || resting_ || idleTime_ <= Patience) return false;
-    if (!moved_) {
+    if (!moved_ && !usedBefore) {
         if (!hint_) ShowHint();
         return false;
     }
@@ -65,6 +65,12 @@ bool WorldCursor::Idle() {
     if (PieMenuManager::Instance().ShowingMenu()) return false;
     engine::Tween::FadeTo(pointer_, 0, 1);
     return true;
+}
+
+float WorldCursor::Alpha() const {
+    if (!pointer_) return 0;
+    const auto drawables = pointer_.DrawablesInTree();
+    return drawables.empty() ? 0 : drawables.front()->Alpha();
 }
 
 Vector2 WorldCursor::ScreenPosition() const { return TownController::MainCamera().WorldToScreen(pointer_.Position()); }

@@ -18,10 +18,11 @@ public:
     // One frame's worth of a pan action. False when there is no controller.
     bool Pan(std::string_view direction);
     // Every frame. After a pause it fades, or, if it has never been moved, hints at the stick. True as it fades.
-    bool Idle();
+    // `usedBefore` counts the stick as moved already, on an earlier visit, so that it fades without a hint.
+    bool Idle(bool usedBefore = false);
 
     explicit operator bool() const { return static_cast<bool>(pointer_); }
-    bool HasMoved() const { return moved_; }
+    float Alpha() const;  // 0 when there is none
     Vector2 WorldPosition() const { return pointer_.Position(); }
     Vector2 ScreenPosition() const;
 

@@ -69,8 +69,8 @@ void TownView::Update() {
     }
     // A press that opened a building's menu, or that chooses from it, is spent.
     if (accepted && bActive() && !PieMenuManager::Instance().bActive()) OnCommand(*accepted);
-    // The stick is hinted at until it has been used, on this visit or an earlier one.
-    if (!PointerMoved || cursor_.HasMoved()) cursor_.Idle();
+    // The stick is hinted at until it has been used, on this visit or an earlier one; after that a still cursor fades.
+    cursor_.Idle(PointerMoved);
 }
 
 bool TownView::Pan(std::string_view direction) {

@@ -21,6 +21,8 @@ public:
     bool AnyKeyDown() override;
     bool OnCommand(std::string_view command) override;
 
+    const WorldCursor& Cursor() const { return cursor_; }
+
 private:
     WorldCursor cursor_{512};
 };
