@@ -1,8 +1,11 @@
+#include <cmath>
+
 #include "dungeon/run/RunTest.h"
 #include "engine/input/Bindings.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Camera.h"
 #include "engine/storage/Settings.h"
 #include "heroes/BaseAdventuringClass.h"
 #include "heroes/abilities/BaseAdventuringAbility.h"
@@ -10,7 +13,9 @@
 #include "ui/dungeon/MinimapControl.h"
 #include "ui/dungeon/ViewDungeon.h"
 #include "ui/dungeon/ViewPickGear.h"
+#include "ui/framework/ViewPanel.h"
 #include "ui/framework/controls/ViewLabel.h"
+#include "ui/town/ItemCardControl.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -44,6 +49,33 @@ TEST_F(DungeonScreensTest, TheCompassMovesTheHeroInEitherHandAndEverySize) {
         }
     }
     EXPECT_EQ(Dungeon().DungeonView().Child<ViewLabel>("LevelTicker").Text(), "lvl 1");
+}
+
+TEST_F(DungeonScreensTest, TheLeftHandsCompassIsCarriedAcrossFromTheRightCorner) {
+    const struct {
+        int Layout;
+        float Scale;
+        bool Carried;
+    } cases[] = {{ViewDungeon::MediumLayout, 1.25f, true},
+                 {ViewDungeon::LargeLayout, 1.55f, true},
+                 {ViewDungeon::SmallLayout, 0.95f, true},
+                 {ViewDungeon::KeyboardLayout, 1, false}};
+    ViewDungeon& screen = Dungeon().DungeonView();
+    const auto centre = [&](const char* hand) {
+        Rules::SetHandedness(hand);
+        screen.Recreate();
+        EXPECT_EQ(screen["Wait"].Anchor, View::BotRight) << hand;
+        return screen["Wait"].Offset;
+    };
+    for (const auto& [layout, scale, carried] : cases) {
+        engine::Settings::SetInt("CompassSize", layout);
+        const Vector3 right = centre("Right"), left = centre("Left");
+        const float across = carried ? ViewControl::ScreenWidth() - 300 * scale : 0;
+        EXPECT_NEAR(right.x - left.x, across, 0.01f) << layout;
+        EXPECT_EQ(right.y, left.y) << layout;
+    }
+    Rules::SetHandedness("Right");
+    engine::Settings::SetInt("CompassSize", ViewDungeon::MediumLayout);
 }
 
 TEST_F(DungeonScreensTest, ASwipeMovesTheHeroUnlessItBeganOnAButton) {
