@@ -141,6 +141,17 @@ TEST_F(DungeonScreensTest, LevelUpOffersOnlyWhatTheHerosLevelAllows) {
     EXPECT_EQ(game.ViewID(), "LevelUp");
 }
 
+TEST_F(DungeonScreensTest, LevelUpTilesShareTheScreenByItsSize) {
+    Dungeon().GrantXP(75);
+    game.Perform("Level Up");
+    const View& screen = *Dungeon().Views->CurrentView;
+    for (int tile = 0; tile < 4; ++tile) {
+        const ViewControl& shown = *screen.Panel->FindPath(fmt::format("Dialog,A{}", tile));
+        EXPECT_EQ(shown.Width, std::trunc(ViewControl::ScreenWidth() * 0.45f)) << tile;
+        EXPECT_EQ(shown.Height, std::trunc(ViewControl::ScreenHeight() * 0.38f)) << tile;
+    }
+}
+
 TEST_F(DungeonScreensTest, AFindForAnEmptySlotIsWornAtOnceAndTheLuckyCoinRerollsOnce) {
     Find("Accessory_LuckyCoin");
     EXPECT_EQ(game.ViewID(), "Inventory");
