@@ -235,6 +235,29 @@ TEST_F(DungeonScreensTest, TheResultsKeepTheirHeadlineInSightAsTheListDrifts) {
     EXPECT_LT(headline, ViewControl::ScreenHeight() / 2);
 }
 
+TEST_F(DungeonScreensTest, TheLookPaneOpensFromThePointTowardsTheMiddle) {
+    ViewDungeon& screen = Dungeon().DungeonView();
+    const float toWorld = ViewControl::ScreenHeight() / engine::Screen::Height();
+    const float halfWidth = ViewControl::ScreenWidth() / 2, paneWidth = halfWidth - 50;
+    const struct {
+        Vector2 Share;  // of the screen, from its lower left
+        bool OpensLeft, HangsBelow;
+    } quarters[] = {{{0.2f, 0.3f}, false, false},
+                    {{0.8f, 0.3f}, true, false},
+                    {{0.2f, 0.7f}, false, true},
+                    {{0.8f, 0.7f}, true, true}};
+    for (const auto& [share, opensLeft, hangsBelow] : quarters) {
+        const Vector2 pixel = share * engine::Screen::Size(), point = pixel * toWorld;
+        screen.MoveDetails(pixel, "Sticky, and slow, and in no hurry at all.", "Slime");
+        const ViewControl& pane = screen["LookDetails"];
+        EXPECT_EQ(pane.Width, paneWidth);
+        EXPECT_FLOAT_EQ(pane.Height, pane["Text"].Height + 120);
+        EXPECT_FLOAT_EQ(pane.Offset.x, opensLeft ? point.x - paneWidth : point.x) << share.x << share.y;
+        EXPECT_FLOAT_EQ(pane.Offset.y, hangsBelow ? point.y - pane.Height : point.y) << share.x << share.y;
+        screen.CloseDetails();
+    }
+}
+
 TEST_F(DungeonScreensTest, TheMinimapFillsItsFrameWithTheRockFreePartOfTheLevel) {
     const Map& level = *Dungeon().CurrentMap;
     const auto window = [&] { return MinimapControl::WindowOn(level); };
