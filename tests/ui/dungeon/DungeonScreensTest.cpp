@@ -235,6 +235,27 @@ TEST_F(DungeonScreensTest, TheResultsKeepTheirHeadlineInSightAsTheListDrifts) {
     EXPECT_LT(headline, ViewControl::ScreenHeight() / 2);
 }
 
+TEST_F(DungeonScreensTest, ResultPlatesHaveTheirFixedHeightsAndScrollByThem) {
+    Dungeon().AwardsCollected = {"B:Forge", "S:UA_T_FiT", "J:5", "M:TownFrog", "I:Pitchfork_Flaming", "G:250"};
+    Dungeon().ItemEntries = {{"Pitchfork_Flaming", 1}};
+    Dungeon().JewelsCollected = 3;
+    Dungeon().MonsterGoldCollected = 20;
+    Dungeon().JarGoldCollected = 5;
+    const std::pair<const char*, float> plates[] = {{"AwardTile1", 400}, {"AwardTile2", 400}, {"AwardTile3", 100},
+                                                    {"AwardTile4", 300}, {"AwardTile5", 100}, {"ItemTile1", 150},
+                                                    {"JewelTile", 250},  {"GoldTile", 350}};  // 250, 20 and 5 gold
+    Dungeon().Views->SetView("DungeonComplete");
+    const auto& list = Dungeon().Views->GetView<DungeonCompleteView>()->Child<ViewPanel>("TilePanel");
+
+    float above = 0;
+    for (const auto& [id, height] : plates) {
+        EXPECT_EQ(list[id].Height, height) << id;
+        EXPECT_EQ(list[id].Offset.y, -120 - above) << id;
+        above += height + 40;
+    }
+    EXPECT_EQ(list.ScrollMax(), above - 350 - 40);
+}
+
 TEST_F(DungeonScreensTest, TheLookPaneOpensFromThePointTowardsTheMiddle) {
     ViewDungeon& screen = Dungeon().DungeonView();
     const float toWorld = ViewControl::ScreenHeight() / engine::Screen::Height();
