@@ -152,6 +152,23 @@ TEST_F(DungeonScreensTest, LevelUpTilesShareTheScreenByItsSize) {
     }
 }
 
+TEST_F(DungeonScreensTest, TheChestsCardsAreDealtFaceDownAndTurnUpUnlessThePlayerWasQuicker) {
+    Find("Pitchfork_Flaming");
+    ASSERT_EQ(game.ViewID(), "PickGear");
+    const View& gear = *Dungeon().Views->CurrentView;
+    auto& old = gear.Panel->Child<ItemCardControl>("PickOld");
+    auto& found = gear.Panel->Child<ItemCardControl>("PickNew");
+    EXPECT_TRUE(old.Flipped && found.Flipped);
+
+    Dungeon().Views->FireCommand("FlipCard" + found.CardGUID);
+    game.Wait(1.5f);
+    EXPECT_FALSE(old.Flipped || found.Flipped);
+    for (const ItemCardControl* card : {&old, &found}) {
+        const float turn = std::fmod(std::abs(card->Element("ButtonFace").LocalAngles().y), 360.0f);
+        EXPECT_NEAR(std::min(turn, 360 - turn), 0, 0.5f) << card->ID;
+    }
+}
+
 TEST_F(DungeonScreensTest, AFindForAnEmptySlotIsWornAtOnceAndTheLuckyCoinRerollsOnce) {
     Find("Accessory_LuckyCoin");
     EXPECT_EQ(game.ViewID(), "Inventory");
