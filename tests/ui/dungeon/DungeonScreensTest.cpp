@@ -169,6 +169,19 @@ TEST_F(DungeonScreensTest, TheChestsCardsAreDealtFaceDownAndTurnUpUnlessThePlaye
     }
 }
 
+TEST_F(DungeonScreensTest, TheInventorysCaptionsTurnTheirCards) {
+    game.Press("Inventory");
+    const View& inventory = *Dungeon().Views->CurrentView;
+    for (const char* slot : {"Weapon", "Armor"}) {
+        auto& card = inventory.Panel->Child<ItemCardControl>(slot);
+        ASSERT_FALSE(card.Flipped) << slot;
+        const Vector3 caption = card["BuyButton"].Element("ButtonFace").Position();
+        game.Tap(engine::Camera::Interface().WorldToScreen(caption));
+        EXPECT_TRUE(card.Flipped) << slot;
+    }
+    EXPECT_EQ(game.ViewID(), "Inventory");
+}
+
 TEST_F(DungeonScreensTest, AFindForAnEmptySlotIsWornAtOnceAndTheLuckyCoinRerollsOnce) {
     Find("Accessory_LuckyCoin");
     EXPECT_EQ(game.ViewID(), "Inventory");
