@@ -30,9 +30,12 @@ void Mount(const ViewControl& control, const ViewControl& centre, const CompassP
 }  // namespace
 
 void Compass::AddTo(View& view) const {
-    const ViewControlAnchor corner = OnLeft ? View::BotLeft : View::BotRight;
+    // Held by the right corner in either hand: the left hand's compass is carried across the screen to its corner.
+    constexpr ViewControlAnchor corner = View::BotRight;
+    constexpr float LeftHandInset = 300;
     const float inset = (RingRadius + RingMargin) * Scale;
-    const Vector3 middle{(OnLeft ? inset : -inset) + (OffScreen ? FarAway : 0), inset, 0};
+    const float across = OnLeft && !OffScreen ? ViewControl::ScreenWidth() - LeftHandInset * Scale : 0;
+    const Vector3 middle{-inset - across + (OffScreen ? FarAway : 0), inset, 0};
 
     for (const CompassPoint& quarter : RingQuarters) {
         const Vector3 offset = middle + Vector3(quarter.x, quarter.y, 0) * (RingRadius * Scale / 2);

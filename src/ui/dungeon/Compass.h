@@ -12,7 +12,7 @@ struct Compass {
     std::string ArrowCommand;  // is followed by "N", "S", "E" or "W"
     float Scale = 1.25f;
     float CentreScale = 1.25f;
-    bool OnLeft = false;
+    bool OnLeft = false;     // in the bottom-left corner, though still anchored at the right
     bool OffScreen = false;  // keys still ask whether its controls are hidden
     bool Glows = false;
 

@@ -127,32 +127,34 @@ std::optional<std::string> ViewDungeon::InspectDungeon(Vector2 screenPoint) {
     return actor->DisplayName();
 }
 
-// The pane opens towards the middle of the screen, clear of the glass.
+// The pane opens from the point towards the middle of the screen, and is as tall as what it says.
 void ViewDungeon::MoveDetails(Vector2 screenPoint, std::string_view text, std::string_view title) {
-    constexpr float Padding = 36, TitleBand = 100, Gap = 30;
-    const Vector2 screen = engine::Screen::Size();
+    constexpr float Margin = 25, TextTop = 95, TextRoom = 120, WrapMargin = 40;
     const bool phone = Rules::IsSmallFormFactor();
-    const float width = std::min(screen.x / 2 - (phone ? 0 : 50), phone ? 700.0f : 520.0f);
+    const float halfHeight = ViewControl::ScreenHeight() / 2, halfWidth = ViewControl::ScreenWidth() / 2;
+    const Vector2 point = screenPoint * (ViewControl::ScreenHeight() / engine::Screen::Height());
+    const float width = phone ? halfWidth : halfWidth - 50, tallest = halfHeight - 50;
 
     if (!HasChild("LookDetails")) {
         const ViewLabelSize size = phone ? Medium : Small;
-        auto& pane =
-            Add<ImagePanelControl>("LookDetails", "GenericDialog", BotLeft, Vector3(), "LookDetailsPane", width, width);
-        pane.Add<ViewLabel>("Title", "", Medium, TopCenter, Vector3(0, -25, -1)).SetBrown();
-        pane.Add<ViewLabel>("Text", "", size, TopLeft, Vector3(Padding, -TitleBand, -1)).Font().Align =
+        auto& pane = Add<ImagePanelControl>("LookDetails", "GenericDialog", BotLeft, Vector3(point, 0),
+                                            "LookDetailsPane", width, tallest);
+        pane.Add<ViewLabel>("Title", "", Medium, TopCenter, Vector3(0, -Margin, -1)).SetBrown();
+        pane.Add<ViewLabel>("Text", "", size, TopLeft, Vector3(Margin, -TextTop, -1)).Font().Align =
             engine::TextAlign::Left;
         pane.Enable();
     }
     auto& pane = Child<ImagePanelControl>("LookDetails");
-    pane.Child<ViewLabel>("Title").SetText(title);
+    pane.Child<ViewLabel>("Title").SetWrappedText(title, width - WrapMargin);
     auto& body = pane.Child<ViewLabel>("Text");
-    body.SetWrappedText(text, width - 2 * Padding);
-    pane.SetSize(width, TitleBand + body.Height + Padding);
+    body.SetWrappedText(text, width - WrapMargin);
+    pane.SetSize(width, body.Height + TextRoom);
 
-    const float x = screenPoint.x < screen.x / 2 ? screenPoint.x + Gap : screenPoint.x - Gap - pane.Width;
-    const float y = screenPoint.y < screen.y / 2 ? screenPoint.y + Gap : screenPoint.y - Gap - pane.Height;
-    pane.Offset = {std::max(std::min(x, screen.x - pane.Width), 0.0f) - xOffset,
-                   std::max(std::min(y, screen.y - pane.Height), 0.0f), -1500};
+    float lift = pane.Height > tallest ? tallest - pane.Height : 0;
+    if (lift + point.y < 0) lift = -point.y;
+    const float x = point.x < halfWidth ? point.x : point.x - width;
+    const float y = point.y < halfHeight ? point.y + lift : point.y - pane.Height - lift;
+    pane.Offset = {x - xOffset, y, -1500};
     pane.InternalLayout();
 }
 

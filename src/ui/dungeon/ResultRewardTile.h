@@ -8,6 +8,9 @@
 
 namespace QuillonAdventures {
 
+class ViewImage;
+class ViewLabel;
+
 // One plate of the results screen. It shows "Gold" or "Jewel" as a ledger, "Item:id" or "Award:code" as a picture
 // with a few words; anything else leaves it bare.
 class ResultRewardTile : public ViewControl {
@@ -19,13 +22,15 @@ public:
     void Create() override;
 
 private:
-    void AddHeading(std::string_view text, std::string_view icon = {});
+    ViewLabel& AddHeading(std::string_view text, Vector2 place);
+    void AddIcon(const ViewLabel& heading, std::string_view icon);
+    void AddPicture(std::string_view sprite, Vector2 centre);
+    void AddCornerPicture(std::string_view sprite, Vector2 corner, Vector2 end);
+    void AddDescription(std::string_view text, Vector2 place, float wrap, ViewLabelSize size);
     void AddLedger(std::string_view icon, const std::vector<AdventureController::CollectionEntry>& journal);
-    void AddItem(const std::string& heading, const std::string& item);
+    void AddItem(std::string_view item);
     void AddAward(char kind, const std::string& id);
     void AddVillager(const std::string& id);
-    void AddPicture(std::string_view sprite, float size);
-    void AddDescription(std::string_view text, float pictureSize);
 };
 
 // A line of a ledger: what for, how much, and of what.

@@ -20,7 +20,11 @@ void ViewInventory::EnterView() {
         NavGrid.front().emplace_back(slot.Worn.empty() ? "" : slot.Name);
         if (slot.Worn.empty()) continue;
         place.x += spacing;
-        Add<ItemCardControl>(slot.Name, slot.Worn, MidCenter, place, slot.Name, "", "_flip", ByFormFactor(1.25f, 1.4f));
+        auto& card = *engine::Make<ItemCardControl>(slot.Worn, MidCenter, place, slot.Name, "", "_flip",
+                                                    ByFormFactor(1.25f, 1.4f));
+        // The caption under the card turns it over, as accepting the card does.
+        card.BuyCommand = card.SelectedCommand;
+        Panel->AddChild(slot.Name, card);
     }
     Add<ViewGenericButton>("Back", "Back", ByFormFactor(280, 400), ByFormFactor(84, 125), BotCenter, Vector3(0, 24, 0),
                            "Command-Back");

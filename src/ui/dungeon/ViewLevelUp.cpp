@@ -53,7 +53,7 @@ void ViewLevelUp::EnterView() {
         const int tile = std::ssize(Abilities);
         const auto& place = TilePlaces[std::min(tile, TileCount)];
         dialog.Add<UpgradeAbilityTile>(fmt::format("A{}", tile), *ability, place.Corner, place.Offset, screen.x * 0.45f,
-                                       screen.y * 0.39f, tile);
+                                       screen.y * 0.38f, tile);
         Abilities.push_back(ability);
     }
     InternalLayout();

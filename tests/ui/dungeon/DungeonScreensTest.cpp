@@ -1,8 +1,11 @@
+#include <cmath>
+
 #include "dungeon/run/RunTest.h"
 #include "engine/input/Bindings.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Camera.h"
 #include "engine/storage/Settings.h"
 #include "heroes/BaseAdventuringClass.h"
 #include "heroes/abilities/BaseAdventuringAbility.h"
@@ -10,7 +13,9 @@
 #include "ui/dungeon/MinimapControl.h"
 #include "ui/dungeon/ViewDungeon.h"
 #include "ui/dungeon/ViewPickGear.h"
+#include "ui/framework/ViewPanel.h"
 #include "ui/framework/controls/ViewLabel.h"
+#include "ui/town/ItemCardControl.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -44,6 +49,33 @@ TEST_F(DungeonScreensTest, TheCompassMovesTheHeroInEitherHandAndEverySize) {
         }
     }
     EXPECT_EQ(Dungeon().DungeonView().Child<ViewLabel>("LevelTicker").Text(), "lvl 1");
+}
+
+TEST_F(DungeonScreensTest, TheLeftHandsCompassIsCarriedAcrossFromTheRightCorner) {
+    const struct {
+        int Layout;
+        float Scale;
+        bool Carried;
+    } cases[] = {{ViewDungeon::MediumLayout, 1.25f, true},
+                 {ViewDungeon::LargeLayout, 1.55f, true},
+                 {ViewDungeon::SmallLayout, 0.95f, true},
+                 {ViewDungeon::KeyboardLayout, 1, false}};
+    ViewDungeon& screen = Dungeon().DungeonView();
+    const auto centre = [&](const char* hand) {
+        Rules::SetHandedness(hand);
+        screen.Recreate();
+        EXPECT_EQ(screen["Wait"].Anchor, View::BotRight) << hand;
+        return screen["Wait"].Offset;
+    };
+    for (const auto& [layout, scale, carried] : cases) {
+        engine::Settings::SetInt("CompassSize", layout);
+        const Vector3 right = centre("Right"), left = centre("Left");
+        const float across = carried ? ViewControl::ScreenWidth() - 300 * scale : 0;
+        EXPECT_NEAR(right.x - left.x, across, 0.01f) << layout;
+        EXPECT_EQ(right.y, left.y) << layout;
+    }
+    Rules::SetHandedness("Right");
+    engine::Settings::SetInt("CompassSize", ViewDungeon::MediumLayout);
 }
 
 TEST_F(DungeonScreensTest, ASwipeMovesTheHeroUnlessItBeganOnAButton) {
@@ -107,6 +139,47 @@ TEST_F(DungeonScreensTest, LevelUpOffersOnlyWhatTheHerosLevelAllows) {
     Dungeon().Views->FireCommand("Pick0");
     EXPECT_EQ(Dungeon().UpgradePoints, 1);
     EXPECT_EQ(game.ViewID(), "LevelUp");
+}
+
+TEST_F(DungeonScreensTest, LevelUpTilesShareTheScreenByItsSize) {
+    Dungeon().GrantXP(75);
+    game.Perform("Level Up");
+    const View& screen = *Dungeon().Views->CurrentView;
+    for (int tile = 0; tile < 4; ++tile) {
+        const ViewControl& shown = *screen.Panel->FindPath(fmt::format("Dialog,A{}", tile));
+        EXPECT_EQ(shown.Width, std::trunc(ViewControl::ScreenWidth() * 0.45f)) << tile;
+        EXPECT_EQ(shown.Height, std::trunc(ViewControl::ScreenHeight() * 0.38f)) << tile;
+    }
+}
+
+TEST_F(DungeonScreensTest, TheChestsCardsAreDealtFaceDownAndTurnUpUnlessThePlayerWasQuicker) {
+    Find("Pitchfork_Flaming");
+    ASSERT_EQ(game.ViewID(), "PickGear");
+    const View& gear = *Dungeon().Views->CurrentView;
+    auto& old = gear.Panel->Child<ItemCardControl>("PickOld");
+    auto& found = gear.Panel->Child<ItemCardControl>("PickNew");
+    EXPECT_TRUE(old.Flipped && found.Flipped);
+
+    Dungeon().Views->FireCommand("FlipCard" + found.CardGUID);
+    game.Wait(1.5f);
+    EXPECT_FALSE(old.Flipped || found.Flipped);
+    for (const ItemCardControl* card : {&old, &found}) {
+        const float turn = std::fmod(std::abs(card->Element("ButtonFace").LocalAngles().y), 360.0f);
+        EXPECT_NEAR(std::min(turn, 360 - turn), 0, 0.5f) << card->ID;
+    }
+}
+
+TEST_F(DungeonScreensTest, TheInventorysCaptionsTurnTheirCards) {
+    game.Press("Inventory");
+    const View& inventory = *Dungeon().Views->CurrentView;
+    for (const char* slot : {"Weapon", "Armor"}) {
+        auto& card = inventory.Panel->Child<ItemCardControl>(slot);
+        ASSERT_FALSE(card.Flipped) << slot;
+        const Vector3 caption = card["BuyButton"].Element("ButtonFace").Position();
+        game.Tap(engine::Camera::Interface().WorldToScreen(caption));
+        EXPECT_TRUE(card.Flipped) << slot;
+    }
+    EXPECT_EQ(game.ViewID(), "Inventory");
 }
 
 TEST_F(DungeonScreensTest, AFindForAnEmptySlotIsWornAtOnceAndTheLuckyCoinRerollsOnce) {
@@ -190,6 +263,50 @@ TEST_F(DungeonScreensTest, TheResultsKeepTheirHeadlineInSightAsTheListDrifts) {
     EXPECT_GT(height("TilePanel,AwardTile1"), firstTile + 300);
     EXPECT_FLOAT_EQ(height("HeaderMid"), headline);
     EXPECT_LT(headline, ViewControl::ScreenHeight() / 2);
+}
+
+TEST_F(DungeonScreensTest, ResultPlatesHaveTheirFixedHeightsAndScrollByThem) {
+    Dungeon().AwardsCollected = {"B:Forge", "S:UA_T_FiT", "J:5", "M:TownFrog", "I:Pitchfork_Flaming", "G:250"};
+    Dungeon().ItemEntries = {{"Pitchfork_Flaming", 1}};
+    Dungeon().JewelsCollected = 3;
+    Dungeon().MonsterGoldCollected = 20;
+    Dungeon().JarGoldCollected = 5;
+    const std::pair<const char*, float> plates[] = {{"AwardTile1", 400}, {"AwardTile2", 400}, {"AwardTile3", 100},
+                                                    {"AwardTile4", 300}, {"AwardTile5", 100}, {"ItemTile1", 150},
+                                                    {"JewelTile", 250},  {"GoldTile", 350}};  // 250, 20 and 5 gold
+    Dungeon().Views->SetView("DungeonComplete");
+    const auto& list = Dungeon().Views->GetView<DungeonCompleteView>()->Child<ViewPanel>("TilePanel");
+
+    float above = 0;
+    for (const auto& [id, height] : plates) {
+        EXPECT_EQ(list[id].Height, height) << id;
+        EXPECT_EQ(list[id].Offset.y, -120 - above) << id;
+        above += height + 40;
+    }
+    EXPECT_EQ(list.ScrollMax(), above - 350 - 40);
+}
+
+TEST_F(DungeonScreensTest, TheLookPaneOpensFromThePointTowardsTheMiddle) {
+    ViewDungeon& screen = Dungeon().DungeonView();
+    const float toWorld = ViewControl::ScreenHeight() / engine::Screen::Height();
+    const float halfWidth = ViewControl::ScreenWidth() / 2, paneWidth = halfWidth - 50;
+    const struct {
+        Vector2 Share;  // of the screen, from its lower left
+        bool OpensLeft, HangsBelow;
+    } quarters[] = {{{0.2f, 0.3f}, false, false},
+                    {{0.8f, 0.3f}, true, false},
+                    {{0.2f, 0.7f}, false, true},
+                    {{0.8f, 0.7f}, true, true}};
+    for (const auto& [share, opensLeft, hangsBelow] : quarters) {
+        const Vector2 pixel = share * engine::Screen::Size(), point = pixel * toWorld;
+        screen.MoveDetails(pixel, "Sticky, and slow, and in no hurry at all.", "Slime");
+        const ViewControl& pane = screen["LookDetails"];
+        EXPECT_EQ(pane.Width, paneWidth);
+        EXPECT_FLOAT_EQ(pane.Height, pane["Text"].Height + 120);
+        EXPECT_FLOAT_EQ(pane.Offset.x, opensLeft ? point.x - paneWidth : point.x) << share.x << share.y;
+        EXPECT_FLOAT_EQ(pane.Offset.y, hangsBelow ? point.y - pane.Height : point.y) << share.x << share.y;
+        screen.CloseDetails();
+    }
 }
 
 TEST_F(DungeonScreensTest, TheMinimapFillsItsFrameWithTheRockFreePartOfTheLevel) {
