@@ -1,4 +1,5 @@
 #include "dungeon/run/RunTest.h"
+#include "engine/base/Random.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -33,6 +34,23 @@ TEST_F(PlacementTest, WhatCannotBePlacedIsLoggedAndSkipped) {
     EXPECT_FALSE(Dungeon().Place("Jar"));
     EXPECT_FALSE(Dungeon().Place("NoSuchThing"));
     EXPECT_EQ(log.Errors.size(), 5u);
+}
+
+// A thousand draws over a level miss its one free cell about once in fifty.
+TEST_F(PlacementTest, TheLastCellThatFitsIsFoundOnAFullLevel) {
+    const Vector2i free{At(3, 2).x, At(3, 2).y};
+    SweepLevel(*Dungeon().CurrentMap, free, free);
+    const Log::Recorder log;
+    for (int seed = 0; seed < 200; ++seed) {
+        engine::SeedRandomStreams(seed);
+        Actor* jar = Dungeon().Place("Jar");
+        ASSERT_TRUE(jar) << "seed " << seed;
+        EXPECT_EQ(jar->CurrentCell(), &At(3, 2));
+        jar->Destroy();
+    }
+    EXPECT_TRUE(log.Errors.empty());
+    EXPECT_EQ(Dungeon().Place("Jar", 2)->CurrentCell(), &At(3, 2));
+    EXPECT_EQ(log.Errors, std::vector<std::string>{"Failed adding Jar"});
 }
 
 TEST_F(PlacementTest, NothingIsPutBehindARowOfSolidThings) {
