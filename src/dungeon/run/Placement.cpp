@@ -249,7 +249,13 @@ void AdventureController::PlacePlayer() {
 
 void AdventureController::PlaceEncounter(const std::string& id) {
     engine::Guarded("Placing " + id + " error: ", [&] {
-        for (const std::string& blueprint : EncounterManager::Generate(id)) Place(blueprint);
+        for (const std::string& blueprint : EncounterManager::Generate(id)) {
+            if (ActorFactory::FindBlueprint(blueprint)) {
+                Place(blueprint);
+            } else {
+                Log::Error("Can't place unknown bluepritn: {} (Data/Encounters: the table {})", blueprint, id);
+            }
+        }
     });
 }
 

@@ -1,3 +1,5 @@
+#include "dungeon/map/DungeonFactory.h"
+#include "dungeon/run/EncounterManager.h"
 #include "dungeon/run/RunTest.h"
 #include "engine/base/Random.h"
 
@@ -51,6 +53,22 @@ TEST_F(PlacementTest, TheLastCellThatFitsIsFoundOnAFullLevel) {
     EXPECT_TRUE(log.Errors.empty());
     EXPECT_EQ(Dungeon().Place("Jar", 2)->CurrentCell(), &At(3, 2));
     EXPECT_EQ(log.Errors, std::vector<std::string>{"Failed adding Jar"});
+}
+
+TEST_F(PlacementTest, FaultyDataIsNamedWithItsFileAndEntry) {
+    const Log::Recorder log;
+    EncounterManager::Load(R"(<t><encounter Name="Stray"><object Number="1"/></encounter></t>)");
+    Dungeon().PlaceEncounter("Stray");
+    EncounterManager::Encounters.erase("Stray");
+    EXPECT_TRUE(log.Saw("NULL blueprint: Data/Encounters: an object of the table Stray"));
+    EXPECT_TRUE(log.Saw("Can't place unknown bluepritn:  (Data/Encounters: the table Stray)"));
+
+    auto& level = const_cast<DungeonLevelBlueprint&>(*Dungeon().CurrentDungeonLevel);
+    const std::string builders = std::exchange(level.Builders, "");
+    for (engine::Routine loading = Dungeon().LoadMap("Woods1_Easy", 1); loading.Step();) {
+    }
+    level.Builders = builders;
+    EXPECT_TRUE(log.Saw(R"(Horrifying NULL map: Data/Dungeons: Woods1_Easy level 1 has the Builders "")"));
 }
 
 TEST_F(PlacementTest, NothingIsPutBehindARowOfSolidThings) {
