@@ -5,4 +5,8 @@ namespace QuillonAdventures {
 // Reads the data files that both the town and the dungeons need. A broken one is logged, and the rest are still read.
 void LoadCatalogues();
 
+// The game cannot be played without any one of its data files, so it reads each once before the title: a file that is
+// missing, cannot be read or is cut short throws an error naming it, and the line where its text goes wrong.
+void CheckDataFiles();
+
 }  // namespace QuillonAdventures

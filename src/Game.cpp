@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "Catalogues.h"
 #include "dungeon/run/AdventureController.h"
 #include "frontend/title/MainMenuController.h"
 #include "town/TownController.h"
@@ -7,6 +8,7 @@
 namespace QuillonAdventures {
 
 void StartGame() {
+    CheckDataFiles();
     engine::Scene::Register("Main Menu", MainMenuController::SetUpScene);
     engine::Scene::Register("Adventure", [] { engine::Object::Create("Adventure").Add<AdventureController>(); });
     engine::Scene::Register("Town", TownController::CreateScene);

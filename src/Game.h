@@ -7,7 +7,7 @@ namespace QuillonAdventures {
 constexpr std::string_view GameTitle = "Quillon Adventures";
 constexpr std::string_view GameFolderName = "quillon-adventures";
 
-// Makes the three scenes known to the engine and asks for the title.
+// Makes the three scenes known to the engine and asks for the title. Throws when a data file is missing or broken.
 void StartGame();
 
 }  // namespace QuillonAdventures

@@ -54,8 +54,9 @@ void Actor::Destroy() {
 }
 
 const ActorBlueprint& Actor::GetBlueprint() const {
-    if (!blueprintRecord_ || blueprintRecord_->Name != Blueprint) {
+    if (!blueprintRecord_ || blueprintEdition_ != ActorFactory::Edition() || blueprintRecord_->Name != Blueprint) {
         blueprintRecord_ = ActorFactory::FindBlueprint(Blueprint);
+        blueprintEdition_ = ActorFactory::Edition();
     }
     if (!blueprintRecord_) throw engine::Error("An actor claims the unknown blueprint {}", Blueprint);
     return *blueprintRecord_;

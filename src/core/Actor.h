@@ -237,6 +237,7 @@ private:
     void AddOverlay(Effect& effect);
 
     mutable const ActorBlueprint* blueprintRecord_ = nullptr;
+    mutable std::uint64_t blueprintEdition_ = 0;  // of the catalogue that the record was found in
     mutable ActorPhysics* physics_ = nullptr;
     std::vector<IPart*> Parts_;
     std::vector<Effect*> Effects_;

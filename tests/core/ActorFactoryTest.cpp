@@ -106,6 +106,18 @@ TEST_F(ActorFactoryTest, AFullLoadReadsTheFileAgainWithOrWithoutInheritance) {
     EXPECT_EQ(ActorFactory::GetBlueprint(name), whole);
 }
 
+// The old records go with the catalogue, and an actor finds its blueprint in the new one.
+TEST_F(ActorFactoryTest, AnActorReadsItsBlueprintAfreshOnceTheCatalogueIsReadAgain) {
+    ReadObjects(R"(<object Name="Toy" Inherits="Object"><tag Name="Old"/></object>)");
+    const Actor& toy = Create("Toy");
+    EXPECT_TRUE(toy.HasTag("Old"));
+    ActorFactory::ForgetBlueprints();
+    ReadObjects(R"(<object Name="Object"><part Name="ActorPhysics"/></object>
+                   <object Name="Toy" Inherits="Object"><tag Name="New"/></object>)");
+    EXPECT_TRUE(toy.HasTag("New"));
+    EXPECT_FALSE(toy.HasTag("Old"));
+}
+
 TEST_F(ActorFactoryTest, ACopiedPartHasTheFieldsButNotTheLifeOfItsModel) {
     ReadObjects(R"(<object Name="Toy" Inherits="Object"><part Name="Gadget" Count="3"/></object>)");
     Actor& other = Create();

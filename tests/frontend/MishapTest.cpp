@@ -5,6 +5,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 #include "frontend/debug/DebugConsole.h"
+#include "support/EngineTest.h"
 #include "support/GameTest.h"
 #include "town/TownController.h"
 #include "ui/framework/ViewManager.h"
@@ -89,6 +90,40 @@ TEST_F(MishapTest, EachBrokenDataFileIsNamedWithItsEntry) {
     EXPECT_TRUE(log.Saw(R"(Data/Classes: <class Image="Nameless">)"));
     EXPECT_TRUE(log.Saw(R"(Data/Buildings: <building ID="Inn">)"));
     LoadCatalogues();
+}
+
+using DataFileTest = EngineTest;
+
+// Without any one of its data files the game cannot be played: a file that is gone or cut short stops it at once.
+TEST_F(DataFileTest, EachMissingOrCutShortFileStopsTheGameNamingIt) {
+    // A copy, since the folder is changed and then put back.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const std::filesystem::path resources = engine::Resources::Folder();
+    const std::filesystem::path copy = saves / "resources";
+    std::filesystem::create_directories(copy / "Data");
+    std::filesystem::copy(resources / "Data", copy / "Data");
+    engine::Resources::SetFolder(copy);
+    EXPECT_NO_THROW(CheckDataFiles());
+
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(resources / "Data")) {
+        const std::filesystem::path file = copy / "Data" / entry.path().filename();
+        const std::string name = entry.path().stem();
+        const std::string whole = *engine::Files::Read(file);
+        SCOPED_TRACE(name);
+        if (entry.path().extension() == ".xml") {
+            engine::Files::Write(file, whole.substr(0, whole.size() / 2));
+            EXPECT_THAT(CheckDataFiles,
+                        testing::ThrowsMessage<engine::Error>(testing::StartsWith("Data/" + name + ", line ")));
+        }
+        std::filesystem::remove(file);
+        EXPECT_THAT(CheckDataFiles, testing::ThrowsMessage<engine::Error>(
+                                        testing::HasSubstr("Could not load " + entry.path().filename().string())));
+        engine::Files::Write(file, whole);
+        ++files;
+    }
+    engine::Resources::SetFolder(resources);
+    EXPECT_EQ(files, 10);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "dungeon/map/Cell.h"
 #include "dungeon/map/Map.h"
 #include "dungeon/run/AdventureController.h"
+#include "story/DialogFactory.h"
 #include "story/StoryTest.h"
 #include "story/TutorialArrow.h"
 #include "story/tutorials/Tutorial1Manager.h"
@@ -34,6 +35,19 @@ TEST_F(TutorialTest, TheControlsAreHandedOverOnlyWithTheirLessons) {
     EXPECT_TRUE(TutorialArrow::IsShown("LookingGlass1b") && !TutorialArrow::IsShown("LookingGlass1a"));
     game.Perform("Look");
     EXPECT_EQ(Lesson(), Tutorial1Stage::LookingGlass2);
+}
+
+TEST_F(TutorialTest, ALessonWhoseDialogIsMissingIsPassedOverWithOneError) {
+    auto& lines = const_cast<DialogBlueprint&>(DialogFactory::Dialogs().At("Tutorial1")).Chat;
+    const auto kept = std::exchange(lines, {});
+    const Log::Recorder log;
+    game.EnterDungeon("Tutorial1");
+    game.Wait(3);
+    game.PressKey(engine::Key::F1);
+    const std::vector<std::string> heard = HearOut();
+    lines = kept;
+    EXPECT_THAT(heard, ElementsAre("Tutorial1_1"));
+    EXPECT_THAT(log.Errors, ElementsAre(testing::HasSubstr(R"(There is no dialog "Tutorial1")")));
 }
 
 TEST_F(TutorialTest, TheAmbushHoldsTheHeroUntilTheyWait) {

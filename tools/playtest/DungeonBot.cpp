@@ -139,9 +139,13 @@ bool DungeonBot::FollowTutorial() {
     if (!tutorial || tutorial->Stage() > Tutorial1Stage::Wait) return false;
     const ViewDungeon& screen = BotRun().DungeonView();
     switch (tutorial->Stage()) {
-        case Tutorial1Stage::LookingGlass2:
-            LookAt(engine::Camera::Main().WorldToScreen(tutorial->Sheep->CurrentCell()->Center));
+        case Tutorial1Stage::LookingGlass2: {
+            // The sheep can be gone, as the lesson itself allows; the bot then looks where the lesson points.
+            const Actor* sheep = tutorial->Sheep;
+            const bool there = sheep && !sheep->Dead && sheep->CurrentCell();
+            LookAt(engine::Camera::Main().WorldToScreen(there ? sheep->CurrentCell()->Center : Vector3()));
             break;
+        }
         case Tutorial1Stage::LookingGlass2_2:
             LookAt(
                 engine::Camera::Interface().WorldToScreen(BotRun().PlayerClass->GetAbilities()[1]->Button->Position()));

@@ -30,10 +30,14 @@ public:
     // in the children that have already inherited from it.
     static void LoadMods(const std::filesystem::path& folder);
 
-    // Empties the catalogue, so that LoadBlueprints reads the file again.
+    // Empties the catalogue and frees its records, so that LoadBlueprints reads the file again.
     static void ForgetBlueprints();
 
-    // In file order. Records stay where they are for the whole run.
+    // Changes whenever a record may have gone or been replaced: one kept from an earlier edition must be looked up
+    // again by name.
+    static std::uint64_t Edition();
+
+    // In file order. Records stay where they are until the catalogue is emptied.
     static const std::vector<const ActorBlueprint*>& Blueprints();
 
     // Both give null for an unknown name; GetBlueprint also logs it as an error.

@@ -17,6 +17,7 @@ constexpr std::string_view SupportAddress = "support@quillon.example";
 struct BlueprintLibrary {
     bool Loaded = false;
     bool Inherit = true;
+    std::uint64_t Edition = 1;
     std::deque<ActorBlueprint> Records;  // a deque, so that they never move
     std::vector<const ActorBlueprint*> InOrder;
     engine::StringMap<const ActorBlueprint*> ByName;
@@ -99,7 +100,10 @@ void AddToLibrary(const engine::XmlNode& node, IfNameIsTaken rule) {
     const ActorBlueprint* older = ActorFactory::FindBlueprint(node.Required("Name"));
     if (older && rule == IfNameIsTaken::Refuse) node.Fail("this name is taken");
     const ActorBlueprint& blueprint = Library.Records.emplace_back(ReadBlueprint(node));
-    if (older) std::erase(Library.InOrder, older);
+    if (older) {
+        std::erase(Library.InOrder, older);
+        ++Library.Edition;
+    }
     Library.InOrder.push_back(&blueprint);
     Library.ByName.insert_or_assign(blueprint.Name, &blueprint);
 }
@@ -156,7 +160,11 @@ void ActorFactory::ForgetBlueprints() {
     Library.Loaded = false;
     Library.InOrder.clear();
     Library.ByName.clear();
+    Library.Records.clear();
+    ++Library.Edition;
 }
+
+std::uint64_t ActorFactory::Edition() { return Library.Edition; }
 
 const std::vector<const ActorBlueprint*>& ActorFactory::Blueprints() { return Library.InOrder; }
 

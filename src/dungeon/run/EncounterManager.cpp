@@ -64,7 +64,9 @@ private:
 
     // A group's Number repeats its whole list of chances; any other's counts the copies for each success.
     void RollItem(const EncounterItem& item) {
-        if (item.Type == EncounterItem::Kind::Object && item.Blueprint.empty()) Log::Error("NULL blueprint");
+        if (item.Type == EncounterItem::Kind::Object && item.Blueprint.empty()) {
+            Log::Error("NULL blueprint: Data/Encounters: an object of the table {} names none", Open_.back()->Name);
+        }
         const int rounds = item.Type == EncounterItem::Kind::Group ? Rules::Roll(item.Number) : 1;
         for (int round = 0; round < rounds; ++round) {
             for (const std::string& chance : engine::SplitNonEmpty(item.Chance, ',')) {

@@ -91,7 +91,10 @@ void AdventureController::GenerateMap() {
     if (!CurrentDungeonLevel) throw engine::Error("{} has no level {}", CurrentDungeon_, CurrentLevel_);
     Visibility = CurrentDungeonLevel->HasWord("Tutorial1Map") ? TutorialSight : UsualSight;
     CurrentMap = GenerateLevel(*CurrentDungeonLevel);
-    if (!CurrentMap) throw engine::Error("Horrifying NULL map");
+    if (!CurrentMap) {
+        throw engine::Error("Horrifying NULL map: Data/Dungeons: {} level {} has the Builders \"{}\", which make none",
+                            CurrentDungeon_, CurrentLevel_, CurrentDungeonLevel->Builders);
+    }
 }
 
 void AdventureController::PopulateLevel() {

@@ -123,15 +123,21 @@ struct ClosedSides {
     }
 };
 
-bool TakesObstruction(const Cell& cell, const std::string& blueprint) {
+// Names the rule that lets a drawn cell take it, unless `blueprint` is empty.
+bool TakesObstruction(const Cell& cell, std::string_view blueprint) {
     const ClosedSides sides(cell);
     const int rule = sides.RoomyRule();
-    if (rule != 0) Log::Info("{} by rule{}", blueprint, rule);
+    if (rule != 0 && !blueprint.empty()) Log::Info("{} by rule{}", blueprint, rule);
     return cell.Actors.empty() && !IsObstacle(&cell) && (rule != 0 || !sides.IsBottleneck());
 }
 
 bool IsClearSquare(const Map& map, const Cell& corner, int size) {
     return std::ranges::all_of(map.GetBlock(corner.x, corner.y, size), &Cell::IsReallyEmpty);
+}
+
+bool IsInside(const MapRoom& area, const Cell& cell) {
+    return cell.x >= area.LowerLeft.x && cell.x <= area.UpperRight.x && cell.y >= area.LowerLeft.y &&
+           cell.y <= area.UpperRight.y;
 }
 
 // Null when the area is empty or the draw falls off the map.
@@ -185,14 +191,27 @@ Actor* AdventureController::PlaceAtRandom(const std::string& blueprint, int coun
     const MapRoom area = restriction ? *restriction : MapRoom{{1, 1}, {CurrentMap->Width - 2, CurrentMap->Height - 2}};
 
     const OpenGround ground(*CurrentMap, size);
+    const auto fits = [&](const Cell& cell, bool drawn, bool spareGiants) {
+        if (!ground.Contains(cell)) return false;
+        if (!obstructing) return IsClearSquare(*CurrentMap, cell, size);
+        return TakesObstruction(cell, drawn ? blueprint : "") && !(spareGiants && PensInGiant(*CurrentMap, cell));
+    };
     Actor* last = nullptr;
     for (int attempt = 0; attempt < PlacementAttempts && count > 0; ++attempt) {
         Cell* cell = DrawCell(*CurrentMap, area);
-        if (!cell || !ground.Contains(*cell)) continue;
-        if (obstructing ? !TakesObstruction(*cell, blueprint) : !IsClearSquare(*CurrentMap, *cell, size)) continue;
-        if (obstructing && attempt < PlacementAttempts / 2 && PensInGiant(*CurrentMap, *cell)) continue;
+        if (!cell || !fits(*cell, true, attempt < PlacementAttempts / 2)) continue;
         last = cell->AddActor(blueprint);
         --count;
+    }
+    // On a crowded level the draws can miss the last few cells that still fit, so those are sought out one by one.
+    // Each thing placed can spoil a neighbour, hence the search afresh for every one.
+    for (; count > 0; --count) {
+        std::vector<Cell*> left;
+        for (Cell* cell : CurrentMap->AllCells()) {
+            if (IsInside(area, *cell) && fits(*cell, false, false)) left.push_back(cell);
+        }
+        if (left.empty()) break;
+        last = Rules::Shuffled(left).front()->AddActor(blueprint);
     }
     if (count > 0) Log::Error("Failed adding {}", blueprint);
     return last;
@@ -230,7 +249,13 @@ void AdventureController::PlacePlayer() {
 
 void AdventureController::PlaceEncounter(const std::string& id) {
     engine::Guarded("Placing " + id + " error: ", [&] {
-        for (const std::string& blueprint : EncounterManager::Generate(id)) Place(blueprint);
+        for (const std::string& blueprint : EncounterManager::Generate(id)) {
+            if (ActorFactory::FindBlueprint(blueprint)) {
+                Place(blueprint);
+            } else {
+                Log::Error("Can't place unknown bluepritn: {} (Data/Encounters: the table {})", blueprint, id);
+            }
+        }
     });
 }
 

@@ -102,8 +102,13 @@ void Tutorial1Manager::NextStage() {
     WatchStage();
 }
 
+// A lesson whose dialog cannot be shown is logged once and passed over, instead of being asked for in every frame.
+void Tutorial1Manager::ChatThen(std::string_view dialog, engine::Action then) {
+    if (!engine::Guarded("", [&] { Screens().ShowChat(dialog, then); })) then();
+}
+
 void Tutorial1Manager::ChatThenNextStage(std::string_view dialog) {
-    Screens().ShowChat(dialog, [this] { NextStage(); });
+    ChatThen(dialog, [this] { NextStage(); });
 }
 
 void Tutorial1Manager::ChatThenLeadTo(std::string_view dialog, const Actor* target, std::string_view logLine) {
@@ -133,7 +138,7 @@ void Tutorial1Manager::WatchStage() {
             Screens().SetView("Dungeon");
             return NextStage();
         case LookingGlass0:
-            return Screens().ShowChat("Tutorial1", [this] {
+            return ChatThen("Tutorial1", [this] {
                 verse_.LiftBlackBackground();
                 NextStage();
             });

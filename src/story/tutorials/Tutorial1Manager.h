@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/IPart.h"
+#include "engine/base/Action.h"
 #include "story/tutorials/OpeningVerse.h"
 
 namespace QuillonAdventures {
@@ -40,6 +41,7 @@ public:
 
 private:
     void NextStage();
+    void ChatThen(std::string_view dialog, engine::Action then);
     void ChatThenNextStage(std::string_view dialog);
     void ChatThenLeadTo(std::string_view dialog, const Actor* target, std::string_view logLine);
 

@@ -1,4 +1,7 @@
+#include "dungeon/map/DungeonFactory.h"
+#include "dungeon/run/EncounterManager.h"
 #include "dungeon/run/RunTest.h"
+#include "engine/base/Random.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -33,6 +36,39 @@ TEST_F(PlacementTest, WhatCannotBePlacedIsLoggedAndSkipped) {
     EXPECT_FALSE(Dungeon().Place("Jar"));
     EXPECT_FALSE(Dungeon().Place("NoSuchThing"));
     EXPECT_EQ(log.Errors.size(), 5u);
+}
+
+// A thousand draws over a level miss its one free cell about once in fifty.
+TEST_F(PlacementTest, TheLastCellThatFitsIsFoundOnAFullLevel) {
+    const Vector2i free{At(3, 2).x, At(3, 2).y};
+    SweepLevel(*Dungeon().CurrentMap, free, free);
+    const Log::Recorder log;
+    for (int seed = 0; seed < 200; ++seed) {
+        engine::SeedRandomStreams(seed);
+        Actor* jar = Dungeon().Place("Jar");
+        ASSERT_TRUE(jar) << "seed " << seed;
+        EXPECT_EQ(jar->CurrentCell(), &At(3, 2));
+        jar->Destroy();
+    }
+    EXPECT_TRUE(log.Errors.empty());
+    EXPECT_EQ(Dungeon().Place("Jar", 2)->CurrentCell(), &At(3, 2));
+    EXPECT_EQ(log.Errors, std::vector<std::string>{"Failed adding Jar"});
+}
+
+TEST_F(PlacementTest, FaultyDataIsNamedWithItsFileAndEntry) {
+    const Log::Recorder log;
+    EncounterManager::Load(R"(<t><encounter Name="Stray"><object Number="1"/></encounter></t>)");
+    Dungeon().PlaceEncounter("Stray");
+    EncounterManager::Encounters.erase("Stray");
+    EXPECT_TRUE(log.Saw("NULL blueprint: Data/Encounters: an object of the table Stray"));
+    EXPECT_TRUE(log.Saw("Can't place unknown bluepritn:  (Data/Encounters: the table Stray)"));
+
+    auto& level = const_cast<DungeonLevelBlueprint&>(*Dungeon().CurrentDungeonLevel);
+    const std::string builders = std::exchange(level.Builders, "");
+    for (engine::Routine loading = Dungeon().LoadMap("Woods1_Easy", 1); loading.Step();) {
+    }
+    level.Builders = builders;
+    EXPECT_TRUE(log.Saw(R"(Horrifying NULL map: Data/Dungeons: Woods1_Easy level 1 has the Builders "")"));
 }
 
 TEST_F(PlacementTest, NothingIsPutBehindARowOfSolidThings) {

@@ -1,6 +1,7 @@
 #include "core/Actor.h"
 #include "dungeon/run/AdventureController.h"
 #include "playtest/DungeonBot.h"
+#include "story/tutorials/Tutorial1Manager.h"
 #include "support/GameTest.h"
 #include "ui/town/PickEquipmentView.h"
 
@@ -37,6 +38,15 @@ TEST(RepeatedRunTest, TheSameSeedPlaysTheSameRun) {
         return std::tuple(run.XP, run.TotalGoldCollected, run.Player()->WorldPosition().x, run.ActionQueue.size());
     };
     EXPECT_EQ(play(), play());
+}
+
+// The lesson goes on pointing where its sheep was; the bot is told of the lesson that cannot be passed.
+TEST(TutorialBotTest, ALessonWhoseSheepIsGoneIsReportedNotFollowedIntoACrash) {
+    Driver game;
+    PickEquipmentView::ChooseStarterKit("Farmer");
+    game.EnterDungeon("Tutorial1");
+    AdventureController::Player()->GetPart<Tutorial1Manager>()->Sheep->Destroy();
+    EXPECT_THROW(DungeonBot(game).PlayTurns(10), Stall);
 }
 
 }  // namespace
