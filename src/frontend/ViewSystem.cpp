@@ -24,14 +24,15 @@ struct SettingsChoice {
     std::string_view Command;
 };
 
-// The choices not taken lie in shade, but stay opaque: the screen behind would make them hard to read.
+// The choice taken is lit, the one the controller points at half lit, and the rest lie in shade.
 struct RadioLook {
     Color Caption;
     Color Plate;
 };
-constexpr RadioLook ChosenRadio{Colors::White, Colors::White};
-constexpr RadioLook PointedAtRadio{Colors::White, {0.62f, 0.62f, 0.8f, 1}};
-constexpr RadioLook RestingRadio{{0.78f, 0.8f, 0.82f, 1}, {0.36f, 0.45f, 0.9f, 1}};
+constexpr Color Grey(float value) { return {value, value, value, value}; }
+constexpr RadioLook ChosenRadio{Grey(1), Grey(1)};
+constexpr RadioLook PointedAtRadio{Grey(1), Grey(0.6f)};
+constexpr RadioLook RestingRadio{Grey(0.5f), Grey(0.5f)};
 constexpr RadioLook InvisibleRadio{Colors::Clear, Colors::Clear};
 
 // Adds the groups of the list, in the sizes of the present form factor.
