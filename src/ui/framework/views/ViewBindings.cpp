@@ -59,6 +59,7 @@ public:
         const bool continued = name.ends_with("(2)") || name.ends_with("(3)");
         const std::string text = continued ? "" : ViewBindings::MapReadable(engine::ReplaceAll(name, " (1)", ""));
         auto& label = Add<ViewLabel>("Text", text, Tiny, MidLeft, Vector3(180, 0, 0));
+        label.SetFontScale(scale_);  // as large as the buttons beside it
         label.Offset.x -= label.Width;
         Add<ViewBindingButton>("C1", action_, 1, scale_, Vector3(210, 0, 0));
         Add<ViewBindingButton>("C2", action_, 2, scale_, Vector3(210 + 230 * scale_, 0, 0));
