@@ -119,7 +119,11 @@ NavigationGrid TabletSettingsGrid() {
 
 void ViewSystem::CreateControls() {
     const bool phone = Rules::IsSmallFormFactor();
-    AddPage(phone ? 980 : 340, phone ? 1.5f : 1);
+    // The title hangs in the band above the first rows: between the key bindings' button and the blood choice on a
+    // tablet, above the volume's "+" and the right column on a phone.
+    const float phoneMargin = std::trunc(std::max(ViewControl::ScreenWidth() - 1024, 0.0f) / 2);
+    AddPage(phone ? 980 : 340, phone ? 1.5f : 1,
+            phone ? PageTitle{"Settings", phoneMargin + 690, 50} : PageTitle{"Settings", 325, 65});
 
     List().ScrollSnapY = 1;
     const SettingsListBuilder add(List());
