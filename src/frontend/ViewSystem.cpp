@@ -210,6 +210,7 @@ void ViewSystem::AfterUINavigate() {
         constexpr float RestingDistance = 200;
         if (const float y = CurrentlySelected->Position().y; y < Lowest) List().Scroll(0, -RestingDistance - y);
         if (const float y = CurrentlySelected->Position().y; y > Highest) List().Scroll(0, RestingDistance - y);
+        KeepSelectionInSight();
     }
     ViewLayout(false);
 }

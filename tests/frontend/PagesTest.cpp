@@ -44,7 +44,8 @@ TEST(PhoneLettering, TheSmallestLinesAreLetteredLargerOnAPhone) {
 // Scrolled, the settings and the key bindings keep the band of the title and the back button clear of their rows.
 class PageTest : public GameTest, public testing::WithParamInterface<bool> {
 protected:
-    PageTest() : GameTest({.Phone = GetParam()}) {
+    explicit PageTest(Playtest::InputKind input = Playtest::InputKind::Keys)
+        : GameTest({.Phone = GetParam(), .Input = input}) {
         game.NewGame();
         game.EnterDungeon("Woods1_Easy");
     }
@@ -85,6 +86,33 @@ TEST_P(PageTest, ScrolledRowsStayOutOfTheTitleBand) {
         });
     }
 }
+
+// A controller walks down the list and back up: the row it stands on is never one that the band hides.
+class PadPageTest : public PageTest {
+protected:
+    PadPageTest() : PageTest(Playtest::InputKind::Pad) {}
+};
+
+TEST_P(PadPageTest, TheSelectionIsNeverHiddenUnderTheTitle) {
+    for (const char* id : {"System", "Bindings"}) {
+        SCOPED_TRACE(id);
+        ViewManager::Manager->SetView(id);
+        game.Step(2);
+        View& page = *ViewManager::Manager->CurrentView;
+        for (const char* step : {"South", "North"}) {
+            for (int press = 0; press < 12; ++press) {
+                game.Perform(step);
+                ASSERT_NE(page.CurrentlySelected, nullptr);
+                const ViewControl* row = page.CurrentlySelected;
+                while (row->Parent && row->Parent->ID != "Settings") row = row->Parent;
+                EXPECT_FALSE(row->bHidden()) << step << " " << press << ": " << row->ID;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FormFactors, PadPageTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Phone" : "Desktop"; });
 
 INSTANTIATE_TEST_SUITE_P(FormFactors, PageTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Phone" : "Desktop"; });

@@ -12,7 +12,6 @@ constexpr float ScrollbarRoom = 70;  // from the screen's right edge to the plat
 constexpr float SignWidth = 300, SignHeight = 120;
 constexpr float BackButtonSize = 110;  // at scale 1, with the painted sidebar behind it
 
-// The plate lies under the backdrop's shade, so that the white lettering of the rows and the shaded choices read on it.
 // The list of a page, which lets no row that it has scrolled upwards stand under the title or the back button:
 // once the list has left its resting place, a row whose top has risen into that band is hidden.
 class PageList : public ViewPanel {
@@ -26,16 +25,29 @@ public:
         ViewPanel::AfterLayout();
         if (!View) return;
         const bool scrolled = Offset.y > StartY() + 0.5f;
-        const float top = View->Panel->Position().y + View->Panel->Height / 2;
-        const float left = View->Panel->Position().x - View->Panel->Width / 2;
-        ForEachChild([&](ViewControl& row) {
-            const bool besideBackButton = row.Position().x - row.Width / 2 < left + backButtonReach_;
-            const float line = top - (besideBackButton ? std::max(titleReach_, backButtonReach_) : titleReach_);
-            row.SetHidden(scrolled && row.Position().y + row.Height / 2 > line);
-        });
+        ForEachChild([&](ViewControl& row) { row.SetHidden(scrolled && RiseIntoBand(row) > 0); });
+    }
+
+    // Scrolls back just far enough for the row that holds the control to stand below the band.
+    void BringOutOfBand(const ViewControl& control) {
+        const ViewControl* row = &control;
+        while (row->Parent && row->Parent != this) row = row->Parent;
+        if (row->Parent != this) return;
+        if (const float rise = RiseIntoBand(*row); rise > 0) Scroll(0, -rise - BandClearance, true);
     }
 
 private:
+    static constexpr float BandClearance = 10;
+
+    // How far the row's top stands above the band's lower edge.
+    float RiseIntoBand(const ViewControl& row) const {
+        const float top = View->Panel->Position().y + View->Panel->Height / 2;
+        const float left = View->Panel->Position().x - View->Panel->Width / 2;
+        const bool besideBackButton = row.Position().x - row.Width / 2 < left + backButtonReach_;
+        const float line = top - (besideBackButton ? std::max(titleReach_, backButtonReach_) : titleReach_);
+        return row.Position().y + row.Height / 2 - line;
+    }
+
     float titleReach_;
     float backButtonReach_;
 };
@@ -50,6 +62,10 @@ ViewPanel& SetUpScrollingList(View& view, ViewPanel& list, float scrollMax) {
 }
 
 }  // namespace
+
+void SettingsPage::KeepSelectionInSight() {
+    if (CurrentlySelected) static_cast<PageList&>(List()).BringOutOfBand(*CurrentlySelected);
+}
 
 void SettingsPage::AddPage(float scrollMax, float backButtonScale, PageTitle title) {
     Add<ViewBackground>("Background", "TownUIAtlas1,BackDarker");

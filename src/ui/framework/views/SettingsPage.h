@@ -13,7 +13,8 @@ struct PageTitle {
 };
 
 // What the settings and the key bindings have in common: a dark backdrop with a plate on it, a back button, a title
-// sign, and the list "Settings" with its scroll bar.
+// sign, and the list "Settings" with its scroll bar. The plate lies under the backdrop's shade, so that the white
+// lettering of the rows and the shaded choices read on it.
 class SettingsPage : public View {
 public:
     void OnWheel(float amount) override { List().ScrollByWheel(amount); }
@@ -21,6 +22,8 @@ public:
 protected:
     void AddPage(float scrollMax, float backButtonScale, PageTitle title);
     ViewPanel& List() const { return Child<ViewPanel>("Settings"); }
+    // After a controller's step: a selected row that the title band hides is scrolled back into sight.
+    void KeepSelectionInSight();
 };
 
 // A list as wide as the screen that scrolls down from its top left, with the scroll bar "PanelScrollbar" beside it.

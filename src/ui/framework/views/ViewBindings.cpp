@@ -129,6 +129,7 @@ void ViewBindings::AfterUINavigate() {
     if (!CurrentlySelected) return;
     const float y = CurrentlySelected->Position().y;
     if (std::abs(y) + CurrentlySelected->Height / 2 > Panel->Height / 2) List().Scroll(0, -y, true);
+    KeepSelectionInSight();
 }
 
 bool ViewBindings::OnCommand(std::string_view command) {
