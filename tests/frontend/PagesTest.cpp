@@ -50,6 +50,12 @@ protected:
         game.EnterDungeon("Woods1_Easy");
     }
 
+    View& OpenPage(const char* id) {
+        ViewManager::Manager->SetView(id);
+        game.Step(2);
+        return *ViewManager::Manager->CurrentView;
+    }
+
     // The lowest point of the title sign and of the back button, as far as the rows are concerned.
     static float BandBottom(const View& page, const ViewControl& row) {
         const ViewControl& back = page["BackButton"];
@@ -64,9 +70,7 @@ protected:
 TEST_P(PageTest, ScrolledRowsStayOutOfTheTitleBand) {
     for (const char* id : {"System", "Bindings"}) {
         SCOPED_TRACE(id);
-        ViewManager::Manager->SetView(id);
-        game.Step(2);
-        View& page = *ViewManager::Manager->CurrentView;
+        View& page = OpenPage(id);
         auto& list = page.Child<ViewPanel>("Settings");
         int hidden = 0;
         const auto countHidden = [&] {
@@ -96,9 +100,7 @@ protected:
 TEST_P(PadPageTest, TheSelectionIsNeverHiddenUnderTheTitle) {
     for (const char* id : {"System", "Bindings"}) {
         SCOPED_TRACE(id);
-        ViewManager::Manager->SetView(id);
-        game.Step(2);
-        View& page = *ViewManager::Manager->CurrentView;
+        View& page = OpenPage(id);
         for (const char* step : {"South", "North"}) {
             for (int press = 0; press < 12; ++press) {
                 game.Perform(step);
