@@ -24,14 +24,15 @@ struct SettingsChoice {
     std::string_view Command;
 };
 
-// The choices not taken lie in shade, but stay opaque: the screen behind would make them hard to read.
+// The choice taken is lit, the one the controller points at half lit, and the rest lie in shade.
 struct RadioLook {
     Color Caption;
     Color Plate;
 };
-constexpr RadioLook ChosenRadio{Colors::White, Colors::White};
-constexpr RadioLook PointedAtRadio{Colors::White, {0.62f, 0.62f, 0.8f, 1}};
-constexpr RadioLook RestingRadio{{0.78f, 0.8f, 0.82f, 1}, {0.36f, 0.45f, 0.9f, 1}};
+constexpr Color Grey(float value) { return {value, value, value, value}; }
+constexpr RadioLook ChosenRadio{Grey(1), Grey(1)};
+constexpr RadioLook PointedAtRadio{Grey(1), Grey(0.6f)};
+constexpr RadioLook RestingRadio{Grey(0.5f), Grey(0.5f)};
 constexpr RadioLook InvisibleRadio{Colors::Clear, Colors::Clear};
 
 // Adds the groups of the list, in the sizes of the present form factor.
@@ -118,7 +119,11 @@ NavigationGrid TabletSettingsGrid() {
 
 void ViewSystem::CreateControls() {
     const bool phone = Rules::IsSmallFormFactor();
-    AddPage(phone ? 980 : 340, phone ? 1.5f : 1);
+    // The title hangs in the band above the first rows: between the key bindings' button and the blood choice on a
+    // tablet, above the volume's "+" and the right column on a phone.
+    const float phoneMargin = std::trunc(std::max(ViewControl::ScreenWidth() - 1024, 0.0f) / 2);
+    AddPage(phone ? 980 : 340, phone ? 1.5f : 1,
+            phone ? PageTitle{"Settings", phoneMargin + 690, 50} : PageTitle{"Settings", 325, 65});
 
     List().ScrollSnapY = 1;
     const SettingsListBuilder add(List());
@@ -205,6 +210,7 @@ void ViewSystem::AfterUINavigate() {
         constexpr float RestingDistance = 200;
         if (const float y = CurrentlySelected->Position().y; y < Lowest) List().Scroll(0, -RestingDistance - y);
         if (const float y = CurrentlySelected->Position().y; y > Highest) List().Scroll(0, RestingDistance - y);
+        KeepSelectionInSight();
     }
     ViewLayout(false);
 }

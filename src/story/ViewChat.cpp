@@ -18,6 +18,8 @@ constexpr std::string_view TapChat = "TapCommand{nopunch}-TapChatDialog";
 constexpr std::string_view BackdropPrefix = "Background";
 constexpr Color ChatInk{0.5484375f, 0.2828125f, 0.1421875f, 1};
 constexpr float PlateWidth = 580, BoxWidth = 650, WrapWidth = 480;
+constexpr Color NamePlateTint{1, 0.72f, 0.6f, 1};
+constexpr float TextLeft = -210, TextDrop = 6, NamePlateRim = 12;
 constexpr float SecondsPerLetter = 0.01f, SecondsPerChirp = 0.05f;
 
 void GrantRewards(const ChatBlueprint& line) {
@@ -33,6 +35,8 @@ void ViewChat::CreateControls() {
     Add<ViewButtonLabel>("Skip", "Skip", Medium, TopLeft, Vector3(20, 0, -100), "Command-Skip").SetNoTweenSerious();
     box_ = &Add<ImagePanelControl>("Dialog", "ChatDialog", BotLeft, Vector3(380.5f, 50, 0), TapChat);
     Add<DumbImageControl>("Speaker", "Chat/Pobbgi", BotLeft, Vector3(0, 0, -2));
+    box_->Add<ImagePanelControl>("NamePlate", "AbilityBorder1Prefab", MidCenter, Vector3(), TapChat, NamePlateRim,
+                                 NamePlateRim);
     box_->Add<ViewAnimation>("Arrow", "chatarrow/dialog_arrow", ImageRemapTable{}, BotRight, Vector3(-80, 50, -4),
                              false);
 
@@ -123,6 +127,13 @@ void ViewChat::AdvanceStage() {
     engine::Guarded("", [&] { Child<DumbImageControl>("Speaker").SetImage(line.Portrait()); });
     if (!line.Music.empty()) SoundManager::PlayMusicNow(line.Music, false);
     clippedText_ = ClipText(line.Text, box_->Font(), WrapWidth, false);
+    engine::Text& text = box_->Font();
+    const std::string name = line.NameLine();
+    text.SetText(engine::Trim(name));
+    const Vector3 letterScale = text.Owner().LocalScale();
+    nameSize_ = name.empty() ? Vector2() : Vector2(text.Width() * letterScale.x, text.Height() * letterScale.y);
+    text.SetText(name + clippedText_);
+    fullHeight_ = text.Height();
     GrantRewards(line);
     ShowTyped();
 }
@@ -166,13 +177,25 @@ void ViewChat::ShowTyped() {
     FitBox();
 }
 
-// The box grows with the text, upwards.
+// The box is as tall as the whole line from its first letter on, so that it stands still while the line is typed.
 void ViewChat::FitBox() {
     const engine::Border& borders = box_->Face().Borders;
-    const float height = box_->Font().Height() + borders.top + borders.bottom;
-    box_->Font().Owner().SetLocalPosition({-210, height / 2 - 6, -4});
+    const float height = std::max(fullHeight_, box_->Font().Height()) + borders.top + borders.bottom;
+    const float textTop = height / 2 - TextDrop;
+    box_->Font().Owner().SetLocalPosition({TextLeft, textTop, -4});
     box_->SetSize(PlateWidth, height + 40);
     box_->Width = BoxWidth;
+
+    // The speaker's name, the line's first line, stands on a plate of its own.
+    auto& namePlate = box_->Child<ImagePanelControl>("NamePlate");
+    if (nameSize_.x > 0) {
+        namePlate.Enable();
+        namePlate.SetSize(nameSize_.x + 3 * NamePlateRim, nameSize_.y + NamePlateRim);
+        namePlate.Face().SetColor(NamePlateTint);
+        namePlate.Offset = {TextLeft + nameSize_.x / 2, textTop - nameSize_.y / 2, -2};
+    } else {
+        namePlate.Disable();
+    }
     InternalLayout();
 }
 

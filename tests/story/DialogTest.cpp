@@ -3,6 +3,7 @@
 #include "story/DialogFactory.h"
 #include "story/ViewChat.h"
 #include "support/GameTest.h"
+#include "ui/framework/Controls.h"
 #include "ui/framework/ViewManager.h"
 
 namespace QuillonAdventures {
@@ -43,7 +44,8 @@ TEST_F(ChatTest, AChainedQuickChatEndsAsOne) {
     EXPECT_EQ(game.ViewID(), "MainMenu");
 }
 
-// The council's dialogs ask for the dimmed, framed screen; most others leave the scene in plain sight.
+// The council's dialogs and the opening one ask for the dimmed, framed screen; most others leave the scene in plain
+// sight.
 TEST_F(ChatTest, EachDialogShowsOrHidesTheBackdropAnew) {
     ViewManager& views = *ViewManager::Manager;
     const auto backdropShown = [&] {
@@ -58,13 +60,36 @@ TEST_F(ChatTest, EachDialogShowsOrHidesTheBackdropAnew) {
         return shown > 0;
     };
     for (const auto& [dialog, framed] :
-         {std::pair{"CouncilMoot1", true}, {"Tutorial1", false}, {"CouncilMoot2", true}}) {
+         {std::pair{"CouncilMoot1", true}, {"Tutorial1_2b", false}, {"Tutorial1", true}, {"CouncilMoot2", true}}) {
         SCOPED_TRACE(dialog);
         views.ShowChat(dialog);
         game.Step(2);
         EXPECT_EQ(backdropShown(), framed);
         game.Perform("Back");
         EXPECT_EQ(game.ViewID(), "MainMenu");
+    }
+}
+
+// The box takes the height of the whole line at once: neither it nor the text's first letter moves as the rest is
+// typed.
+TEST_F(ChatTest, TheBoxStandsStillWhileItsLineIsTyped) {
+    ViewManager& views = *ViewManager::Manager;
+    const auto& box = views.GetView<ViewChat>()->Child<ImagePanelControl>("Dialog");
+    for (const char* dialog : {"Tutorial1", "CouncilMoot1", "Tutorial1_2b"}) {
+        SCOPED_TRACE(dialog);
+        views.ShowChat(dialog);
+        game.Step(2);
+        const std::string begun = box.Font().GetText();
+        const float height = box.Height;
+        const Vector3 firstLetter = box.Font().Owner().LocalPosition();
+        game.Wait(4);
+        const std::string typed = box.Font().GetText();
+        ASSERT_LT(begun.size(), typed.size());
+        EXPECT_EQ(box.Height, height);
+        EXPECT_EQ(box.Font().Owner().LocalPosition(), firstLetter);
+        const engine::Border& borders = box.Face().Borders;
+        EXPECT_GE(box.Height, box.Font().Height() + borders.top + borders.bottom);
+        game.Perform("Back");
     }
 }
 

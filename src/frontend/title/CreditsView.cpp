@@ -1,5 +1,6 @@
 #include "frontend/title/CreditsView.h"
 
+#include "core/Rules.h"
 #include "engine/storage/Resources.h"
 #include "ui/framework/Controls.h"
 #include "ui/framework/views/SettingsPage.h"
@@ -11,6 +12,9 @@ namespace {
 constexpr float CreditsLineHeight = 32;
 constexpr float CreditsHeadingHeight = 100;
 constexpr float WheelUnitsPerPage = 32;
+// A phone shows the interface at desktop size on a far smaller screen, so its lines are lettered larger; they still
+// fill the same line height.
+constexpr float PhoneTextScale = 1.5f;
 
 }  // namespace
 
@@ -23,6 +27,7 @@ void CreditsView::CreateControls() {
 
     const std::optional<std::string> credits = engine::Resources::LoadText("Data/Credits");
     if (!credits) Log::Error("Could not load Credits.txt...");
+    const float textScale = Rules::IsSmallFormFactor() ? PhoneTextScale : 1;
     float y = -100;
     int number = 0;
     for (const std::string& line : engine::Split(credits.value_or(""), '\n')) {
@@ -31,7 +36,8 @@ void CreditsView::CreateControls() {
             y -= CreditsHeadingHeight;
         } else {
             column.Add<ViewLabel>(fmt::format("CreditsText{}", number), line, Tiny, TopCenter, Vector3(0, y, 0))
-                .SetDarkBrown();
+                .SetDarkBrown()
+                .SetFontScale(textScale);
             y -= CreditsLineHeight;
         }
         ++number;

@@ -1,5 +1,6 @@
 #include "story/tutorials/OpeningVerse.h"
 
+#include "core/Rules.h"
 #include "engine/base/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
@@ -24,6 +25,8 @@ constexpr VerseLine Verse[] = {{"There once was an island called Tog,", 1},
                                {"And never made trouble,", 7},
                                {"Until they met Pobbgi of Pobb.", 8}};
 constexpr float FadeSecond = 13, LastSecond = 16;
+// On a phone the verse is lettered larger, as far as its longest line still fits a wide screen.
+constexpr float PhoneLetterScale = 1.25f;
 
 }  // namespace
 
@@ -48,8 +51,10 @@ void OpeningVerse::CreateAFancyBackground(Vector3 center) {
         addToFrame(SpriteManager::CreateDumbSprite("Images/UI/balls_edge"), "_!_tile1", {311, y, 1}, {roll, 0, 0});
     }
 
+    const float letterScale = Rules::IsSmallFormFactor() ? PhoneLetterScale : 1;
     for (const VerseLine& line : Verse) {
         auto& text = AssetManager::MediumFontInstance().Require<engine::Text>();
+        text.Owner().SetLocalScale(text.Owner().LocalScale() * Vector3(letterScale, letterScale, 1));
         text.SetText(line.Words);
         text.Anchor = engine::Anchor::MiddleLeft;
         text.Enabled = false;

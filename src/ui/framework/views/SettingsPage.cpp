@@ -1,26 +1,91 @@
 #include "ui/framework/views/SettingsPage.h"
 
+#include "presentation/AssetManager.h"
 #include "ui/framework/Controls.h"
 
 namespace QuillonAdventures {
 
-void SettingsPage::AddPage(float scrollMax, float backButtonScale) {
-    Add<ViewBackground>("Background", "TownUIAtlas1,BackDarker");
-    Add<ViewImage>("TopSide", "TownBaseAtlas1,shop_sidebar_top", engine::Anchor::MiddleCenter, TopLeft,
-                   Vector3(0, 0, -3), false, backButtonScale);
-    Add<ButtonControl>("BackButton", "TownUIAtlas1,button_arrow", "BaseAtlas1,cr_button_arrow_highlight", TopLeft,
-                       Vector3(2, -2, -5), "Command-Back", backButtonScale);
-    AddScrollingList(*this, "Settings", scrollMax);
-}
+namespace {
 
-ViewPanel& AddScrollingList(View& view, std::string_view id, float scrollMax) {
-    auto& list = view.Add<ViewPanel>(id, ViewPanelScrolling::Vertical, View::TopLeft);
+constexpr float PlateMargin = 12;
+constexpr float ScrollbarRoom = 70;  // from the screen's right edge to the plate's
+constexpr float SignWidth = 300, SignHeight = 120;
+constexpr float BackButtonSize = 110;  // at scale 1, with the painted sidebar behind it
+
+// The list of a page, which lets no row that it has scrolled upwards stand under the title or the back button:
+// once the list has left its resting place, a row whose top has risen into that band is hidden.
+class PageList : public ViewPanel {
+public:
+    PageList(float titleReach, float backButtonReach)
+        : ViewPanel(ViewPanelScrolling::Vertical, TopLeft),
+          titleReach_(titleReach),
+          backButtonReach_(backButtonReach) {}
+
+    void AfterLayout() override {
+        ViewPanel::AfterLayout();
+        if (!View) return;
+        const bool scrolled = Offset.y > StartY() + 0.5f;
+        ForEachChild([&](ViewControl& row) { row.SetHidden(scrolled && RiseIntoBand(row) > 0); });
+    }
+
+    // Scrolls back just far enough for the row that holds the control to stand below the band.
+    void BringOutOfBand(const ViewControl& control) {
+        const ViewControl* row = &control;
+        while (row->Parent && row->Parent != this) row = row->Parent;
+        if (row->Parent != this) return;
+        if (const float rise = RiseIntoBand(*row); rise > 0) Scroll(0, -rise - BandClearance, true);
+    }
+
+private:
+    static constexpr float BandClearance = 10;
+
+    // How far the row's top stands above the band's lower edge.
+    float RiseIntoBand(const ViewControl& row) const {
+        const float top = View->Panel->Position().y + View->Panel->Height / 2;
+        const float left = View->Panel->Position().x - View->Panel->Width / 2;
+        const bool besideBackButton = row.Position().x - row.Width / 2 < left + backButtonReach_;
+        const float line = top - (besideBackButton ? std::max(titleReach_, backButtonReach_) : titleReach_);
+        return row.Position().y + row.Height / 2 - line;
+    }
+
+    float titleReach_;
+    float backButtonReach_;
+};
+
+ViewPanel& SetUpScrollingList(View& view, ViewPanel& list, float scrollMax) {
     list.Width = ViewControl::ScreenWidth();
     list.Height = 3000;
     list.ScrollMin = 0;
     list.SetScrollMax(scrollMax);
     view.Add<ViewPanelScrollbar>("PanelScrollbar", list, View::MidRight, Vector3(-20, 0, -1), 600);
     return list;
+}
+
+}  // namespace
+
+void SettingsPage::KeepSelectionInSight() {
+    if (CurrentlySelected) static_cast<PageList&>(List()).BringOutOfBand(*CurrentlySelected);
+}
+
+void SettingsPage::AddPage(float scrollMax, float backButtonScale, PageTitle title) {
+    Add<ViewBackground>("Background", "TownUIAtlas1,BackDarker");
+    Add<ImagePanelControl>("Plate", "BuildingBackplate", TopLeft, Vector3(PlateMargin, -PlateMargin, 20), "",
+                           ViewControl::ScreenWidth() - PlateMargin - ScrollbarRoom,
+                           ViewControl::ScreenHeight() - 2 * PlateMargin);
+    Add<ViewImage>("TopSide", "TownBaseAtlas1,shop_sidebar_top", engine::Anchor::MiddleCenter, TopLeft,
+                   Vector3(0, 0, -3), false, backButtonScale);
+    Add<ButtonControl>("BackButton", "TownUIAtlas1,button_arrow", "BaseAtlas1,cr_button_arrow_highlight", TopLeft,
+                       Vector3(2, -2, -5), "Command-Back", backButtonScale);
+    auto& sign = Add<BorderControl>("TitleBox", AssetManager::NewBorder("Prefabs/ShopTitleBorder"), TopLeft,
+                                    Vector3(title.CentreX - SignWidth / 2, SignHeight - title.Reach, -150), "",
+                                    SignWidth, SignHeight);
+    sign.Add<ViewLabel>("TitleBoxText", title.Text, Medium, MidCenter, Vector3(0, title.Reach / 2 - SignHeight / 2, -1))
+        .SetBrown();
+    SetUpScrollingList(*this, Add<PageList>("Settings", title.Reach, BackButtonSize * backButtonScale), scrollMax);
+}
+
+ViewPanel& AddScrollingList(View& view, std::string_view id, float scrollMax) {
+    return SetUpScrollingList(view, view.Add<ViewPanel>(id, ViewPanelScrolling::Vertical, View::TopLeft), scrollMax);
 }
 
 }  // namespace QuillonAdventures

@@ -4,15 +4,26 @@
 
 namespace QuillonAdventures {
 
-// What the settings and the key bindings have in common: a dark backdrop, a back button, and the list "Settings"
-// with its scroll bar.
+// Where a page's title hangs: the sign's middle, from the screen's left, and how far it reaches down into the screen.
+// Both keep it in the band above the page's first rows.
+struct PageTitle {
+    std::string_view Text;
+    float CentreX = 0;
+    float Reach = 0;
+};
+
+// What the settings and the key bindings have in common: a dark backdrop with a plate on it, a back button, a title
+// sign, and the list "Settings" with its scroll bar. The plate lies under the backdrop's shade, so that the white
+// lettering of the rows and the shaded choices read on it.
 class SettingsPage : public View {
 public:
     void OnWheel(float amount) override { List().ScrollByWheel(amount); }
 
 protected:
-    void AddPage(float scrollMax, float backButtonScale);
+    void AddPage(float scrollMax, float backButtonScale, PageTitle title);
     ViewPanel& List() const { return Child<ViewPanel>("Settings"); }
+    // After a controller's step: a selected row that the title band hides is scrolled back into sight.
+    void KeepSelectionInSight();
 };
 
 // A list as wide as the screen that scrolls down from its top left, with the scroll bar "PanelScrollbar" beside it.

@@ -59,6 +59,7 @@ public:
         const bool continued = name.ends_with("(2)") || name.ends_with("(3)");
         const std::string text = continued ? "" : ViewBindings::MapReadable(engine::ReplaceAll(name, " (1)", ""));
         auto& label = Add<ViewLabel>("Text", text, Tiny, MidLeft, Vector3(180, 0, 0));
+        label.SetFontScale(scale_);  // as large as the buttons beside it
         label.Offset.x -= label.Width;
         Add<ViewBindingButton>("C1", action_, 1, scale_, Vector3(210, 0, 0));
         Add<ViewBindingButton>("C2", action_, 2, scale_, Vector3(210 + 230 * scale_, 0, 0));
@@ -88,7 +89,7 @@ std::string ViewBindings::MapReadable(std::string_view name) {
     return ReplaceAll(ReplaceAll(ReplaceAll(name, "Alpha", ""), "Keypad", "Numpad "), "Arrow", " Arrow");
 }
 
-void ViewBindings::CreateControls() { AddPage(0, 1); }
+void ViewBindings::CreateControls() { AddPage(0, 1, {"Controls", 365, 65}); }
 
 void ViewBindings::EnterView() {
     const bool phone = Rules::IsSmallFormFactor();
@@ -128,6 +129,7 @@ void ViewBindings::AfterUINavigate() {
     if (!CurrentlySelected) return;
     const float y = CurrentlySelected->Position().y;
     if (std::abs(y) + CurrentlySelected->Height / 2 > Panel->Height / 2) List().Scroll(0, -y, true);
+    KeepSelectionInSight();
 }
 
 bool ViewBindings::OnCommand(std::string_view command) {

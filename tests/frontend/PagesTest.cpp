@@ -1,0 +1,123 @@
+#include "core/Rules.h"
+#include "support/GameTest.h"
+#include "ui/framework/Controls.h"
+#include "ui/framework/ViewManager.h"
+
+namespace QuillonAdventures {
+namespace {
+
+struct Lettering {
+    const char* View;
+    const char* Path;
+};
+
+// The height of one label, on a desktop and then on a phone, with the views that it needs set up.
+std::pair<float, float> DesktopAndPhoneHeights(const Lettering& label) {
+    std::pair<float, float> heights;
+    for (const bool phone : {false, true}) {
+        Playtest::Driver game({.Phone = phone});
+        if (std::string_view(label.View) != "Credits") {
+            game.NewGame();
+            game.EnterDungeon("Woods1_Easy");
+        }
+        ViewManager::Manager->SetView(label.View);
+        game.Step(2);
+        const ViewControl* control = ViewManager::Manager->CurrentView->Panel->FindPath(label.Path);
+        if (!control) throw engine::Error("No {} in the view {}", label.Path, label.View);
+        (phone ? heights.second : heights.first) = control->Height;
+        EXPECT_THAT(game.Logged.Errors, testing::IsEmpty());
+    }
+    return heights;
+}
+
+// A phone shows the interface at a desktop's size in units on a far smaller screen: the smallest lettering grows.
+TEST(PhoneLettering, TheSmallestLinesAreLetteredLargerOnAPhone) {
+    for (const Lettering& label :
+         {Lettering{"Credits", "CreditsPanel,CreditsText1"}, Lettering{"Bindings", "Settings,Input0,Text"}}) {
+        SCOPED_TRACE(label.Path);
+        const auto [desktop, phone] = DesktopAndPhoneHeights(label);
+        EXPECT_GT(desktop, 0);
+        EXPECT_GE(phone, 1.4f * desktop);
+    }
+}
+
+// Scrolled, the settings and the key bindings keep the band of the title and the back button clear of their rows.
+class PageTest : public GameTest, public testing::WithParamInterface<bool> {
+protected:
+    explicit PageTest(Playtest::InputKind input = Playtest::InputKind::Keys)
+        : GameTest({.Phone = GetParam(), .Input = input}) {
+        game.NewGame();
+        game.EnterDungeon("Woods1_Easy");
+    }
+
+    View& OpenPage(const char* id) {
+        ViewManager::Manager->SetView(id);
+        game.Step(2);
+        return *ViewManager::Manager->CurrentView;
+    }
+
+    // The lowest point of the title sign and of the back button, as far as the rows are concerned.
+    static float BandBottom(const View& page, const ViewControl& row) {
+        const ViewControl& back = page["BackButton"];
+        const float left = page.Panel->Position().x - page.Panel->Width / 2;
+        const bool underBackButton = row.Position().x - row.Width / 2 < left + back.Width;
+        const ViewControl& sign = page["TitleBox"];
+        const float signBottom = sign.Position().y - sign.Height / 2;
+        return underBackButton ? std::min(signBottom, back.Position().y - back.Height / 2) : signBottom;
+    }
+};
+
+TEST_P(PageTest, ScrolledRowsStayOutOfTheTitleBand) {
+    for (const char* id : {"System", "Bindings"}) {
+        SCOPED_TRACE(id);
+        View& page = OpenPage(id);
+        auto& list = page.Child<ViewPanel>("Settings");
+        int hidden = 0;
+        const auto countHidden = [&] {
+            hidden = 0;
+            list.ForEachChild([&](ViewControl& row) { hidden += row.bHidden(); });
+        };
+        countHidden();
+        EXPECT_EQ(hidden, 0) << "nothing is hidden at rest";
+
+        page.OnWheel(-20);
+        game.Step(2);
+        countHidden();
+        EXPECT_GT(hidden, 0);
+        list.ForEachChild([&](ViewControl& row) {
+            if (row.bHidden()) return;
+            EXPECT_LE(row.Position().y + row.Height / 2, BandBottom(page, row) + 1) << row.ID;
+        });
+    }
+}
+
+// A controller walks down the list and back up: the row it stands on is never one that the band hides.
+class PadPageTest : public PageTest {
+protected:
+    PadPageTest() : PageTest(Playtest::InputKind::Pad) {}
+};
+
+TEST_P(PadPageTest, TheSelectionIsNeverHiddenUnderTheTitle) {
+    for (const char* id : {"System", "Bindings"}) {
+        SCOPED_TRACE(id);
+        View& page = OpenPage(id);
+        for (const char* step : {"South", "North"}) {
+            for (int press = 0; press < 12; ++press) {
+                game.Perform(step);
+                ASSERT_NE(page.CurrentlySelected, nullptr);
+                const ViewControl* row = page.CurrentlySelected;
+                while (row->Parent && row->Parent->ID != "Settings") row = row->Parent;
+                EXPECT_FALSE(row->bHidden()) << step << " " << press << ": " << row->ID;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FormFactors, PadPageTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Phone" : "Desktop"; });
+
+INSTANTIATE_TEST_SUITE_P(FormFactors, PageTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Phone" : "Desktop"; });
+
+}  // namespace
+}  // namespace QuillonAdventures
