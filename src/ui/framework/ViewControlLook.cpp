@@ -114,6 +114,11 @@ void ViewControl::SetAlpha(engine::Object object, float alpha) {
     auto* drawable = object ? object.Get<engine::Drawable>() : nullptr;
     if (!drawable) return;
     drawable->SetColor(drawable->GetColor().WithAlpha(alpha));
+    // What lies behind the letters fades faster, so that it does not show through them. The shadow takes the
+    // outline's colour, as the two are drawn as one rim.
+    auto* text = object.Get<engine::Text>();
+    if (!text || object.Tag() == NoTweenSeriousTag) return;
+    text->OutlineColor = text->ShadowColor = text->OutlineColor.WithAlpha(alpha * alpha);
 }
 
 void ViewControl::SetNoTween() {

@@ -1,6 +1,8 @@
 
 #include "core/Rules.h"
 #include "engine/render/Font.h"
+#include "engine/render/Text.h"
+#include "presentation/AssetManager.h"
 #include "ui/framework/BenchTest.h"
 
 namespace QuillonAdventures {
@@ -32,6 +34,24 @@ TEST_F(ControlsTest, HidingSparesExemptPicturesButNoText) {
     EXPECT_EQ(plain.Sprite().Alpha(), 1);
     EXPECT_TRUE(brown.Font().Enabled);
     EXPECT_FALSE(brown.Font().Outlined);
+}
+
+TEST_F(ControlsTest, FadingATextFadesItsRimFasterInTheOutlinesColourUnlessExempt) {
+    constexpr Color Red{1, 0, 0, 1}, Blue{0, 0, 1, 1}, Green{0, 1, 0, 1};
+    for (const bool exempt : {false, true}) {
+        const engine::Object object = AssetManager::MediumFontInstance();
+        auto& text = object.Require<engine::Text>();
+        text.SetGradient(Green, Blue);
+        text.OutlineColor = Red;
+        text.ShadowColor = Blue;
+        if (exempt) object.SetTag(NoTweenSeriousTag);
+        ViewControl::SetAlpha(object, 0.5f);
+        EXPECT_EQ(text.TopColor, Green.WithAlpha(0.5f)) << exempt;
+        EXPECT_EQ(text.BottomColor, text.TopColor) << exempt;
+        EXPECT_EQ(text.OutlineColor, exempt ? Red : Red.WithAlpha(0.25f)) << exempt;
+        EXPECT_EQ(text.ShadowColor, exempt ? Blue : Red.WithAlpha(0.25f)) << exempt;
+        object.Destroy();
+    }
 }
 
 TEST_F(ControlsTest, AControlMayClearThePanelThatItStandsIn) {
