@@ -65,7 +65,8 @@ bool Particle::HomeIn(float seconds, Vector3 hero) {
     FreePosition += Velocity * seconds;
     const float t = Life / Lifespan;
     Position = engine::Lerp(FreePosition, hero, t);
-    Scale = Vector2(FullScale * engine::Clamp01(1.25f - t * t));
+    // Full size for the first half of the flight, then down to a quarter, whatever size it was launched at.
+    Scale = Vector2(engine::Clamp01(1.25f - t * t));
     return glm::distance(Position, hero) >= HeroReach;
 }
 

@@ -17,7 +17,6 @@ struct Particle {
 
     Vector3 Position;
     Vector2 Scale{1, 1};
-    float FullScale = 1;  // what one that homes in shrinks from
     float Angle = 0;
     Color Tint;
 

@@ -98,7 +98,6 @@ Particle NewFlight(ParticleType type, Vector3 position, float lifespan, float sc
     flight.Position = position;
     flight.Lifespan = lifespan;
     flight.Scale = Vector2(scale);
-    flight.FullScale = scale;
     flight.Tint = tint;
     return flight;
 }
