@@ -11,6 +11,9 @@ namespace QuillonAdventures {
 namespace {
 
 constexpr float DarknessDepth = 10, FogDepth = 400, CloudDepth = 9950;
+// The second fog lies a hair behind the themed one: both pictures are opaque scenery, and at one depth the later,
+// plainer one would cover the level's own.
+constexpr float UnderTheme = 1;
 
 struct FogTheme {
     const char* Word;
@@ -36,6 +39,10 @@ constexpr FogTheme FogThemes[] = {
     {"WoodsMap", 38, 82, 76, "Images/Environment/fog_forest"},
     {"Toiseksi", 130, 214, 240, "Images/Environment/rosyclouds", "Images/Environment/clouds"},
     {"Clouds", 130, 214, 240, "Images/Environment/whiteclouds", "Images/Environment/clouds"},
+};
+
+// Every level has one of these as well: ice on the ice levels, else the plain fog.
+constexpr FogTheme IceFogs[] = {
     {"IceMap", 155, 144, 236, "Images/Environment/fog_ice"},
     {"IceCave2", 155, 144, 236, "Images/Environment/fog_purple_ice_cave"},
     {"ShroomParty", 155, 144, 236, "Images/Environment/fog_purple_ice_cave"},
@@ -45,20 +52,29 @@ constexpr FogTheme FogThemes[] = {
 
 constexpr FogTheme PlainFog{"", 39, 70, 68, "Images/Environment/fog"};
 
-const FogTheme& FogThemeOf(const Map& map) {
-    const auto* match = std::ranges::find_if(
-        FogThemes, [&](const FogTheme& theme) { return engine::Contains(map.Builders, theme.Word); });
-    return match == std::end(FogThemes) ? PlainFog : *match;
+template <std::size_t N>
+const FogTheme* FindFog(const FogTheme (&fogs)[N], const Map& map) {
+    const auto* match =
+        std::ranges::find_if(fogs, [&](const FogTheme& theme) { return engine::Contains(map.Builders, theme.Word); });
+    return match == std::end(fogs) ? nullptr : match;
 }
 
 }  // namespace
 
 void LayLevelFog(const Map& map) {
     FogManager::ClearFogObjects();
-    const FogTheme& theme = FogThemeOf(map);
-    AdventureController::SetCameraClear(theme.Red, theme.Green, theme.Blue);
-    if (theme.Sky) FogManager::CreateFogObject(map.Width, map.Height, CloudDepth, theme.Sky, FogLayerType::Clouds);
-    FogManager::CreateFogObject(map.Width, map.Height, FogDepth, theme.Image, FogLayerType::FogOfWar);
+    const FogTheme* theme = FindFog(FogThemes, map);
+    const FogTheme* ice = FindFog(IceFogs, map);
+    const FogTheme& second = ice ? *ice : PlainFog;
+    const FogTheme& backdrop = ice || !theme ? second : *theme;
+    AdventureController::SetCameraClear(backdrop.Red, backdrop.Green, backdrop.Blue);
+    if (theme) {
+        if (theme->Sky)
+            FogManager::CreateFogObject(map.Width, map.Height, CloudDepth, theme->Sky, FogLayerType::Clouds);
+        FogManager::CreateFogObject(map.Width, map.Height, FogDepth, theme->Image, FogLayerType::FogOfWar);
+    }
+    FogManager::CreateFogObject(map.Width, map.Height, FogDepth + (theme ? UnderTheme : 0), second.Image,
+                                FogLayerType::FogOfWar);
     if (engine::Contains(map.Builders, "Darkness")) {
         FogManager::CreateFogObject(map.Width, map.Height, DarknessDepth, "Images/Environment/darkness",
                                     FogLayerType::Darkness);

@@ -20,6 +20,7 @@ FogLayer& AddLayer(engine::Object object, Vector2i cells, FogLayerType type) {
 
 void CreateFogObject(int cellsWide, int cellsHigh, float z, std::string_view image, FogLayerType type) {
     FogLayer& layer = AddLayer(engine::Object::Create("__!fog"), {cellsWide, cellsHigh}, type);
+    Log::Info("{}x{}", cellsWide, cellsHigh);
     layer.Spread(image, type == FogLayerType::FogOfWar ? Vector3(0, -12, z + 100) : Vector3(0, 0, z));
     Layers->push_back(&layer);
 }
