@@ -42,15 +42,18 @@ bool IsPresentDue() {
     return Rules::IsMerryChristmas() && Rules::Chance(PresentChance) && !YulePresent::BuildPresentList(false).empty();
 }
 
+// The title is the hero's first delayed action: the keys wait until it starts to fade, and a command from the
+// compass starts the fade at once before it moves the hero.
 engine::Object ShowLevelTitle(const std::string& name, Actor& hero) {
-    constexpr float HoldSeconds = 1.5f, FadeSeconds = 3, OverHero = 170;
+    constexpr float HoldSeconds = 1.5f, FadeSeconds = 3;
     const engine::Object title = AssetManager::MediumFontInstance();
     title.Require<engine::Text>().SetText(name);
-    title.SetPosition(engine::Camera::Interface().Owner().Position() + Vector3(0, OverHero, 100));
+    title.SetPosition(engine::Camera::Interface().Owner().Position() + Vector3(0, 0, 100));
     title.SetDrawn(true);
     if (Rules::IsSmallFormFactor()) title.SetLocalScale({1.5f, 1.5f, 1});
     hero.PlayOneoffSound("StringStab");
-    engine::Tween::FadeTo(title, 0, FadeSeconds, {.Easing = engine::Ease::Linear, .Delay = HoldSeconds});
+    hero.After(HoldSeconds,
+               [title] { engine::Tween::FadeTo(title, 0, FadeSeconds, {.Easing = engine::Ease::Linear}); });
     return title;
 }
 
