@@ -2,7 +2,10 @@
 #include "core/Rules.h"
 #include "dungeon/map/Map.h"
 #include "dungeon/run/AdventureController.h"
+#include "dungeon/run/LevelFog.h"
 #include "engine/render/Line.h"
+#include "engine/render/Mesh.h"
+#include "presentation/Particle.h"
 #include "presentation/ParticleManager.h"
 #include "presentation/Skeleton.h"
 #include "presentation/ViewEffects.h"
@@ -37,6 +40,19 @@ protected:
         return found;
     }
 };
+
+TEST(ParticleTest, AHomingSparkForgetsItsLaunchSizeAndShrinksInItsSecondHalf) {
+    Particle spark;
+    spark.Type = ParticleType::Spliner;
+    spark.Lifespan = 1;
+    spark.Scale = Vector2(3);
+    const Vector3 farAway{10000, 0, 0};
+    ASSERT_TRUE(spark.Fly(0.01f, farAway));
+    EXPECT_FLOAT_EQ(spark.Scale.x, 1);
+    ASSERT_TRUE(spark.Fly(0.74f, farAway));
+    EXPECT_NEAR(spark.Scale.x, 0.6875f, 1e-5f);
+    EXPECT_EQ(spark.Scale.y, spark.Scale.x);
+}
 
 TEST_F(DungeonEffectsTest, NoCoinIsLostWhenThePoolOverflows) {
     ParticleManager::Init(8);
@@ -112,6 +128,33 @@ TEST_F(DungeonEffectsTest, FogLiesExactlyOverTheUnseenCells) {
     for (const Cell* cell : Level().AllCells()) {
         if (cell->Wall == WallTypes::Solid) continue;
         EXPECT_EQ(fog.OpacityAt(Vector2(cell->Center)), cell->Visible() ? 0 : 1) << cell->x << "," << cell->y;
+    }
+}
+
+TEST_F(DungeonEffectsTest, EveryLevelHasThePlainOrTheIceFogUnderItsOwn) {
+    struct Case {
+        std::string Builders;
+        std::vector<std::string> Fogs;  // the nearest first
+    };
+    const Case cases[] = {
+        {"WoodsMap", {"fog_forest", "fog"}},
+        {"CaveMap BlueCave Darkness", {"fog_blue_forest_cave", "fog"}},
+        {"SwampMap", {"fog"}},
+        {"IceMap", {"fog_ice"}},
+        {"IceCave1Map", {"fog_ice_cave"}},
+    };
+    for (const Case& level : cases) {
+        Level().Builders = level.Builders;
+        LayLevelFog(Level());
+        game.Step();
+        std::vector<FogOfWarLayer*> fogs = AllActive<FogOfWarLayer>();
+        std::ranges::sort(fogs, {}, [](const FogOfWarLayer* fog) { return fog->Owner().Position().z; });
+        ASSERT_EQ(fogs.size(), level.Fogs.size()) << level.Builders;
+        for (std::size_t i = 0; i < fogs.size(); ++i) {
+            EXPECT_EQ(fogs[i]->Owner().Require<engine::Mesh>().Material.Image,
+                      &engine::Texture::Load("Images/Environment/" + level.Fogs[i]))
+                << level.Builders << " " << i;
+        }
     }
 }
 
