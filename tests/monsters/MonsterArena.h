@@ -29,6 +29,7 @@ protected:
         game.NewGame(difficulty);
         game.EnterDungeon("Woods1_" + difficulty);
         game.AwaitView("Dungeon");
+        game.Await("the level's title to let go", [] { return !Hero().HasPendingAction(); });
         SweepLevel(*Run().CurrentMap, {1, 1}, {RoomWidth, RoomHeight});
         At(5, 5).AddActor(Hero());
         Hero().pPhysics()->HurryWalk();
