@@ -71,4 +71,16 @@ Color RandomTint(int darkestPercent) {
     return {RandomShade(darkestPercent), RandomShade(darkestPercent), RandomShade(darkestPercent)};
 }
 
+// Drawn towards grey, or pale ground such as snow turns into a patchwork of pink and mint.
+Color GroundTint(Color drawn, int darkestPercent) {
+    constexpr float Darkest = 0.9f, HueKept = 0.3f;
+    const float drawnFrom = static_cast<float>(darkestPercent) / 100;
+    const auto gentle = [&](float shade) {
+        return drawnFrom >= 1 ? 1 : engine::Lerp(Darkest, 1.0f, (shade - drawnFrom) / (1 - drawnFrom));
+    };
+    const Color ground{gentle(drawn.r), gentle(drawn.g), gentle(drawn.b)};
+    const float mean = (ground.r + ground.g + ground.b) / 3;
+    return engine::Lerp(Color{mean, mean, mean}, ground, HueKept);
+}
+
 }  // namespace QuillonAdventures

@@ -15,13 +15,7 @@ constexpr const char* PoolSprites[3][3] = {
     {"BogAtlas1,pool_3x3", "BogAtlas1,pool_3x3_color2", "BogAtlas1,pool_3x3_color3"},
 };
 
-// Drawn towards grey, or pale ground such as snow turns into a patchwork of pink and mint.
-Color GroundTint() {
-    constexpr float HueKept = 0.3f;
-    const Color drawn = RandomTint(DarkestGround);
-    const float mean = (drawn.r + drawn.g + drawn.b) / 3;
-    return engine::Lerp(Color{mean, mean, mean}, drawn, HueKept);
-}
+Color OpenGroundTint() { return GroundTint(RandomTint(DarkestGround), DarkestGround); }
 
 Tile PoolTile(const Cell& cell) {
     const Vector2 toMiddle{cell.Floor == FloorTypes::Pool2 ? 32 : 0, 0};
@@ -70,7 +64,7 @@ std::vector<Tile> GroundTiles(const Cell& cell) {
         case FloorTypes::Pool2:
         case FloorTypes::Pool3: return {PoolTile(cell)};
         case FloorTypes::Water: return WaterTiles(cell);
-        default: return {{FloorSprite(cell), GroundDepth, {}, GroundTint()}};
+        default: return {{FloorSprite(cell), GroundDepth, {}, OpenGroundTint()}};
     }
 }
 

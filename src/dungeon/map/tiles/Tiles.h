@@ -25,5 +25,7 @@ bool HasBuilderWord(const Cell& cell, std::string_view word);
 int BogColour(const Cell& cell);  // 1 to 3
 float RandomShade(int darkestPercent);
 Color RandomTint(int darkestPercent);
+// A drawn tint made as gentle as the open ground's own, so that a cell of ground does not stand out as a square.
+Color GroundTint(Color drawn, int darkestPercent);
 
 }  // namespace QuillonAdventures

@@ -36,7 +36,9 @@ std::string ForestTree(const Cell& cell) {
 
 std::vector<Tile> ForestTiles(const Cell& cell) {
     std::vector<Tile> tiles = TreeTiles(cell, ForestTree(cell));
-    for (Tile* tile : {&tiles[0], &tiles[1]}) tile->Tint = RandomTint(DarkestTree);
+    // The ground under a tree is shaded like the open ground beside it: as dark as the tree, it stood out as a square.
+    tiles[0].Tint = GroundTint(RandomTint(DarkestTree), DarkestTree);
+    tiles[1].Tint = RandomTint(DarkestTree);
     return tiles;
 }
 
