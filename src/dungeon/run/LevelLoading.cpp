@@ -11,6 +11,8 @@
 #include "dungeon/run/LevelFog.h"
 #include "dungeon/run/TutorialLayouts.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Plate.h"
+#include "engine/render/Template.h"
 #include "engine/render/Text.h"
 #include "engine/tween/Tween.h"
 #include "frontend/Platform.h"
@@ -45,9 +47,20 @@ bool IsPresentDue() {
 // The title is the hero's first delayed action: the keys wait until it starts to fade, and a command from the
 // compass starts the fade at once before it moves the hero.
 engine::Object ShowLevelTitle(const std::string& name, Actor& hero) {
-    constexpr float HoldSeconds = 1.5f, FadeSeconds = 3;
+    constexpr float HoldSeconds = 1.5f, FadeSeconds = 3, BehindTitle = 1;
+    constexpr Color LetterGold{1, 0.95f, 0.67f, 1};
+    constexpr Vector2 RibbonMargin{96, 20};
+    constexpr float RibbonOpacity = 0.8f;
     const engine::Object title = AssetManager::MediumFontInstance();
-    title.Require<engine::Text>().SetText(name);
+    engine::Text& text = title.Require<engine::Text>();
+    text.SetText(name);
+    // Warm letters on a dark ribbon read over snow and cobbles as well as over grass, and go on reading as they fade.
+    text.SetGradient(Colors::White, LetterGold);
+    const engine::Object ribbon = engine::Instantiate("Prefabs/LevelTitlePlate");
+    ribbon.SetParent(title, {0, 0, BehindTitle});
+    auto& plate = ribbon.Require<engine::Plate>();
+    plate.SetSize(text.Size() + RibbonMargin);
+    plate.SetAlpha(RibbonOpacity);  // the hero stands just behind it
     title.SetPosition(engine::Camera::Interface().Owner().Position() + Vector3(0, 0, 100));
     title.SetDrawn(true);
     if (Rules::IsSmallFormFactor()) title.SetLocalScale({1.5f, 1.5f, 1});
