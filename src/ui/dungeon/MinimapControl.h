@@ -25,10 +25,11 @@ public:
     };
     static Window WindowOn(const Map& map);
 
-    static constexpr Color UnexploredDot{0.07f, 0.07f, 0.07f, 0.85f}, GroundDot{0.25f, 0.25f, 0.25f, 1},
-        WallDot{1, 1, 1, 1};
-    static constexpr Color HeroDot{0, 1, 1, 1}, FoeDot{1, 0, 0, 1}, StairsDot{1, 0, 1, 1}, ChestDot{1, 1, 0, 1},
-        ShrineDot{0, 1, 0, 1};
+    // Painted in the game's own colours: cream rooms and cool dark walls on plum, as an explorer's sketch.
+    static constexpr Color UnexploredDot{0.22f, 0.125f, 0.227f, 0.85f}, GroundDot{0.984f, 0.925f, 0.784f, 1},
+        WallDot{0.11f, 0.373f, 0.447f, 1};
+    static constexpr Color HeroDot{0.255f, 0.459f, 0.816f, 1}, FoeDot{0.933f, 0.333f, 0.282f, 1},
+        StairsDot{0.478f, 0.333f, 0.741f, 1}, ChestDot{0.933f, 0.651f, 0.196f, 1}, ShrineDot{0.318f, 0.635f, 0.314f, 1};
 
     MinimapControl(ViewControlAnchor corner, Vector3 offset, float scale);
 
