@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/Prelude.h"
 #include "engine/scene/Camera.h"
 
@@ -19,8 +21,9 @@ public:
     static GameController* CurrentController();
     static void SetCurrentController(GameController* controller);
 
-    // Puts the map camera on a point, keeping its depth.
+    // Puts the map camera on a point, keeping its depth, and as far off it as the lead says.
     void CenterMapCamera(Vector3 point) const;
+    std::function<Vector2(Vector3 point)> CameraLead;
 
     void Update() override;
 };
