@@ -130,7 +130,7 @@ void ViewDungeon::LeaveView() {
     // None of these is a control, and all would lie over the next screen.
     ViewEffects::DismissScreenTexts();
     if (lookingGlass_) lookingGlass_.SetDrawn(false);
-    if (const engine::Object title = PlayedRun().LevelText) title.SetDrawn(false);
+    if (const engine::Object title = PlayedRun().LevelText) title.SetActive(false);  // with its ribbon
 }
 
 void ViewDungeon::Update() {
