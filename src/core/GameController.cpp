@@ -17,8 +17,7 @@ void GameController::CenterMapCamera(Vector3 point) const {
     constexpr float HalfUnit = 0.5f;
     if (!MapCamera) return;
     const engine::Object camera = MapCamera->Owner();
-    const Vector2 lead = CameraLead ? CameraLead(point) : Vector2{};
-    camera.SetPosition({point.x + HalfUnit + lead.x, point.y + HalfUnit + lead.y, camera.Position().z});
+    camera.SetPosition({point.x + HalfUnit, point.y + HalfUnit, camera.Position().z});
 }
 
 void GameController::Update() { GameTime += engine::Time::Delta(); }

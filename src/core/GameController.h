@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "core/Prelude.h"
 #include "engine/scene/Camera.h"
 
@@ -21,9 +19,8 @@ public:
     static GameController* CurrentController();
     static void SetCurrentController(GameController* controller);
 
-    // Puts the map camera on a point, keeping its depth, and as far off it as the lead says.
+    // Puts the map camera on a point, keeping its depth.
     void CenterMapCamera(Vector3 point) const;
-    std::function<Vector2(Vector3 point)> CameraLead;
 
     void Update() override;
 };

@@ -181,7 +181,6 @@ private:
     void GenerateMap();
     void PopulateLevel();
     void BeginLevel();
-    void FrameBoss();
     Actor* PlaceAtRandom(const std::string& blueprint, int count, const MapRoom* restriction);
 
     void PlayFrame();

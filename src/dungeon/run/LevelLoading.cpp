@@ -1,8 +1,6 @@
-#include <algorithm>
 #include <cmath>
 
 #include "core/Actor.h"
-#include "core/GameController.h"
 #include "core/Rules.h"
 #include "dungeon/map/Cell.h"
 #include "dungeon/map/DungeonFactory.h"
@@ -39,22 +37,6 @@ int ChestChance(const Actor& hero) {
 int ShrineChance() {
     constexpr int PerUpgrade = 10;
     return Rules::GetUpgradeLevel("SHRINES") * PerUpgrade;
-}
-
-bool IsBossLevel(const DungeonLevelBlueprint& level) {
-    return std::ranges::any_of(
-        std::initializer_list<std::string_view>{"Boss", "Slimelord", "Surma", "Yeti", "ShroomParty"},
-        [&](std::string_view word) { return level.HasWord(word); });
-}
-
-// The first great foe of the level, which fills more than one cell.
-const Actor* GreatFoeOf(const Map& map) {
-    for (const Cell* cell : map.AllCells()) {
-        for (const Actor* actor : cell->Actors) {
-            if (!actor->IsPlayer() && actor->pPhysics() && actor->pPhysics()->Size > 1) return actor;
-        }
-    }
-    return nullptr;
 }
 
 bool IsPresentDue() {
@@ -155,25 +137,6 @@ void AdventureController::PopulateLevel() {
     if (!hero.CurrentCell()) throw engine::Error("The hero has no place on {} level {}", CurrentDungeon_, level.Level);
 }
 
-// A boss stands tall at the far end of its room, where the bar along the top of the screen would hide it. On a boss's
-// level the camera leads the hero towards where the boss first stood, no further than keeps the hero well on screen.
-void AdventureController::FrameBoss() {
-    GameController* game = GameController::CurrentController();
-    if (!game) return;
-    game->CameraLead = nullptr;
-    const Actor* boss = IsBossLevel(*CurrentDungeonLevel) ? GreatFoeOf(*CurrentMap) : nullptr;
-    if (!boss || !game->MapCamera) return;
-    const float bossAt = boss->pPhysics()->Position().y;
-    const engine::Camera& camera = *game->MapCamera;
-    game->CameraLead = [bossAt, &camera](Vector3 point) {
-        constexpr float UnderTheBar = 0.72f;  // of the camera's half height, the part that the bar leaves clear
-        constexpr float BossHeight = 200;     // a great foe's picture above its cell, and a little air
-        constexpr float FurthestLead = 0.5f;  // of the half height
-        const float lead = bossAt - point.y + BossHeight - camera.Size * UnderTheBar;
-        return Vector2(0, std::clamp(lead, 0.0f, camera.Size * FurthestLead));
-    };
-}
-
 void AdventureController::BeginLevel() {
     Actor& hero = *Player();
     LayLevelFog(*CurrentMap);
@@ -186,7 +149,6 @@ void AdventureController::BeginLevel() {
     for (Actor* actor : ActionQueue) FogManager::AddObject(*actor);
     AddActiveActor(hero, true);
     hero.pPhysics()->HurryWalk();
-    FrameBoss();
     hero.CenterCamera();
 
     LevelText.Destroy();
