@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 
 #include "dungeon/run/RunTest.h"
 #include "engine/input/Bindings.h"
@@ -150,6 +151,40 @@ TEST_F(DungeonScreensTest, LevelUpTilesShareTheScreenByItsSize) {
         EXPECT_EQ(shown.Width, std::trunc(ViewControl::ScreenWidth() * 0.45f)) << tile;
         EXPECT_EQ(shown.Height, std::trunc(ViewControl::ScreenHeight() * 0.38f)) << tile;
     }
+}
+
+// The level texts are larger on a phone, and on either they keep inside their inset and clear of the icon.
+TEST_F(DungeonScreensTest, LevelUpTextsGrowOnAPhoneAndKeepInsideTheirTiles) {
+    const auto apart = [](const ViewControl& a, const ViewControl& b) {
+        const Vector3 gap = glm::abs(a.Position() - b.Position());
+        return gap.x >= (a.Width + b.Width) / 2 || gap.y >= (a.Height + b.Height) / 2;
+    };
+    const auto inside = [](const ViewControl& inner, const ViewControl& outer) {
+        const Vector3 gap = glm::abs(inner.Position() - outer.Position());
+        return gap.x + inner.Width / 2 <= outer.Width / 2 && gap.y + inner.Height / 2 <= outer.Height / 2;
+    };
+    Dungeon().GrantXP(75);
+    std::map<int, float> numberHeight;
+    for (const int formFactor : {2, 1}) {
+        engine::Settings::SetInt("FormFactor", formFactor);
+        game.Perform("Level Up");
+        const View& screen = *Dungeon().Views->CurrentView;
+        for (int tile = 0; tile < 4; ++tile) {
+            const ViewControl& shown = *screen.Panel->FindPath(fmt::format("Dialog,A{}", tile));
+            ViewControl& inset = shown["Border2"];
+            int texts = 0;
+            inset.ForEachChild([&](const ViewControl& text) {
+                ++texts;
+                EXPECT_TRUE(inside(text, inset)) << formFactor << " " << tile << " " << text.ID;
+                EXPECT_TRUE(apart(text, shown["ButtonBackground"])) << formFactor << " " << tile << " " << text.ID;
+            });
+            EXPECT_GT(texts, 0) << tile;
+        }
+        numberHeight[formFactor] = (*screen.Panel->FindPath("Dialog,A0,Border2,LevelLabel0")).Height;
+        Dungeon().Views->SetView("Dungeon");
+    }
+    EXPECT_GT(numberHeight[1], numberHeight[2] * 1.2f);
+    engine::Settings::SetInt("FormFactor", 0);
 }
 
 TEST_F(DungeonScreensTest, TheChestsCardsAreDealtFaceDownAndTurnUpUnlessThePlayerWasQuicker) {
