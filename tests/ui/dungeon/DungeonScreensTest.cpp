@@ -187,31 +187,37 @@ TEST_F(DungeonScreensTest, LevelUpTextsGrowOnAPhoneAndKeepInsideTheirTiles) {
     engine::Settings::SetInt("FormFactor", 0);
 }
 
-TEST_F(DungeonScreensTest, TheChestsCardsAreDealtFaceDownAndTurnUpUnlessThePlayerWasQuicker) {
+// Face up as they are dealt, then turned to their descriptions; a card the player has turned already stays.
+TEST_F(DungeonScreensTest, TheChestsCardsTurnToTheirBacksUnlessThePlayerTurnedThemFirst) {
+    const auto showsBack = [](const ItemCardControl& card) {
+        const float turn = std::fmod(std::abs(card.Element("ButtonFace").LocalAngles().y), 360.0f);
+        return std::abs(turn - 180) < 0.5f;
+    };
     Find("Pitchfork_Flaming");
     ASSERT_EQ(game.ViewID(), "PickGear");
     const View& gear = *Dungeon().Views->CurrentView;
     auto& old = gear.Panel->Child<ItemCardControl>("PickOld");
     auto& found = gear.Panel->Child<ItemCardControl>("PickNew");
-    EXPECT_TRUE(old.Flipped && found.Flipped);
+    EXPECT_FALSE(old.Flipped || found.Flipped || showsBack(old) || showsBack(found));
 
     Dungeon().Views->FireCommand("FlipCard" + found.CardGUID);
     game.Wait(1.5f);
-    EXPECT_FALSE(old.Flipped || found.Flipped);
     for (const ItemCardControl* card : {&old, &found}) {
-        const float turn = std::fmod(std::abs(card->Element("ButtonFace").LocalAngles().y), 360.0f);
-        EXPECT_NEAR(std::min(turn, 360 - turn), 0, 0.5f) << card->ID;
+        EXPECT_TRUE(card->Flipped) << card->ID;
+        EXPECT_TRUE(showsBack(*card)) << card->ID;
     }
 }
 
-TEST_F(DungeonScreensTest, TheInventorysCaptionsTurnTheirCards) {
+// The captions under the cards only name the slots; the cards themselves turn.
+TEST_F(DungeonScreensTest, TheInventorysCardsTurnAndTheirCaptionsOnlyNameTheSlots) {
     game.Press("Inventory");
     const View& inventory = *Dungeon().Views->CurrentView;
     for (const char* slot : {"Weapon", "Armor"}) {
         auto& card = inventory.Panel->Child<ItemCardControl>(slot);
         ASSERT_FALSE(card.Flipped) << slot;
-        const Vector3 caption = card["BuyButton"].Element("ButtonFace").Position();
-        game.Tap(engine::Camera::Interface().WorldToScreen(caption));
+        game.Tap(engine::Camera::Interface().WorldToScreen(card["BuyButton"].Element("ButtonFace").Position()));
+        EXPECT_FALSE(card.Flipped) << slot;
+        game.Tap(engine::Camera::Interface().WorldToScreen(card.Element("CardCollider").Position()));
         EXPECT_TRUE(card.Flipped) << slot;
     }
     EXPECT_EQ(game.ViewID(), "Inventory");
