@@ -350,6 +350,22 @@ TEST_F(DungeonScreensTest, TheLookPaneOpensFromThePointTowardsTheMiddle) {
     }
 }
 
+// The title is in the letters of the text: small ones on a desktop, larger ones on a phone.
+TEST_F(DungeonScreensTest, TheLookPanesTitleIsLetteredLikeItsText) {
+    ViewDungeon& screen = Dungeon().DungeonView();
+    std::map<int, float> height;
+    for (const int formFactor : {2, 1}) {
+        engine::Settings::SetInt("FormFactor", formFactor);
+        screen.MoveDetails({100, 100}, "Sticky.", "Slime");
+        const ViewControl& pane = screen["LookDetails"];
+        EXPECT_FLOAT_EQ(pane["Title"].Height, pane["Text"].Height) << formFactor;
+        height[formFactor] = pane["Title"].Height;
+        screen.CloseDetails();
+    }
+    EXPECT_GT(height[1], height[2]);
+    engine::Settings::SetInt("FormFactor", 0);
+}
+
 TEST_F(DungeonScreensTest, TheMinimapFillsItsFrameWithTheRockFreePartOfTheLevel) {
     const Map& level = *Dungeon().CurrentMap;
     const auto window = [&] { return MinimapControl::WindowOn(level); };
