@@ -142,7 +142,9 @@ TEST_F(DungeonScreensTest, LevelUpOffersOnlyWhatTheHerosLevelAllows) {
     EXPECT_EQ(game.ViewID(), "LevelUp");
 }
 
+// Two above and two below, the x offset alternating, and the upper pair clear of the lower.
 TEST_F(DungeonScreensTest, LevelUpTilesShareTheScreenByItsSize) {
+    const Vector3 places[] = {{30, -105, -1}, {-30, -105, -1}, {30, 30, -1}, {-30, 30, -1}};
     Dungeon().GrantXP(75);
     game.Perform("Level Up");
     const View& screen = *Dungeon().Views->CurrentView;
@@ -150,7 +152,10 @@ TEST_F(DungeonScreensTest, LevelUpTilesShareTheScreenByItsSize) {
         const ViewControl& shown = *screen.Panel->FindPath(fmt::format("Dialog,A{}", tile));
         EXPECT_EQ(shown.Width, std::trunc(ViewControl::ScreenWidth() * 0.45f)) << tile;
         EXPECT_EQ(shown.Height, std::trunc(ViewControl::ScreenHeight() * 0.38f)) << tile;
+        EXPECT_EQ(shown.Offset, places[tile]) << tile;
     }
+    const ViewControl &upper = *screen.Panel->FindPath("Dialog,A0"), &lower = *screen.Panel->FindPath("Dialog,A2");
+    EXPECT_GT(upper.Position().y - upper.Height / 2, lower.Position().y + lower.Height / 2);
 }
 
 // The level texts are larger on a phone, and on either they keep inside their inset and clear of the icon.
