@@ -16,8 +16,12 @@ std::pair<float, float> DesktopAndPhoneHeights(const Lettering& label) {
     std::pair<float, float> heights;
     for (const bool phone : {false, true}) {
         Playtest::Driver game({.Phone = phone});
-        if (std::string_view(label.View) != "Credits") {
-            game.NewGame();
+        const std::string_view view = label.View;
+        if (view != "Credits") game.NewGame();
+        if (view == "PickClassAbility") {
+            game.EnterTown();
+            game.Wait(2);  // the curtains
+        } else if (view != "Credits") {
             game.EnterDungeon("Woods1_Easy");
         }
         ViewManager::Manager->SetView(label.View);
@@ -33,7 +37,8 @@ std::pair<float, float> DesktopAndPhoneHeights(const Lettering& label) {
 // A phone shows the interface at a desktop's size in units on a far smaller screen: the smallest lettering grows.
 TEST(PhoneLettering, TheSmallestLinesAreLetteredLargerOnAPhone) {
     for (const Lettering& label :
-         {Lettering{"Credits", "CreditsPanel,CreditsText1"}, Lettering{"Bindings", "Settings,Input0,Text"}}) {
+         {Lettering{"Credits", "CreditsPanel,CreditsText1"}, Lettering{"Bindings", "Settings,Input0,Text"},
+          Lettering{"PickClassAbility", "ClassPanel,PickOptionA,Text"}}) {
         SCOPED_TRACE(label.Path);
         const auto [desktop, phone] = DesktopAndPhoneHeights(label);
         EXPECT_GT(desktop, 0);

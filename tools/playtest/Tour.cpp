@@ -150,6 +150,7 @@ private:
 
         Views().GetView<ViewPickGear>()->SetNewItem("Pitchfork_Flaming");
         Visit("PickGear");
+        Shoot("PickGearTurned", 1);  // once the cards have turned by themselves
         Views().SetView("Dungeon");
         Views().GetView<ViewUseItem>()->SetItem("FireballScroll");
         Views().ShowViewAsPopup("UseItem");

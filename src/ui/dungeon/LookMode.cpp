@@ -139,7 +139,7 @@ void ViewDungeon::MoveDetails(Vector2 screenPoint, std::string_view text, std::s
         const ViewLabelSize size = phone ? Medium : Small;
         auto& pane = Add<ImagePanelControl>("LookDetails", "GenericDialog", BotLeft, Vector3(point, 0),
                                             "LookDetailsPane", width, tallest);
-        pane.Add<ViewLabel>("Title", "", Medium, TopCenter, Vector3(0, -Margin, -1)).SetBrown();
+        pane.Add<ViewLabel>("Title", "", size, TopCenter, Vector3(0, -Margin, -1)).SetBrown();
         pane.Add<ViewLabel>("Text", "", size, TopLeft, Vector3(Margin, -TextTop, -1)).Font().Align =
             engine::TextAlign::Left;
         pane.Enable();

@@ -44,15 +44,16 @@ void UpgradeAbilityTile::Create() {
                            TileIconSize)
         .Add<ViewAbilityButton>("Button", ability_, MidCenter, Vector3(0, 2, -1), false, 0);
     constexpr float BesideIcon = 130;
-    Add<ViewLabel>("Title", ability_.GetName(), Medium, TopLeft, Vector3(phone ? 20 : 26, -14, -3), Width - BesideIcon)
+    Add<ViewLabel>("Title", ability_.GetName(), phone ? Medium : Small, TopLeft,
+                   phone ? Vector3(16, -10, -3) : Vector3(36, -15, -3), Width - BesideIcon)
         .SetBrown();
     AddFooter();
 }
 
-// In the largest letters that fit.
+// A phone gets larger letters. Only a text too long for the inset is drawn smaller.
 void UpgradeAbilityTile::AddLevelTexts(ViewControl& inset) const {
     constexpr float UnderButton = 14;
-    for (const float scale : {0.86f, 0.8f, 0.74f, 0.68f, 0.62f, 0.56f}) {
+    for (const float scale : {1.0f, 0.9f, 0.8f, 0.7f}) {
         inset.ClearChildrenOnly();
         if (WriteLevelTexts(inset, scale) <= inset.Height - UnderButton) return;
     }
@@ -60,27 +61,33 @@ void UpgradeAbilityTile::AddLevelTexts(ViewControl& inset) const {
 
 // Gives the height that they take. The level that the hero has is picked out in green.
 float UpgradeAbilityTile::WriteLevelTexts(ViewControl& inset, float scale) const {
-    constexpr float Padding = 16, NumberWidth = 40, BesideIcon = 70, LineGap = 8;
+    constexpr float Padding = 16, NumberWidth = 32, BesideIcon = 70, LineGap = 10;
     constexpr Color Owned{0.18f, 0.5f, 0.24f, 1};
+    const bool phone = Rules::IsSmallFormFactor();
     float y = LineGap;
-    const auto write = [&](const std::string& id, std::string_view text, float x) -> ViewLabel& {
+    const auto write = [&](const std::string& id, std::string_view text, float x, ViewLabelSize size) -> ViewLabel& {
         const float room = inset.Width - x - (y < BesideIcon ? TileIconSize - Padding : Padding);
-        auto& label = inset.Add<ViewLabel>(id, text, Medium, TopLeft, Vector3(x, -y, -3), room / scale);
-        label.SetDarkBrown().SetFontScale(scale).Font().Align = engine::TextAlign::Left;
+        auto& label = inset.Add<ViewLabel>(id, text, size, TopLeft, Vector3(x, -y, -3), room / scale);
+        // The smaller sizes are scaled fonts already.
+        label.SetDarkBrown().SetFontScale(scale * label.Element("Text").LocalScale().x).Font().Align =
+            engine::TextAlign::Left;
         return label;
     };
 
+    const ViewLabelSize size = phone ? Small : Smaller;
+    const float numberWidth = NumberWidth * (phone ? 1.25f : 1);
     int level = 0;
     for (const std::string& line : ability_.GetLevelTextLines()) {
-        ViewLabel& number = write(fmt::format("LevelLabel{}", level), fmt::format("{}:", level + 1), Padding);
-        ViewLabel& text = write(fmt::format("Text{}", level), line, Padding + NumberWidth * scale);
+        ViewLabel& number = write(fmt::format("LevelLabel{}", level), fmt::format("{}:", level + 1), Padding, size);
+        ViewLabel& text = write(fmt::format("Text{}", level), line, Padding + numberWidth * scale, size);
         if (++level == ability_.Level) {
             number.Font().SetColor(Owned);
             text.Font().SetColor(Owned);
         }
         y += text.Height + LineGap * scale;
     }
-    return level > 0 ? y : y + write("Text", ability_.GetLevelText(), Padding).Height;
+    if (level > 0) return y;
+    return y + write("Text", ability_.GetLevelText(), Padding, phone ? Medium : Smaller).Height;
 }
 
 void UpgradeAbilityTile::AddFooter() {

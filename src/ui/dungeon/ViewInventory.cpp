@@ -20,11 +20,8 @@ void ViewInventory::EnterView() {
         NavGrid.front().emplace_back(slot.Worn.empty() ? "" : slot.Name);
         if (slot.Worn.empty()) continue;
         place.x += spacing;
-        auto& card = *engine::Make<ItemCardControl>(slot.Worn, MidCenter, place, slot.Name, "", "_flip",
-                                                    ByFormFactor(1.25f, 1.4f));
-        // The caption under the card turns it over, as accepting the card does.
-        card.BuyCommand = card.SelectedCommand;
-        Panel->AddChild(slot.Name, card);
+        // The caption only names the slot: a tap on the card, or accepting it, turns it over.
+        Add<ItemCardControl>(slot.Name, slot.Worn, MidCenter, place, slot.Name, "", "_flip", ByFormFactor(1.25f, 1.4f));
     }
     Add<ViewGenericButton>("Back", "Back", ByFormFactor(280, 400), ByFormFactor(84, 125), BotCenter, Vector3(0, 24, 0),
                            "Command-Back");

@@ -18,8 +18,8 @@ namespace {
 constexpr struct {
     ViewControlAnchor Corner;
     Vector3 Offset;
-} TilePlaces[] = {{View::TopLeft, {30, -88, -1}},
-                  {View::TopRight, {-30, -88, -1}},
+} TilePlaces[] = {{View::TopLeft, {30, -105, -1}},
+                  {View::TopRight, {-30, -105, -1}},
                   {View::BotLeft, {30, 30, -1}},
                   {View::BotRight, {-30, 30, -1}},
                   {View::MidCenter, {0, 0, -20}}};

@@ -44,11 +44,9 @@ void ViewPickGear::EnterView() {
                              const char* command) {
         auto& card = Add<ItemCardControl>(id, item, MidCenter, Vector3(x, ByFormFactor(30, 100), 0), caption, command,
                                           "", ByFormFactor(1.25f, 1.5f));
-        // Dealt face down, and turned up after a moment unless the player was quicker.
-        card.Element("ButtonFace").SetLocalAngles({0, 180, 0});
-        card.Flipped = true;
+        // Shown by its face, then turned to what it does, unless the player has turned it already.
         card.After(FlipDelay, [&card] {
-            if (card.Flipped) card.Flip();
+            if (!card.Flipped) card.Flip();
         });
     };
     addCard("PickOld", OldItem_, -CardX, LuckyCoinState == 1 ? "Reroll" : "Keep Old", "TapCommand{nopunch}-UseOld");

@@ -1,5 +1,6 @@
 #include "ui/town/PickClassAbilityView.h"
 
+#include "core/Rules.h"
 #include "heroes/ClassManager.h"
 #include "presentation/AssetManager.h"
 #include "ui/framework/Controls.h"
@@ -12,7 +13,8 @@ void PickClassAbilityView::EnterView() {
     AddTitleBar(*this);
     Add<ViewLabel>("TitleText", fmt::format("Select your level {} {} ability.", Level, SelectedClass), Medium,
                    TopCenter, Vector3(0, -20, 0))
-        .SetBrown();
+        .SetBrown()
+        .SetFontScale(Rules::IsSmallFormFactor() ? 1.25f : 1);
     Add<ViewBackground>("ViewBackground", "TownUIAtlas1,BackDark", 5);
 
     auto& options = Add<ViewPanel>("ClassPanel", ViewPanelScrolling::Neither, TopCenter, Vector3(0, -170, 0));
@@ -49,17 +51,22 @@ ClassAbilityTileControl::ClassAbilityTileControl(std::string_view heroClass, int
     SelectedCommand = Command;
 }
 
+// A phone shows the interface at a desktop's size in units on a far smaller screen, so it letters the tile larger and
+// gives the description room for a second line.
 void ClassAbilityTileControl::Create() {
+    const bool phone = Rules::IsSmallFormFactor();
+    const float nameScale = phone ? 1.3f : 1, textScale = phone ? 1.5f : 1;
     Width = 800;
-    Height = 180;
+    Height = phone ? 240 : 180;
     const AbilityInfo* ability = ClassManager::GetAbilityInfo(Class, Level, Version);
     const std::string name = ability ? ability->Name : fmt::format("{} level {} option {}", Class, Level, Version);
     Add<BorderControl>("Plate", AssetManager::GenericDialogInstance(), MidCenter, Vector3(0, 0, 1), Command, Width,
                        Height);
-    Add<ViewLabel>("Name", name, Medium, TopCenter, Vector3(0, -28, -1)).SetBrown();
+    Add<ViewLabel>("Name", name, Medium, TopCenter, Vector3(0, -28, -1)).SetBrown().SetFontScale(nameScale);
     Add<ViewLabel>("Text", ability ? ability->Description : "no ability defined yet", Small, MidCenter,
-                   Vector3(0, -32, -2), Width - 80)
-        .SetDarkBrown();
+                   Vector3(0, -32, -2), (Width - 80) / textScale)
+        .SetDarkBrown()
+        .SetFontScale(textScale);
 }
 
 }  // namespace QuillonAdventures

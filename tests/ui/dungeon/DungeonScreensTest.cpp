@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 
 #include "dungeon/run/RunTest.h"
 #include "engine/input/Bindings.h"
@@ -141,7 +142,9 @@ TEST_F(DungeonScreensTest, LevelUpOffersOnlyWhatTheHerosLevelAllows) {
     EXPECT_EQ(game.ViewID(), "LevelUp");
 }
 
+// Two above and two below, the x offset alternating, and the upper pair clear of the lower.
 TEST_F(DungeonScreensTest, LevelUpTilesShareTheScreenByItsSize) {
+    const Vector3 places[] = {{30, -105, -1}, {-30, -105, -1}, {30, 30, -1}, {-30, 30, -1}};
     Dungeon().GrantXP(75);
     game.Perform("Level Up");
     const View& screen = *Dungeon().Views->CurrentView;
@@ -149,34 +152,77 @@ TEST_F(DungeonScreensTest, LevelUpTilesShareTheScreenByItsSize) {
         const ViewControl& shown = *screen.Panel->FindPath(fmt::format("Dialog,A{}", tile));
         EXPECT_EQ(shown.Width, std::trunc(ViewControl::ScreenWidth() * 0.45f)) << tile;
         EXPECT_EQ(shown.Height, std::trunc(ViewControl::ScreenHeight() * 0.38f)) << tile;
+        EXPECT_EQ(shown.Offset, places[tile]) << tile;
     }
+    const ViewControl &upper = *screen.Panel->FindPath("Dialog,A0"), &lower = *screen.Panel->FindPath("Dialog,A2");
+    EXPECT_GT(upper.Position().y - upper.Height / 2, lower.Position().y + lower.Height / 2);
 }
 
-TEST_F(DungeonScreensTest, TheChestsCardsAreDealtFaceDownAndTurnUpUnlessThePlayerWasQuicker) {
+// The level texts are larger on a phone, and on either they keep inside their inset and clear of the icon.
+TEST_F(DungeonScreensTest, LevelUpTextsGrowOnAPhoneAndKeepInsideTheirTiles) {
+    const auto apart = [](const ViewControl& a, const ViewControl& b) {
+        const Vector3 gap = glm::abs(a.Position() - b.Position());
+        return gap.x >= (a.Width + b.Width) / 2 || gap.y >= (a.Height + b.Height) / 2;
+    };
+    const auto inside = [](const ViewControl& inner, const ViewControl& outer) {
+        const Vector3 gap = glm::abs(inner.Position() - outer.Position());
+        return gap.x + inner.Width / 2 <= outer.Width / 2 && gap.y + inner.Height / 2 <= outer.Height / 2;
+    };
+    Dungeon().GrantXP(75);
+    std::map<int, float> numberHeight;
+    for (const int formFactor : {2, 1}) {
+        engine::Settings::SetInt("FormFactor", formFactor);
+        game.Perform("Level Up");
+        const View& screen = *Dungeon().Views->CurrentView;
+        for (int tile = 0; tile < 4; ++tile) {
+            const ViewControl& shown = *screen.Panel->FindPath(fmt::format("Dialog,A{}", tile));
+            ViewControl& inset = shown["Border2"];
+            int texts = 0;
+            inset.ForEachChild([&](const ViewControl& text) {
+                ++texts;
+                EXPECT_TRUE(inside(text, inset)) << formFactor << " " << tile << " " << text.ID;
+                EXPECT_TRUE(apart(text, shown["ButtonBackground"])) << formFactor << " " << tile << " " << text.ID;
+            });
+            EXPECT_GT(texts, 0) << tile;
+        }
+        numberHeight[formFactor] = (*screen.Panel->FindPath("Dialog,A0,Border2,LevelLabel0")).Height;
+        Dungeon().Views->SetView("Dungeon");
+    }
+    EXPECT_GT(numberHeight[1], numberHeight[2] * 1.2f);
+    engine::Settings::SetInt("FormFactor", 0);
+}
+
+// Face up as they are dealt, then turned to their descriptions; a card the player has turned already stays.
+TEST_F(DungeonScreensTest, TheChestsCardsTurnToTheirBacksUnlessThePlayerTurnedThemFirst) {
+    const auto showsBack = [](const ItemCardControl& card) {
+        const float turn = std::fmod(std::abs(card.Element("ButtonFace").LocalAngles().y), 360.0f);
+        return std::abs(turn - 180) < 0.5f;
+    };
     Find("Pitchfork_Flaming");
     ASSERT_EQ(game.ViewID(), "PickGear");
     const View& gear = *Dungeon().Views->CurrentView;
     auto& old = gear.Panel->Child<ItemCardControl>("PickOld");
     auto& found = gear.Panel->Child<ItemCardControl>("PickNew");
-    EXPECT_TRUE(old.Flipped && found.Flipped);
+    EXPECT_FALSE(old.Flipped || found.Flipped || showsBack(old) || showsBack(found));
 
     Dungeon().Views->FireCommand("FlipCard" + found.CardGUID);
     game.Wait(1.5f);
-    EXPECT_FALSE(old.Flipped || found.Flipped);
     for (const ItemCardControl* card : {&old, &found}) {
-        const float turn = std::fmod(std::abs(card->Element("ButtonFace").LocalAngles().y), 360.0f);
-        EXPECT_NEAR(std::min(turn, 360 - turn), 0, 0.5f) << card->ID;
+        EXPECT_TRUE(card->Flipped) << card->ID;
+        EXPECT_TRUE(showsBack(*card)) << card->ID;
     }
 }
 
-TEST_F(DungeonScreensTest, TheInventorysCaptionsTurnTheirCards) {
+// The captions under the cards only name the slots; the cards themselves turn.
+TEST_F(DungeonScreensTest, TheInventorysCardsTurnAndTheirCaptionsOnlyNameTheSlots) {
     game.Press("Inventory");
     const View& inventory = *Dungeon().Views->CurrentView;
     for (const char* slot : {"Weapon", "Armor"}) {
         auto& card = inventory.Panel->Child<ItemCardControl>(slot);
         ASSERT_FALSE(card.Flipped) << slot;
-        const Vector3 caption = card["BuyButton"].Element("ButtonFace").Position();
-        game.Tap(engine::Camera::Interface().WorldToScreen(caption));
+        game.Tap(engine::Camera::Interface().WorldToScreen(card["BuyButton"].Element("ButtonFace").Position()));
+        EXPECT_FALSE(card.Flipped) << slot;
+        game.Tap(engine::Camera::Interface().WorldToScreen(card.Element("CardCollider").Position()));
         EXPECT_TRUE(card.Flipped) << slot;
     }
     EXPECT_EQ(game.ViewID(), "Inventory");
@@ -307,6 +353,22 @@ TEST_F(DungeonScreensTest, TheLookPaneOpensFromThePointTowardsTheMiddle) {
         EXPECT_FLOAT_EQ(pane.Offset.y, hangsBelow ? point.y - pane.Height : point.y) << share.x << share.y;
         screen.CloseDetails();
     }
+}
+
+// The title is in the letters of the text: small ones on a desktop, larger ones on a phone.
+TEST_F(DungeonScreensTest, TheLookPanesTitleIsLetteredLikeItsText) {
+    ViewDungeon& screen = Dungeon().DungeonView();
+    std::map<int, float> height;
+    for (const int formFactor : {2, 1}) {
+        engine::Settings::SetInt("FormFactor", formFactor);
+        screen.MoveDetails({100, 100}, "Sticky.", "Slime");
+        const ViewControl& pane = screen["LookDetails"];
+        EXPECT_FLOAT_EQ(pane["Title"].Height, pane["Text"].Height) << formFactor;
+        height[formFactor] = pane["Title"].Height;
+        screen.CloseDetails();
+    }
+    EXPECT_GT(height[1], height[2]);
+    engine::Settings::SetInt("FormFactor", 0);
 }
 
 TEST_F(DungeonScreensTest, TheMinimapFillsItsFrameWithTheRockFreePartOfTheLevel) {
