@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "core/blueprints/ActorFactory.h"
 #include "engine/input/Input.h"
 #include "town/TownTest.h"
@@ -90,6 +92,34 @@ TEST_F(DecorateTest, PresentsUnlockTheirSetsForTheCatalogue) {
         game.AwaitView("Dungeon");
     }
     EXPECT_EQ(DecorationCatalogue::Decorations().size(), plain + 10);
+}
+
+// New ids are written in groups of 8, 4, 4, 4 and 12 digits; those saved in the older form of 32 digits still serve.
+TEST_F(DecorateTest, NewIdsTakeTheStandardFormAndOldOnesStillLoad) {
+    const std::regex standard("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}");
+    TapCell(9, 22);
+    game.Press("BuildOk");
+    EXPECT_TRUE(std::regex_match(Find("Well").ID, standard)) << Find("Well").ID;
+    const std::string farm = Find("Farm").ID;
+    Rules::SetResource("Gold", 150);
+    JobController::StartJob("Farm1", farm);
+    const std::string job = JobController::GetJobStatus("Farm1", farm)->ID;
+    EXPECT_TRUE(std::regex_match(job.substr(job.find(':') + 1), standard)) << job;
+
+    const std::string old = "0123456789abcdef0123456789abcdef";
+    std::vector<std::string> buildings = BuildingRecord::Read();
+    buildings.push_back(BuildingEntry{8, 18, "Well", old}.ToString());
+    BuildingRecord::Write(buildings);
+    Rules::SetGamestateString("RunningJobs", fmt::format("|Farm1:{}:5:{}", old, farm));
+    RestartAndVisit();
+    ASSERT_FALSE(Town().Villagers.empty());
+    for (const Actor* villager : Town().Villagers)
+        EXPECT_TRUE(std::regex_match(villager->ID, standard)) << villager->ID;
+    EXPECT_TRUE(JobController::JobIsRunningAndComplete("Farm1", farm));
+    ASSERT_NE(Town().FindBuildingByID(old), nullptr);
+    game.Press("Decorate");
+    Choose(*Town().FindBuildingByID(old), "Command:MoveBuilding");
+    EXPECT_EQ(game.ViewID(), "PlaceBuilding");
 }
 
 class ControllerTownTest : public TownTest {

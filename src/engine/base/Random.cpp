@@ -63,10 +63,19 @@ Vector3 RandomInsideUnitSphere() {
     }
 }
 
+// A random id of version 4: its thirteenth digit is 4 and its seventeenth one of 8, 9, a and b.
 std::string NewGuid() {
     static RandomStream stream("guid");
-    const std::uint64_t first = stream.Next();
-    return fmt::format("{:016x}{:016x}", first, stream.Next());
+    const std::uint64_t high = (stream.Next() & ~0xf000ULL) | 0x4000ULL;
+    const std::uint64_t low = (stream.Next() & ~(0x3ULL << 62)) | (0x2ULL << 62);
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xffff, high & 0xffff,
+                       low >> 48, low & 0xffff'ffff'ffffULL);
+}
+
+std::string NewGuidDigits() {
+    std::string id = NewGuid();
+    std::erase(id, '-');
+    return id;
 }
 
 float PerlinNoise(float x, float y) {

@@ -39,8 +39,10 @@ void SeedRandomStreams(std::uint64_t seed);
 RandomStream& Random();
 Vector3 RandomInsideUnitSphere();
 
-// 32 hexadecimal digits and no hyphens, so that it can travel in a command.
+// A globally unique id in its usual text form: 32 hexadecimal digits in groups of 8, 4, 4, 4 and 12 joined by "-".
 std::string NewGuid();
+// The same without the hyphens, so that it can travel in a command.
+std::string NewGuidDigits();
 
 // Smooth noise of about 0 to 1.
 float PerlinNoise(float x, float y);

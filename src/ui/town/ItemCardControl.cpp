@@ -14,7 +14,7 @@ namespace QuillonAdventures {
 ItemCardControl::ItemCardControl(std::string_view item, Vector3 offset, float scale)
     : ViewControl(MidCenter, offset),
       ItemID(item),
-      CardGUID(engine::NewGuid()),
+      CardGUID(engine::NewGuidDigits()),
       Command("TapCommand{nopunch}-FlipCard" + CardGUID),
       Scale(scale) {
     SelectedCommand = InfoCommand = Command;
