@@ -107,7 +107,8 @@ private:
     void CreateViews();
     void ConnectInput();
     void Open();
-    void RestoreBuildings();
+    // bInitial sends each building "FirstPlacement", so that it brings its villagers.
+    void RestoreBuildings(bool bInitial);
     void AddSavedVillagers();
     void CheckLoadQuestProgress();
 

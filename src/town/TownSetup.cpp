@@ -137,8 +137,10 @@ void TownController::ConnectInput() {
 void TownController::Open() {
     constexpr float CurtainDelay = 1.2f;
     Views->SetView("WorldMap");
-    if (!BuildingRecord::Exists()) LayOutNewTown(*Map);
-    RestoreBuildings();
+    // A new town's buildings bring their villagers at the next visit, as restored buildings do at every visit.
+    const bool bNewTown = !BuildingRecord::Exists();
+    if (bNewTown) LayOutNewTown(*Map);
+    RestoreBuildings(!bNewTown);
     AddSavedVillagers();
     CheckLoadQuestProgress();
     ClassManager::CheckUnselectedClassAbilities();
@@ -153,11 +155,11 @@ void TownController::Open() {
     }
 }
 
-void TownController::RestoreBuildings() {
+void TownController::RestoreBuildings(bool bInitial) {
     for (const std::string& saved : BuildingRecord::Read()) {
         engine::Guarded(fmt::format("Error adding bulding: {} , ", saved), [&] {
             const BuildingEntry entry = BuildingEntry::Parse(saved);
-            AddBuilding(entry.Blueprint, entry.x, entry.y, entry.ID, true);
+            AddBuilding(entry.Blueprint, entry.x, entry.y, entry.ID, bInitial);
         });
     }
 }

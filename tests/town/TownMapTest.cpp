@@ -49,11 +49,16 @@ TEST_F(TownMapTest, ANewTownHasItsPlotsToItselfAndIsTheSameAtTheNextVisit) {
     }
     const auto buildings = BuildingRecord::Read();
     const std::string ground = Town().Map->Ground();
-    const std::size_t villagers = Town().Villagers.size();
-    RestartAndVisit();
+    const char* const comers[] = {"TownMiller", "TownSheep", "TownGranny", "TownHen"};
+    for (const char* villager : comers) EXPECT_EQ(Town().FindVillager(villager), nullptr) << villager;
+
+    RestartAndVisit();  // the farm and the cottage bring their people now
     EXPECT_EQ(BuildingRecord::Read(), buildings);
     EXPECT_EQ(Town().Map->BuildingsByID.size(), buildings.size());
     EXPECT_EQ(Town().Map->Ground(), ground);
+    for (const char* villager : comers) EXPECT_NE(Town().FindVillager(villager), nullptr) << villager;
+    const std::size_t villagers = Town().Villagers.size();
+    RestartAndVisit();
     EXPECT_EQ(Town().Villagers.size(), villagers);
 }
 
