@@ -172,6 +172,7 @@ void DungeonControl::RevealStar(const std::string& heroClass) {
     });
 }
 
+// Low beside the button: any higher and it covers the end of the title.
 void DungeonControl::PlaceChest() {
     if (Rules::GetGamestateInt(Dungeon + "_MegaChest") != 0 || Icon().HasChild("Chest")) return;
     Icon()

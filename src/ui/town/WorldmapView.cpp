@@ -16,12 +16,15 @@ namespace {
 
 using engine::Key;
 
+constexpr float NodeDepth = -10;
+
 struct MapNode {
     const char* ID;
     Vector2 Position;
     int MinimumStage;
     std::vector<Vector2> Trail;  // leading here from the node before
     int FirstDot = 1;            // the number of the trail's first dot
+    float TrailDepth = -9;       // just behind the nodes, which stand at -10
 };
 
 // Eight dots along the long climb from the swamp to the hills: a Catmull-Rom curve through three points.
@@ -51,7 +54,7 @@ const MapNode MapNodes[] = {
     {"Swamp1", {242, -210}, 3, {{91, -205}, {124, -195}, {157, -196}}},
     {"Swamp2", {372, -42}, 3, {{324, -212}, {355, -210}, {384, -200}, {404, -173}, {419, -147}, {426, -116}}},
     {"Swamp3", {165, -20}, 3, {{290, -14}, {252, -14}}},
-    {"Hills1", {-205, 245}, 52, TrailToTheHills(), 2},  // numbered by where they lie on the curve
+    {"Hills1", {-205, 245}, 52, TrailToTheHills(), 2, NodeDepth},  // numbered by where they lie on the curve
     {"Hills2", {3, 259}, 58, {{-140, 294}, {-110, 309}, {-78, 311}}},
     {"Hills3", {160, 195}, 3, {{57, 197}, {84, 175}}},
     {"Ice1", {390, 290}, 3, {{238, 201}, {268, 197}, {298, 205}, {325, 223}}},
@@ -88,12 +91,12 @@ void WorldmapView::CreateControls() {
 
     std::string_view previous;
     for (const auto& node : MapNodes) {
-        auto& control = Add<DungeonControl>(node.ID, node.ID, previous, Vector3(node.Position, -10), previous.empty(),
-                                            node.MinimumStage);
+        auto& control = Add<DungeonControl>(node.ID, node.ID, previous, Vector3(node.Position, NodeDepth),
+                                            previous.empty(), node.MinimumStage);
         int dots = node.FirstDot;
         for (const Vector2& dot : node.Trail) {
             control.Add<ViewImage>(fmt::format("Dot{}", dots++), "MapAtlas1,dot_white", MidCenter,
-                                   Vector3(dot - node.Position, 7), 0.5f);
+                                   Vector3(dot - node.Position, node.TrailDepth - NodeDepth), 0.5f);
         }
         previous = node.ID;
     }

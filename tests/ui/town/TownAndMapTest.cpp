@@ -59,5 +59,26 @@ TEST_F(WorldMapTest, TheTrailToTheHillsIsNumberedAlongItsCurve) {
     EXPECT_THAT(dotsOf("Hills3"), ElementsAre("Dot1", "Dot2"));
 }
 
+// The nodes stand at -10, their trails just behind them, but for the curved one, which lies among them.
+TEST_F(WorldMapTest, TrailsLieBehindTheNodesAndTheChestClearOfTheTitle) {
+    Rules::SetWonDungeon("Woods1", "Farmer", false);
+    Open("WorldMap");
+    const float map = Screen().Panel->Position().z;
+    for (const char* node : {"Woods1", "Woods2", "Swamp3", "Hills1", "Ice1"}) {
+        const DungeonControl& control = Screen().Child<DungeonControl>(node);
+        EXPECT_FLOAT_EQ(control.Position().z - map, -10) << node;
+        const float trail = std::string_view(node) == "Hills1" ? -10 : -9;
+        for (const auto& [id, child] : control.Controls) {
+            if (!id.starts_with("Dot")) continue;
+            EXPECT_FLOAT_EQ(child->Position().z - map, trail) << node << " " << id;
+        }
+    }
+    const ViewControl& title = Screen()["Woods1"]["Label"];
+    const ViewControl& chest = Screen()["Woods1"]["Icon"]["Chest"];
+    // Beside the end of the title, and below the middle of its letters.
+    EXPECT_GT(chest.Position().x + chest.Width / 2, title.Position().x + title.Width / 2);
+    EXPECT_LE(chest.Position().y + chest.Height / 2, title.Position().y);
+}
+
 }  // namespace
 }  // namespace QuillonAdventures
