@@ -89,7 +89,9 @@ void ShopView::ShowUpgrades() {
 
 void ShopView::ShowItems(const std::vector<std::string>& items) {
     const int count = items.size(), perRow = CardsPerRow();
-    const float scale = ByFormFactor(0.92f, 1.5f);
+    // On the large screen the cards are a little smaller, closer and higher than those of the storage, so that the
+    // buttons of the second row stand clear of the class row.
+    const float scale = ByFormFactor(0.92f, 1.5f), top = ByFormFactor(-84.0f, PageTop());
     const Vector2 step(260 * ControlScale(), ByFormFactor(292, 502.5f));
     const int rows = std::max(1, (count + perRow - 1) / perRow);
 
@@ -97,14 +99,14 @@ void ShopView::ShowItems(const std::vector<std::string>& items) {
     NavGrid = GridWithTabs(2 * rows, rows);
     for (int i = 0; i < count; ++i) {
         const int row = i / perRow, group = i / CardsPerGridRow;
-        const Vector3 offset(64 + i % perRow * step.x, PageTop() - row * step.y, 200);
+        const Vector3 offset(64 + i % perRow * step.x, top - row * step.y, 200);
         const std::string id = "Item:" + items[i];
         Page().Add<BuyItemTileControl>(id, items[i], TopLeft, offset, "BUY", "", true, scale);
         NavGrid[2 * group].push_back("BuildingPanel," + id);
         NavGrid[2 * group + 1].push_back("BuildingPanel," + id + ",BuyButton");
     }
     if (count > 0) firstEntry_ = NavGrid[1][1];
-    Page().SetScrollMax(-PageTop() + (rows - 1.5f) * step.y + (rows > 1 ? ByFormFactor(0, 180) : 0));
+    Page().SetScrollMax(-top + (rows - 1.5f) * step.y + (rows > 1 ? ByFormFactor(0, 180) : 0));
     if (count > MostCardsUnscrolled) AddScrollbar();
 }
 

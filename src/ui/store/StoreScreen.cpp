@@ -95,8 +95,7 @@ NavigationGrid StoreScreen::GridWithTabs(int rows, int linkedRows) const {
 
 int StoreScreen::CardsPerRow() { return ByFormFactor(3, 2); }
 
-// Under the gold, and high enough for two rows of cards to stand clear of the classes.
-float StoreScreen::PageTop() { return ByFormFactor(-84, -128); }
+float StoreScreen::PageTop() { return -100; }
 
 // A page is laid out for 4:3, and kept in the middle of a wider screen.
 void StoreScreen::ViewLayout(bool resized) {
