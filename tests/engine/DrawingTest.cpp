@@ -73,6 +73,29 @@ TEST_F(DrawingTest, TexturesRepeatAndMasksCutHoles) {
     EXPECT_THAT(PixelAt(75, 10), LooksLike(Colors::Green));
 }
 
+// The square is 100 wide about its centre, the letter about as wide as the square; the clip keeps the left half.
+TEST_F(DrawingTest, AClipCutsPicturesAndTextsAtItsEdgeAndLeavesOutTurnedOnesWhollyOutside) {
+    const Rect leftHalf{-500, -500, 500, 1000};
+    Square(Colors::Red, 10).Require<Sprite>().Clip = leftHalf;
+    EXPECT_THAT(PixelAt(-25, 0), LooksLike(Colors::Red));
+    EXPECT_THAT(PixelAt(25, 0), LooksLike(Colors::Black));
+
+    auto& text = Instantiate("Fonts/FontPrefab_Titan32").Require<Text>();
+    text.SetText("I");
+    text.Clip = leftHalf;
+    Place(text, Colors::Blue, 5).SetLocalScale({8, 8, 1});
+    EXPECT_THAT(PixelAt(-3, 0), LooksLike(Colors::Blue));
+    EXPECT_THAT(PixelAt(3, 0), LooksLike(Colors::Black));
+
+    for (const auto& [x, shown] : {std::pair{-100.0f, true}, {60.0f, true}, {200.0f, false}}) {
+        const Object turned = Square(Colors::Green, 1);
+        turned.Require<Sprite>().Clip = leftHalf;
+        turned.SetPosition({x, 200, 1});
+        turned.SetLocalAngles({0, 0, 45});
+        EXPECT_THAT(PixelAt(x, 200), LooksLike(shown ? Colors::Green : Colors::Black)) << x;
+    }
+}
+
 TEST_F(DrawingTest, GrayscaleReachesTheMapButNotTheInterface) {
     Square(Colors::Green, 0);
     Square(Colors::Green, 0).SetPosition({Camera::InterfaceX + 200, 0, 5000});

@@ -40,6 +40,7 @@ void Look(std::span<Viewpoint> viewpoints) {
         if (!drawable || !node.ActiveInTree || !drawable->Enabled || drawable->Alpha() <= 0) continue;
         const Placement& placement = node.InWorld();
         const Rect bounds = placement.Flat().Around(drawable->Bounds());
+        if (drawable->Clip && !bounds.Overlaps(*drawable->Clip)) continue;
         for (Viewpoint& viewpoint : viewpoints) {
             if (!bounds.Overlaps(viewpoint.Area)) continue;
             const float depth = drawable->Depth(placement.Origin.z);
@@ -58,6 +59,14 @@ void DrawList::PrepareTextures() const {
     }
 }
 
+void Painter::ClipTo(std::optional<Rect> screenArea) {
+    clip_ = screenArea;
+    localClip_.reset();
+    const bool upright = ToScreen.X.y == 0 && ToScreen.Y.x == 0;
+    if (!clip_ || !upright) return;
+    if (const std::optional<Affine> fromScreen = ToScreen.Inverse()) localClip_ = fromScreen->Around(*clip_);
+}
+
 void Painter::Use(const Material& material) {
     additive_ = material.Additive;
     const DrawList::Batch* last = list_.Batches.empty() ? nullptr : &list_.Batches.back();
@@ -70,7 +79,26 @@ void Painter::Corner(Vector2 position, Vector2 coords, Color color) {
     list_.Vertices.push_back({at.x, at.y, coords.x, coords.y, TintOf(color, additive_)});
 }
 
-void Painter::Quad(const Rect& area, const Rect& coords, Color top, Color bottom) {
+void Painter::Quad(const Rect& shape, const Rect& texels, Color top, Color bottom) {
+    Rect area = shape, coords = texels;
+    if (localClip_) {
+        const Rect upright = Rect::Between(glm::min(area.Min(), area.Max()), glm::max(area.Min(), area.Max()));
+        const Rect kept = upright.Intersection(*localClip_);
+        if (kept.width <= 0 || kept.height <= 0) return;
+        if (kept.Size() != upright.Size()) {
+            const Rect fractions = area.FractionsOf(kept);
+            coords = coords.Portion(fractions);
+            area = area.Portion(fractions);
+            if (top != bottom) {
+                const auto blend = [&](float fraction) { return bottom + (top - bottom) * fraction; };
+                const Color keptTop = blend(fractions.Max().y);
+                bottom = blend(fractions.Min().y);
+                top = keptTop;
+            }
+        }
+    } else if (clip_ && !ToScreen.Around(area).Overlaps(*clip_)) {
+        return;
+    }
     const auto low = TintOf(bottom, additive_), high = top == bottom ? low : TintOf(top, additive_);
     const Vector2 origin = ToScreen(area.Min()), across = ToScreen.X * area.width, up = ToScreen.Y * area.height;
     const Vector2 from = coords.Min(), to = coords.Max();
@@ -99,6 +127,8 @@ void PaintFrame(DrawList& list) {
         Painter painter(list, Clamp01(viewpoint.Eye->Grayscale));
         for (const Sighting& sighting : viewpoint.Sightings) {
             painter.ToScreen = worldToScreen * sighting.Seen->InWorld().Flat();
+            const std::optional<Rect>& clip = sighting.Seen->Drawn->Clip;
+            painter.ClipTo(clip ? std::optional(worldToScreen.Around(*clip)) : std::nullopt);
             sighting.Seen->Drawn->Paint(painter);
         }
     }

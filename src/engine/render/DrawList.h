@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Affine.h"
@@ -51,6 +52,9 @@ public:
 
     Affine ToScreen;
 
+    // Cuts the quads that follow to an area of the screen; none paints them whole. Set after ToScreen.
+    void ClipTo(std::optional<Rect> screenArea);
+
     void Use(const Material& material);
     void Use(Texture* image) { Use(Material{.Image = image}); }
 
@@ -62,6 +66,8 @@ private:
     DrawList& list_;
     float grayscale_;
     bool additive_ = false;
+    std::optional<Rect> clip_;       // on the screen
+    std::optional<Rect> localClip_;  // the same in the drawable's own space, while that is upright
 };
 
 // Sorts and paints what the two cameras see, and the overlay on top.

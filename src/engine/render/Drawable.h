@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -13,6 +15,9 @@ public:
     static constexpr bool Passive = true;
 
     bool Enabled = true;
+    // In world units. What lies outside is not painted: upright pictures and texts are cut at its edges, and a
+    // turned one is left out only when it lies wholly outside. Meshes and lines are not cut.
+    std::optional<Rect> Clip;
 
     // The tint; for a text, reading gives the top colour and writing sets both.
     virtual Color GetColor() const { return color_; }

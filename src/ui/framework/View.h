@@ -91,6 +91,8 @@ public:
     std::optional<std::string> AcceptedCommand() const;
 
     // The framed backdrop of the shop. Call the first from ViewLayout and the second from OnEnabled.
+    // A list within it keeps inside the frame's inner line.
+    static constexpr engine::Border FancyFrameInside{42, 42, 42, 42};
     void LayoutFancyBackground(bool resized);
     void EnableFancyBackground();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Collider.h"
@@ -70,7 +71,30 @@ void ViewPanel::Clip() {
         [&](ViewControl& child) { child.SetHidden(child.Position().y < ClipYMin || child.Position().y > ClipYMax); });
 }
 
+namespace {
+
+void ClipTree(ViewControl& control, const std::optional<Rect>& area) {
+    for (const engine::Object element : control.Elements.Values()) {
+        if (!element) continue;
+        for (engine::Drawable* drawable : element.DrawablesInTree()) drawable->Clip = area;
+    }
+    control.ForEachChild([&](ViewControl& child) { ClipTree(child, area); });
+}
+
+}  // namespace
+
+// Children come and go and change their pictures, so the cut is laid on afresh each time.
+void ViewPanel::ClipToFrame() {
+    if (!FrameMargins) return;
+    const Rect screen = engine::Camera::Interface().VisibleArea();
+    const engine::Border& margin = *FrameMargins;
+    const std::optional<Rect> area = Rect::Between(screen.Min() + Vector2(margin.left, margin.bottom),
+                                                   screen.Max() - Vector2(margin.right, margin.top));
+    ForEachChild([&](ViewControl& child) { ClipTree(child, area); });
+}
+
 void ViewPanel::Update() {
+    ClipToFrame();
     RecordStart();
     if (bSkipSnap || BeingScrolled) return;
     XVelocity = YVelocity = 0;

@@ -33,6 +33,10 @@ public:
     float ClipYMin = 0;
     float ClipYMax = 0;
 
+    // The edges of the screen that a list does not draw on, so that what scrolls stays within its frame. Whatever
+    // the panel holds is cut there, in every frame; none draws all of it.
+    std::optional<engine::Border> FrameMargins;
+
     float ScrollMax() const { return scrollMax_; }
     void SetScrollMax(float max) { scrollMax_ = std::max(max, ScrollMin); }
 
@@ -47,9 +51,13 @@ public:
     void VScrollForce(float y);
     float GetPercentageScrolled() const;
     void Clip();
+    void ClipToFrame();
 
     void Update() override;
-    void AfterLayout() override { Clip(); }
+    void AfterLayout() override {
+        Clip();
+        ClipToFrame();
+    }
     void OnHiddenChanged() override;
 
 private:

@@ -29,6 +29,7 @@ void StoreScreen::AddFrame(std::string_view title, std::string_view sidebar, flo
     page.Width = 2000;
     page.Height = 400;
     page.ScrollMin = 0;
+    page.FrameMargins = FancyFrameInside;
 
     Vector3 tabOffset(ByFormFactor(-14, 6), -100 * scale, -10);
     for (const auto& tab : tabs_) {

@@ -10,7 +10,8 @@
 namespace QuillonAdventures {
 namespace {
 
-// A shell only carries its animation about. This makes the doll shrink, turn and vanish with its card as well.
+// A shell only carries its animation about. This makes the doll shrink, turn, vanish and be cut off with its card
+// as well.
 class DollOnCard final : public engine::Component {
 public:
     DollOnCard(SpriterAnimationBone& doll, float scale) : doll_(doll), scale_(scale) {}
@@ -18,9 +19,11 @@ public:
     void LateUpdate() override {
         const engine::Object shell = Owner();
         const Vector3 size = shell.ToWorld({scale_, scale_, 0}) - shell.Position();
-        const bool shown = size.x > 0 && shell.Parent().Require<engine::Drawable>().Alpha() > 0;
+        const engine::Drawable& card = shell.Parent().Require<engine::Drawable>();
+        const bool shown = size.x > 0 && card.Alpha() > 0;
         if (shown) doll_.BoneObject.SetLocalScale({size.x, size.y, 1});
         doll_.SetVisible(shown);
+        for (engine::Drawable* piece : doll_.BoneObject.DrawablesInTree()) piece->Clip = card.Clip;
     }
 
 private:

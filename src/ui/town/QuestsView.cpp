@@ -33,6 +33,7 @@ void QuestsView::CreateControls() {
     list.Width = 1024;
     list.Height = 2000;
     list.ScrollMin = 0;
+    list.FrameMargins = FancyFrameInside;
 }
 
 void QuestsView::EnterView() {

@@ -1,5 +1,6 @@
 
 #include "core/Rules.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Font.h"
 #include "engine/render/Text.h"
 #include "presentation/AssetManager.h"
@@ -85,6 +86,33 @@ TEST_F(ControlsTest, AHorizontalPanelSnapsToTheEvenColumnOnATie) {
         game.Step();
         EXPECT_EQ(panel.Offset.x, rests);
     }
+}
+
+TEST_F(ControlsTest, AFramedListCutsWhatItHoldsAtTheFrameWhereverItScrolls) {
+    auto& list = bench.Add<ViewPanel>("List", ViewPanelScrolling::Vertical, View::TopLeft);
+    list.FrameMargins = engine::Border{40, 50, 40, 60};
+    list.SetScrollMax(1000);
+    auto& card = list.Add<ViewControl>("Card", View::TopLeft, Vector3(100, -100, 0));
+    auto& face = card.Add<ViewImage>("Face", "BaseAtlas1,check");
+    auto& caption = card.Add<ViewLabel>("Caption", "Text", View::Small);
+    auto& loose = bench.Add<ViewImage>("Loose", "BaseAtlas1,check");
+    Refresh();
+
+    const Rect screen = engine::Camera::Interface().VisibleArea();
+    const Rect inside = Rect::Between(screen.Min() + Vector2(40, 60), screen.Max() - Vector2(40, 50));
+    const auto cutAtFrame = [&](const ViewControl& control, std::string_view element) {
+        const std::optional<Rect> clip = control.Element(element).Require<engine::Drawable>().Clip;
+        return clip && clip->Min() == inside.Min() && clip->Max() == inside.Max();
+    };
+    EXPECT_TRUE(cutAtFrame(face, "ButtonFace"));
+    EXPECT_TRUE(cutAtFrame(caption, "Text"));
+    EXPECT_FALSE(loose.Element("ButtonFace").Require<engine::Drawable>().Clip);
+
+    list.Scroll(0, 300, true);
+    card.Add<ViewImage>("Badge", "BaseAtlas1,check");
+    game.Step();
+    EXPECT_TRUE(cutAtFrame(card["Badge"], "ButtonFace"));
+    EXPECT_TRUE(cutAtFrame(face, "ButtonFace"));
 }
 
 TEST_F(ControlsTest, AReadoutCountsARiseUpAndShowsAFallAtOnce) {
