@@ -25,12 +25,14 @@ TEST_F(SpriteManagerTest, AReusedSpriteComesBackAsNew) {
     const engine::Object first = SpriteManager::CreateReusableSprite("dararazoz_animation,effect_ring");
     first.Require<engine::Sprite>().SetColor(Colors::Red);
     first.Require<engine::Sprite>().FlipHorizontally();
+    first.Require<engine::Sprite>().Clip = Rect{0, 0, 10, 10};
     SpriteManager::ReleaseSprite(first);
     EXPECT_FALSE(first);
 
     const auto& second = SpriteManager::CreateReusableSprite("BaseAtlas1,smoke").Require<engine::Sprite>();
     EXPECT_EQ(second.GetColor(), Colors::White);
     EXPECT_FALSE(second.IsFlippedHorizontally());
+    EXPECT_FALSE(second.Clip);
 }
 
 TEST_F(SpriteManagerTest, ReleaseReturnsEveryPooledSpriteAndForgetsTheAtlases) {

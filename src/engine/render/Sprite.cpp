@@ -15,6 +15,7 @@ void Sprite::SetPicture(const AtlasElement* picture) {
 void Sprite::Reset() {
     KeepSize = false;
     Enabled = true;
+    Clip.reset();
     Scale = {1, 1};
     Offset = {};
     SetColor(Colors::White);
