@@ -60,12 +60,12 @@ void ViewDecorate::CreatePicker() {
     constexpr float PickX = -80, PickY = 100;
     constexpr std::string_view Arrow = "dararazoz_animation,chatarrow_dialog_arrow";
     const float scale = ControlScale();
-    const float arrowY = PickY - ByFormFactor(2, 19);  // level with the preview
+    const float arrowY = PickY + 30;
     Add<ButtonControl>("ScrollLeft", Arrow, BotRight, Vector3(PickX - ByFormFactor(250, 275), arrowY, 0),
                        "Command-ScrollLeft", scale)
         .Sprite()
         .FlipHorizontally();
-    Add<ButtonControl>("ScrollRight", Arrow, BotRight, Vector3(PickX - ByFormFactor(50, -30), arrowY, 0),
+    Add<ButtonControl>("ScrollRight", Arrow, BotRight, Vector3(PickX - ByFormFactor(50, 5), arrowY, 0),
                        "Command-ScrollRight", scale);
     auto& backdrop =
         Add<ViewImage>("PickBackground", "TownUIAtlas1,deco_bg", BotRight, Vector3(PickX - 45, PickY - 50, 55), 0.5f);
