@@ -100,6 +100,9 @@ TEST_F(DecorateTest, NewIdsTakeTheStandardFormAndOldOnesStillLoad) {
     TapCell(9, 22);
     game.Press("BuildOk");
     EXPECT_TRUE(std::regex_match(Find("Well").ID, standard)) << Find("Well").ID;
+    Choose(Find("Well"), "Command:MoveBuilding");  // the hyphens travel in the menu's command
+    EXPECT_EQ(game.ViewID(), "PlaceBuilding");
+    game.Press("BuildCancel");
     const std::string farm = Find("Farm").ID;
     Rules::SetResource("Gold", 150);
     JobController::StartJob("Farm1", farm);
