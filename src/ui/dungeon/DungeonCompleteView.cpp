@@ -45,9 +45,9 @@ void DungeonCompleteView::EnterView() {
     if (!std::exchange(bRecorded_, true)) RecordOutcome();
     Panel->ClearChildrenOnly();
     Add<ViewImage>("DialogBackground", "AdventureUIAtlas1,bg", MidCenter, Vector3(0, 0, 50));
-    auto& list = Add<ViewPanel>("TilePanel", ViewPanelScrolling::Vertical, TopCenter, Vector3(0, -20, 0));
+    auto& list = Add<ViewPanel>("TilePanel", ViewPanelScrolling::Vertical, TopCenter, Vector3(50, -140, 0));
+    AddHeader(list);
     AddRewardTiles(list);
-    AddHeader();
     AddFooter();
     InternalLayout();
 }
@@ -66,30 +66,17 @@ void DungeonCompleteView::RecordOutcome() const {
     }
 }
 
-// The headline stays on a shelf like the footer's, and the list drifts beneath both.
-void DungeonCompleteView::AddHeader() {
-    AddShelf("HeaderShelf", TopLeft, TopCenter, TopRight);
+// The headline heads the list and drifts away with it.
+void DungeonCompleteView::AddHeader(ViewPanel& list) const {
     const float width = bWon == DungeonFinishState::Won ? 600 : 400;
-    constexpr float Y = -10, Z = -20;
-    Add<ViewImage>("HeaderLeft", "AdventureUIAtlas1,header_bg_side", TopCenter, Vector3(-width / 2, Y, Z));
-    Add<ViewImage>("HeaderRight", "AdventureUIAtlas1,header_bg_side", TopCenter, Vector3(width / 2, Y, Z))
+    constexpr float Y = -20, Z = 1;
+    list.Add<ViewImage>("HeaderLeft", "AdventureUIAtlas1,header_bg_side", TopCenter, Vector3(-width / 2, Y, Z));
+    list.Add<ViewImage>("HeaderRight", "AdventureUIAtlas1,header_bg_side", TopCenter, Vector3(width / 2, Y, Z))
         .Sprite()
         .FlipHorizontally();
-    auto& band = Add<ViewImage>("HeaderMid", "AdventureUIAtlas1,header_bg_middle", TopCenter, Vector3(0, Y, Z - 1));
+    auto& band = list.Add<ViewImage>("HeaderMid", "AdventureUIAtlas1,header_bg_middle", TopCenter, Vector3(0, Y, Z));
     band.SetSize(width - 4, band.Height);
-    band.Add<ViewLabel>("CompleteText", OutcomeHeadline(bWon), Medium, MidCenter, Vector3(0, 5, -3));
-}
-
-void DungeonCompleteView::AddShelf(const std::string& id, ViewControlAnchor left, ViewControlAnchor middle,
-                                   ViewControlAnchor right) {
-    constexpr Vector3 InFront{0, 0, -10};
-    const bool top = middle == TopCenter;
-    auto& leftEnd = Add<ViewImage>(id + "Left", "AdventureUIAtlas1,screen_bottom_bg_corner", left, InFront);
-    leftEnd.Sprite().FlipHorizontally();
-    auto& shelf = Add<ViewImage>(id + "Mid", "AdventureUIAtlas1,screen_bottom_bg_middle", middle, InFront);
-    auto& rightEnd = Add<ViewImage>(id + "Right", "AdventureUIAtlas1,screen_bottom_bg_corner", right, InFront);
-    if (!top) return;
-    for (ViewImage* piece : {&leftEnd, &shelf, &rightEnd}) piece->Sprite().FlipVertically();
+    list.Add<ViewLabel>("CompleteText", OutcomeHeadline(bWon), Medium, TopCenter, Vector3(0, -35, -2));
 }
 
 void DungeonCompleteView::AddRewardTiles(ViewPanel& list) const {
@@ -113,7 +100,12 @@ void DungeonCompleteView::AddRewardTiles(ViewPanel& list) const {
 }
 
 void DungeonCompleteView::AddFooter() {
-    AddShelf("Footer", BotLeft, BotCenter, BotRight);
+    constexpr Vector3 InFront{0, 0, -10};
+    Add<ViewImage>("FooterLeft", "AdventureUIAtlas1,screen_bottom_bg_corner", BotLeft, InFront)
+        .Sprite()
+        .FlipHorizontally();
+    Add<ViewImage>("FooterMid", "AdventureUIAtlas1,screen_bottom_bg_middle", BotCenter, InFront);
+    Add<ViewImage>("FooterRight", "AdventureUIAtlas1,screen_bottom_bg_corner", BotRight, InFront);
 
     NavGrid = {{}};
     const auto addButton = [&](const char* id, const char* caption, float x, const char* command) {
@@ -136,10 +128,8 @@ void DungeonCompleteView::ViewLayout(bool) {
     const Vector2 cover = Vector2(ViewControl::ScreenWidth(), ViewControl::ScreenHeight()) / backdrop.Sprite().Size();
     backdrop.Sprite().Scale = Vector2(std::max(cover.x, cover.y));
 
-    for (const char* shelf : {"HeaderShelf", "Footer"}) {
-        auto& middle = Child<ViewImage>(std::string(shelf) + "Mid");
-        middle.SetSize(ViewControl::ScreenWidth() - 2 * (*this)[std::string(shelf) + "Left"].Width, middle.Height);
-    }
+    auto& shelf = Child<ViewImage>("FooterMid");
+    shelf.SetSize(ViewControl::ScreenWidth() - 2 * (*this)["FooterLeft"].Width, shelf.Height);
 }
 
 void DungeonCompleteView::Update() {

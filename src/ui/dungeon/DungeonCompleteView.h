@@ -22,8 +22,7 @@ public:
 
 private:
     void RecordOutcome() const;
-    void AddHeader();
-    void AddShelf(const std::string& id, ViewControlAnchor left, ViewControlAnchor middle, ViewControlAnchor right);
+    void AddHeader(ViewPanel& list) const;
     void AddRewardTiles(ViewPanel& list) const;
     void AddFooter();
     ViewPanel& List() const { return Child<ViewPanel>("TilePanel"); }

@@ -296,19 +296,22 @@ TEST_F(DungeonScreensTest, TheMinimapShowsTheMostTellingThingInACell) {
     EXPECT_EQ(MinimapControl::ColorOf(&At(3, 0)), MinimapControl::UnexploredDot);
 }
 
-TEST_F(DungeonScreensTest, TheResultsKeepTheirHeadlineInSightAsTheListDrifts) {
+TEST_F(DungeonScreensTest, TheResultsHeadlineHeadsTheListAndDriftsAwayWithIt) {
     Dungeon().AwardsCollected = {"B:Forge", "S:UA_T_FiT", "J:5", "M:TownFrog", "G:250"};
     Dungeon().Views->GetView<DungeonCompleteView>()->bWon = DungeonFinishState::Won;
     Dungeon().Views->SetView("DungeonComplete");
-    game.Step(2);
     const View& results = *Dungeon().Views->CurrentView;
+    EXPECT_EQ(results["TilePanel"].Offset, Vector3(50, -140, 0));  // until it drifts
+    EXPECT_EQ(results["TilePanel"]["HeaderLeft"].Offset, Vector3(-300, -20, 1));
+    EXPECT_EQ(results["TilePanel"]["HeaderRight"].Offset, Vector3(300, -20, 1));
+    game.Step(2);
     const auto height = [&](std::string_view id) { return results.Panel->FindPath(id)->Position().y; };
-    const float headline = height("HeaderMid"), firstTile = height("TilePanel,AwardTile1");
+    const float headline = height("TilePanel,CompleteText"), firstTile = height("TilePanel,AwardTile1");
 
     game.Wait(6);
-    EXPECT_GT(height("TilePanel,AwardTile1"), firstTile + 300);
-    EXPECT_FLOAT_EQ(height("HeaderMid"), headline);
-    EXPECT_LT(headline, ViewControl::ScreenHeight() / 2);
+    const float drift = height("TilePanel,AwardTile1") - firstTile;
+    EXPECT_GT(drift, 300);
+    EXPECT_FLOAT_EQ(height("TilePanel,CompleteText") - headline, drift);
 }
 
 TEST_F(DungeonScreensTest, ResultPlatesHaveTheirFixedHeightsAndScrollByThem) {
