@@ -1,6 +1,8 @@
 
 #include "core/Rules.h"
 #include "engine/input/Bindings.h"
+#include "engine/render/Plate.h"
+#include "engine/render/Text.h"
 #include "engine/storage/Settings.h"
 #include "frontend/ViewSystem.h"
 #include "frontend/debug/DebugConsole.h"
@@ -36,6 +38,29 @@ TEST_F(SettingsTest, ChoicesAreStoredButTheDifficultyIsFixedInADungeon) {
     EXPECT_EQ(engine::Settings::GetInt("GlobalMusicVolume"), 90);
     EXPECT_EQ(Rules::GetDifficulty(), "Easy");
     EXPECT_TRUE(Rules::IsSmallFormFactor());
+}
+
+// The chosen one is lit, the one under the controller's cursor half lit, the rest shaded; in a dungeon the
+// difficulties not chosen are not shown at all.
+TEST_F(SettingsTest, EachChoiceShowsWhetherItIsChosenPointedAtOrNeither) {
+    engine::Settings::SetInt("CompassSize", 0);
+    View& settings = *ViewManager::Manager->CurrentView;
+    const struct {
+        const char* Id;
+        float Caption, Plate;
+        bool Rimmed;
+    } looks[] = {{"C0", 1, 1, true},    {"C1", 1, 0.6f, true},  {"C2", 0.5f, 0.5f, true},
+                 {"DEasy", 1, 1, true}, {"DHard", 0, 0, false}, {"DSavage", 0, 0, false}};
+    settings.Select(settings.Panel->FindPath("Settings,C1"), false);
+    settings.ViewLayout(false);
+    for (const auto& [id, caption, plate, rimmed] : looks) {
+        const auto& button =
+            static_cast<const ViewGenericButton&>(*settings.Panel->FindPath(fmt::format("Settings,{}", id)));
+        EXPECT_EQ(button.Font().TopColor, Color(caption, caption, caption, caption)) << id;
+        EXPECT_EQ(button.Font().BottomColor, button.Font().TopColor) << id;
+        EXPECT_EQ(button.Font().Outlined, rimmed) << id;
+        EXPECT_EQ(button.Face().GetColor(), Color(plate, plate, plate, plate)) << id;
+    }
 }
 
 // The choices that only change a value still go on to the scene, which has nothing to do with them.
