@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "core/Rules.h"
+#include "engine/render/Drawable.h"
 #include "support/GameTest.h"
 #include "ui/framework/Controls.h"
 #include "ui/framework/ViewManager.h"
@@ -93,6 +96,32 @@ TEST_P(PageTest, ScrolledRowsStayOutOfTheTitleBand) {
             if (row.bHidden()) return;
             EXPECT_LE(row.Position().y + row.Height / 2, BandBottom(page, row) + 1) << row.ID;
         });
+    }
+}
+
+// Whatever the list holds is cut at the inside of the plate's rim, so that no row runs over it at the foot.
+TEST_P(PageTest, TheRowsAreCutWithinThePlate) {
+    for (const char* id : {"System", "Bindings"}) {
+        SCOPED_TRACE(id);
+        View& page = OpenPage(id);
+        const ViewControl& plate = page["Plate"];
+        const Vector2 centre = plate.Position(), half = Vector2(plate.Width, plate.Height) / 2.0f;
+        int cut = 0;
+        const std::function<void(ViewControl&)> check = [&](ViewControl& control) {
+            for (const engine::Object element : control.Elements.Values()) {
+                if (!element) continue;
+                for (const engine::Drawable* drawable : element.DrawablesInTree()) {
+                    ASSERT_TRUE(drawable->Clip) << control.ID;
+                    EXPECT_GT(drawable->Clip->Min().x, centre.x - half.x) << control.ID;
+                    EXPECT_GT(drawable->Clip->Min().y, centre.y - half.y) << control.ID;
+                    EXPECT_LT(drawable->Clip->Max().x, centre.x + half.x) << control.ID;
+                    ++cut;
+                }
+            }
+            control.ForEachChild(check);
+        };
+        page.Child<ViewPanel>("Settings").ForEachChild(check);
+        EXPECT_GT(cut, 10);
     }
 }
 

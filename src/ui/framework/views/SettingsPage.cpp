@@ -9,6 +9,7 @@ namespace {
 
 constexpr float PlateMargin = 12;
 constexpr float ScrollbarRoom = 70;  // from the screen's right edge to the plate's
+constexpr float PlateRim = 16;       // from the plate's edge to the inside of its rim
 constexpr float SignWidth = 300, SignHeight = 120;
 constexpr float BackButtonSize = 110;  // at scale 1, with the painted sidebar behind it
 
@@ -81,7 +82,12 @@ void SettingsPage::AddPage(float scrollMax, float backButtonScale, PageTitle tit
                                     SignWidth, SignHeight);
     sign.Add<ViewLabel>("TitleBoxText", title.Text, Medium, MidCenter, Vector3(0, title.Reach / 2 - SignHeight / 2, -1))
         .SetBrown();
-    SetUpScrollingList(*this, Add<PageList>("Settings", title.Reach, BackButtonSize * backButtonScale), scrollMax);
+    auto& list = Add<PageList>("Settings", title.Reach, BackButtonSize * backButtonScale);
+    // The rows are cut at the inside of the plate's rim, but for the top, where the title band hides them instead:
+    // the first row stands close under the rim.
+    list.FrameMargins = engine::Border{
+        .left = PlateMargin + PlateRim, .right = ScrollbarRoom + PlateRim, .bottom = PlateMargin + PlateRim};
+    SetUpScrollingList(*this, list, scrollMax);
 }
 
 ViewPanel& AddScrollingList(View& view, std::string_view id, float scrollMax) {
