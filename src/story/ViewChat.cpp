@@ -132,8 +132,6 @@ void ViewChat::AdvanceStage() {
     text.SetText(engine::Trim(name));
     const Vector3 letterScale = text.Owner().LocalScale();
     nameSize_ = name.empty() ? Vector2() : Vector2(text.Width() * letterScale.x, text.Height() * letterScale.y);
-    text.SetText(name + clippedText_);
-    fullHeight_ = text.Height();
     GrantRewards(line);
     ShowTyped();
 }
@@ -177,10 +175,10 @@ void ViewChat::ShowTyped() {
     FitBox();
 }
 
-// The box is as tall as the whole line from its first letter on, so that it stands still while the line is typed.
+// The box grows upwards with the text as it is typed; its first line keeps its place under the box's top edge.
 void ViewChat::FitBox() {
     const engine::Border& borders = box_->Face().Borders;
-    const float height = std::max(fullHeight_, box_->Font().Height()) + borders.top + borders.bottom;
+    const float height = box_->Font().Height() + borders.top + borders.bottom;
     const float textTop = height / 2 - TextDrop;
     box_->Font().Owner().SetLocalPosition({TextLeft, textTop, -4});
     box_->SetSize(PlateWidth, height + 40);

@@ -49,7 +49,6 @@ private:
     int stage_ = -1;
     std::string clippedText_;
     std::size_t typed_ = 0;  // bytes of clippedText_
-    float fullHeight_ = 0;   // of the name line and the whole of clippedText_
     Vector2 nameSize_;       // of the speaker's name as it is lettered; none without one
     float typingTime_ = 0;
     float chirpTime_ = 0;

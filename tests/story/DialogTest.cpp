@@ -70,27 +70,29 @@ TEST_F(ChatTest, EachDialogShowsOrHidesTheBackdropAnew) {
     }
 }
 
-// The box takes the height of the whole line at once: neither it nor the text's first letter moves as the rest is
-// typed.
-TEST_F(ChatTest, TheBoxStandsStillWhileItsLineIsTyped) {
+// The box grows upwards with the text as it is typed, and the name and the first line keep their place under its top.
+TEST_F(ChatTest, TheBoxGrowsWithItsTypedTextUnderAStillTopLine) {
     ViewManager& views = *ViewManager::Manager;
     const auto& box = views.GetView<ViewChat>()->Child<ImagePanelControl>("Dialog");
+    const engine::Border& borders = box.Face().Borders;
+    const auto textBelowTop = [&] { return box.Position().y + box.Height / 2 - box.Font().Owner().Position().y; };
+    int grown = 0;
     for (const char* dialog : {"Tutorial1", "CouncilMoot1", "Tutorial1_2b"}) {
         SCOPED_TRACE(dialog);
         views.ShowChat(dialog);
         game.Step(2);
         const std::string begun = box.Font().GetText();
-        const float height = box.Height;
-        const Vector3 firstLetter = box.Font().Owner().LocalPosition();
+        const float height = box.Height, below = textBelowTop();
+        EXPECT_FLOAT_EQ(height, box.Font().Height() + borders.top + borders.bottom + 40);
         game.Wait(4);
-        const std::string typed = box.Font().GetText();
-        ASSERT_LT(begun.size(), typed.size());
-        EXPECT_EQ(box.Height, height);
-        EXPECT_EQ(box.Font().Owner().LocalPosition(), firstLetter);
-        const engine::Border& borders = box.Face().Borders;
-        EXPECT_GE(box.Height, box.Font().Height() + borders.top + borders.bottom);
+        ASSERT_LT(begun.size(), box.Font().GetText().size());
+        EXPECT_FLOAT_EQ(box.Height, box.Font().Height() + borders.top + borders.bottom + 40);
+        EXPECT_GE(box.Height, height);
+        grown += box.Height > height;
+        EXPECT_NEAR(textBelowTop(), below, 0.01f);
         game.Perform("Back");
     }
+    EXPECT_GT(grown, 0);
 }
 
 TEST_F(ChatTest, AnUnknownDialogChangesNothing) {
