@@ -135,15 +135,20 @@ std::optional<Move> HitWeakestNeighbour() {
 }
 
 bool HoldsLoot(const Cell& cell) {
-    return std::ranges::any_of(cell.Actors, [](const Actor* thing) {
-        const bool spent = thing->HasProperty("FreezeIdle");
-        return thing->HasPart("Jar") || thing->HasPart("GoatCheeseHealing") || (thing->HasPart("Shrine") && !spent);
-    });
+    return cell.Visible() && std::ranges::any_of(cell.Actors, [](const Actor* thing) {
+               const bool spent = thing->HasProperty("FreezeIdle");
+               return thing->HasPart("Jar") || thing->HasPart("GoatCheeseHealing") ||
+                      (thing->HasPart("Shrine") && !spent);
+           });
 }
 
 bool HoldsFreshHeartShrine(const Cell& cell) {
-    const Actor* shrine = cell.FirstActorWithPart("HeartShrine");
+    const Actor* shrine = cell.Visible() ? cell.FirstActorWithPart("HeartShrine") : nullptr;
     return shrine && !shrine->HasProperty("FreezeIdle");
+}
+
+bool SeesStairs(const Map& level) {
+    return std::ranges::any_of(level.AllCells(), [](const Cell* cell) { return cell->Visible() && cell->HasStairs(); });
 }
 
 }  // namespace
@@ -179,29 +184,31 @@ Move Tactics::Decide() {
     return whim == 4 ? Move{} : Move{Move::Kind::Step, Rules::OrdinalDirections[whim]};
 }
 
-// Goes for the first of these goals that can be reached.
+// Goes for the first of these goals that can be reached. It knows only what the player has seen: the stairs, chests
+// and shrines that are still in the fog have to be found by exploring.
 std::optional<Move> Tactics::Explore() {
     const Combat& combat = *Run().Player()->GetPart<Combat>();
     const bool curious = MovesOnLevel_ < LongestStay;
     const auto fresh = [&](const void* goal) { return goal && curious && StepsSpentOn_[goal] < Patience; };
+    const bool seesStairs = SeesStairs(*Level_);
+    const auto isTeleport = [](const Cell& cell) { return cell.Visible() && cell.HasActorWithPart("LilypadTeleport"); };
     const std::function<bool(const Cell&)> goals[] = {
-        [&](const Cell& cell) {
-            return NeedsHealing() && cell.Visible() && HoldsFreshHeartShrine(cell) && fresh(&cell);
-        },
+        [&](const Cell& cell) { return NeedsHealing() && HoldsFreshHeartShrine(cell) && fresh(&cell); },
         [&](const Cell& cell) { return cell.DistanceTo(HeroCell()) < FightDistance && fresh(FoeIn(&cell)); },
         [&](const Cell& cell) {
-            if (!cell.Visible()) return cell.IsWalkable() && fresh(&cell);
+            if (!cell.Visible()) return fresh(&cell);
             return fresh(FoeIn(&cell)) || ((HoldsLoot(cell) || cell.HasChest()) && fresh(&cell));
         },
         [&](const Cell& cell) {
             return combat.Health() < combat.MaxHealth_ && HoldsFreshHeartShrine(cell) && fresh(&cell);
         },
-        [&](const Cell& cell) { return IsWayOut(cell) || cell.HasChest(); },
+        [&](const Cell& cell) { return cell.Visible() && (IsWayOut(cell) || cell.HasChest()); },
         [&](const Cell& cell) { return FoeIn(&cell) && FoeIn(&cell)->IsBoss(); },
-        [&](const Cell& cell) {
-            return cell.HasActorWithPart("LilypadTeleport") && Level_->FindObjectWithPart("Stairs");
-        },
-        [&](const Cell& cell) { return FoeIn(&cell) || (!cell.Visible() && cell.IsWalkable()); },
+        // Stairs seen across water are reached by a lily pad that carries the hero off.
+        [&](const Cell& cell) { return seesStairs && isTeleport(cell); },
+        [&](const Cell& cell) { return FoeIn(&cell) || !cell.Visible(); },
+        // With all explored and no way on, the way on must lie beyond one.
+        isTeleport,
     };
     for (const auto& goal : goals) {
         const std::optional<Route> route = FindRoute(HeroCell(), goal);
