@@ -8,6 +8,7 @@
 #include "dungeon/map/Map.h"
 #include "dungeon/run/AdventureController.h"
 #include "dungeon/run/Combat.h"
+#include "dungeon/run/StatusEffects.h"
 #include "engine/base/Random.h"
 #include "heroes/BaseAdventuringClass.h"
 #include "heroes/abilities/BaseAdventuringAbility.h"
@@ -23,12 +24,14 @@ constexpr int FightDistance = 5;  // nearer foes come before loot
 
 enum class Aim { Around, Line, Marker };
 
-// An ability is used when foes this dangerous together are within its reach.
+// An ability is used when foes this dangerous together are within its reach. A guard is raised against any foe once
+// the hero is badly hurt, unless the hero is already shielded.
 struct Habit {
     std::string_view Command;
     Aim How;
     int Reach;
     int LeastThreat;
+    bool Guard = false;
 };
 
 // The strongest first. The hero's dodges are left out: a beginner does not know when they help.
@@ -38,7 +41,7 @@ constexpr Habit Habits[] = {
     {"FarmerHook", Aim::Line, 5, 1},
     {"PumpkinBomb", Aim::Line, 3, 2},
     {"Dervish", Aim::Around, 1, 3},
-    {"ShieldWall", Aim::Around, 1, 3},
+    {"ShieldWall", Aim::Around, 1, 3, true},
     {"Cleave", Aim::Around, 1, 2},
     {"Charge", Aim::Line, 4, 1},
     {"ArcherMagicArrow", Aim::Marker, 5, 3},
@@ -111,7 +114,8 @@ std::optional<Move> ChooseAbility() {
         if (!ability || ability->Level < 1 || ability->GetStaminaCost() > Run().Stamina()) continue;
         const int slot = std::ranges::find(roster, ability) - roster.begin();
         if (habit.How != Aim::Line) {
-            if (ThreatOf(FoesWithin(habit.Reach)) < habit.LeastThreat) continue;
+            const bool guarding = habit.Guard && Tactics::NeedsHealing() && !Run().Player()->HasEffect<Shielded>();
+            if (ThreatOf(FoesWithin(habit.Reach)) < (guarding ? 1 : habit.LeastThreat)) continue;
             return Move{.What = Move::Kind::Ability, .Slot = slot, .Fire = habit.How == Aim::Marker};
         }
         for (const std::string& direction : Rules::OrdinalDirections) {
