@@ -48,8 +48,15 @@ protected:
                 }
             }
         }
+        // Last, those that end the scene, which may only refuse what this scene lacks.
+        const std::size_t before = log.Errors.size();
         for (const std::string_view word : Enders) DebugConsole::Execute(word);
         game.Wait(2);
+        for (std::size_t error = before; error < log.Errors.size(); ++error) {
+            EXPECT_TRUE(std::ranges::any_of(Enders, [&](std::string_view word) {
+                return IsRefusal(log.Errors[error], std::string(word), "", missing);
+            })) << log.Errors[error];
+        }
     }
 
     static bool IsRefusal(const std::string& error, const std::string& word, std::string_view arguments,
