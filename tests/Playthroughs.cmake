@@ -8,7 +8,7 @@ endfunction()
 
 if(QUILLON_SANITIZE)
   playthrough(slice content content)
-  playthrough(slice first_dungeon --unhurt campaign Easy --through Woods1)
+  playthrough(slice first_dungeon campaign Easy --through Woods1)
   foreach(input touch keys pad)
     playthrough(slice monkey_${input} --input ${input} monkey 10000)
   endforeach()
