@@ -19,7 +19,6 @@ namespace QuillonAdventures::Playtest {
 namespace {
 
 constexpr int Patience = 40;      // steps after something that keeps out of reach
-constexpr int LongestStay = 600;  // moves on a level before it only looks for the way on
 constexpr int FightDistance = 5;  // nearer foes come before loot
 
 enum class Aim { Around, Line, Marker };
