@@ -8,22 +8,26 @@ endfunction()
 
 if(QUILLON_SANITIZE)
   playthrough(slice content content)
-  playthrough(slice first_dungeon --unhurt campaign Easy --through Woods1)
+  playthrough(slice first_dungeon campaign Easy --through Woods1)
   foreach(input touch keys pad)
     playthrough(slice monkey_${input} --input ${input} monkey 10000)
   endforeach()
   return()
 endif()
 
+# The campaigns are won by a hero who can die, at every difficulty, each by another kind of input.
 playthrough(play campaign campaign Easy)
-playthrough(play campaign_by_controller --input pad --unhurt campaign Savage)
-playthrough(play campaign_on_a_phone --input touch --phone --size 1920x1080 --unhurt campaign Hard)
+playthrough(play campaign_by_controller --input pad campaign Savage)
+playthrough(play campaign_on_a_phone --input touch --phone --size 1920x1080 campaign Hard)
 playthrough(play tour tour ${CMAKE_BINARY_DIR}/tour)
 foreach(input touch keys pad)
   playthrough(play monkey_${input} --input ${input} monkey 100000)
 endforeach()
 
 # Every dungeon once. Each commit shifts which class and difficulty it is played with, so all are covered in time.
+# These runs are about reaching every level, boss and results screen of each dungeon with each class, so the hero
+# takes no damage: one mortal run of a late dungeon by a class that has just joined is lost as often as it is won.
+# Winning is shown by the campaigns above, which play every dungeon with mortal heroes.
 execute_process(COMMAND git rev-list --count HEAD WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
                 OUTPUT_VARIABLE turn OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 set(classes Farmer Warrior Archer Thief Wizard Vampire)

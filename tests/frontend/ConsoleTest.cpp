@@ -23,41 +23,78 @@ protected:
         return DebugConsole::Instance()._messages.back().text;
     }
 
-    // Refusals and failures are allowed; crashes and hangs are not.
-    void TryEveryCommand() {
-        Log::Recorder failures;
+    static constexpr std::array<std::string_view, 4> Enders{"godown", "win", "die", "forceimport"};
+
+    // Crashes and hangs are never allowed, and the only errors are refusals: of a command that needs what this scene
+    // lacks (`missing`), and of the bad words it was given.
+    void TryEveryCommand(const std::vector<std::string_view>& missing) {
+        Log::Recorder log;
         const std::vector<std::string> words = DebugConsole::Instance()._cmdTable.Keys();
         EXPECT_EQ(words.size(), 49u);
         for (const std::string& word : words) {
-            if (word == "die" || word == "win") continue;  // they would end the scene for the others
+            // They end the scene, or use up the dungeon's levels, for the others.
+            if (std::ranges::count(Enders, word) > 0) continue;
             for (const char* arguments : {"", " nonsense", " nonsense -x", " 3 3"}) {
+                const std::size_t before = log.Errors.size();
                 DebugConsole::Execute(word + arguments);
                 game.Step(2);
+                // One may take the hero down a level; the next waits until the hero has arrived.
+                game.Until([] {
+                    const AdventureController* run = AdventureController::Controller();
+                    return !run || (run->bStarted && run->Player() && run->Player()->CurrentCell());
+                });
+                for (std::size_t error = before; error < log.Errors.size(); ++error) {
+                    EXPECT_TRUE(IsRefusal(log.Errors[error], word, arguments, missing)) << log.Errors[error];
+                }
             }
         }
-        for (const char* word : {"win", "die"}) DebugConsole::Execute(word);
+        // Last, those that end the scene, which may only refuse what this scene lacks.
+        const std::size_t before = log.Errors.size();
+        for (const std::string_view word : Enders) DebugConsole::Execute(word);
         game.Wait(2);
+        for (std::size_t error = before; error < log.Errors.size(); ++error) {
+            EXPECT_TRUE(std::ranges::any_of(Enders, [&](std::string_view word) {
+                return IsRefusal(log.Errors[error], std::string(word), "", missing);
+            })) << log.Errors[error];
+        }
+    }
+
+    static bool IsRefusal(const std::string& error, const std::string& word, std::string_view arguments,
+                          const std::vector<std::string_view>& missing) {
+        const std::string failed = fmt::format("The console command \"{}{}\" failed: ", word, arguments);
+        std::vector<std::string> refusals;
+        for (const std::string_view need : missing) refusals.push_back(failed + fmt::format("{} needs {}", word, need));
+        for (const char* missingWord : {"word 1 is missing", "word 2 is missing"})
+            refusals.push_back(failed + missingWord);
+        for (const std::string& bad : engine::Split(arguments, ' ')) {
+            if (bad.empty()) continue;
+            refusals.push_back(failed + fmt::format("There is no blueprint {}", bad));
+            refusals.push_back(failed + fmt::format("Unknown encounter table: {}", bad));
+            refusals.push_back(failed + fmt::format("\"{}\" is not a whole number", bad));
+            refusals.push_back(failed + fmt::format("There is no dialog \"{}\", or it has no lines", bad));
+            refusals.push_back(fmt::format("The quest {} has no record", bad));
+        }
+        return std::ranges::count(refusals, error) > 0;
     }
 };
 
 TEST_F(ConsoleTest, EveryCommandSurvivesBadWordsOnTheTitle) {
-    TryEveryCommand();
+    TryEveryCommand({"a loaded game", "the town", "a running dungeon"});
     EXPECT_FALSE(Rules::AnySlotExists());
 }
 
 TEST_F(ConsoleTest, EveryCommandSurvivesBadWordsInTheTown) {
     game.NewGame();
     game.EnterTown();
-    TryEveryCommand();
+    TryEveryCommand({"a running dungeon"});
 }
 
 TEST_F(ConsoleTest, EveryCommandSurvivesBadWordsInADungeon) {
     game.NewGame();
     game.EnterDungeon("Woods1_Easy");
-    TryEveryCommand();
+    TryEveryCommand({"the town"});
 }
 
-// A failed command logs no reply: the line it was given stays the last message.
 TEST_F(ConsoleTest, RepliesAndFailures) {
     {
         Log::Recorder failures;

@@ -9,7 +9,9 @@
 namespace QuillonAdventures::Playtest {
 namespace {
 
-constexpr int MostRuns = 150;
+// A Savage campaign with a hero who can die may take over a hundred runs; this leaves room for bad luck, and still
+// ends one that gets nowhere.
+constexpr int MostRuns = 250;
 
 void StartFromTitle(Driver& driver, std::string_view difficulty) {
     const std::string line = difficulty == "Easy" ? "b1" : difficulty == "Hard" ? "b2" : "b3";

@@ -12,7 +12,6 @@
 #include "heroes/consumables/ViewUseItem.h"
 #include "playtest/Route.h"
 #include "story/tutorials/Tutorial1Manager.h"
-#include "ui/dungeon/UpgradeAbilityTile.h"
 #include "ui/dungeon/ViewAbilityButton.h"
 #include "ui/dungeon/ViewDungeon.h"
 #include "ui/dungeon/ViewLevelUp.h"
@@ -52,11 +51,12 @@ std::string_view ActionFor(std::string_view direction) {
     return direction == "N" ? "North" : direction == "S" ? "South" : direction == "E" ? "East" : "West";
 }
 
-std::string ChooseUpgrade() {
+// Only the tiles that show a button: one that asked for a level the hero has since reached keeps its note.
+std::string ChooseUpgrade(const std::vector<std::string>& onScreen) {
     const auto& abilities = BotRun().Views->GetView<ViewLevelUp>()->Abilities;
     std::vector<int> tiles;
     for (int tile = 0; tile < std::ssize(abilities); ++tile) {
-        if (UpgradeAbilityTile::CanUpgrade(*abilities[tile], BotRun().Level)) tiles.push_back(tile);
+        if (std::ranges::count(onScreen, fmt::format("Pick{}", tile)) > 0) tiles.push_back(tile);
     }
     if (tiles.empty()) return "Back";
     // The first ability is a class's bread and butter.
@@ -117,7 +117,7 @@ void DungeonBot::AnswerView(const std::string& view) {
     if (view == "Chat") {
         Do("Accept", "TapChatDialog");
     } else if (view == "LevelUp") {
-        Choose(ChooseUpgrade());
+        Choose(ChooseUpgrade(Driver_.CommandsOnScreen()));
     } else if (view == "PickGear") {
         Choose("UseNew");
     } else if (view == "UseItem") {

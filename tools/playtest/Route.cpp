@@ -14,6 +14,7 @@ namespace {
 int CostToCross(const Cell& cell) {
     int cost = 1;
     for (const Actor* thing : cell.Actors) {
+        if (!thing->Visible()) continue;
         if (thing->HasPart("LilypadTeleport")) cost += 200;
         if (thing->HasPart("Combat")) cost += thing->HasTag("Invulnerable") ? 100 : 4;
         if (IsSlippery(*thing) || thing->HasPart("Web") || thing->HasPart("LilypadFire")) cost += 5;
@@ -37,7 +38,7 @@ std::optional<Route> FindRoute(const Cell& from, const std::function<bool(const 
         if (!reached.insert(&cell).second) continue;
         if (&cell != &from) {
             if (isGoal(cell)) return route;
-            if (!cell.IsWalkable() || IsWayOut(cell)) continue;
+            if (!cell.Visible() || !cell.IsWalkable() || IsWayOut(cell)) continue;
         }
         const int cost = route.Cost + (&cell == &from ? 1 : CostToCross(cell));
         for (const std::string& direction : Rules::OrdinalDirections) {

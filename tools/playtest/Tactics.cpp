@@ -8,6 +8,7 @@
 #include "dungeon/map/Map.h"
 #include "dungeon/run/AdventureController.h"
 #include "dungeon/run/Combat.h"
+#include "dungeon/run/StatusEffects.h"
 #include "engine/base/Random.h"
 #include "heroes/BaseAdventuringClass.h"
 #include "heroes/abilities/BaseAdventuringAbility.h"
@@ -18,17 +19,18 @@ namespace QuillonAdventures::Playtest {
 namespace {
 
 constexpr int Patience = 40;      // steps after something that keeps out of reach
-constexpr int LongestStay = 600;  // moves on a level before it only looks for the way on
 constexpr int FightDistance = 5;  // nearer foes come before loot
 
 enum class Aim { Around, Line, Marker };
 
-// An ability is used when foes this dangerous together are within its reach.
+// An ability is used when foes this dangerous together are within its reach. A guard is raised against any foe once
+// the hero is badly hurt, unless the hero is already shielded.
 struct Habit {
     std::string_view Command;
     Aim How;
     int Reach;
     int LeastThreat;
+    bool Guard = false;
 };
 
 // The strongest first. The hero's dodges are left out: a beginner does not know when they help.
@@ -38,7 +40,7 @@ constexpr Habit Habits[] = {
     {"FarmerHook", Aim::Line, 5, 1},
     {"PumpkinBomb", Aim::Line, 3, 2},
     {"Dervish", Aim::Around, 1, 3},
-    {"ShieldWall", Aim::Around, 1, 3},
+    {"ShieldWall", Aim::Around, 1, 3, true},
     {"Cleave", Aim::Around, 1, 2},
     {"Charge", Aim::Line, 4, 1},
     {"ArcherMagicArrow", Aim::Marker, 5, 3},
@@ -111,7 +113,8 @@ std::optional<Move> ChooseAbility() {
         if (!ability || ability->Level < 1 || ability->GetStaminaCost() > Run().Stamina()) continue;
         const int slot = std::ranges::find(roster, ability) - roster.begin();
         if (habit.How != Aim::Line) {
-            if (ThreatOf(FoesWithin(habit.Reach)) < habit.LeastThreat) continue;
+            const bool guarding = habit.Guard && Tactics::NeedsHealing() && !Run().Player()->HasEffect<Shielded>();
+            if (ThreatOf(FoesWithin(habit.Reach)) < (guarding ? 1 : habit.LeastThreat)) continue;
             return Move{.What = Move::Kind::Ability, .Slot = slot, .Fire = habit.How == Aim::Marker};
         }
         for (const std::string& direction : Rules::OrdinalDirections) {
@@ -135,15 +138,20 @@ std::optional<Move> HitWeakestNeighbour() {
 }
 
 bool HoldsLoot(const Cell& cell) {
-    return std::ranges::any_of(cell.Actors, [](const Actor* thing) {
-        const bool spent = thing->HasProperty("FreezeIdle");
-        return thing->HasPart("Jar") || thing->HasPart("GoatCheeseHealing") || (thing->HasPart("Shrine") && !spent);
-    });
+    return cell.Visible() && std::ranges::any_of(cell.Actors, [](const Actor* thing) {
+               const bool spent = thing->HasProperty("FreezeIdle");
+               return thing->HasPart("Jar") || thing->HasPart("GoatCheeseHealing") ||
+                      (thing->HasPart("Shrine") && !spent);
+           });
 }
 
 bool HoldsFreshHeartShrine(const Cell& cell) {
-    const Actor* shrine = cell.FirstActorWithPart("HeartShrine");
+    const Actor* shrine = cell.Visible() ? cell.FirstActorWithPart("HeartShrine") : nullptr;
     return shrine && !shrine->HasProperty("FreezeIdle");
+}
+
+bool SeesStairs(const Map& level) {
+    return std::ranges::any_of(level.AllCells(), [](const Cell* cell) { return cell->Visible() && cell->HasStairs(); });
 }
 
 }  // namespace
@@ -179,29 +187,31 @@ Move Tactics::Decide() {
     return whim == 4 ? Move{} : Move{Move::Kind::Step, Rules::OrdinalDirections[whim]};
 }
 
-// Goes for the first of these goals that can be reached.
+// Goes for the first of these goals that can be reached. It knows only what the player has seen: the stairs, chests
+// and shrines that are still in the fog have to be found by exploring.
 std::optional<Move> Tactics::Explore() {
     const Combat& combat = *Run().Player()->GetPart<Combat>();
     const bool curious = MovesOnLevel_ < LongestStay;
     const auto fresh = [&](const void* goal) { return goal && curious && StepsSpentOn_[goal] < Patience; };
+    const bool seesStairs = SeesStairs(*Level_);
+    const auto isTeleport = [](const Cell& cell) { return cell.Visible() && cell.HasActorWithPart("LilypadTeleport"); };
     const std::function<bool(const Cell&)> goals[] = {
-        [&](const Cell& cell) {
-            return NeedsHealing() && cell.Visible() && HoldsFreshHeartShrine(cell) && fresh(&cell);
-        },
+        [&](const Cell& cell) { return NeedsHealing() && HoldsFreshHeartShrine(cell) && fresh(&cell); },
         [&](const Cell& cell) { return cell.DistanceTo(HeroCell()) < FightDistance && fresh(FoeIn(&cell)); },
         [&](const Cell& cell) {
-            if (!cell.Visible()) return cell.IsWalkable() && fresh(&cell);
+            if (!cell.Visible()) return fresh(&cell);
             return fresh(FoeIn(&cell)) || ((HoldsLoot(cell) || cell.HasChest()) && fresh(&cell));
         },
         [&](const Cell& cell) {
             return combat.Health() < combat.MaxHealth_ && HoldsFreshHeartShrine(cell) && fresh(&cell);
         },
-        [&](const Cell& cell) { return IsWayOut(cell) || cell.HasChest(); },
+        [&](const Cell& cell) { return cell.Visible() && (IsWayOut(cell) || cell.HasChest()); },
         [&](const Cell& cell) { return FoeIn(&cell) && FoeIn(&cell)->IsBoss(); },
-        [&](const Cell& cell) {
-            return cell.HasActorWithPart("LilypadTeleport") && Level_->FindObjectWithPart("Stairs");
-        },
-        [&](const Cell& cell) { return FoeIn(&cell) || (!cell.Visible() && cell.IsWalkable()); },
+        // Stairs seen across water are reached by a lily pad that carries the hero off.
+        [&](const Cell& cell) { return seesStairs && isTeleport(cell); },
+        [&](const Cell& cell) { return FoeIn(&cell) || !cell.Visible(); },
+        // With all explored and no way on, the way on must lie beyond one.
+        isTeleport,
     };
     for (const auto& goal : goals) {
         const std::optional<Route> route = FindRoute(HeroCell(), goal);

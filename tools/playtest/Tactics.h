@@ -25,6 +25,8 @@ struct Move {
 // It only reads the game.
 class Tactics {
 public:
+    static constexpr int LongestStay = 600;  // moves on a level before it only looks for the way on
+
     Move Decide();
 
     static bool IsHealing(const std::string& item);

@@ -5,6 +5,7 @@
 #include "town/TownController.h"
 #include "ui/store/BuyHeroUpgradeControl.h"
 #include "ui/store/ShopStock.h"
+#include "ui/store/ShopView.h"
 #include "ui/town/PickEquipmentView.h"
 
 namespace QuillonAdventures::Playtest {
@@ -76,10 +77,18 @@ void TownBot::Shop(std::string_view heroClass) {
         ++Purchases;
     }
     Go("PickTab:Equipment");
-    if (Driver_.TryChoose(fmt::format("ClickClass:{}", heroClass))) BuyDearest();
+    if (PickShopClass(heroClass)) BuyDearest();
     Go("PickTab:Consumables");
     Driver_.Settings.Input == InputKind::Touch ? Driver_.Press("Back") : Driver_.Perform("Back");
     HearOut();
+}
+
+// The class buttons take a tap or a click; a controller turns through the classes with its triggers.
+bool TownBot::PickShopClass(std::string_view heroClass) {
+    if (Driver_.Settings.Input != InputKind::Pad) return Driver_.TryPress(fmt::format("ClickClass:{}", heroClass));
+    for (std::size_t turns = 0; ShopView::Class != heroClass && turns < Rules::HeroClasses.size(); ++turns)
+        Driver_.Perform("RightTrigger(H)");
+    return ShopView::Class == heroClass;
 }
 
 void TownBot::BuyDearest() {

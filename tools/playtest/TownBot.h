@@ -24,6 +24,7 @@ private:
     void Go(std::string_view command);
     void OpenChest(const std::string& dungeon);
     void Shop(std::string_view heroClass);
+    bool PickShopClass(std::string_view heroClass);
     void BuyDearest();
     void TurnWheel(std::string_view type, const std::string& choice, std::string_view heroClass);
 

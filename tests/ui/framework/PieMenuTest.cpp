@@ -44,7 +44,15 @@ TEST_F(PieMenuTest, ATouchElsewhereOnlyClosesIt) {
     EXPECT_THAT(chosen, testing::IsEmpty());
 }
 
-TEST_F(PieMenuTest, ItGoesWithItsObject) { menu.Owner().Destroy(); }
+TEST_F(PieMenuTest, ItGoesWithItsObject) {
+    ASSERT_TRUE(pies.ShowingMenu());
+    menu.Owner().Destroy();
+    game.Step();
+    EXPECT_FALSE(pies.ShowingMenu());
+    game.PressKey(engine::Key::M);  // its entries' actions go with it
+    EXPECT_THAT(chosen, testing::IsEmpty());
+    EXPECT_FALSE(pies.bActive());
+}
 
 }  // namespace
 }  // namespace QuillonAdventures
