@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/platform/Window.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Plate.h"
@@ -94,6 +97,26 @@ TEST_F(DrawingTest, AClipCutsPicturesAndTextsAtItsEdgeAndLeavesOutTurnedOnesWhol
         turned.SetLocalAngles({0, 0, 45});
         EXPECT_THAT(PixelAt(x, 200), LooksLike(shown ? Colors::Green : Colors::Black)) << x;
     }
+}
+
+// A portrait baked at twice the size, on this screen of one pixel a unit, needs only half of its texels until it is
+// drawn twice as large.
+TEST_F(DrawingTest, DoubledArtIsHeldAtHalfSizeUntilItIsDrawnLarger) {
+    Texture& portrait = Texture::Load("Chat/Granny");
+    ASSERT_EQ(portrait.Texels().x, 2 * portrait.Width());
+    const AtlasElement whole{"portrait", {portrait.Width(), portrait.Height()}, {0, 0, 1, 1}, {0, 0, 1, 1}, &portrait};
+    const Object sprite = Object::Create().Add<Sprite>(&whole).Owner();
+    const Color middle = PixelAt(0, 0);
+    EXPECT_TRUE(portrait.IsHalved());
+
+    sprite.SetLocalScale({2, 2, 1});
+    for (int frame = 0; frame < 500 && portrait.IsHalved(); ++frame) {
+        PixelAt(0, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(portrait.IsHalved());
+    sprite.SetLocalScale({1, 1, 1});
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(middle));
 }
 
 TEST_F(DrawingTest, GrayscaleReachesTheMapButNotTheInterface) {

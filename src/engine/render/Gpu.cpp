@@ -4,6 +4,7 @@
 #include <SDL_video.h>
 #include <stb/stb_image_write.h>
 
+#include <chrono>
 #include <cstddef>
 
 #include "engine/base/Log.h"
@@ -137,7 +138,18 @@ void Gpu::Release(Texture& texture) {
     std::erase(currentGpu->resident_, &texture);
 }
 
+// Decoded pixels that wait for their turn would pile up, so while one picture is awaited the others go in as they come.
+void Gpu::UploadReady() {
+    for (Texture* texture : Texture::All()) {
+        if (!texture->IsReady()) continue;
+        Release(*texture);
+        Upload(*texture);
+    }
+}
+
 void Gpu::Upload(Texture& texture) {
+    using namespace std::chrono_literals;
+    while (texture.prepared_.valid() && texture.prepared_.wait_for(1ms) != std::future_status::ready) UploadReady();
     gl_->GenTextures(1, &texture.gpuName_);
     resident_.push_back(&texture);
     gl_->BindTexture(GL_TEXTURE_2D, texture.gpuName_);
@@ -147,7 +159,10 @@ void Gpu::Upload(Texture& texture) {
     };
     if (texture.prepared_.valid()) {
         Guarded("", [&] {
-            for (const Bitmap& mipmap : texture.prepared_.get()) addLevel(mipmap.Size(), mipmap.Texel(0, 0));
+            // The decoded pixels go as soon as the driver has its copy.
+            const Texture::Mipmaps mipmaps = texture.prepared_.get();
+            texture.halved_ = mipmaps.front().Size() != texture.texels_;
+            for (const Bitmap& mipmap : mipmaps) addLevel(mipmap.Size(), mipmap.Texel(0, 0));
         });
     } else {
         addLevel(texture.texels_, texture.canvas_.data());
@@ -160,6 +175,8 @@ void Gpu::Upload(Texture& texture) {
 void Gpu::Bind(int unit, Texture* texture, bool repeat) {
     Texture& bound = texture ? *texture : white_;
     gl_->ActiveTexture(GL_TEXTURE0 + unit);
+    // A sharper copy, read because the picture is now drawn larger, replaces the old one once it is ready.
+    if (bound.gpuName_ != 0 && bound.IsReady()) Release(bound);
     if (bound.gpuName_ == 0) Upload(bound);
     gl_->BindTexture(GL_TEXTURE_2D, bound.gpuName_);
     if (const int rows = bound.endDirtyRow_ - bound.firstDirtyRow_; rows > 0) {

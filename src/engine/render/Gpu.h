@@ -36,6 +36,7 @@ private:
     struct Device;
 
     void Upload(Texture& texture);
+    void UploadReady();
     void Bind(int unit, Texture* texture, bool repeat);
     void DrawBatch(const DrawList::Batch& batch, int endVertex);
 

@@ -2,7 +2,9 @@
 
 #include <stb/stb_image.h>
 
+#include <chrono>
 #include <cstring>
+#include <semaphore>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -15,6 +17,19 @@ namespace {
 
 constexpr int Channels = Bitmap::Channels;
 constexpr int WidestAtlasPage = 2048;
+
+// Half of the texels look as sharp wherever the file gives at least this many for each pixel on screen.
+constexpr float HalvedFrom = 1.5f;
+
+// A whole decoded atlas page is the largest thing the game holds at once: so few are read side by side.
+std::counting_semaphore<> decoders(1);
+
+struct Decoding {
+    Decoding() { decoders.acquire(); }
+    ~Decoding() { decoders.release(); }
+    Decoding(const Decoding&) = delete;
+    Decoding& operator=(const Decoding&) = delete;
+};
 
 ResourceCache<Texture> textures;
 
@@ -39,9 +54,23 @@ Texture& Texture::LoadFile(const std::filesystem::path& file, float scale) {
 
 std::vector<const Texture*> Texture::AllLoaded() { return textures.All<const Texture*>(); }
 
+std::vector<Texture*> Texture::All() { return textures.All(); }
+
+bool Texture::IsReady() const {
+    using namespace std::chrono_literals;
+    return prepared_.valid() && prepared_.wait_for(0s) == std::future_status::ready;
+}
+
 void Texture::UnloadUnused() {
-    for (Texture* texture : textures.All()) {
+    for (Texture* texture : All()) {
         if (!std::exchange(texture->drawn_, false)) texture->Unload();
+    }
+}
+
+void Texture::UnloadImages() {
+    for (Texture* texture : textures.All()) {
+        texture->drawn_ = false;
+        if (!texture->file_.empty()) texture->Unload();
     }
 }
 
@@ -85,22 +114,30 @@ Bitmap Texture::Decode() const {
 }
 
 // A software driver takes many times longer to make mipmaps than this does.
-Texture::Mipmaps Texture::DecodeMipmaps() const {
+Texture::Mipmaps Texture::DecodeMipmaps(bool halved) const {
+    const Decoding decoding;
     Mipmaps mipmaps;
     mipmaps.push_back(Decode());
+    if (halved) mipmaps.back() = mipmaps.back().Halved();
     if (texels_.x > WidestAtlasPage) return mipmaps;  // a backdrop, which is never drawn small
     while (mipmaps.back().Size() != glm::ivec2(1)) mipmaps.push_back(mipmaps.back().Halved());
     return mipmaps;
 }
 
-void Texture::Prepare() {
-    if (file_.empty() || gpuName_ != 0 || prepared_.valid()) return;
-    prepared_ = std::async(std::launch::async, &Texture::DecodeMipmaps, this);
+void Texture::Prepare(float texelsPerPixel) {
+    if (file_.empty() || prepared_.valid()) return;
+    const bool even = texels_.x % 2 == 0 && texels_.y % 2 == 0;
+    if (gpuName_ == 0) {
+        prepared_ = std::async(std::launch::async, &Texture::DecodeMipmaps, this, even && texelsPerPixel >= HalvedFrom);
+    } else if (halved_ && texelsPerPixel < HalvedFrom) {
+        prepared_ = std::async(std::launch::async, &Texture::DecodeMipmaps, this, false);
+    }
 }
 
 bool Texture::IsPainted(int x, int y) {
     if (x < 0 || y < 0 || x >= texels_.x || y >= texels_.y) return false;
     if (painted_.empty()) {
+        const Decoding decoding;
         const Bitmap bitmap = Decode();
         painted_.resize(static_cast<std::size_t>(texels_.x) * texels_.y);
         for (std::size_t i = 0; i < painted_.size(); ++i) painted_[i] = bitmap.Texel(0, 0)[i * Channels + 3] > 0;

@@ -49,18 +49,27 @@ public:
     bool IsPainted(int x, int y);
 
     // Starts to read an image file's pixels on another thread, unless they are there or on their way.
-    void Prepare();
+    // `texelsPerPixel` is the least that the file gives for each pixel where it is drawn: where it gives two or more,
+    // every other texel is enough, and a quarter of the memory. Drawn larger later, it is read again whole.
+    void Prepare(float texelsPerPixel);
+    bool IsHalved() const { return halved_ && gpuName_ != 0; }  // whether every other texel is what is held
+    bool Prepared() const { return file_.empty() || prepared_.valid() || (gpuName_ != 0 && !halved_); }
 
     // Frees the pixels of every image that was not drawn since the last call.
     static void UnloadUnused();
+    // Frees the pixels of every image file, so that a new scene never holds the last one's pictures beside its own.
+    static void UnloadImages();
 
 private:
     friend class Gpu;
 
     using Mipmaps = std::vector<Bitmap>;
 
+    static std::vector<Texture*> All();
+    bool IsReady() const;  // whether prepared pixels wait to be uploaded
+
     Bitmap Decode() const;
-    Mipmaps DecodeMipmaps() const;
+    Mipmaps DecodeMipmaps(bool halved) const;
     void Unload();
 
     std::filesystem::path file_;
@@ -72,6 +81,7 @@ private:
     std::vector<bool> painted_;
     std::future<Mipmaps> prepared_;
     unsigned gpuName_ = 0;
+    bool halved_ = false;  // what the graphics card holds
     bool drawn_ = false;
 };
 

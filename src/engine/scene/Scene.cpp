@@ -16,7 +16,7 @@ struct SceneKind {
     Action SetUp;
 };
 
-// Pictures of the scene before that this one has not drawn by then are let go, rather than at the next change.
+// Pictures that this scene drew only at its start are let go by then, rather than at the next change.
 constexpr int FramesToSettle = 300;
 
 struct Stage {
@@ -75,7 +75,7 @@ void Director::LoadRequestedScene() {
         return;
     }
     EndCurrentScene(World::Sweep::SpareKept);
-    Texture::UnloadUnused();
+    Texture::UnloadImages();
     stage.FramesRun = 0;
     stage.Current = std::exchange(stage.Requested, {});
     Camera::CreateBoth();
