@@ -29,12 +29,29 @@ bool IsObstacle(const Cell* cell) {
 class OpenGround {
 public:
     // `closed` is a cell to reckon without, as if something solid already stood there.
+    // The map is surveyed only when asked about: on a level of rooms all ground counts, and most never ask.
     explicit OpenGround(const Map& map, int size = 1, const Cell* closed = nullptr)
-        : map_(map), size_(size), walkable_(map.AllCells().size()), regionOf_(map.AllCells().size(), 0) {
-        for (const Cell* cell : map.AllCells())
-            walkable_[IndexOf(cell->x, cell->y)] = cell != closed && cell->IsWalkable();
+        : map_(map), size_(size), closed_(closed) {}
+
+    bool Contains(const Cell& cell) const {
+        if (!map_.Rooms.empty()) return true;
+        Survey();
+        return regionOf_[IndexOf(cell.x, cell.y)] == largest_;
+    }
+    int Area() const {
+        Survey();
+        return area_;
+    }
+
+private:
+    void Survey() const {
+        if (!regionOf_.empty()) return;
+        walkable_.resize(map_.AllCells().size());
+        regionOf_.resize(map_.AllCells().size(), 0);
+        for (const Cell* cell : map_.AllCells())
+            walkable_[IndexOf(cell->x, cell->y)] = cell != closed_ && cell->IsWalkable();
         int regions = 0;
-        for (const Cell* cell : map.AllCells()) {
+        for (const Cell* cell : map_.AllCells()) {
             if (regionOf_[IndexOf(cell->x, cell->y)] != 0 || !Fits(cell->x, cell->y)) continue;
             const int area = Flood(cell->x, cell->y, ++regions);
             if (area <= area_) continue;
@@ -43,16 +60,11 @@ public:
         }
     }
 
-    bool Contains(const Cell& cell) const {
-        return !map_.Rooms.empty() || regionOf_[IndexOf(cell.x, cell.y)] == largest_;
-    }
-    int Area() const { return area_; }
-
-private:
     int IndexOf(int x, int y) const { return x * map_.Height + y; }
 
     bool Fits(int x, int y) const {
         if (x < 0 || y < 0 || x + size_ > map_.Width || y + size_ > map_.Height) return false;
+        if (size_ == 1) return walkable_[IndexOf(x, y)];
         for (int i = 0; i < size_ * size_; ++i) {
             if (!walkable_[IndexOf(x + i / size_, y + i % size_)]) return false;
         }
@@ -60,9 +72,10 @@ private:
     }
 
     // Walks west, east, south and north. Placing a level's worth of things floods the map again and again.
-    int Flood(int x, int y, int region) {
+    int Flood(int x, int y, int region) const {
         constexpr std::array<Vector2i, 4> Steps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-        std::vector<Vector2i> found{{x, y}};
+        static std::vector<Vector2i> found;
+        found.assign(1, {x, y});
         regionOf_[IndexOf(x, y)] = region;
         for (std::size_t i = 0; i < found.size(); ++i) {
             for (const Vector2i step : Steps) {
@@ -77,10 +90,11 @@ private:
 
     const Map& map_;
     int size_;
-    std::vector<char> walkable_;
-    std::vector<int> regionOf_;
-    int largest_ = -1;
-    int area_ = 0;
+    const Cell* closed_;
+    mutable std::vector<char> walkable_;
+    mutable std::vector<int> regionOf_;
+    mutable int largest_ = -1;
+    mutable int area_ = 0;
 };
 
 // Whether something solid here would cut a large monster off from more ground than the thing itself takes up.
