@@ -139,9 +139,10 @@ void Gpu::Release(Texture& texture) {
 }
 
 // Decoded pixels that wait for their turn would pile up, so while one picture is awaited the others go in as they come.
-void Gpu::UploadReady() {
+// The awaited one is left to its own upload, even once it is ready: taken here, it would be made a second time, empty.
+void Gpu::UploadReady(const Texture& awaited) {
     for (Texture* texture : Texture::All()) {
-        if (!texture->IsReady()) continue;
+        if (texture == &awaited || !texture->IsReady()) continue;
         Release(*texture);
         Upload(*texture);
     }
@@ -149,7 +150,9 @@ void Gpu::UploadReady() {
 
 void Gpu::Upload(Texture& texture) {
     using namespace std::chrono_literals;
-    while (texture.prepared_.valid() && texture.prepared_.wait_for(1ms) != std::future_status::ready) UploadReady();
+    while (texture.prepared_.valid() && texture.prepared_.wait_for(1ms) != std::future_status::ready) {
+        UploadReady(texture);
+    }
     gl_->GenTextures(1, &texture.gpuName_);
     resident_.push_back(&texture);
     gl_->BindTexture(GL_TEXTURE_2D, texture.gpuName_);

@@ -36,7 +36,7 @@ private:
     struct Device;
 
     void Upload(Texture& texture);
-    void UploadReady();
+    void UploadReady(const Texture& awaited);
     void Bind(int unit, Texture* texture, bool repeat);
     void DrawBatch(const DrawList::Batch& batch, int endVertex);
 

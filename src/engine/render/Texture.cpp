@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <numbers>
 #include <semaphore>
 #include <utility>
 
@@ -18,8 +19,9 @@ namespace {
 constexpr int Channels = Bitmap::Channels;
 constexpr int WidestAtlasPage = 2048;
 
-// Half of the texels look as sharp wherever the file gives at least this many for each pixel on screen.
-constexpr float HalvedFrom = 1.5f;
+// Where the file gives at least this many texels for each pixel on screen, the graphics card already reads the
+// mipmap of half the size (it takes the nearest level), so holding that one alone draws the very same pixels.
+constexpr float HalvedFrom = std::numbers::sqrt2_v<float>;
 
 // A whole decoded atlas page is the largest thing the game holds at once: so few are read side by side.
 std::counting_semaphore<> decoders(1);

@@ -49,8 +49,9 @@ public:
     bool IsPainted(int x, int y);
 
     // Starts to read an image file's pixels on another thread, unless they are there or on their way.
-    // `texelsPerPixel` is the least that the file gives for each pixel where it is drawn: where it gives two or more,
-    // every other texel is enough, and a quarter of the memory. Drawn larger later, it is read again whole.
+    // `texelsPerPixel` is the least that the file gives for each pixel where it is drawn: where the card would read the
+    // half-size mipmap anyway, every other texel is enough, and a quarter of the memory. Drawn larger later, it is read
+    // again whole.
     void Prepare(float texelsPerPixel);
     bool IsHalved() const { return halved_ && gpuName_ != 0; }  // whether every other texel is what is held
     bool Prepared() const { return file_.empty() || prepared_.valid() || (gpuName_ != 0 && !halved_); }
