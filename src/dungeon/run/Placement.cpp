@@ -29,29 +29,12 @@ bool IsObstacle(const Cell* cell) {
 class OpenGround {
 public:
     // `closed` is a cell to reckon without, as if something solid already stood there.
-    // The map is surveyed only when asked about: on a level of rooms all ground counts, and most never ask.
     explicit OpenGround(const Map& map, int size = 1, const Cell* closed = nullptr)
-        : map_(map), size_(size), closed_(closed) {}
-
-    bool Contains(const Cell& cell) const {
-        if (!map_.Rooms.empty()) return true;
-        Survey();
-        return regionOf_[IndexOf(cell.x, cell.y)] == largest_;
-    }
-    int Area() const {
-        Survey();
-        return area_;
-    }
-
-private:
-    void Survey() const {
-        if (!regionOf_.empty()) return;
-        walkable_.resize(map_.AllCells().size());
-        regionOf_.resize(map_.AllCells().size(), 0);
-        for (const Cell* cell : map_.AllCells())
-            walkable_[IndexOf(cell->x, cell->y)] = cell != closed_ && cell->IsWalkable();
+        : map_(map), size_(size), walkable_(map.AllCells().size()), regionOf_(map.AllCells().size(), 0) {
+        for (const Cell* cell : map.AllCells())
+            walkable_[IndexOf(cell->x, cell->y)] = cell != closed && cell->IsWalkable();
         int regions = 0;
-        for (const Cell* cell : map_.AllCells()) {
+        for (const Cell* cell : map.AllCells()) {
             if (regionOf_[IndexOf(cell->x, cell->y)] != 0 || !Fits(cell->x, cell->y)) continue;
             const int area = Flood(cell->x, cell->y, ++regions);
             if (area <= area_) continue;
@@ -60,11 +43,16 @@ private:
         }
     }
 
+    bool Contains(const Cell& cell) const {
+        return !map_.Rooms.empty() || regionOf_[IndexOf(cell.x, cell.y)] == largest_;
+    }
+    int Area() const { return area_; }
+
+private:
     int IndexOf(int x, int y) const { return x * map_.Height + y; }
 
     bool Fits(int x, int y) const {
         if (x < 0 || y < 0 || x + size_ > map_.Width || y + size_ > map_.Height) return false;
-        if (size_ == 1) return walkable_[IndexOf(x, y)];
         for (int i = 0; i < size_ * size_; ++i) {
             if (!walkable_[IndexOf(x + i / size_, y + i % size_)]) return false;
         }
@@ -72,10 +60,9 @@ private:
     }
 
     // Walks west, east, south and north. Placing a level's worth of things floods the map again and again.
-    int Flood(int x, int y, int region) const {
+    int Flood(int x, int y, int region) {
         constexpr std::array<Vector2i, 4> Steps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-        static std::vector<Vector2i> found;
-        found.assign(1, {x, y});
+        std::vector<Vector2i> found{{x, y}};
         regionOf_[IndexOf(x, y)] = region;
         for (std::size_t i = 0; i < found.size(); ++i) {
             for (const Vector2i step : Steps) {
@@ -90,11 +77,10 @@ private:
 
     const Map& map_;
     int size_;
-    const Cell* closed_;
-    mutable std::vector<char> walkable_;
-    mutable std::vector<int> regionOf_;
-    mutable int largest_ = -1;
-    mutable int area_ = 0;
+    std::vector<char> walkable_;
+    std::vector<int> regionOf_;
+    int largest_ = -1;
+    int area_ = 0;
 };
 
 // Whether something solid here would cut a large monster off from more ground than the thing itself takes up.

@@ -104,12 +104,7 @@ void Texture::SetPixel(int x, int y, Color color) {
 
 void Texture::Fill(Color color) {
     const auto bytes = Premultiplied(color);
-    if (canvas_.empty()) return;
-    // The first texel, and then what is filled so far, copied onwards: a new level fills several of these.
-    std::memcpy(canvas_.data(), bytes.data(), Channels);
-    for (std::size_t filled = Channels; filled < canvas_.size(); filled *= 2) {
-        std::memcpy(&canvas_[filled], canvas_.data(), std::min(filled, canvas_.size() - filled));
-    }
+    for (std::size_t i = 0; i < canvas_.size(); i += Channels) std::memcpy(&canvas_[i], bytes.data(), Channels);
     firstDirtyRow_ = 0;
     endDirtyRow_ = texels_.y;
 }
