@@ -27,15 +27,14 @@ constexpr int BackLine = 3;
 
 constexpr Color TitleSky{0.17578125f, 0.296875f, 0.4609375f, 1};
 
-// The phone's lines are large enough for a finger, yet stand between the heroes and the monsters of the picture,
-// clear of the farmer's hat.
+// The phone's lines stand far apart, for a finger; the picture keeps its heroes and its monsters to either side of
+// them, the farmer's pitchfork clear of "savage difficulty" and of the arrow that points at it.
 struct TitleLayout {
     float LogoY, FirstLineY, LineStep, LineScale, SwitchScale;
 };
 constexpr TitleLayout TabletTitle{
     .LogoY = -222, .FirstLineY = -135, .LineStep = 45, .LineScale = 0.8f, .SwitchScale = 0.5f};
-constexpr TitleLayout PhoneTitle{
-    .LogoY = -140, .FirstLineY = -30, .LineStep = 62, .LineScale = 1.05f, .SwitchScale = 1};
+constexpr TitleLayout PhoneTitle{.LogoY = -45, .FirstLineY = 50, .LineStep = 120, .LineScale = 1, .SwitchScale = 1};
 
 std::array<std::string, 4> MenuLabels(MainMenuView::MenuState state) {
     using enum MainMenuView::MenuState;
