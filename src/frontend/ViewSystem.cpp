@@ -123,7 +123,8 @@ void ViewSystem::CreateControls() {
     // tablet, above the volume's "+" and the right column on a phone.
     const float phoneMargin = std::trunc(std::max(ViewControl::ScreenWidth() - 1024, 0.0f) / 2);
     AddPage(phone ? 980 : 340, phone ? 1.5f : 1,
-            phone ? PageTitle{"Settings", phoneMargin + 690, 50} : PageTitle{"Settings", 325, 65});
+            phone ? PageTitle{"Settings", phoneMargin + 690, 50, 0.7f} : PageTitle{"Settings", 325, 65},
+            phone ? 10 : 50);
 
     List().ScrollSnapY = 1;
     const SettingsListBuilder add(List());

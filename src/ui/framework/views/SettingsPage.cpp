@@ -11,6 +11,7 @@ constexpr float PlateMargin = 12;
 constexpr float ScrollbarRoom = 70;  // from the screen's right edge to the plate's
 constexpr float PlateRim = 16;       // from the plate's edge to the inside of its rim
 constexpr float SignWidth = 300, SignHeight = 120;
+constexpr float SignTextLift = 40;     // from the sign's lower edge, level with the flowers in its corners
 constexpr float BackButtonSize = 110;  // at scale 1, with the painted sidebar behind it
 
 // The list of a page, which lets no row that it has scrolled upwards stand under the title or the back button:
@@ -68,20 +69,31 @@ void SettingsPage::KeepSelectionInSight() {
     if (CurrentlySelected) static_cast<PageList&>(List()).BringOutOfBand(*CurrentlySelected);
 }
 
-void SettingsPage::AddPage(float scrollMax, float backButtonScale, PageTitle title) {
+void SettingsPage::AddPage(float scrollMax, float backButtonScale, PageTitle title, float firstRowTop) {
     Add<ViewBackground>("Background", "TownUIAtlas1,BackDarker");
-    Add<ImagePanelControl>("Plate", "BuildingBackplate", TopLeft, Vector3(PlateMargin, -PlateMargin, 20), "",
+    // A first row that stands closer to the top than the inside of the plate's rim would lie on the rim: the plate
+    // then rises until its rim is above the screen.
+    const float plateTop = firstRowTop < PlateMargin + PlateRim ? PlateRim : -PlateMargin;
+    Add<ImagePanelControl>("Plate", "BuildingBackplate", TopLeft, Vector3(PlateMargin, plateTop, 20), "",
                            ViewControl::ScreenWidth() - PlateMargin - ScrollbarRoom,
-                           ViewControl::ScreenHeight() - 2 * PlateMargin);
+                           ViewControl::ScreenHeight() - PlateMargin + plateTop);
     Add<ViewImage>("TopSide", "TownBaseAtlas1,shop_sidebar_top", engine::Anchor::MiddleCenter, TopLeft,
                    Vector3(0, 0, -3), false, backButtonScale);
     Add<ButtonControl>("BackButton", "TownUIAtlas1,button_arrow", "BaseAtlas1,cr_button_arrow_highlight", TopLeft,
                        Vector3(2, -2, -5), "Command-Back", backButtonScale);
+    const float signWidth = SignWidth * title.Scale, signHeight = SignHeight * title.Scale;
     auto& sign = Add<BorderControl>("TitleBox", AssetManager::NewBorder("Prefabs/ShopTitleBorder"), TopLeft,
-                                    Vector3(title.CentreX - SignWidth / 2, SignHeight - title.Reach, -150), "",
-                                    SignWidth, SignHeight);
-    sign.Add<ViewLabel>("TitleBoxText", title.Text, Medium, MidCenter, Vector3(0, title.Reach / 2 - SignHeight / 2, -1))
-        .SetBrown();
+                                    Vector3(title.CentreX - signWidth / 2, signHeight - title.Reach, -150), "",
+                                    signWidth, signHeight);
+    engine::Border& rims = sign.Face().Borders;
+    rims = {.left = rims.left * title.Scale,
+            .top = rims.top * title.Scale,
+            .right = rims.right * title.Scale,
+            .bottom = rims.bottom * title.Scale};
+    sign.Add<ViewLabel>("TitleBoxText", title.Text, Medium, MidCenter,
+                        Vector3(0, (SignTextLift - SignHeight / 2) * title.Scale, -1))
+        .SetBrown()
+        .SetFontScale(title.Scale);
     auto& list = Add<PageList>("Settings", title.Reach, BackButtonSize * backButtonScale);
     // The rows are cut at the inside of the plate's rim, but for the top, where the title band hides them instead:
     // the first row stands close under the rim.

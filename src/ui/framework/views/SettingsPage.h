@@ -5,11 +5,13 @@
 namespace QuillonAdventures {
 
 // Where a page's title hangs: the sign's middle, from the screen's left, and how far it reaches down into the screen.
-// Both keep it in the band above the page's first rows.
+// Both keep it in the band above the page's first rows. A narrow band takes a smaller sign, so that its ornaments and
+// its text still show whole above the screen's edge.
 struct PageTitle {
     std::string_view Text;
     float CentreX = 0;
     float Reach = 0;
+    float Scale = 1;
 };
 
 // What the settings and the key bindings have in common: a dark backdrop with a plate on it, a back button, a title
@@ -20,7 +22,8 @@ public:
     void OnWheel(float amount) override { List().ScrollByWheel(amount); }
 
 protected:
-    void AddPage(float scrollMax, float backButtonScale, PageTitle title);
+    // `firstRowTop` is how far below the screen's top the list's highest row begins.
+    void AddPage(float scrollMax, float backButtonScale, PageTitle title, float firstRowTop);
     ViewPanel& List() const { return Child<ViewPanel>("Settings"); }
     // After a controller's step: a selected row that the title band hides is scrolled back into sight.
     void KeepSelectionInSight();

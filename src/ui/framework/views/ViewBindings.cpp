@@ -89,7 +89,7 @@ std::string ViewBindings::MapReadable(std::string_view name) {
     return ReplaceAll(ReplaceAll(ReplaceAll(name, "Alpha", ""), "Keypad", "Numpad "), "Arrow", " Arrow");
 }
 
-void ViewBindings::CreateControls() { AddPage(0, 1, {"Controls", 365, 65}); }
+void ViewBindings::CreateControls() { AddPage(0, 1, {"Controls", 365, 65}, 70); }
 
 void ViewBindings::EnterView() {
     const bool phone = Rules::IsSmallFormFactor();
