@@ -109,7 +109,7 @@ void DungeonCompleteView::AddFooter() {
 
     NavGrid = {{}};
     const auto addButton = [&](const char* id, const char* caption, float x, const char* command) {
-        Add<ViewGenericButton>(id, caption, AssetManager::BrownButtonPrefab(), 240, 65, BotCenter, Vector3(x, 12, -52),
+        Add<ViewGenericButton>(id, caption, AssetManager::BrownButtonPrefab(), 240, 65, BotCenter, Vector3(x, 20, -52),
                                command);
         NavGrid.front().emplace_back(id);
     };

@@ -22,7 +22,7 @@ constexpr struct {
                   {View::TopRight, {-30, -105, -1}},
                   {View::BotLeft, {30, 30, -1}},
                   {View::BotRight, {-30, 30, -1}},
-                  {View::MidCenter, {0, 0, -20}}};
+                  {View::MidCenter, {0, 0, 0}}};
 
 constexpr int TileCount = 4;
 
