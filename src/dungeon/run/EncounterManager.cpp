@@ -42,7 +42,9 @@ std::vector<EncounterItem> ReadEncounterItems(const engine::XmlNode& parent) {
 // Goes through an encounter and the tables that it names, gathering blueprint names.
 class EncounterWalk {
 public:
-    explicit EncounterWalk(std::vector<std::string>& names) : Names_(names) {}
+    // `tables`, when given, gets for each name the table whose entry yielded it.
+    explicit EncounterWalk(std::vector<std::string>& names, std::vector<std::string>* tables = nullptr)
+        : Names_(names), Tables_(tables) {}
 
     void Roll(const EncounterInfo& encounter) { Enter(encounter, &EncounterWalk::RollItem); }
     void List(const EncounterInfo& encounter) { Enter(encounter, &EncounterWalk::ListItem); }
@@ -77,9 +79,12 @@ private:
 
     void Yield(const EncounterItem& item) {
         switch (item.Type) {
-            case EncounterItem::Kind::Object:
-                Names_.insert(Names_.end(), std::max(Rules::Roll(item.Number), 0), item.Blueprint);
+            case EncounterItem::Kind::Object: {
+                const int copies = std::max(Rules::Roll(item.Number), 0);
+                Names_.insert(Names_.end(), copies, item.Blueprint);
+                if (Tables_) Tables_->insert(Tables_->end(), copies, Open_.back()->Name);
                 break;
+            }
             case EncounterItem::Kind::Table:
                 if (const EncounterInfo* table = EncounterManager::Find(item.Name)) {
                     for (int left = Rules::Roll(item.Number); left > 0; --left) Roll(*table);
@@ -119,6 +124,7 @@ private:
     }
 
     std::vector<std::string>& Names_;
+    std::vector<std::string>* Tables_;
     std::vector<const EncounterInfo*> Open_;
 };
 
@@ -172,6 +178,17 @@ const EncounterInfo* EncounterManager::Find(std::string_view name) {
 std::vector<std::string> EncounterManager::Generate(std::string_view name) {
     if (const EncounterInfo* encounter = Find(name)) return encounter->Generate();
     throw engine::Error("Unknown encounter table: {}", name);
+}
+
+std::vector<EncounterRoll> EncounterManager::GenerateWithTables(std::string_view name) {
+    const EncounterInfo* encounter = Find(name);
+    if (!encounter) throw engine::Error("Unknown encounter table: {}", name);
+    std::vector<std::string> names, tables;
+    EncounterWalk(names, &tables).Roll(*encounter);
+    std::vector<EncounterRoll> rolls;
+    rolls.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) rolls.push_back({std::move(names[i]), std::move(tables[i])});
+    return rolls;
 }
 
 std::string EncounterManager::RollOneFrom(std::string_view name) {

@@ -34,6 +34,12 @@ struct EncounterInfo {
     std::vector<std::string> GetEachUniqueObjectRoot() const;
 };
 
+// A blueprint name that a roll yielded, with the table whose entry named it: the rolled one or one that it rolls.
+struct EncounterRoll {
+    std::string Blueprint;
+    std::string Table;
+};
+
 // All encounter tables, read once from "Data/Encounters".
 class EncounterManager {
 public:
@@ -44,8 +50,9 @@ public:
     static void Load(std::string_view xml);
 
     static const EncounterInfo* Find(std::string_view name);
-    // Both throw for an unknown name. RollOneFrom logs an error and gives "" when the roll yields nothing.
+    // The first two throw for an unknown name. RollOneFrom logs an error and gives "" when the roll yields nothing.
     static std::vector<std::string> Generate(std::string_view name);
+    static std::vector<EncounterRoll> GenerateWithTables(std::string_view name);
     static std::string RollOneFrom(std::string_view name);
 };
 

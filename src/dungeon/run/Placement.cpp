@@ -249,11 +249,11 @@ void AdventureController::PlacePlayer() {
 
 void AdventureController::PlaceEncounter(const std::string& id) {
     engine::Guarded("Placing " + id + " error: ", [&] {
-        for (const std::string& blueprint : EncounterManager::Generate(id)) {
+        for (const auto& [blueprint, table] : EncounterManager::GenerateWithTables(id)) {
             if (ActorFactory::FindBlueprint(blueprint)) {
                 Place(blueprint);
             } else {
-                Log::Error("Can't place unknown bluepritn: {} (Data/Encounters: the table {})", blueprint, id);
+                Log::Error("Can't place unknown bluepritn: {} (Data/Encounters: the table {})", blueprint, table);
             }
         }
     });

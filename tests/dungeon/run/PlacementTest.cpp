@@ -63,6 +63,14 @@ TEST_F(PlacementTest, FaultyDataIsNamedWithItsFileAndEntry) {
     EXPECT_TRUE(log.Saw("NULL blueprint: Data/Encounters: an object of the table Stray"));
     EXPECT_TRUE(log.Saw("Can't place unknown bluepritn:  (Data/Encounters: the table Stray)"));
 
+    // An entry of a table that the level's table rolls is named with the inner table, where it is written.
+    EncounterManager::Load(R"(<t><encounter Name="Outer"><table Name="Inner"/></encounter>
+        <encounter Name="Inner"><object Blueprint="NoSuchThing"/></encounter></t>)");
+    Dungeon().PlaceEncounter("Outer");
+    EncounterManager::Encounters.erase("Outer");
+    EncounterManager::Encounters.erase("Inner");
+    EXPECT_TRUE(log.Saw("Can't place unknown bluepritn: NoSuchThing (Data/Encounters: the table Inner)"));
+
     auto& level = const_cast<DungeonLevelBlueprint&>(*Dungeon().CurrentDungeonLevel);
     const std::string builders = std::exchange(level.Builders, "");
     for (engine::Routine loading = Dungeon().LoadMap("Woods1_Easy", 1); loading.Step();) {
