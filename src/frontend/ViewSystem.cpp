@@ -120,10 +120,10 @@ NavigationGrid TabletSettingsGrid() {
 void ViewSystem::CreateControls() {
     const bool phone = Rules::IsSmallFormFactor();
     // The title hangs in the band above the first rows: between the key bindings' button and the blood choice on a
-    // tablet, above the volume's "+" and the right column on a phone.
+    // tablet, above the volume's "+" and the right column on a phone, where the band is narrower and the sign smaller.
     const float phoneMargin = std::trunc(std::max(ViewControl::ScreenWidth() - 1024, 0.0f) / 2);
     AddPage(phone ? 980 : 340, phone ? 1.5f : 1,
-            phone ? PageTitle{"Settings", phoneMargin + 690, 50, 0.7f} : PageTitle{"Settings", 325, 65},
+            phone ? PageTitle{"Settings", phoneMargin + 690, 50, 0.75f} : PageTitle{"Settings", 325, 65},
             phone ? 10 : 50);
 
     List().ScrollSnapY = 1;

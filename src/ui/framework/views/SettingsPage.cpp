@@ -10,6 +10,7 @@ namespace {
 constexpr float PlateMargin = 12;
 constexpr float ScrollbarRoom = 70;  // from the screen's right edge to the plate's
 constexpr float PlateRim = 16;       // from the plate's edge to the inside of its rim
+constexpr float PlateTopBand = 50;   // its rim, and the line and corner flowers inside it
 constexpr float SignWidth = 300, SignHeight = 120;
 constexpr float SignTextLift = 40;     // from the sign's lower edge, level with the flowers in its corners
 constexpr float BackButtonSize = 110;  // at scale 1, with the painted sidebar behind it
@@ -72,8 +73,8 @@ void SettingsPage::KeepSelectionInSight() {
 void SettingsPage::AddPage(float scrollMax, float backButtonScale, PageTitle title, float firstRowTop) {
     Add<ViewBackground>("Background", "TownUIAtlas1,BackDarker");
     // A first row that stands closer to the top than the inside of the plate's rim would lie on the rim: the plate
-    // then rises until its rim is above the screen.
-    const float plateTop = firstRowTop < PlateMargin + PlateRim ? PlateRim : -PlateMargin;
+    // then rises until its rim, with the line and the flowers painted under it, is above the screen.
+    const float plateTop = firstRowTop < PlateMargin + PlateRim ? PlateTopBand : -PlateMargin;
     Add<ImagePanelControl>("Plate", "BuildingBackplate", TopLeft, Vector3(PlateMargin, plateTop, 20), "",
                            ViewControl::ScreenWidth() - PlateMargin - ScrollbarRoom,
                            ViewControl::ScreenHeight() - PlateMargin + plateTop);
@@ -81,15 +82,14 @@ void SettingsPage::AddPage(float scrollMax, float backButtonScale, PageTitle tit
                    Vector3(0, 0, -3), false, backButtonScale);
     Add<ButtonControl>("BackButton", "TownUIAtlas1,button_arrow", "BaseAtlas1,cr_button_arrow_highlight", TopLeft,
                        Vector3(2, -2, -5), "Command-Back", backButtonScale);
+    // A smaller sign is the whole picture drawn smaller, so that its rims and flowers keep their shape.
     const float signWidth = SignWidth * title.Scale, signHeight = SignHeight * title.Scale;
     auto& sign = Add<BorderControl>("TitleBox", AssetManager::NewBorder("Prefabs/ShopTitleBorder"), TopLeft,
                                     Vector3(title.CentreX - signWidth / 2, signHeight - title.Reach, -150), "",
-                                    signWidth, signHeight);
-    engine::Border& rims = sign.Face().Borders;
-    rims = {.left = rims.left * title.Scale,
-            .top = rims.top * title.Scale,
-            .right = rims.right * title.Scale,
-            .bottom = rims.bottom * title.Scale};
+                                    SignWidth, SignHeight);
+    sign.Plate.SetLocalScale({title.Scale, title.Scale, 1});
+    sign.Width = signWidth;
+    sign.Height = signHeight;
     sign.Add<ViewLabel>("TitleBoxText", title.Text, Medium, MidCenter,
                         Vector3(0, (SignTextLift - SignHeight / 2) * title.Scale, -1))
         .SetBrown()
