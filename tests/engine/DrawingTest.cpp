@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/platform/Window.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Plate.h"
@@ -102,6 +104,35 @@ TEST_F(DrawingTest, GrayscaleReachesTheMapButNotTheInterface) {
     Camera::Main().Grayscale = 1;
     EXPECT_THAT(PixelAt(0, 0), LooksLike(Color(0.587f, 0.587f, 0.587f)));
     EXPECT_THAT(PixelAt(200, 0), LooksLike(Colors::Green));
+}
+
+TEST_F(DrawingTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsChanged) {
+    const Object sprite = Square(Colors::Red, 10);
+    EXPECT_TRUE(window_.Present());
+    EXPECT_FALSE(window_.Present());
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a move",
+         [&] {
+             sprite.Move({1, 0, 0});
+         }},
+        {"a move back",
+         [&] {
+             sprite.Move({-1, 0, 0});
+         }},
+        {"a tint", [&] { sprite.Require<Sprite>().SetColor(Colors::Blue); }},
+        {"a painted texel", [&] { white.SetPixel(0, 0, Colors::Green); }},
+        {"a new background", [&] { Camera::Main().Background = Colors::Yellow; }},
+        {"a newcomer", [&] { Square(Colors::Cyan, 20); }},
+        {"an exposed window", [&] { window_.Invalidate(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(window_.Present()) << change;
+        EXPECT_FALSE(window_.Present()) << change;
+    }
+    sprite.Require<Sprite>().SetColor(Colors::Green);
+    window_.Capture();
+    EXPECT_TRUE(window_.Present()) << "after a capture";
 }
 
 }  // namespace

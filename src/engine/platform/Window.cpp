@@ -107,12 +107,18 @@ Vector2 Window::ToScreen(Vector2 windowPoint) const {
     return (pixel - viewport.Min()) / viewport.Size() * Screen::Size();
 }
 
-void Window::Present() {
-    gpu_->DrawFrame();
+bool Window::Present() {
+    if (!shown_) {
+        gpu_->DrawFrame();
+    } else if (!gpu_->DrawChangedFrame()) {
+        return false;
+    }
     SDL_GL_SwapWindow(window_.get());
+    return shown_ = true;
 }
 
 Snapshot Window::Capture() {
+    shown_ = false;
     gpu_->DrawFrame();
     return gpu_->ReadBack();
 }

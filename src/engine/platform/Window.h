@@ -28,7 +28,10 @@ public:
     Vector2 ToScreen(Vector2 windowPoint) const;
     Vector2 Size() const;
 
-    void Present();
+    // Shows the frame, unless nothing on it changed since the last one shown; says whether it did.
+    bool Present();
+    // The system may have lost what was shown: the next Present draws it all again.
+    void Invalidate() { shown_ = false; }
     Snapshot Capture();
 
 private:
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     std::unique_ptr<Gpu> gpu_;
+    bool shown_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <SDL_video.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "engine/base/Log.h"
@@ -193,12 +195,33 @@ void Gpu::DrawBatch(const DrawList::Batch& batch, int endVertex) {
 
 void Gpu::DrawFrame() {
     PaintFrame(list_);
-    list_.PrepareTextures();
+    Draw();
+}
 
-    const Rect viewport = Screen::Viewport();
-    const Color background = Camera::Main().Background;
-    gl_->Viewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    gl_->ClearColor(background.r, background.g, background.b, 1);
+bool Gpu::DrawChangedFrame() {
+    PaintFrame(next_);
+    if (ShowsLastFrame()) return false;
+    std::swap(list_, next_);
+    Draw();
+    return true;
+}
+
+// The same triangles of the same pictures, on the same background, give the same pixels.
+bool Gpu::ShowsLastFrame() const {
+    if (next_ != list_ || Camera::Main().Background != background_ || Screen::Viewport() != viewport_) return false;
+    return std::ranges::none_of(list_.Batches, [](const DrawList::Batch& batch) {
+        return std::ranges::any_of(std::array{batch.Material.Image, batch.Material.Mask}, [](const Texture* texture) {
+            return texture && (texture->gpuName_ == 0 || texture->endDirtyRow_ > texture->firstDirtyRow_);
+        });
+    });
+}
+
+void Gpu::Draw() {
+    list_.PrepareTextures();
+    viewport_ = Screen::Viewport();
+    background_ = Camera::Main().Background;
+    gl_->Viewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    gl_->ClearColor(background_.r, background_.g, background_.b, 1);
     gl_->Clear(GL_COLOR_BUFFER_BIT);
     gl_->BufferData(GL_ARRAY_BUFFER, std::span(list_.Vertices).size_bytes(), list_.Vertices.data(), GL_STREAM_DRAW);
     for (std::size_t i = 0; i < list_.Batches.size(); ++i) {

@@ -28,6 +28,8 @@ public:
     Gpu& operator=(const Gpu&) = delete;
 
     void DrawFrame();
+    // Draws the frame unless it would be the very one drawn last, and says whether it drew.
+    bool DrawChangedFrame();
     Snapshot ReadBack();
 
     static void Release(Texture& texture);
@@ -38,11 +40,15 @@ private:
     void Upload(Texture& texture);
     void Bind(int unit, Texture* texture, bool repeat);
     void DrawBatch(const DrawList::Batch& batch, int endVertex);
+    void Draw();
+    bool ShowsLastFrame() const;
 
     std::unique_ptr<Device> gl_;
     Texture white_{1, 1, Texture::Filter::Point, Colors::White};
     std::vector<Texture*> resident_;
-    DrawList list_;
+    DrawList list_, next_;
+    Color background_;
+    Rect viewport_;
 };
 
 }  // namespace engine
