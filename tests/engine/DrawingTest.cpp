@@ -106,6 +106,48 @@ TEST_F(DrawingTest, GrayscaleReachesTheMapButNotTheInterface) {
     EXPECT_THAT(PixelAt(200, 0), LooksLike(Colors::Green));
 }
 
+TEST_F(DrawingTest, ASolidBackdropOverTheWholeScreenLeavesWhatItHidesUnpainted) {
+    const auto painted = [] {
+        DrawList list;
+        PaintFrame(list);
+        return list.Vertices.size() / 6;
+    };
+    Square(Colors::Red, 10);
+    Square(Colors::Green, 10).SetPosition({Camera::InterfaceX, 0, 200});
+    auto& backdrop = Object::Create().Add<Sprite>(&square);
+    backdrop.Solid = true;
+    backdrop.SetSize({Screen::Width(), Screen::Height()});
+    Place(backdrop, Colors::Blue, 100).SetPosition({Camera::InterfaceX, 0, 100});
+    Square(Colors::Cyan, 50).SetPosition({Camera::InterfaceX, 0, 50});
+    EXPECT_EQ(painted(), 2);
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Cyan));
+    EXPECT_THAT(PixelAt(300, 0), LooksLike(Colors::Blue));
+
+    struct Uncovering {
+        const char* Change;
+        std::function<void()> Make, Undo;
+    };
+    const Uncovering uncoverings[] = {
+        {"translucent", [&] { backdrop.SetAlpha(0.5f); }, [&] { backdrop.SetAlpha(1); }},
+        {"short of an edge", [&] { backdrop.SetWidth(Screen::Width() - 2); },
+         [&] { backdrop.SetWidth(Screen::Width()); }},
+        {"turned",
+         [&] {
+             backdrop.Owner().Rotate({0, 0, 10});
+         },
+         [&] {
+             backdrop.Owner().Rotate({0, 0, -10});
+         }},
+        {"not solid", [&] { backdrop.Solid = false; }, [&] { backdrop.Solid = true; }},
+    };
+    for (const auto& [change, make, undo] : uncoverings) {
+        make();
+        EXPECT_EQ(painted(), 4) << change;
+        undo();
+        EXPECT_EQ(painted(), 2) << change;
+    }
+}
+
 TEST_F(DrawingTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsChanged) {
     const Object sprite = Square(Colors::Red, 10);
     EXPECT_TRUE(window_.Present());

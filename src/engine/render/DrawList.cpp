@@ -4,6 +4,7 @@
 
 #include "engine/render/Drawable.h"
 #include "engine/render/OverlayPass.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/World.h"
@@ -31,6 +32,7 @@ struct Sighting {
 struct Viewpoint {
     const Camera* Eye;
     Rect Area;
+    Affine WorldToScreen;
     std::vector<Sighting> Sightings;
 };
 
@@ -120,15 +122,32 @@ void PaintFrame(DrawList& list) {
     }
     Look(viewpoints);
 
-    list.Clear();
-    for (Viewpoint& viewpoint : viewpoints) {
+    // What lies behind a solid picture over the whole screen is painted over anyway, the map under the interface too.
+    const Rect screen{0, 0, Screen::Width(), Screen::Height()};
+    std::array<std::size_t, 2> firstShown{};
+    for (std::size_t eye = viewpoints.size(); eye-- > 0;) {
+        Viewpoint& viewpoint = viewpoints[eye];
         std::sort(viewpoint.Sightings.begin(), viewpoint.Sightings.end());
-        const Affine worldToScreen = viewpoint.Eye->ScreenToWorld().Inverse().value_or(Affine{});
+        viewpoint.WorldToScreen = viewpoint.Eye->ScreenToWorld().Inverse().value_or(Affine{});
+        for (std::size_t i = viewpoint.Sightings.size(); i-- > 0;) {
+            Node& seen = *viewpoint.Sightings[i].Seen;
+            if (seen.Drawn->Clip || !seen.Drawn->Hides(viewpoint.WorldToScreen * seen.InWorld().Flat(), screen)) {
+                continue;
+            }
+            firstShown[eye] = i;
+            for (std::size_t behind = 0; behind < eye; ++behind) viewpoints[behind].Sightings.clear();
+            break;
+        }
+    }
+
+    list.Clear();
+    for (std::size_t eye = 0; eye < viewpoints.size(); ++eye) {
+        const Viewpoint& viewpoint = viewpoints[eye];
         Painter painter(list, Clamp01(viewpoint.Eye->Grayscale));
-        for (const Sighting& sighting : viewpoint.Sightings) {
-            painter.ToScreen = worldToScreen * sighting.Seen->InWorld().Flat();
+        for (const Sighting& sighting : std::span(viewpoint.Sightings).subspan(firstShown[eye])) {
+            painter.ToScreen = viewpoint.WorldToScreen * sighting.Seen->InWorld().Flat();
             const std::optional<Rect>& clip = sighting.Seen->Drawn->Clip;
-            painter.ClipTo(clip ? std::optional(worldToScreen.Around(*clip)) : std::nullopt);
+            painter.ClipTo(clip ? std::optional(viewpoint.WorldToScreen.Around(*clip)) : std::nullopt);
             sighting.Seen->Drawn->Paint(painter);
         }
     }

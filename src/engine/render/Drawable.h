@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/base/Affine.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -28,6 +29,11 @@ public:
     virtual Rect Bounds() const = 0;  // in the object's own space, so without the object's scale
 
     virtual void Paint(Painter& painter) const = 0;
+
+    // Whether, painted through that transform, it covers all of a screen area with solid colour.
+    virtual bool Hides([[maybe_unused]] const Affine& toScreen, [[maybe_unused]] const Rect& area) const {
+        return false;
+    }
 
     // Sorts as if it stood at this world z.
     virtual float Depth(float objectZ) const { return objectZ; }

@@ -14,6 +14,7 @@ public:
     Vector2 Scale{1, 1};
     Vector2 Offset;         // moves the picture away from its anchor
     bool KeepSize = false;  // otherwise a new picture brings its own size
+    bool Solid = false;     // the picture has no clear or translucent texel, so what lies behind it is not drawn
 
     const AtlasElement* Picture() const { return picture_; }
     void SetPicture(const AtlasElement* picture);  // null shows nothing
@@ -37,6 +38,7 @@ public:
 
     Rect Bounds() const override;
     void Paint(Painter& painter) const override;
+    bool Hides(const Affine& toScreen, const Rect& area) const override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Sprite>(*this); }
 
 private:
