@@ -148,6 +148,24 @@ TEST_F(DrawingTest, ASolidBackdropOverTheWholeScreenLeavesWhatItHidesUnpainted) 
     }
 }
 
+// Only the changed parts of a frame are painted again; what moved leaves no trace, what stood still stays.
+TEST_F(DrawingTest, APartlyChangedFrameLooksAsIfPaintedWhole) {
+    const Object left = Square(Colors::Red, 10), right = Square(Colors::Green, 10), still = Square(Colors::Blue, 20);
+    left.SetPosition({-400, 0, 10});
+    right.SetPosition({400, 0, 10});
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Blue));
+    left.Move({0, 200, 0});
+    right.Move({0, -200, 0});
+    still.Require<Sprite>().SetColor(Colors::Blue.WithAlpha(0.5f));
+    const Snapshot frame = window_.Capture();
+    EXPECT_THAT(frame.At(512 - 400, 384), LooksLike(Colors::Black));
+    EXPECT_THAT(frame.At(512 - 400, 384 - 200), LooksLike(Colors::Red));
+    EXPECT_THAT(frame.At(512 + 400, 384 + 200), LooksLike(Colors::Green));
+    EXPECT_THAT(frame.At(512, 384), LooksLike(Color(0, 0, 0.5f)));
+    Camera::Main().Background = Colors::White;
+    EXPECT_THAT(PixelAt(-400, 0), LooksLike(Colors::White));
+}
+
 TEST_F(DrawingTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsChanged) {
     const Object sprite = Square(Colors::Red, 10);
     EXPECT_TRUE(window_.Present());

@@ -108,18 +108,16 @@ Vector2 Window::ToScreen(Vector2 windowPoint) const {
 }
 
 bool Window::Present() {
-    if (!shown_) {
-        gpu_->DrawFrame();
-    } else if (!gpu_->DrawChangedFrame()) {
-        return false;
-    }
+    if (!gpu_->Update() && shown_) return false;
+    gpu_->Show();
     SDL_GL_SwapWindow(window_.get());
     return shown_ = true;
 }
 
 Snapshot Window::Capture() {
     shown_ = false;
-    gpu_->DrawFrame();
+    gpu_->Update();
+    gpu_->Show();
     return gpu_->ReadBack();
 }
 

@@ -15,8 +15,9 @@
 // clang-format off
 #define GL_FUNCTIONS(X) \
     X(ActiveTexture) X(AttachShader) X(BindAttribLocation) X(BindBuffer) X(BindTexture) X(BlendFunc) X(BufferData) \
-    X(Clear) X(ClearColor) X(CompileShader) X(CreateProgram) X(CreateShader) X(DeleteTextures) \
-    X(DrawArrays) X(Enable) X(EnableVertexAttribArray) X(GenBuffers) X(GenTextures) \
+    X(Clear) X(ClearColor) X(CompileShader) X(CreateProgram) X(CreateShader) X(DeleteTextures) X(Disable) \
+    X(DrawArrays) X(Enable) X(EnableVertexAttribArray) X(GenBuffers) X(GenTextures) X(BindFramebuffer) \
+    X(CheckFramebufferStatus) X(DeleteFramebuffers) X(FramebufferTexture2D) X(GenFramebuffers) X(Scissor) \
     X(GetProgramiv) X(GetUniformLocation) X(LinkProgram) X(ReadPixels) X(ShaderSource) X(TexImage2D) \
     X(TexParameteri) X(TexSubImage2D) X(Uniform1f) X(Uniform1i) X(Uniform2f) X(Uniform4f) X(UseProgram) \
     X(VertexAttribPointer) X(Viewport)
@@ -129,6 +130,10 @@ Gpu::Gpu() : gl_(std::make_unique<Device>()) {
 
 Gpu::~Gpu() {
     while (!resident_.empty()) Release(*resident_.back());
+    if (canvas_ != 0) {
+        gl_->DeleteFramebuffers(1, &canvasFrame_);
+        gl_->DeleteTextures(1, &canvas_);
+    }
     currentGpu = nullptr;
 }
 
@@ -193,41 +198,173 @@ void Gpu::DrawBatch(const DrawList::Batch& batch, int endVertex) {
     gl_->DrawArrays(GL_TRIANGLES, batch.FirstVertex, endVertex - batch.FirstVertex);
 }
 
-void Gpu::DrawFrame() {
-    PaintFrame(list_);
-    Draw();
+// A canvas of the viewport's size keeps the last frame, so that only what changed on it is painted again.
+bool Gpu::FitCanvas() {
+    const Rect viewport = Screen::Viewport();
+    const glm::ivec2 size{viewport.width, viewport.height};
+    if (canvas_ != 0 && size == canvasSize_) return true;
+    if (canvas_ == 0) {
+        gl_->GenTextures(1, &canvas_);
+        gl_->GenFramebuffers(1, &canvasFrame_);
+    }
+    canvasSize_ = size;
+    gl_->BindTexture(GL_TEXTURE_2D, canvas_);
+    gl_->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        gl_->TexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+    }
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        gl_->TexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    }
+    gl_->BindFramebuffer(GL_FRAMEBUFFER, canvasFrame_);
+    gl_->FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas_, 0);
+    if (gl_->CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw Error("The graphics driver cannot draw into a picture of {}x{}", size.x, size.y);
+    }
+    return false;
 }
 
-bool Gpu::DrawChangedFrame() {
+namespace {
+
+// Merges boxes into a few areas, each the least grown by taking in another box.
+class Areas {
+public:
+    static constexpr std::size_t Most = 4;
+
+    void Add(Rect box) {
+        if (areas_.size() < Most) {
+            areas_.push_back(box);
+            return;
+        }
+        const auto growth = [&](const Rect& area) { return SizeOf(Union(area, box)) - SizeOf(area); };
+        Rect& nearest = *std::ranges::min_element(areas_, {}, growth);
+        nearest = Union(nearest, box);
+    }
+
+    std::vector<Rect> Merged() && {
+        // Overlapping areas would be painted twice over their common part.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t i = 0; i < areas_.size() && !merged; ++i) {
+                for (std::size_t j = i + 1; j < areas_.size() && !merged; ++j) {
+                    if (!areas_[i].Overlaps(areas_[j])) continue;
+                    areas_[i] = Union(areas_[i], areas_[j]);
+                    areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+            }
+        }
+        return std::move(areas_);
+    }
+
+private:
+    static float SizeOf(const Rect& area) { return area.width * area.height; }
+    static Rect Union(const Rect& a, const Rect& b) {
+        return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+    }
+
+    std::vector<Rect> areas_;
+};
+
+Rect AroundTriangle(const DrawList::Vertex* corners) {
+    Vector2 low{corners[0].X, corners[0].Y}, high = low;
+    for (int i = 1; i < 3; ++i) {
+        low = glm::min(low, Vector2{corners[i].X, corners[i].Y});
+        high = glm::max(high, Vector2{corners[i].X, corners[i].Y});
+    }
+    return Rect::Between(low, high);
+}
+
+}  // namespace
+
+// A pixel that no changed triangle covers, before or after, is painted by the same triangles in the same order.
+// None means that all must be painted: the batches differ, or too much changed to be worth the care.
+std::optional<std::vector<Rect>> Gpu::ChangedAreas() const {
+    if (next_.Batches != list_.Batches || next_.Vertices.size() != list_.Vertices.size()) return std::nullopt;
+    if (Camera::Main().Background != background_) return std::nullopt;
+    Areas areas;
+    float changed = 0;
+    for (std::size_t b = 0; b < next_.Batches.size(); ++b) {
+        const DrawList::Batch& batch = next_.Batches[b];
+        const std::size_t end = b + 1 < next_.Batches.size() ? next_.Batches[b + 1].FirstVertex : next_.Vertices.size();
+        const bool repainted =
+            std::ranges::any_of(std::array{batch.Material.Image, batch.Material.Mask}, [](const Texture* texture) {
+                return texture && (texture->gpuName_ == 0 || texture->endDirtyRow_ > texture->firstDirtyRow_);
+            });
+        for (std::size_t v = batch.FirstVertex; v + 3 <= end; v += 3) {
+            const DrawList::Vertex *before = &list_.Vertices[v], *after = &next_.Vertices[v];
+            if (!repainted && std::equal(before, before + 3, after)) continue;
+            for (const Rect box : {AroundTriangle(before), AroundTriangle(after)}) {
+                areas.Add(box);
+                changed += box.width * box.height;
+            }
+        }
+    }
+    if (changed > Screen::Width() * Screen::Height()) return std::nullopt;
+    return std::move(areas).Merged();
+}
+
+bool Gpu::Update() {
     PaintFrame(next_);
-    if (ShowsLastFrame()) return false;
+    const bool fits = FitCanvas();
+    std::optional<std::vector<Rect>> areas;
+    if (fits && canvasPainted_) {
+        areas = ChangedAreas();
+        if (areas && areas->empty()) return false;
+    }
     std::swap(list_, next_);
-    Draw();
+    Paint(areas ? *areas : std::vector<Rect>{{0, 0, Screen::Width(), Screen::Height()}});
+    canvasPainted_ = true;
     return true;
 }
 
-// The same triangles of the same pictures, on the same background, give the same pixels.
-bool Gpu::ShowsLastFrame() const {
-    if (next_ != list_ || Camera::Main().Background != background_ || Screen::Viewport() != viewport_) return false;
-    return std::ranges::none_of(list_.Batches, [](const DrawList::Batch& batch) {
-        return std::ranges::any_of(std::array{batch.Material.Image, batch.Material.Mask}, [](const Texture* texture) {
-            return texture && (texture->gpuName_ == 0 || texture->endDirtyRow_ > texture->firstDirtyRow_);
-        });
-    });
+void Gpu::Paint(std::span<const Rect> areas) {
+    list_.PrepareTextures();
+    background_ = Camera::Main().Background;
+    gl_->BindFramebuffer(GL_FRAMEBUFFER, canvasFrame_);
+    gl_->Viewport(0, 0, canvasSize_.x, canvasSize_.y);
+    gl_->ClearColor(background_.r, background_.g, background_.b, 1);
+    gl_->BufferData(GL_ARRAY_BUFFER, std::span(list_.Vertices).size_bytes(), list_.Vertices.data(), GL_STREAM_DRAW);
+    gl_->Enable(GL_SCISSOR_TEST);
+    const Vector2 pixelsPerUnit = Vector2(canvasSize_) / Vector2{Screen::Width(), Screen::Height()};
+    for (const Rect& area : areas) {
+        // Whole pixels around the area, with one to spare for rounding.
+        const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(area.Min() * pixelsPerUnit)) - 1, 0);
+        const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(area.Max() * pixelsPerUnit)) + 1, canvasSize_);
+        if (high.x <= low.x || high.y <= low.y) continue;
+        gl_->Scissor(low.x, low.y, high.x - low.x, high.y - low.y);
+        gl_->Clear(GL_COLOR_BUFFER_BIT);
+        for (std::size_t i = 0; i < list_.Batches.size(); ++i) {
+            const bool last = i + 1 == list_.Batches.size();
+            DrawBatch(list_.Batches[i],
+                      last ? static_cast<int>(list_.Vertices.size()) : list_.Batches[i + 1].FirstVertex);
+        }
+    }
+    gl_->Disable(GL_SCISSOR_TEST);
 }
 
-void Gpu::Draw() {
-    list_.PrepareTextures();
-    viewport_ = Screen::Viewport();
-    background_ = Camera::Main().Background;
-    gl_->Viewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+void Gpu::Show() {
+    const Rect viewport = Screen::Viewport();
+    gl_->BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl_->ClearColor(background_.r, background_.g, background_.b, 1);
     gl_->Clear(GL_COLOR_BUFFER_BIT);
-    gl_->BufferData(GL_ARRAY_BUFFER, std::span(list_.Vertices).size_bytes(), list_.Vertices.data(), GL_STREAM_DRAW);
-    for (std::size_t i = 0; i < list_.Batches.size(); ++i) {
-        const bool last = i + 1 == list_.Batches.size();
-        DrawBatch(list_.Batches[i], last ? static_cast<int>(list_.Vertices.size()) : list_.Batches[i + 1].FirstVertex);
-    }
+    gl_->Viewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    // The canvas is stored bottom row first, unlike the textures that the shader expects.
+    const Device::Program& program = gl_->Plain;
+    gl_->UseProgram(program.Name);
+    gl_->Uniform2f(program.Screen, Screen::Width(), Screen::Height());
+    gl_->Uniform4f(program.ImageWindow, 1, -1, 0, 1);
+    gl_->ActiveTexture(GL_TEXTURE0 + ImageUnit);
+    gl_->BindTexture(GL_TEXTURE_2D, canvas_);
+    const ColorBytes white{255, 255, 255, 255};
+    const float width = Screen::Width(), height = Screen::Height();
+    const DrawList::Vertex corners[] = {{0, 0, 0, 0, white},      {width, 0, 1, 0, white},
+                                        {0, height, 0, 1, white}, {0, height, 0, 1, white},
+                                        {width, 0, 1, 0, white},  {width, height, 1, 1, white}};
+    gl_->BufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STREAM_DRAW);
+    gl_->Disable(GL_BLEND);
+    gl_->DrawArrays(GL_TRIANGLES, 0, 6);
+    gl_->Enable(GL_BLEND);
 }
 
 Snapshot Gpu::ReadBack() {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -27,9 +29,10 @@ public:
     Gpu(const Gpu&) = delete;
     Gpu& operator=(const Gpu&) = delete;
 
-    void DrawFrame();
-    // Draws the frame unless it would be the very one drawn last, and says whether it drew.
-    bool DrawChangedFrame();
+    // Paints again on the canvas what changed since the last frame, and says whether anything did.
+    bool Update();
+    // Puts the canvas on the screen.
+    void Show();
     Snapshot ReadBack();
 
     static void Release(Texture& texture);
@@ -40,15 +43,18 @@ private:
     void Upload(Texture& texture);
     void Bind(int unit, Texture* texture, bool repeat);
     void DrawBatch(const DrawList::Batch& batch, int endVertex);
-    void Draw();
-    bool ShowsLastFrame() const;
+    bool FitCanvas();
+    std::optional<std::vector<Rect>> ChangedAreas() const;
+    void Paint(std::span<const Rect> areas);
 
     std::unique_ptr<Device> gl_;
     Texture white_{1, 1, Texture::Filter::Point, Colors::White};
     std::vector<Texture*> resident_;
     DrawList list_, next_;
     Color background_;
-    Rect viewport_;
+    unsigned canvas_ = 0, canvasFrame_ = 0;
+    glm::ivec2 canvasSize_{};
+    bool canvasPainted_ = false;
 };
 
 }  // namespace engine
