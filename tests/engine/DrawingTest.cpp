@@ -153,6 +153,7 @@ TEST_F(DrawingTest, APartlyChangedFrameLooksAsIfPaintedWhole) {
     const Object left = Square(Colors::Red, 10), right = Square(Colors::Green, 10), still = Square(Colors::Blue, 20);
     left.SetPosition({-400, 0, 10});
     right.SetPosition({400, 0, 10});
+    Square(Colors::Yellow, 10).SetPosition({0, -300, 10});
     EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Blue));
     left.Move({0, 200, 0});
     right.Move({0, -200, 0});
@@ -162,6 +163,7 @@ TEST_F(DrawingTest, APartlyChangedFrameLooksAsIfPaintedWhole) {
     EXPECT_THAT(frame.At(512 - 400, 384 - 200), LooksLike(Colors::Red));
     EXPECT_THAT(frame.At(512 + 400, 384 + 200), LooksLike(Colors::Green));
     EXPECT_THAT(frame.At(512, 384), LooksLike(Color(0, 0, 0.5f)));
+    EXPECT_THAT(frame.At(512, 384 + 300), LooksLike(Colors::Yellow));
     Camera::Main().Background = Colors::White;
     EXPECT_THAT(PixelAt(-400, 0), LooksLike(Colors::White));
 }
@@ -190,9 +192,10 @@ TEST_F(DrawingTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsChanged) {
         EXPECT_TRUE(window_.Present()) << change;
         EXPECT_FALSE(window_.Present()) << change;
     }
+    // A capture shows the frame that it reads.
     sprite.Require<Sprite>().SetColor(Colors::Green);
     window_.Capture();
-    EXPECT_TRUE(window_.Present()) << "after a capture";
+    EXPECT_FALSE(window_.Present()) << "after a capture";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/platform/BackBuffer.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // Once the graphics driver is unloaded, what it rightly still holds looks leaked.
@@ -54,6 +55,8 @@ Window::Window(const std::string& title, int width, int height, Kind kind)
     }
     SDL_GL_SetSwapInterval(1);
     gpu_ = std::make_unique<Gpu>();
+    backBuffer_ =
+        std::make_unique<BackBuffer>(kind == Kind::Visible ? BackBuffer::Kind::Window : BackBuffer::Kind::Offscreen);
 }
 
 Window::~Window() = default;
@@ -108,17 +111,18 @@ Vector2 Window::ToScreen(Vector2 windowPoint) const {
 }
 
 bool Window::Present() {
-    if (!gpu_->Update() && shown_) return false;
-    gpu_->Show();
-    SDL_GL_SwapWindow(window_.get());
+    if (!gpu_->Changed() && shown_) return false;
+    backBuffer_->Show(window_.get(), gpu_->Draw(shown_ ? backBuffer_->Age() : 0));
     return shown_ = true;
 }
 
 Snapshot Window::Capture() {
-    shown_ = false;
-    gpu_->Update();
-    gpu_->Show();
-    return gpu_->ReadBack();
+    gpu_->Changed();
+    const std::vector<PixelArea> drawn = gpu_->Draw(shown_ ? backBuffer_->Age() : 0);
+    Snapshot frame = gpu_->ReadBack();
+    backBuffer_->Show(window_.get(), drawn);
+    shown_ = true;
+    return frame;
 }
 
 }  // namespace engine

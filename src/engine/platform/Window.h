@@ -10,6 +10,8 @@ struct SDL_Window;
 
 namespace engine {
 
+class BackBuffer;
+
 // A window with its graphics context. Throws when the machine cannot give one.
 class Window {
 public:
@@ -32,6 +34,7 @@ public:
     bool Present();
     // The system may have lost what was shown: the next Present draws it all again.
     void Invalidate() { shown_ = false; }
+    // Shows the frame and reads it back.
     Snapshot Capture();
 
 private:
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     std::unique_ptr<Gpu> gpu_;
+    std::unique_ptr<BackBuffer> backBuffer_;
     bool shown_ = false;
 };
 

@@ -16,8 +16,7 @@
 #define GL_FUNCTIONS(X) \
     X(ActiveTexture) X(AttachShader) X(BindAttribLocation) X(BindBuffer) X(BindTexture) X(BlendFunc) X(BufferData) \
     X(Clear) X(ClearColor) X(CompileShader) X(CreateProgram) X(CreateShader) X(DeleteTextures) X(Disable) \
-    X(DrawArrays) X(Enable) X(EnableVertexAttribArray) X(GenBuffers) X(GenTextures) X(BindFramebuffer) \
-    X(CheckFramebufferStatus) X(DeleteFramebuffers) X(FramebufferTexture2D) X(GenFramebuffers) X(Scissor) \
+    X(DrawArrays) X(Enable) X(EnableVertexAttribArray) X(GenBuffers) X(GenTextures) X(Scissor) \
     X(GetProgramiv) X(GetUniformLocation) X(LinkProgram) X(ReadPixels) X(ShaderSource) X(TexImage2D) \
     X(TexParameteri) X(TexSubImage2D) X(Uniform1f) X(Uniform1i) X(Uniform2f) X(Uniform4f) X(UseProgram) \
     X(VertexAttribPointer) X(Viewport)
@@ -130,10 +129,6 @@ Gpu::Gpu() : gl_(std::make_unique<Device>()) {
 
 Gpu::~Gpu() {
     while (!resident_.empty()) Release(*resident_.back());
-    if (canvas_ != 0) {
-        gl_->DeleteFramebuffers(1, &canvasFrame_);
-        gl_->DeleteTextures(1, &canvas_);
-    }
     currentGpu = nullptr;
 }
 
@@ -198,32 +193,6 @@ void Gpu::DrawBatch(const DrawList::Batch& batch, int endVertex) {
     gl_->DrawArrays(GL_TRIANGLES, batch.FirstVertex, endVertex - batch.FirstVertex);
 }
 
-// A canvas of the viewport's size keeps the last frame, so that only what changed on it is painted again.
-bool Gpu::FitCanvas() {
-    const Rect viewport = Screen::Viewport();
-    const glm::ivec2 size{viewport.width, viewport.height};
-    if (canvas_ != 0 && size == canvasSize_) return true;
-    if (canvas_ == 0) {
-        gl_->GenTextures(1, &canvas_);
-        gl_->GenFramebuffers(1, &canvasFrame_);
-    }
-    canvasSize_ = size;
-    gl_->BindTexture(GL_TEXTURE_2D, canvas_);
-    gl_->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-        gl_->TexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
-    }
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        gl_->TexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-    }
-    gl_->BindFramebuffer(GL_FRAMEBUFFER, canvasFrame_);
-    gl_->FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas_, 0);
-    if (gl_->CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw Error("The graphics driver cannot draw into a picture of {}x{}", size.x, size.y);
-    }
-    return false;
-}
-
 namespace {
 
 // Merges boxes into a few areas, each the least grown by taking in another box.
@@ -232,6 +201,7 @@ public:
     static constexpr std::size_t Most = 4;
 
     void Add(Rect box) {
+        covered_ += SizeOf(box);
         if (areas_.size() < Most) {
             areas_.push_back(box);
             return;
@@ -241,7 +211,9 @@ public:
         nearest = Union(nearest, box);
     }
 
-    std::vector<Rect> Merged() && {
+    // None when they would cover more than the screen: then it is as well painted whole.
+    std::optional<std::vector<Rect>> Merged() && {
+        if (covered_ > Screen::Width() * Screen::Height()) return std::nullopt;
         // Overlapping areas would be painted twice over their common part.
         for (bool merged = true; merged;) {
             merged = false;
@@ -264,7 +236,13 @@ private:
     }
 
     std::vector<Rect> areas_;
+    float covered_ = 0;
 };
+
+int EndOf(const DrawList& list, std::size_t batch) {
+    return batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstVertex
+                                           : static_cast<int>(list.Vertices.size());
+}
 
 Rect AroundTriangle(const DrawList::Vertex* corners) {
     Vector2 low{corners[0].X, corners[0].Y}, high = low;
@@ -283,10 +261,9 @@ std::optional<std::vector<Rect>> Gpu::ChangedAreas() const {
     if (next_.Batches != list_.Batches || next_.Vertices.size() != list_.Vertices.size()) return std::nullopt;
     if (Camera::Main().Background != background_) return std::nullopt;
     Areas areas;
-    float changed = 0;
     for (std::size_t b = 0; b < next_.Batches.size(); ++b) {
         const DrawList::Batch& batch = next_.Batches[b];
-        const std::size_t end = b + 1 < next_.Batches.size() ? next_.Batches[b + 1].FirstVertex : next_.Vertices.size();
+        const auto end = static_cast<std::size_t>(EndOf(next_, b));
         const bool repainted =
             std::ranges::any_of(std::array{batch.Material.Image, batch.Material.Mask}, [](const Texture* texture) {
                 return texture && (texture->gpuName_ == 0 || texture->endDirtyRow_ > texture->firstDirtyRow_);
@@ -294,77 +271,74 @@ std::optional<std::vector<Rect>> Gpu::ChangedAreas() const {
         for (std::size_t v = batch.FirstVertex; v + 3 <= end; v += 3) {
             const DrawList::Vertex *before = &list_.Vertices[v], *after = &next_.Vertices[v];
             if (!repainted && std::equal(before, before + 3, after)) continue;
-            for (const Rect box : {AroundTriangle(before), AroundTriangle(after)}) {
-                areas.Add(box);
-                changed += box.width * box.height;
-            }
+            areas.Add(AroundTriangle(before));
+            areas.Add(AroundTriangle(after));
         }
     }
-    if (changed > Screen::Width() * Screen::Height()) return std::nullopt;
     return std::move(areas).Merged();
 }
 
-bool Gpu::Update() {
+bool Gpu::Changed() {
     PaintFrame(next_);
-    const bool fits = FitCanvas();
-    std::optional<std::vector<Rect>> areas;
-    if (fits && canvasPainted_) {
-        areas = ChangedAreas();
-        if (areas && areas->empty()) return false;
-    }
-    std::swap(list_, next_);
-    Paint(areas ? *areas : std::vector<Rect>{{0, 0, Screen::Width(), Screen::Height()}});
-    canvasPainted_ = true;
-    return true;
+    changed_.reset();
+    if (drawn_ && Screen::Viewport() == viewport_) changed_ = ChangedAreas();
+    return !changed_ || !changed_->empty();
 }
 
-void Gpu::Paint(std::span<const Rect> areas) {
-    list_.PrepareTextures();
-    background_ = Camera::Main().Background;
-    gl_->BindFramebuffer(GL_FRAMEBUFFER, canvasFrame_);
-    gl_->Viewport(0, 0, canvasSize_.x, canvasSize_.y);
-    gl_->ClearColor(background_.r, background_.g, background_.b, 1);
-    gl_->BufferData(GL_ARRAY_BUFFER, std::span(list_.Vertices).size_bytes(), list_.Vertices.data(), GL_STREAM_DRAW);
-    gl_->Enable(GL_SCISSOR_TEST);
-    const Vector2 pixelsPerUnit = Vector2(canvasSize_) / Vector2{Screen::Width(), Screen::Height()};
-    for (const Rect& area : areas) {
-        // Whole pixels around the area, with one to spare for rounding.
-        const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(area.Min() * pixelsPerUnit)) - 1, 0);
-        const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(area.Max() * pixelsPerUnit)) + 1, canvasSize_);
-        if (high.x <= low.x || high.y <= low.y) continue;
-        gl_->Scissor(low.x, low.y, high.x - low.x, high.y - low.y);
-        gl_->Clear(GL_COLOR_BUFFER_BIT);
-        for (std::size_t i = 0; i < list_.Batches.size(); ++i) {
-            const bool last = i + 1 == list_.Batches.size();
-            DrawBatch(list_.Batches[i],
-                      last ? static_cast<int>(list_.Vertices.size()) : list_.Batches[i + 1].FirstVertex);
+// The back buffer lacks what changed in this frame and in each of those drawn since it was drawn itself.
+std::vector<PixelArea> Gpu::Draw(int backBufferAge) {
+    const auto since = static_cast<std::size_t>(std::max(backBufferAge, 0));
+    std::optional<std::vector<Rect>> stale;
+    if (since >= 1 && since <= changes_.size() + 1) {
+        const std::span earlier = std::span(changes_).first(since - 1);
+        if (changed_ && std::ranges::all_of(earlier, [](const auto& change) { return change.has_value(); })) {
+            Areas areas;
+            for (const Rect& area : *changed_) areas.Add(area);
+            for (const auto& change : earlier) {
+                for (const Rect& area : *change) areas.Add(area);
+            }
+            stale = std::move(areas).Merged();
         }
     }
-    gl_->Disable(GL_SCISSOR_TEST);
+    changes_.insert(changes_.begin(), changed_);
+    if (changes_.size() > KeptChanges) changes_.pop_back();
+    std::swap(list_, next_);
+    return Paint(stale);
 }
 
-void Gpu::Show() {
-    const Rect viewport = Screen::Viewport();
-    gl_->BindFramebuffer(GL_FRAMEBUFFER, 0);
+std::vector<PixelArea> Gpu::Paint(const std::optional<std::vector<Rect>>& areas) {
+    list_.PrepareTextures();
+    background_ = Camera::Main().Background;
+    viewport_ = Screen::Viewport();
+    drawn_ = true;
+    gl_->Viewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     gl_->ClearColor(background_.r, background_.g, background_.b, 1);
-    gl_->Clear(GL_COLOR_BUFFER_BIT);
-    gl_->Viewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    // The canvas is stored bottom row first, unlike the textures that the shader expects.
-    const Device::Program& program = gl_->Plain;
-    gl_->UseProgram(program.Name);
-    gl_->Uniform2f(program.Screen, Screen::Width(), Screen::Height());
-    gl_->Uniform4f(program.ImageWindow, 1, -1, 0, 1);
-    gl_->ActiveTexture(GL_TEXTURE0 + ImageUnit);
-    gl_->BindTexture(GL_TEXTURE_2D, canvas_);
-    const ColorBytes white{255, 255, 255, 255};
-    const float width = Screen::Width(), height = Screen::Height();
-    const DrawList::Vertex corners[] = {{0, 0, 0, 0, white},      {width, 0, 1, 0, white},
-                                        {0, height, 0, 1, white}, {0, height, 0, 1, white},
-                                        {width, 0, 1, 0, white},  {width, height, 1, 1, white}};
-    gl_->BufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STREAM_DRAW);
-    gl_->Disable(GL_BLEND);
-    gl_->DrawArrays(GL_TRIANGLES, 0, 6);
-    gl_->Enable(GL_BLEND);
+    gl_->BufferData(GL_ARRAY_BUFFER, std::span(list_.Vertices).size_bytes(), list_.Vertices.data(), GL_STREAM_DRAW);
+    const auto drawAll = [&] {
+        for (std::size_t i = 0; i < list_.Batches.size(); ++i) DrawBatch(list_.Batches[i], EndOf(list_, i));
+    };
+    if (!areas) {
+        // The whole window, bands beside the viewport too.
+        gl_->Clear(GL_COLOR_BUFFER_BIT);
+        drawAll();
+        return {{0, 0, Screen::Device().PixelWidth, Screen::Device().PixelHeight}};
+    }
+    std::vector<PixelArea> drawn;
+    gl_->Enable(GL_SCISSOR_TEST);
+    const Vector2 pixelsPerUnit = viewport_.Size() / Vector2{Screen::Width(), Screen::Height()};
+    const glm::ivec2 corner(viewport_.Min()), size(viewport_.Size());
+    for (const Rect& area : *areas) {
+        // Whole pixels around the area, with one to spare for rounding.
+        const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(area.Min() * pixelsPerUnit)) - 1, 0);
+        const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(area.Max() * pixelsPerUnit)) + 1, size);
+        if (high.x <= low.x || high.y <= low.y) continue;
+        drawn.push_back({corner.x + low.x, corner.y + low.y, high.x - low.x, high.y - low.y});
+        gl_->Scissor(drawn.back().X, drawn.back().Y, drawn.back().Width, drawn.back().Height);
+        gl_->Clear(GL_COLOR_BUFFER_BIT);
+        drawAll();
+    }
+    gl_->Disable(GL_SCISSOR_TEST);
+    return drawn;
 }
 
 Snapshot Gpu::ReadBack() {

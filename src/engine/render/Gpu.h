@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -21,6 +20,11 @@ struct Snapshot {
     void SavePng(const std::filesystem::path& file) const;
 };
 
+// Whole pixels of the window, from the bottom left.
+struct PixelArea {
+    int X, Y, Width, Height;
+};
+
 // Draws with OpenGL ES 2 in the current context, which must outlive it. One exists at a time.
 class Gpu {
 public:
@@ -29,10 +33,11 @@ public:
     Gpu(const Gpu&) = delete;
     Gpu& operator=(const Gpu&) = delete;
 
-    // Paints again on the canvas what changed since the last frame, and says whether anything did.
-    bool Update();
-    // Puts the canvas on the screen.
-    void Show();
+    // Makes the next frame ready, and says whether it differs from the last one drawn.
+    bool Changed();
+    // Draws that frame on the back buffer, which holds the one drawn that many frames before, or is unknown at 0.
+    // Gives the parts of the window that it drew.
+    std::vector<PixelArea> Draw(int backBufferAge);
     Snapshot ReadBack();
 
     static void Release(Texture& texture);
@@ -43,18 +48,20 @@ private:
     void Upload(Texture& texture);
     void Bind(int unit, Texture* texture, bool repeat);
     void DrawBatch(const DrawList::Batch& batch, int endVertex);
-    bool FitCanvas();
     std::optional<std::vector<Rect>> ChangedAreas() const;
-    void Paint(std::span<const Rect> areas);
+    std::vector<PixelArea> Paint(const std::optional<std::vector<Rect>>& areas);  // none: all of it
 
     std::unique_ptr<Device> gl_;
     Texture white_{1, 1, Texture::Filter::Point, Colors::White};
     std::vector<Texture*> resident_;
-    DrawList list_, next_;
+    DrawList list_, next_;  // the last frame drawn, and the one to come
     Color background_;
-    unsigned canvas_ = 0, canvasFrame_ = 0;
-    glm::ivec2 canvasSize_{};
-    bool canvasPainted_ = false;
+    Rect viewport_;
+    bool drawn_ = false;
+    // What changed from each of the latest frames drawn to the next, newest first; none when all of it did.
+    static constexpr std::size_t KeptChanges = 3;
+    std::optional<std::vector<Rect>> changed_;
+    std::vector<std::optional<std::vector<Rect>>> changes_;
 };
 
 }  // namespace engine
