@@ -195,13 +195,19 @@ void Gpu::DrawBatch(const DrawList::Batch& batch, int endVertex) {
 
 namespace {
 
-// Merges boxes into a few areas, each the least grown by taking in another box.
+// Merges boxes into a few areas: a box joins an area that it overlaps, or else the one least grown by taking it in.
 class Areas {
 public:
-    static constexpr std::size_t Most = 4;
+    static constexpr std::size_t Most = 16;
 
     void Add(Rect box) {
         covered_ += SizeOf(box);
+        // Most often the box is a part of something already taken in, or where it stood a frame ago.
+        if (const auto touched = std::ranges::find_if(areas_, [&](const Rect& area) { return area.Overlaps(box); });
+            touched != areas_.end()) {
+            *touched = Union(*touched, box);
+            return;
+        }
         if (areas_.size() < Most) {
             areas_.push_back(box);
             return;
@@ -313,14 +319,11 @@ std::vector<PixelArea> Gpu::Paint(const std::optional<std::vector<Rect>>& areas)
     drawn_ = true;
     gl_->Viewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     gl_->ClearColor(background_.r, background_.g, background_.b, 1);
-    gl_->BufferData(GL_ARRAY_BUFFER, std::span(list_.Vertices).size_bytes(), list_.Vertices.data(), GL_STREAM_DRAW);
-    const auto drawAll = [&] {
-        for (std::size_t i = 0; i < list_.Batches.size(); ++i) DrawBatch(list_.Batches[i], EndOf(list_, i));
-    };
     if (!areas) {
         // The whole window, bands beside the viewport too.
         gl_->Clear(GL_COLOR_BUFFER_BIT);
-        drawAll();
+        gl_->BufferData(GL_ARRAY_BUFFER, std::span(list_.Vertices).size_bytes(), list_.Vertices.data(), GL_STREAM_DRAW);
+        for (std::size_t b = 0; b < list_.Batches.size(); ++b) DrawBatch(list_.Batches[b], EndOf(list_, b));
         return {{0, 0, Screen::Device().PixelWidth, Screen::Device().PixelHeight}};
     }
     std::vector<PixelArea> drawn;
@@ -335,7 +338,22 @@ std::vector<PixelArea> Gpu::Paint(const std::optional<std::vector<Rect>>& areas)
         drawn.push_back({corner.x + low.x, corner.y + low.y, high.x - low.x, high.y - low.y});
         gl_->Scissor(drawn.back().X, drawn.back().Y, drawn.back().Width, drawn.back().Height);
         gl_->Clear(GL_COLOR_BUFFER_BIT);
-        drawAll();
+        // Only the triangles that reach into the area, in their order.
+        const Rect pixels = Rect::Between(Vector2(low) / pixelsPerUnit, Vector2(high) / pixelsPerUnit);
+        part_.Clear();
+        for (std::size_t b = 0; b < list_.Batches.size(); ++b) {
+            const int first = static_cast<int>(part_.Vertices.size());
+            for (int v = list_.Batches[b].FirstVertex; v + 3 <= EndOf(list_, b); v += 3) {
+                const DrawList::Vertex* corners = &list_.Vertices[v];
+                if (!AroundTriangle(corners).Overlaps(pixels)) continue;
+                part_.Vertices.insert(part_.Vertices.end(), corners, corners + 3);
+            }
+            if (static_cast<int>(part_.Vertices.size()) == first) continue;
+            part_.Batches.push_back(list_.Batches[b]);
+            part_.Batches.back().FirstVertex = first;
+        }
+        gl_->BufferData(GL_ARRAY_BUFFER, std::span(part_.Vertices).size_bytes(), part_.Vertices.data(), GL_STREAM_DRAW);
+        for (std::size_t b = 0; b < part_.Batches.size(); ++b) DrawBatch(part_.Batches[b], EndOf(part_, b));
     }
     gl_->Disable(GL_SCISSOR_TEST);
     return drawn;

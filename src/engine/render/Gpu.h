@@ -55,6 +55,7 @@ private:
     Texture white_{1, 1, Texture::Filter::Point, Colors::White};
     std::vector<Texture*> resident_;
     DrawList list_, next_;  // the last frame drawn, and the one to come
+    DrawList part_;         // what of it lies in one area
     Color background_;
     Rect viewport_;
     bool drawn_ = false;
