@@ -63,7 +63,11 @@ void BackBuffer::FindGlx(void* library) {
     queryContext(display(), context(), GlxScreen, &screen);
     const char* extensions = extensionsOf(display(), screen);
     if (Names(extensions, "GLX_MESA_copy_sub_buffer")) {
-        copyParts_ = Find<decltype(copyParts_)>(library, "glXCopySubBufferMESA");
+        // An extension's function is found through the library, which need not export it.
+        using Address = void (*)();
+        const auto address = Find<Address (*)(const unsigned char*)>(library, "glXGetProcAddressARB");
+        const auto* name = reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA");
+        copyParts_ = reinterpret_cast<decltype(copyParts_)>(address ? address(name) : nullptr);
     }
     if (Names(extensions, "GLX_EXT_buffer_age")) glxAge_ = Find<decltype(glxAge_)>(library, "glXQueryDrawable");
 }
@@ -81,7 +85,8 @@ void BackBuffer::FindEgl(void* library) {
 
 int BackBuffer::Age() const {
     // Off the screen there is but one buffer, and so there is where copying parts leaves the frame.
-    if (kind_ == Kind::Offscreen || copyParts_) return 1;
+    if (kind_ == Kind::Offscreen) return 1;
+    if (copyParts_) return swapped_ ? 0 : 1;
     if (glxAge_) {
         unsigned age = 0;
         glxAge_(glxDisplay_(), glxDrawable_(), GlxBackBufferAge, &age);
@@ -91,9 +96,11 @@ int BackBuffer::Age() const {
     return eglAge_ && eglAge_(eglDisplay_(), eglSurface_(EglDraw), EglBufferAge, &age) ? age : 0;
 }
 
-void BackBuffer::Show(SDL_Window* window, std::span<const PixelArea> changed) const {
-    if (!copyParts_) return SDL_GL_SwapWindow(window);
-    for (const PixelArea& area : changed)
+void BackBuffer::Show(SDL_Window* window, std::span<const PixelArea> drawn, bool whole) {
+    // Only a swap lets the back buffer follow the window's size, and it may leave the buffer's pixels unknown.
+    swapped_ = !copyParts_ || whole;
+    if (swapped_) return SDL_GL_SwapWindow(window);
+    for (const PixelArea& area : drawn)
         copyParts_(glxDisplay_(), glxDrawable_(), area.X, area.Y, area.Width, area.Height);
 }
 

@@ -18,14 +18,18 @@ public:
 
     // The back buffer holds the frame drawn that many frames ago; 0 when its pixels are unknown.
     int Age() const;
-    // Puts on the screen the frame just drawn, of which only those parts changed.
-    void Show(SDL_Window* window, std::span<const PixelArea> changed) const;
+    // Puts on the screen the frame just drawn, of which only those parts changed, unless all of it must be shown
+    // again: the window was resized or its pixels lost.
+    void Show(SDL_Window* window, std::span<const PixelArea> drawn, bool whole);
+    // Whether the screen surely shows the last frame drawn, else that frame must be drawn again.
+    bool Settled() const { return !copyParts_ || !swapped_; }
 
 private:
     void FindGlx(void* library);
     void FindEgl(void* library);
 
     Kind kind_;
+    bool swapped_ = false;
     // Copying parts of the back buffer to the screen leaves it as it was; a swap may leave it unknown.
     void (*copyParts_)(void*, unsigned long, int, int, int, int) = nullptr;
     void* (*glxDisplay_)() = nullptr;

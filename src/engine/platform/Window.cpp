@@ -111,18 +111,22 @@ Vector2 Window::ToScreen(Vector2 windowPoint) const {
 }
 
 bool Window::Present() {
-    if (!gpu_->Changed() && shown_) return false;
-    backBuffer_->Show(window_.get(), gpu_->Draw(shown_ ? backBuffer_->Age() : 0));
-    return shown_ = true;
+    if (!gpu_->Changed() && !lost_ && backBuffer_->Settled()) return false;
+    Show(gpu_->Draw(lost_ ? 0 : backBuffer_->Age()));
+    return true;
 }
 
 Snapshot Window::Capture() {
     gpu_->Changed();
-    const std::vector<PixelArea> drawn = gpu_->Draw(shown_ ? backBuffer_->Age() : 0);
+    const std::vector<PixelArea> drawn = gpu_->Draw(lost_ ? 0 : backBuffer_->Age());
     Snapshot frame = gpu_->ReadBack();
-    backBuffer_->Show(window_.get(), drawn);
-    shown_ = true;
+    Show(drawn);
     return frame;
+}
+
+void Window::Show(std::span<const PixelArea> drawn) {
+    backBuffer_->Show(window_.get(), drawn, lost_);
+    lost_ = false;
 }
 
 }  // namespace engine

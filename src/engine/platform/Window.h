@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/render/Gpu.h"
@@ -33,12 +34,13 @@ public:
     // Shows the frame, unless nothing on it changed since the last one shown; says whether it did.
     bool Present();
     // The system may have lost what was shown: the next Present draws it all again.
-    void Invalidate() { shown_ = false; }
+    void Invalidate() { lost_ = true; }
     // Shows the frame and reads it back.
     Snapshot Capture();
 
 private:
     void FitOnDesk();
+    void Show(std::span<const PixelArea> drawn);
 
     struct Video {
         explicit Video(Kind kind);
@@ -50,7 +52,7 @@ private:
     std::unique_ptr<void, void (*)(void*)> context_;
     std::unique_ptr<Gpu> gpu_;
     std::unique_ptr<BackBuffer> backBuffer_;
-    bool shown_ = false;
+    bool lost_ = true;  // what the window shows, as at first
 };
 
 }  // namespace engine
