@@ -131,7 +131,8 @@ void PaintFrame(DrawList& list) {
         viewpoint.WorldToScreen = viewpoint.Eye->ScreenToWorld().Inverse().value_or(Affine{});
         for (std::size_t i = viewpoint.Sightings.size(); i-- > 0;) {
             Node& seen = *viewpoint.Sightings[i].Seen;
-            if (seen.Drawn->Clip || !seen.Drawn->Hides(viewpoint.WorldToScreen * seen.InWorld().Flat(), screen)) {
+            const Drawable& drawn = *seen.Drawn;
+            if (!drawn.Solid || drawn.Clip || !drawn.Hides(viewpoint.WorldToScreen * seen.InWorld().Flat(), screen)) {
                 continue;
             }
             firstShown[eye] = i;

@@ -16,6 +16,7 @@ public:
     static constexpr bool Passive = true;
 
     bool Enabled = true;
+    bool Solid = false;  // paints no clear or translucent texel, so what lies behind it need not be drawn
     // In world units. What lies outside is not painted: upright pictures and texts are cut at its edges, and a
     // turned one is left out only when it lies wholly outside. Meshes and lines are not cut.
     std::optional<Rect> Clip;
@@ -30,7 +31,8 @@ public:
 
     virtual void Paint(Painter& painter) const = 0;
 
-    // Whether, painted through that transform, it covers all of a screen area with solid colour.
+    // Whether, painted through that transform, it covers all of a screen area with solid colour. Asked only when
+    // it is marked solid.
     virtual bool Hides([[maybe_unused]] const Affine& toScreen, [[maybe_unused]] const Rect& area) const {
         return false;
     }

@@ -14,7 +14,6 @@ public:
     Vector2 Scale{1, 1};
     Vector2 Offset;         // moves the picture away from its anchor
     bool KeepSize = false;  // otherwise a new picture brings its own size
-    bool Solid = false;     // the picture has no clear or translucent texel, so what lies behind it is not drawn
 
     const AtlasElement* Picture() const { return picture_; }
     void SetPicture(const AtlasElement* picture);  // null shows nothing
