@@ -18,10 +18,14 @@ MATCHER_P(LooksLike, color, "") {
     return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.05f;
 }
 
-// Reads back real pixels, on a screen of one pixel a unit.
-class DrawingTest : public QuillonAdventures::EngineTest {
+// Reads back real pixels, on a screen of one pixel a unit, in a window of that many pixels.
+template <int Width, int Height>
+class DrawingIn : public QuillonAdventures::EngineTest {
 protected:
-    Color PixelAt(float x, float y) { return window_.Capture().At(512 + x, 384 - y); }
+    DrawingIn() { Screen::SetDevice({Width, Height}); }
+
+    // At that point from the screen's centre.
+    Color PixelAt(float x, float y) { return window_.Capture().At(Width / 2 + x, Height / 2 - y); }
 
     template <class Shape>
     Object Place(Shape& shape, Color color, float z) {
@@ -31,10 +35,14 @@ protected:
     }
     Object Square(Color color, float z) { return Place(Object::Create().Add<Sprite>(&square), color, z); }
 
-    Window window_{"test", 1024, 768, Window::Kind::Offscreen};
+    Window window_{"test", Width, Height, Window::Kind::Offscreen};
     Texture white{4, 4, Texture::Filter::Point, Colors::White};
     const AtlasElement square{"square", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &white};
 };
+
+using DrawingTest = DrawingIn<1024, 768>;
+// The screen is 4:3 at its narrowest, and so stands between bands in a square window.
+using BandedDrawingTest = DrawingIn<1024, 1024>;
 
 TEST_F(DrawingTest, SpritesPlatesAndTextSortTogetherByDepthAndThenByAge) {
     const Object sprite = Square(Colors::Red, 1000.02f);
@@ -166,6 +174,19 @@ TEST_F(DrawingTest, APartlyChangedFrameLooksAsIfPaintedWhole) {
     EXPECT_THAT(frame.At(512, 384 + 300), LooksLike(Colors::Yellow));
     Camera::Main().Background = Colors::White;
     EXPECT_THAT(PixelAt(-400, 0), LooksLike(Colors::White));
+}
+
+TEST_F(BandedDrawingTest, ThePartsPaintedAgainLieBetweenTheBands) {
+    Camera::Main().Background = Colors::Blue;
+    const Object moving = Square(Colors::Red, 10);
+    Square(Colors::Green, 10).SetPosition({300, -300, 10});
+    moving.SetPosition({-300, 300, 10});
+    EXPECT_THAT(PixelAt(-300, 300), LooksLike(Colors::Red));
+    moving.SetPosition({-300, 200, 10});
+    const Snapshot frame = window_.Capture();
+    EXPECT_THAT(frame.At(512 - 300, 512 - 300), LooksLike(Colors::Blue));
+    EXPECT_THAT(frame.At(512 - 300, 512 - 200), LooksLike(Colors::Red));
+    EXPECT_THAT(frame.At(512 + 300, 512 + 300), LooksLike(Colors::Green));
 }
 
 TEST_F(DrawingTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsChanged) {
