@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
@@ -346,7 +347,7 @@ std::vector<PixelArea> Gpu::Paint(const std::optional<std::vector<Rect>>& areas)
             for (int v = list_.Batches[b].FirstVertex; v + 3 <= EndOf(list_, b); v += 3) {
                 const DrawList::Vertex* corners = &list_.Vertices[v];
                 if (!AroundTriangle(corners).Overlaps(pixels)) continue;
-                part_.Vertices.insert(part_.Vertices.end(), corners, corners + 3);
+                std::copy_n(corners, 3, std::back_inserter(part_.Vertices));
             }
             if (static_cast<int>(part_.Vertices.size()) == first) continue;
             part_.Batches.push_back(list_.Batches[b]);
