@@ -34,6 +34,7 @@ struct Viewpoint {
     Rect Area;
     Affine WorldToScreen;
     std::vector<Sighting> Sightings;
+    bool SeesSolid;  // something that may hide what lies behind it
 };
 
 void Look(std::span<Viewpoint> viewpoints) {
@@ -46,7 +47,9 @@ void Look(std::span<Viewpoint> viewpoints) {
         for (Viewpoint& viewpoint : viewpoints) {
             if (!bounds.Overlaps(viewpoint.Area)) continue;
             const float depth = drawable->Depth(placement.Origin.z);
-            if (!std::isnan(depth)) viewpoint.Sightings.push_back({depth, node.Serial, &node});
+            if (std::isnan(depth)) continue;
+            viewpoint.Sightings.push_back({depth, node.Serial, &node});
+            viewpoint.SeesSolid |= drawable->Solid;
         }
     }
 }
@@ -119,6 +122,7 @@ void PaintFrame(DrawList& list) {
     for (Viewpoint& viewpoint : viewpoints) {
         viewpoint.Area = viewpoint.Eye->VisibleArea();
         viewpoint.Sightings.clear();
+        viewpoint.SeesSolid = false;
     }
     Look(viewpoints);
 
@@ -129,7 +133,7 @@ void PaintFrame(DrawList& list) {
         Viewpoint& viewpoint = viewpoints[eye];
         std::sort(viewpoint.Sightings.begin(), viewpoint.Sightings.end());
         viewpoint.WorldToScreen = viewpoint.Eye->ScreenToWorld().Inverse().value_or(Affine{});
-        for (std::size_t i = viewpoint.Sightings.size(); i-- > 0;) {
+        for (std::size_t i = viewpoint.SeesSolid ? viewpoint.Sightings.size() : 0; i-- > 0;) {
             Node& seen = *viewpoint.Sightings[i].Seen;
             const Drawable& drawn = *seen.Drawn;
             if (!drawn.Solid || drawn.Clip || !drawn.Hides(viewpoint.WorldToScreen * seen.InWorld().Flat(), screen)) {
