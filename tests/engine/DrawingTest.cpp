@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/platform/Window.h"
@@ -19,10 +20,14 @@ MATCHER_P(LooksLike, color, "") {
     return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.05f;
 }
 
-// Reads back real pixels, on a screen of one pixel a unit.
-class DrawingTest : public QuillonAdventures::EngineTest {
+// Reads back real pixels, on a screen of one pixel a unit, in a window of that many pixels.
+template <int Width, int Height>
+class DrawingIn : public QuillonAdventures::EngineTest {
 protected:
-    Color PixelAt(float x, float y) { return window_.Capture().At(512 + x, 384 - y); }
+    DrawingIn() { Screen::SetDevice({Width, Height}); }
+
+    // At that point from the screen's centre.
+    Color PixelAt(float x, float y) { return window_.Capture().At(Width / 2 + x, Height / 2 - y); }
 
     template <class Shape>
     Object Place(Shape& shape, Color color, float z) {
@@ -32,10 +37,14 @@ protected:
     }
     Object Square(Color color, float z) { return Place(Object::Create().Add<Sprite>(&square), color, z); }
 
-    Window window_{"test", 1024, 768, Window::Kind::Offscreen};
+    Window window_{"test", Width, Height, Window::Kind::Offscreen};
     Texture white{4, 4, Texture::Filter::Point, Colors::White};
     const AtlasElement square{"square", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &white};
 };
+
+using DrawingTest = DrawingIn<1024, 768>;
+// The screen is 4:3 at its narrowest, and so stands between bands in a square window.
+using BandedDrawingTest = DrawingIn<1024, 1024>;
 
 TEST_F(DrawingTest, SpritesPlatesAndTextSortTogetherByDepthAndThenByAge) {
     const Object sprite = Square(Colors::Red, 1000.02f);
@@ -125,6 +134,111 @@ TEST_F(DrawingTest, GrayscaleReachesTheMapButNotTheInterface) {
     Camera::Main().Grayscale = 1;
     EXPECT_THAT(PixelAt(0, 0), LooksLike(Color(0.587f, 0.587f, 0.587f)));
     EXPECT_THAT(PixelAt(200, 0), LooksLike(Colors::Green));
+}
+
+TEST_F(DrawingTest, ASolidBackdropOverTheWholeScreenLeavesWhatItHidesUnpainted) {
+    const auto painted = [] {
+        DrawList list;
+        PaintFrame(list);
+        return list.Vertices.size() / 6;
+    };
+    Square(Colors::Red, 10);
+    Square(Colors::Green, 10).SetPosition({Camera::InterfaceX, 0, 200});
+    auto& backdrop = Object::Create().Add<Sprite>(&square);
+    backdrop.Solid = true;
+    backdrop.SetSize({Screen::Width(), Screen::Height()});
+    Place(backdrop, Colors::Blue, 100).SetPosition({Camera::InterfaceX, 0, 100});
+    Square(Colors::Cyan, 50).SetPosition({Camera::InterfaceX, 0, 50});
+    EXPECT_EQ(painted(), 2);
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Cyan));
+    EXPECT_THAT(PixelAt(300, 0), LooksLike(Colors::Blue));
+
+    struct Uncovering {
+        const char* Change;
+        std::function<void()> Make, Undo;
+    };
+    const Uncovering uncoverings[] = {
+        {"translucent", [&] { backdrop.SetAlpha(0.5f); }, [&] { backdrop.SetAlpha(1); }},
+        {"short of an edge", [&] { backdrop.SetWidth(Screen::Width() - 2); },
+         [&] { backdrop.SetWidth(Screen::Width()); }},
+        {"turned",
+         [&] {
+             backdrop.Owner().Rotate({0, 0, 10});
+         },
+         [&] {
+             backdrop.Owner().Rotate({0, 0, -10});
+         }},
+        {"not solid", [&] { backdrop.Solid = false; }, [&] { backdrop.Solid = true; }},
+    };
+    for (const auto& [change, make, undo] : uncoverings) {
+        make();
+        EXPECT_EQ(painted(), 4) << change;
+        undo();
+        EXPECT_EQ(painted(), 2) << change;
+    }
+}
+
+// Only the changed parts of a frame are painted again; what moved leaves no trace, what stood still stays.
+TEST_F(DrawingTest, APartlyChangedFrameLooksAsIfPaintedWhole) {
+    const Object left = Square(Colors::Red, 10), right = Square(Colors::Green, 10), still = Square(Colors::Blue, 20);
+    left.SetPosition({-400, 0, 10});
+    right.SetPosition({400, 0, 10});
+    Square(Colors::Yellow, 10).SetPosition({0, -300, 10});
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Blue));
+    left.Move({0, 200, 0});
+    right.Move({0, -200, 0});
+    still.Require<Sprite>().SetColor(Colors::Blue.WithAlpha(0.5f));
+    const Snapshot frame = window_.Capture();
+    EXPECT_THAT(frame.At(512 - 400, 384), LooksLike(Colors::Black));
+    EXPECT_THAT(frame.At(512 - 400, 384 - 200), LooksLike(Colors::Red));
+    EXPECT_THAT(frame.At(512 + 400, 384 + 200), LooksLike(Colors::Green));
+    EXPECT_THAT(frame.At(512, 384), LooksLike(Color(0, 0, 0.5f)));
+    EXPECT_THAT(frame.At(512, 384 + 300), LooksLike(Colors::Yellow));
+    Camera::Main().Background = Colors::White;
+    EXPECT_THAT(PixelAt(-400, 0), LooksLike(Colors::White));
+}
+
+TEST_F(BandedDrawingTest, ThePartsPaintedAgainLieBetweenTheBands) {
+    Camera::Main().Background = Colors::Blue;
+    const Object moving = Square(Colors::Red, 10);
+    Square(Colors::Green, 10).SetPosition({300, -300, 10});
+    moving.SetPosition({-300, 300, 10});
+    EXPECT_THAT(PixelAt(-300, 300), LooksLike(Colors::Red));
+    moving.SetPosition({-300, 200, 10});
+    const Snapshot frame = window_.Capture();
+    EXPECT_THAT(frame.At(512 - 300, 512 - 300), LooksLike(Colors::Blue));
+    EXPECT_THAT(frame.At(512 - 300, 512 - 200), LooksLike(Colors::Red));
+    EXPECT_THAT(frame.At(512 + 300, 512 + 300), LooksLike(Colors::Green));
+}
+
+TEST_F(DrawingTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsChanged) {
+    const Object sprite = Square(Colors::Red, 10);
+    EXPECT_TRUE(window_.Present());
+    EXPECT_FALSE(window_.Present());
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a move",
+         [&] {
+             sprite.Move({1, 0, 0});
+         }},
+        {"a move back",
+         [&] {
+             sprite.Move({-1, 0, 0});
+         }},
+        {"a tint", [&] { sprite.Require<Sprite>().SetColor(Colors::Blue); }},
+        {"a painted texel", [&] { white.SetPixel(0, 0, Colors::Green); }},
+        {"a new background", [&] { Camera::Main().Background = Colors::Yellow; }},
+        {"a newcomer", [&] { Square(Colors::Cyan, 20); }},
+        {"an exposed window", [&] { window_.Invalidate(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(window_.Present()) << change;
+        EXPECT_FALSE(window_.Present()) << change;
+    }
+    // A capture shows the frame that it reads.
+    sprite.Require<Sprite>().SetColor(Colors::Green);
+    window_.Capture();
+    EXPECT_FALSE(window_.Present()) << "after a capture";
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(InputTest, ATapOfTheDpadWithinOneFrameIsNotLost) {
 
 TEST_F(InputTest, AControllerCanComeAndGo) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    const Window window("test", 64, 64, Window::Kind::Offscreen);
+    Window window("test", 64, 64, Window::Kind::Offscreen);
     EventPump events(window);
     const auto frame = [&] {
         events.Pump();

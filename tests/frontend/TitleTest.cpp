@@ -75,7 +75,7 @@ TEST_F(TitleTest, ADamagedSaveIsReportedAndTheMenuWorksOn) {
 
 TEST_F(TitleTest, AControllerThatArrivesLateReachesTheCreditsAndQuits) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    const engine::Window window("test", 64, 64, engine::Window::Kind::Offscreen);
+    engine::Window window("test", 64, 64, engine::Window::Kind::Offscreen);
     engine::EventPump events(window);
     const auto frame = [&] {
         events.Pump();

@@ -75,6 +75,7 @@ struct Rect {
     bool Overlaps(const Rect& o) const {
         return x <= o.x + o.width && o.x <= x + width && y <= o.y + o.height && o.y <= y + height;
     }
+    bool operator==(const Rect&) const = default;
 };
 
 inline Rect RectAround(std::span<const Vector3> points) {

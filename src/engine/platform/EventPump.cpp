@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -41,6 +42,11 @@ constexpr std::pair<int, int> PadAxes[] = {
 constexpr std::pair<int, int> MouseButtons[] = {
     {SDL_BUTTON_LEFT, Input::LeftButton}, {SDL_BUTTON_RIGHT, Input::RightButton}, {SDL_BUTTON_MIDDLE, Input::MiddleButton}};
 // clang-format on
+
+// After these the window's pixels may be gone or stale, though nothing in the game changed.
+constexpr SDL_WindowEventID Repaints[] = {SDL_WINDOWEVENT_SHOWN,        SDL_WINDOWEVENT_EXPOSED,
+                                          SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED,
+                                          SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST};
 
 template <class Value, std::size_t Count>
 std::optional<Value> LookUp(const std::pair<int, Value> (&table)[Count], int code) {
@@ -83,7 +89,7 @@ Input::TouchEvent::Phase PhaseOf(Uint32 type) {
 }  // namespace
 
 // Without controller support the game is merely played without one.
-EventPump::EventPump(const Window& window) : window_(window) { SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); }
+EventPump::EventPump(Window& window) : window_(window) { SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); }
 
 EventPump::~EventPump() { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); }
 
@@ -122,6 +128,7 @@ void EventPump::Translate(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Post(FocusLostEvent{});
+            if (std::ranges::count(Repaints, event.window.event) > 0) window_.Invalidate();
             break;
         default: TranslateController(event);
     }

@@ -11,7 +11,7 @@ class Window;
 // Turns the system's keyboard, mouse, touch and controller events into Input events.
 class EventPump {
 public:
-    explicit EventPump(const Window& window);
+    explicit EventPump(Window& window);
     ~EventPump();
     EventPump(const EventPump&) = delete;
     EventPump& operator=(const EventPump&) = delete;
@@ -23,7 +23,7 @@ private:
     void Translate(const SDL_Event& event);
     void TranslateController(const SDL_Event& event);
 
-    const Window& window_;
+    Window& window_;
     std::vector<int> controllers_;
 };
 

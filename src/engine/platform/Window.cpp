@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/platform/BackBuffer.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // Once the graphics driver is unloaded, what it rightly still holds looks leaked.
@@ -54,6 +55,8 @@ Window::Window(const std::string& title, int width, int height, Kind kind)
     }
     SDL_GL_SetSwapInterval(1);
     gpu_ = std::make_unique<Gpu>();
+    backBuffer_ =
+        std::make_unique<BackBuffer>(kind == Kind::Visible ? BackBuffer::Kind::Window : BackBuffer::Kind::Offscreen);
 }
 
 Window::~Window() = default;
@@ -107,14 +110,23 @@ Vector2 Window::ToScreen(Vector2 windowPoint) const {
     return (pixel - viewport.Min()) / viewport.Size() * Screen::Size();
 }
 
-void Window::Present() {
-    gpu_->DrawFrame();
-    SDL_GL_SwapWindow(window_.get());
+bool Window::Present() {
+    if (!gpu_->Changed() && !lost_ && backBuffer_->Settled()) return false;
+    Show(gpu_->Draw(lost_ ? 0 : backBuffer_->Age()));
+    return true;
 }
 
 Snapshot Window::Capture() {
-    gpu_->DrawFrame();
-    return gpu_->ReadBack();
+    gpu_->Changed();
+    const std::vector<PixelArea> drawn = gpu_->Draw(lost_ ? 0 : backBuffer_->Age());
+    Snapshot frame = gpu_->ReadBack();
+    Show(drawn);
+    return frame;
+}
+
+void Window::Show(std::span<const PixelArea> drawn) {
+    backBuffer_->Show(window_.get(), drawn, lost_);
+    lost_ = false;
 }
 
 }  // namespace engine

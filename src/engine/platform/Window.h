@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/render/Gpu.h"
@@ -9,6 +10,8 @@
 struct SDL_Window;
 
 namespace engine {
+
+class BackBuffer;
 
 // A window with its graphics context. Throws when the machine cannot give one.
 class Window {
@@ -28,11 +31,16 @@ public:
     Vector2 ToScreen(Vector2 windowPoint) const;
     Vector2 Size() const;
 
-    void Present();
+    // Shows the frame, unless nothing on it changed since the last one shown; says whether it did.
+    bool Present();
+    // The system may have lost what was shown: the next Present draws it all again.
+    void Invalidate() { lost_ = true; }
+    // Shows the frame and reads it back.
     Snapshot Capture();
 
 private:
     void FitOnDesk();
+    void Show(std::span<const PixelArea> drawn);
 
     struct Video {
         explicit Video(Kind kind);
@@ -43,6 +51,8 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     std::unique_ptr<Gpu> gpu_;
+    std::unique_ptr<BackBuffer> backBuffer_;
+    bool lost_ = true;  // what the window shows, as at first
 };
 
 }  // namespace engine

@@ -37,7 +37,9 @@ struct Sighting {
 struct Viewpoint {
     const Camera* Eye;
     Rect Area;
+    Affine WorldToScreen;
     std::vector<Sighting> Sightings;
+    bool SeesSolid;  // something that may hide what lies behind it
 };
 
 void Look(std::span<Viewpoint> viewpoints) {
@@ -50,7 +52,9 @@ void Look(std::span<Viewpoint> viewpoints) {
         for (Viewpoint& viewpoint : viewpoints) {
             if (!bounds.Overlaps(viewpoint.Area)) continue;
             const float depth = drawable->Depth(placement.Origin.z);
-            if (!std::isnan(depth)) viewpoint.Sightings.push_back({depth, node.Serial, &node});
+            if (std::isnan(depth)) continue;
+            viewpoint.Sightings.push_back({depth, node.Serial, &node});
+            viewpoint.SeesSolid |= drawable->Solid;
         }
     }
 }
@@ -162,18 +166,37 @@ void PaintFrame(DrawList& list) {
     for (Viewpoint& viewpoint : viewpoints) {
         viewpoint.Area = viewpoint.Eye->VisibleArea();
         viewpoint.Sightings.clear();
+        viewpoint.SeesSolid = false;
     }
     Look(viewpoints);
 
-    list.Clear();
-    for (Viewpoint& viewpoint : viewpoints) {
+    // What lies behind a solid picture over the whole screen is painted over anyway, the map under the interface too.
+    const Rect screen{0, 0, Screen::Width(), Screen::Height()};
+    std::array<std::size_t, 2> firstShown{};
+    for (std::size_t eye = viewpoints.size(); eye-- > 0;) {
+        Viewpoint& viewpoint = viewpoints[eye];
         std::sort(viewpoint.Sightings.begin(), viewpoint.Sightings.end());
-        const Affine worldToScreen = viewpoint.Eye->ScreenToWorld().Inverse().value_or(Affine{});
+        viewpoint.WorldToScreen = viewpoint.Eye->ScreenToWorld().Inverse().value_or(Affine{});
+        for (std::size_t i = viewpoint.SeesSolid ? viewpoint.Sightings.size() : 0; i-- > 0;) {
+            Node& seen = *viewpoint.Sightings[i].Seen;
+            const Drawable& drawn = *seen.Drawn;
+            if (!drawn.Solid || drawn.Clip || !drawn.Hides(viewpoint.WorldToScreen * seen.InWorld().Flat(), screen)) {
+                continue;
+            }
+            firstShown[eye] = i;
+            for (std::size_t behind = 0; behind < eye; ++behind) viewpoints[behind].Sightings.clear();
+            break;
+        }
+    }
+
+    list.Clear();
+    for (std::size_t eye = 0; eye < viewpoints.size(); ++eye) {
+        const Viewpoint& viewpoint = viewpoints[eye];
         Painter painter(list, Clamp01(viewpoint.Eye->Grayscale));
-        for (const Sighting& sighting : viewpoint.Sightings) {
-            painter.ToScreen = worldToScreen * sighting.Seen->InWorld().Flat();
+        for (const Sighting& sighting : std::span(viewpoint.Sightings).subspan(firstShown[eye])) {
+            painter.ToScreen = viewpoint.WorldToScreen * sighting.Seen->InWorld().Flat();
             const std::optional<Rect>& clip = sighting.Seen->Drawn->Clip;
-            painter.ClipTo(clip ? std::optional(worldToScreen.Around(*clip)) : std::nullopt);
+            painter.ClipTo(clip ? std::optional(viewpoint.WorldToScreen.Around(*clip)) : std::nullopt);
             sighting.Seen->Drawn->Paint(painter);
         }
     }

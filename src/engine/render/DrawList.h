@@ -26,11 +26,15 @@ struct DrawList {
         float X, Y;  // Screen units from the bottom left
         float U, V;  // 0..1 from the bottom left
         ColorBytes Tint;
+
+        bool operator==(const Vertex&) const = default;
     };
     struct Batch {
         engine::Material Material;
         float Grayscale;
         int FirstVertex;
+
+        bool operator==(const Batch&) const = default;
     };
 
     void Clear() {
@@ -43,6 +47,8 @@ struct DrawList {
 
     std::vector<Vertex> Vertices;
     std::vector<Batch> Batches;
+
+    bool operator==(const DrawList&) const = default;
 };
 
 // What a Drawable paints with. It fills a DrawList, and starts a new batch only when the material changes.

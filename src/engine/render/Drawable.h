@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/base/Affine.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ public:
     static constexpr bool Passive = true;
 
     bool Enabled = true;
+    bool Solid = false;  // paints no clear or translucent texel, so what lies behind it need not be drawn
     // In world units. What lies outside is not painted: upright pictures and texts are cut at its edges, and a
     // turned one is left out only when it lies wholly outside. Meshes and lines are not cut.
     std::optional<Rect> Clip;
@@ -28,6 +30,12 @@ public:
     virtual Rect Bounds() const = 0;  // in the object's own space, so without the object's scale
 
     virtual void Paint(Painter& painter) const = 0;
+
+    // Whether, painted through that transform, it covers all of a screen area with solid colour. Asked only when
+    // it is marked solid.
+    virtual bool Hides([[maybe_unused]] const Affine& toScreen, [[maybe_unused]] const Rect& area) const {
+        return false;
+    }
 
     // Sorts as if it stood at this world z.
     virtual float Depth(float objectZ) const { return objectZ; }

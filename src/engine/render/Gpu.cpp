@@ -4,8 +4,11 @@
 #include <SDL_video.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
+#include <iterator>
 
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
@@ -14,8 +17,8 @@
 // clang-format off
 #define GL_FUNCTIONS(X) \
     X(ActiveTexture) X(AttachShader) X(BindAttribLocation) X(BindBuffer) X(BindTexture) X(BlendFunc) X(BufferData) \
-    X(Clear) X(ClearColor) X(CompileShader) X(CreateProgram) X(CreateShader) X(DeleteTextures) \
-    X(DrawArrays) X(Enable) X(EnableVertexAttribArray) X(GenBuffers) X(GenTextures) \
+    X(Clear) X(ClearColor) X(CompileShader) X(CreateProgram) X(CreateShader) X(DeleteTextures) X(Disable) \
+    X(DrawArrays) X(Enable) X(EnableVertexAttribArray) X(GenBuffers) X(GenTextures) X(Scissor) \
     X(GetProgramiv) X(GetUniformLocation) X(LinkProgram) X(ReadPixels) X(ShaderSource) X(TexImage2D) \
     X(TexParameteri) X(TexSubImage2D) X(Uniform1f) X(Uniform1i) X(Uniform2f) X(Uniform4f) X(UseProgram) \
     X(VertexAttribPointer) X(Viewport)
@@ -211,20 +214,170 @@ void Gpu::DrawBatch(const DrawList::Batch& batch, int endVertex) {
     gl_->DrawArrays(GL_TRIANGLES, batch.FirstVertex, endVertex - batch.FirstVertex);
 }
 
-void Gpu::DrawFrame() {
-    PaintFrame(list_);
-    list_.PrepareTextures();
+namespace {
 
-    const Rect viewport = Screen::Viewport();
-    const Color background = Camera::Main().Background;
-    gl_->Viewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    gl_->ClearColor(background.r, background.g, background.b, 1);
-    gl_->Clear(GL_COLOR_BUFFER_BIT);
-    gl_->BufferData(GL_ARRAY_BUFFER, std::span(list_.Vertices).size_bytes(), list_.Vertices.data(), GL_STREAM_DRAW);
-    for (std::size_t i = 0; i < list_.Batches.size(); ++i) {
-        const bool last = i + 1 == list_.Batches.size();
-        DrawBatch(list_.Batches[i], last ? static_cast<int>(list_.Vertices.size()) : list_.Batches[i + 1].FirstVertex);
+// Merges boxes into a few areas: a box joins an area that it overlaps, or else the one least grown by taking it in.
+class Areas {
+public:
+    static constexpr std::size_t Most = 16;
+
+    void Add(Rect box) {
+        covered_ += SizeOf(box);
+        // Most often the box is a part of something already taken in, or where it stood a frame ago.
+        if (const auto touched = std::ranges::find_if(areas_, [&](const Rect& area) { return area.Overlaps(box); });
+            touched != areas_.end()) {
+            *touched = Union(*touched, box);
+            return;
+        }
+        if (areas_.size() < Most) {
+            areas_.push_back(box);
+            return;
+        }
+        const auto growth = [&](const Rect& area) { return SizeOf(Union(area, box)) - SizeOf(area); };
+        Rect& nearest = *std::ranges::min_element(areas_, {}, growth);
+        nearest = Union(nearest, box);
     }
+
+    // None when they would cover more than the screen: then it is as well painted whole.
+    std::optional<std::vector<Rect>> Merged() && {
+        if (covered_ > Screen::Width() * Screen::Height()) return std::nullopt;
+        // Overlapping areas would be painted twice over their common part.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t i = 0; i < areas_.size() && !merged; ++i) {
+                for (std::size_t j = i + 1; j < areas_.size() && !merged; ++j) {
+                    if (!areas_[i].Overlaps(areas_[j])) continue;
+                    areas_[i] = Union(areas_[i], areas_[j]);
+                    areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+            }
+        }
+        return std::move(areas_);
+    }
+
+private:
+    static float SizeOf(const Rect& area) { return area.width * area.height; }
+    static Rect Union(const Rect& a, const Rect& b) {
+        return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+    }
+
+    std::vector<Rect> areas_;
+    float covered_ = 0;
+};
+
+int EndOf(const DrawList& list, std::size_t batch) {
+    return batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstVertex
+                                           : static_cast<int>(list.Vertices.size());
+}
+
+Rect AroundTriangle(const DrawList::Vertex* corners) {
+    Vector2 low{corners[0].X, corners[0].Y}, high = low;
+    for (int i = 1; i < 3; ++i) {
+        low = glm::min(low, Vector2{corners[i].X, corners[i].Y});
+        high = glm::max(high, Vector2{corners[i].X, corners[i].Y});
+    }
+    return Rect::Between(low, high);
+}
+
+}  // namespace
+
+// A pixel that no changed triangle covers, before or after, is painted by the same triangles in the same order.
+// None means that all must be painted: the batches differ, or too much changed to be worth the care.
+std::optional<std::vector<Rect>> Gpu::ChangedAreas() const {
+    if (next_.Batches != list_.Batches || next_.Vertices.size() != list_.Vertices.size()) return std::nullopt;
+    if (Camera::Main().Background != background_) return std::nullopt;
+    Areas areas;
+    for (std::size_t b = 0; b < next_.Batches.size(); ++b) {
+        const DrawList::Batch& batch = next_.Batches[b];
+        const auto end = static_cast<std::size_t>(EndOf(next_, b));
+        const bool repainted =
+            std::ranges::any_of(std::array{batch.Material.Image, batch.Material.Mask}, [](const Texture* texture) {
+                return texture && (texture->gpuName_ == 0 || texture->endDirtyRow_ > texture->firstDirtyRow_);
+            });
+        for (std::size_t v = batch.FirstVertex; v + 3 <= end; v += 3) {
+            const DrawList::Vertex *before = &list_.Vertices[v], *after = &next_.Vertices[v];
+            if (!repainted && std::equal(before, before + 3, after)) continue;
+            areas.Add(AroundTriangle(before));
+            areas.Add(AroundTriangle(after));
+        }
+    }
+    return std::move(areas).Merged();
+}
+
+bool Gpu::Changed() {
+    PaintFrame(next_);
+    changed_.reset();
+    if (drawn_ && Screen::Viewport() == viewport_) changed_ = ChangedAreas();
+    return !changed_ || !changed_->empty();
+}
+
+// The back buffer lacks what changed in this frame and in each of those drawn since it was drawn itself.
+std::vector<PixelArea> Gpu::Draw(int backBufferAge) {
+    const auto since = static_cast<std::size_t>(std::max(backBufferAge, 0));
+    std::optional<std::vector<Rect>> stale;
+    if (since >= 1 && since <= changes_.size() + 1) {
+        const std::span earlier = std::span(changes_).first(since - 1);
+        if (changed_ && std::ranges::all_of(earlier, [](const auto& change) { return change.has_value(); })) {
+            Areas areas;
+            for (const Rect& area : *changed_) areas.Add(area);
+            for (const auto& change : earlier) {
+                for (const Rect& area : *change) areas.Add(area);
+            }
+            stale = std::move(areas).Merged();
+        }
+    }
+    changes_.insert(changes_.begin(), changed_);
+    if (changes_.size() > KeptChanges) changes_.pop_back();
+    std::swap(list_, next_);
+    return Paint(stale);
+}
+
+std::vector<PixelArea> Gpu::Paint(const std::optional<std::vector<Rect>>& areas) {
+    list_.PrepareTextures();
+    background_ = Camera::Main().Background;
+    viewport_ = Screen::Viewport();
+    drawn_ = true;
+    gl_->Viewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    gl_->ClearColor(background_.r, background_.g, background_.b, 1);
+    if (!areas) {
+        // The whole window, bands beside the viewport too.
+        gl_->Clear(GL_COLOR_BUFFER_BIT);
+        gl_->BufferData(GL_ARRAY_BUFFER, std::span(list_.Vertices).size_bytes(), list_.Vertices.data(), GL_STREAM_DRAW);
+        for (std::size_t b = 0; b < list_.Batches.size(); ++b) DrawBatch(list_.Batches[b], EndOf(list_, b));
+        return {{0, 0, Screen::Device().PixelWidth, Screen::Device().PixelHeight}};
+    }
+    std::vector<PixelArea> drawn;
+    gl_->Enable(GL_SCISSOR_TEST);
+    const Vector2 pixelsPerUnit = viewport_.Size() / Vector2{Screen::Width(), Screen::Height()};
+    const glm::ivec2 corner(viewport_.Min()), size(viewport_.Size());
+    for (const Rect& area : *areas) {
+        // Whole pixels around the area, with one to spare for rounding.
+        const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(area.Min() * pixelsPerUnit)) - 1, 0);
+        const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(area.Max() * pixelsPerUnit)) + 1, size);
+        if (high.x <= low.x || high.y <= low.y) continue;
+        drawn.push_back({corner.x + low.x, corner.y + low.y, high.x - low.x, high.y - low.y});
+        gl_->Scissor(drawn.back().X, drawn.back().Y, drawn.back().Width, drawn.back().Height);
+        gl_->Clear(GL_COLOR_BUFFER_BIT);
+        // Only the triangles that reach into the area, in their order.
+        const Rect pixels = Rect::Between(Vector2(low) / pixelsPerUnit, Vector2(high) / pixelsPerUnit);
+        part_.Clear();
+        for (std::size_t b = 0; b < list_.Batches.size(); ++b) {
+            const int first = static_cast<int>(part_.Vertices.size());
+            for (int v = list_.Batches[b].FirstVertex; v + 3 <= EndOf(list_, b); v += 3) {
+                const DrawList::Vertex* corners = &list_.Vertices[v];
+                if (!AroundTriangle(corners).Overlaps(pixels)) continue;
+                std::copy_n(corners, 3, std::back_inserter(part_.Vertices));
+            }
+            if (static_cast<int>(part_.Vertices.size()) == first) continue;
+            part_.Batches.push_back(list_.Batches[b]);
+            part_.Batches.back().FirstVertex = first;
+        }
+        gl_->BufferData(GL_ARRAY_BUFFER, std::span(part_.Vertices).size_bytes(), part_.Vertices.data(), GL_STREAM_DRAW);
+        for (std::size_t b = 0; b < part_.Batches.size(); ++b) DrawBatch(part_.Batches[b], EndOf(part_, b));
+    }
+    gl_->Disable(GL_SCISSOR_TEST);
+    return drawn;
 }
 
 Snapshot Gpu::ReadBack() {

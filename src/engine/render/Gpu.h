@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -19,6 +20,11 @@ struct Snapshot {
     void SavePng(const std::filesystem::path& file) const;
 };
 
+// Whole pixels of the window, from the bottom left.
+struct PixelArea {
+    int X, Y, Width, Height;
+};
+
 // Draws with OpenGL ES 2 in the current context, which must outlive it. One exists at a time.
 class Gpu {
 public:
@@ -27,7 +33,11 @@ public:
     Gpu(const Gpu&) = delete;
     Gpu& operator=(const Gpu&) = delete;
 
-    void DrawFrame();
+    // Makes the next frame ready, and says whether it differs from the last one drawn.
+    bool Changed();
+    // Draws that frame on the back buffer, which holds the one drawn that many frames before, or is unknown at 0.
+    // Gives the parts of the window that it drew.
+    std::vector<PixelArea> Draw(int backBufferAge);
     Snapshot ReadBack();
 
     static void Release(Texture& texture);
@@ -39,11 +49,21 @@ private:
     void UploadReady(const Texture& awaited);
     void Bind(int unit, Texture* texture, bool repeat);
     void DrawBatch(const DrawList::Batch& batch, int endVertex);
+    std::optional<std::vector<Rect>> ChangedAreas() const;
+    std::vector<PixelArea> Paint(const std::optional<std::vector<Rect>>& areas);  // none: all of it
 
     std::unique_ptr<Device> gl_;
     Texture white_{1, 1, Texture::Filter::Point, Colors::White};
     std::vector<Texture*> resident_;
-    DrawList list_;
+    DrawList list_, next_;  // the last frame drawn, and the one to come
+    DrawList part_;         // what of it lies in one area
+    Color background_;
+    Rect viewport_;
+    bool drawn_ = false;
+    // What changed from each of the latest frames drawn to the next, newest first; none when all of it did.
+    static constexpr std::size_t KeptChanges = 3;
+    std::optional<std::vector<Rect>> changed_;
+    std::vector<std::optional<std::vector<Rect>>> changes_;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ void Sprite::SetPicture(const AtlasElement* picture) {
 
 void Sprite::Reset() {
     KeepSize = false;
+    Solid = false;
     Enabled = true;
     Clip.reset();
     Scale = {1, 1};
@@ -47,6 +48,14 @@ void Sprite::Paint(Painter& painter) const {
     if (!picture_ || picture_->Coords.width == 0) return;
     painter.Use(picture_->Page);
     painter.Quad(Extent().Portion(picture_->Trimmed), picture_->Coords, GetColor());
+}
+
+// Only an upright picture is worth the question: the one that hides a whole screen is a backdrop.
+bool Sprite::Hides(const Affine& toScreen, const Rect& area) const {
+    if (!Solid || !picture_ || picture_->Coords.width == 0 || Alpha() < 1) return false;
+    if (toScreen.X.y != 0 || toScreen.Y.x != 0) return false;
+    const Rect shown = toScreen.Around(Extent().Portion(picture_->Trimmed));
+    return shown.Contains(area.Min()) && shown.Contains(area.Max());
 }
 
 }  // namespace engine

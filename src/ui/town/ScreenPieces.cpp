@@ -1,6 +1,7 @@
 #include "ui/town/ScreenPieces.h"
 
 #include "core/Rules.h"
+#include "engine/render/Sprite.h"
 #include "presentation/AssetManager.h"
 #include "ui/framework/Controls.h"
 
@@ -72,9 +73,12 @@ ViewControl& AddCrossButton(ViewControl& parent, std::string_view id, ViewContro
     return AddMarkedButton(parent, id, anchor, offset, command, "NoTick", "TownUIAtlas1,cross");
 }
 
+// The map's sea fills its whole picture, which is as wide as the widest screen.
 ViewControl& AddMapBackdrop(View& view, float depth, float zoom) {
-    return view.Add<ViewImage>("MapBackground", AssetManager::GetMapSprite("worldmap_wide"), View::MidCenter,
-                               Vector3(0, 0, depth), AssetManager::GetMapScale().x * zoom);
+    auto& map = view.Add<ViewImage>("MapBackground", AssetManager::GetMapSprite("worldmap_wide"), View::MidCenter,
+                                    Vector3(0, 0, depth), AssetManager::GetMapScale().x * zoom);
+    map.Sprite().Solid = true;
+    return map;
 }
 
 }  // namespace QuillonAdventures

@@ -1,0 +1,107 @@
+#include "engine/platform/BackBuffer.h"
+
+#include <SDL_video.h>
+
+#if __has_include(<dlfcn.h>)
+#include <dlfcn.h>
+#endif
+
+#include <algorithm>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+constexpr int GlxScreen = 0x800C, GlxBackBufferAge = 0x20F4;
+constexpr int EglExtensions = 0x3055, EglDraw = 0x3059, EglBufferAge = 0x313D;
+
+template <class Function>
+Function Find([[maybe_unused]] void* library, [[maybe_unused]] const char* name) {
+#if __has_include(<dlfcn.h>)
+    return reinterpret_cast<Function>(dlsym(library, name));
+#else
+    return nullptr;
+#endif
+}
+
+// A library that SDL already loaded, else none.
+void* Loaded([[maybe_unused]] const char* name) {
+#if __has_include(<dlfcn.h>)
+    return dlopen(name, RTLD_LAZY | RTLD_NOLOAD);
+#else
+    return nullptr;
+#endif
+}
+
+bool Names(const char* extensions, std::string_view name) {
+    for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == name) return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
+
+}  // namespace
+
+BackBuffer::BackBuffer(Kind kind) : kind_(kind) {
+    if (kind == Kind::Offscreen) return;
+    if (void* glx = Loaded("libGL.so.1")) FindGlx(glx);
+    if (void* egl = Loaded("libEGL.so.1"); egl && !glxDrawable_) FindEgl(egl);
+}
+
+void BackBuffer::FindGlx(void* library) {
+    const auto context = Find<void* (*)()>(library, "glXGetCurrentContext");
+    const auto queryContext = Find<int (*)(void*, void*, int, int*)>(library, "glXQueryContext");
+    const auto extensionsOf = Find<const char* (*)(void*, int)>(library, "glXQueryExtensionsString");
+    const auto display = Find<void* (*)()>(library, "glXGetCurrentDisplay");
+    const auto drawable = Find<unsigned long (*)()>(library, "glXGetCurrentDrawable");
+    if (!context || !queryContext || !extensionsOf || !display || !drawable || !context()) return;
+    glxDisplay_ = display;
+    glxDrawable_ = drawable;
+    int screen = 0;
+    queryContext(display(), context(), GlxScreen, &screen);
+    const char* extensions = extensionsOf(display(), screen);
+    if (Names(extensions, "GLX_MESA_copy_sub_buffer")) {
+        // An extension's function is found through the library, which need not export it.
+        using Address = void (*)();
+        const auto address = Find<Address (*)(const unsigned char*)>(library, "glXGetProcAddressARB");
+        const auto* name = reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA");
+        copyParts_ = reinterpret_cast<decltype(copyParts_)>(address ? address(name) : nullptr);
+    }
+    if (Names(extensions, "GLX_EXT_buffer_age")) glxAge_ = Find<decltype(glxAge_)>(library, "glXQueryDrawable");
+}
+
+void BackBuffer::FindEgl(void* library) {
+    const auto display = Find<void* (*)()>(library, "eglGetCurrentDisplay");
+    const auto surface = Find<void* (*)(int)>(library, "eglGetCurrentSurface");
+    const auto extensionsOf = Find<const char* (*)(void*, int)>(library, "eglQueryString");
+    if (!display || !surface || !extensionsOf || !surface(EglDraw)) return;
+    if (!Names(extensionsOf(display(), EglExtensions), "EGL_EXT_buffer_age")) return;
+    eglDisplay_ = display;
+    eglSurface_ = surface;
+    eglAge_ = Find<decltype(eglAge_)>(library, "eglQuerySurface");
+}
+
+int BackBuffer::Age() const {
+    // Off the screen there is but one buffer, and so there is where copying parts leaves the frame.
+    if (kind_ == Kind::Offscreen) return 1;
+    if (copyParts_) return swapped_ ? 0 : 1;
+    if (glxAge_) {
+        unsigned age = 0;
+        glxAge_(glxDisplay_(), glxDrawable_(), GlxBackBufferAge, &age);
+        return static_cast<int>(age);
+    }
+    int age = 0;
+    return eglAge_ && eglAge_(eglDisplay_(), eglSurface_(EglDraw), EglBufferAge, &age) ? age : 0;
+}
+
+void BackBuffer::Show(SDL_Window* window, std::span<const PixelArea> drawn, bool whole) {
+    // Only a swap lets the back buffer follow the window's size, and it may leave the buffer's pixels unknown.
+    swapped_ = !copyParts_ || whole;
+    if (swapped_) return SDL_GL_SwapWindow(window);
+    for (const PixelArea& area : drawn)
+        copyParts_(glxDisplay_(), glxDrawable_(), area.X, area.Y, area.Width, area.Height);
+}
+
+}  // namespace engine
