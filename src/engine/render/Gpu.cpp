@@ -308,7 +308,9 @@ std::optional<std::vector<Rect>> Gpu::ChangedAreas() const {
 bool Gpu::Changed() {
     PaintFrame(next_);
     changed_.reset();
-    if (drawn_ && Screen::Viewport() == viewport_) changed_ = ChangedAreas();
+    // A sharper copy of a picture, read because it is drawn larger now, comes with a whole new frame once it is ready.
+    const bool sharper = std::ranges::any_of(resident_, [](const Texture* texture) { return texture->IsReady(); });
+    if (drawn_ && !sharper && Screen::Viewport() == viewport_) changed_ = ChangedAreas();
     return !changed_ || !changed_->empty();
 }
 
