@@ -30,7 +30,23 @@ class OpenGround {
 public:
     // `closed` is a cell to reckon without, as if something solid already stood there.
     explicit OpenGround(const Map& map, int size = 1, const Cell* closed = nullptr)
-        : map_(map), size_(size), walkable_(map.AllCells().size()), regionOf_(map.AllCells().size(), 0) {
+        : OpenGround(map, size, closed, true) {}
+
+    // Enough to ask what it contains. On a map with rooms that is all the ground, so such a map is not surveyed.
+    static OpenGround ToContain(const Map& map, int size = 1) {
+        return OpenGround(map, size, nullptr, map.Rooms.empty());
+    }
+
+    bool Contains(const Cell& cell) const {
+        return !map_.Rooms.empty() || regionOf_[IndexOf(cell.x, cell.y)] == largest_;
+    }
+    int Area() const { return area_; }
+
+private:
+    OpenGround(const Map& map, int size, const Cell* closed, bool survey) : map_(map), size_(size) {
+        if (!survey) return;
+        walkable_.resize(map.AllCells().size());
+        regionOf_.resize(map.AllCells().size());
         for (const Cell* cell : map.AllCells())
             walkable_[IndexOf(cell->x, cell->y)] = cell != closed && cell->IsWalkable();
         int regions = 0;
@@ -43,12 +59,6 @@ public:
         }
     }
 
-    bool Contains(const Cell& cell) const {
-        return !map_.Rooms.empty() || regionOf_[IndexOf(cell.x, cell.y)] == largest_;
-    }
-    int Area() const { return area_; }
-
-private:
     int IndexOf(int x, int y) const { return x * map_.Height + y; }
 
     bool Fits(int x, int y) const {
@@ -150,7 +160,7 @@ Cell* DrawCell(const Map& map, const MapRoom& area) {
 
 // On a crowded level the hero makes do with less room.
 Cell* ChooseStartingCell(const Map& map) {
-    const OpenGround ground(map);
+    const OpenGround ground = OpenGround::ToContain(map);
     for (int room = HeroElbowRoom; room >= 0; --room) {
         std::vector<Cell*> quiet;
         for (Cell* cell : map.AllCells()) {
@@ -190,7 +200,7 @@ Actor* AdventureController::PlaceAtRandom(const std::string& blueprint, int coun
     const int size = engine::ParseInt(record->GetPartParameter("ActorPhysics", "Size", "1"));
     const MapRoom area = restriction ? *restriction : MapRoom{{1, 1}, {CurrentMap->Width - 2, CurrentMap->Height - 2}};
 
-    const OpenGround ground(*CurrentMap, size);
+    const OpenGround ground = OpenGround::ToContain(*CurrentMap, size);
     const auto fits = [&](const Cell& cell, bool drawn, bool spareGiants) {
         if (!ground.Contains(cell)) return false;
         if (!obstructing) return IsClearSquare(*CurrentMap, cell, size);
