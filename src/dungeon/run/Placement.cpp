@@ -49,6 +49,15 @@ private:
         regionOf_.resize(map.AllCells().size());
         for (const Cell* cell : map.AllCells())
             walkable_[IndexOf(cell->x, cell->y)] = cell != closed && cell->IsWalkable();
+
+        // Placing a level's monsters seldom changes where one can walk: the regions are then those of the last survey.
+        static Survey last;
+        if (last.Size == size_ && last.Width == map.Width && last.Height == map.Height && last.Walkable == walkable_) {
+            regionOf_ = last.RegionOf;
+            largest_ = last.Largest;
+            area_ = last.Area;
+            return;
+        }
         int regions = 0;
         for (const Cell* cell : map.AllCells()) {
             if (regionOf_[IndexOf(cell->x, cell->y)] != 0 || !Fits(cell->x, cell->y)) continue;
@@ -57,7 +66,16 @@ private:
             area_ = area;
             largest_ = regions;
         }
+        last = {map.Width, map.Height, size_, walkable_, regionOf_, largest_, area_};
     }
+
+    // What a survey found, and on what ground.
+    struct Survey {
+        int Width = 0, Height = 0, Size = 0;
+        std::vector<char> Walkable;
+        std::vector<int> RegionOf;
+        int Largest = -1, Area = 0;
+    };
 
     int IndexOf(int x, int y) const { return x * map_.Height + y; }
 
