@@ -30,17 +30,11 @@ class OpenGround {
 public:
     // `closed` is a cell to reckon without, as if something solid already stood there.
     explicit OpenGround(const Map& map, int size = 1, const Cell* closed = nullptr)
-        : map_(map), size_(size), walkable_(map.AllCells().size()), regionOf_(map.AllCells().size(), 0) {
-        for (const Cell* cell : map.AllCells())
-            walkable_[IndexOf(cell->x, cell->y)] = cell != closed && cell->IsWalkable();
-        int regions = 0;
-        for (const Cell* cell : map.AllCells()) {
-            if (regionOf_[IndexOf(cell->x, cell->y)] != 0 || !Fits(cell->x, cell->y)) continue;
-            const int area = Flood(cell->x, cell->y, ++regions);
-            if (area <= area_) continue;
-            area_ = area;
-            largest_ = regions;
-        }
+        : OpenGround(map, size, closed, true) {}
+
+    // Enough to ask what it contains. On a map with rooms that is all the ground, so such a map is not surveyed.
+    static OpenGround ToContain(const Map& map, int size = 1) {
+        return OpenGround(map, size, nullptr, map.Rooms.empty());
     }
 
     bool Contains(const Cell& cell) const {
@@ -49,6 +43,40 @@ public:
     int Area() const { return area_; }
 
 private:
+    OpenGround(const Map& map, int size, const Cell* closed, bool survey) : map_(map), size_(size) {
+        if (!survey) return;
+        walkable_.resize(map.AllCells().size());
+        regionOf_.resize(map.AllCells().size());
+        for (const Cell* cell : map.AllCells())
+            walkable_[IndexOf(cell->x, cell->y)] = cell != closed && cell->IsWalkable();
+
+        // Placing a level's monsters seldom changes where one can walk: the regions are then those of the last survey.
+        static Survey last;
+        if (last.Size == size_ && last.Width == map.Width && last.Height == map.Height && last.Walkable == walkable_) {
+            regionOf_ = last.RegionOf;
+            largest_ = last.Largest;
+            area_ = last.Area;
+            return;
+        }
+        int regions = 0;
+        for (const Cell* cell : map.AllCells()) {
+            if (regionOf_[IndexOf(cell->x, cell->y)] != 0 || !Fits(cell->x, cell->y)) continue;
+            const int area = Flood(cell->x, cell->y, ++regions);
+            if (area <= area_) continue;
+            area_ = area;
+            largest_ = regions;
+        }
+        last = {map.Width, map.Height, size_, walkable_, regionOf_, largest_, area_};
+    }
+
+    // What a survey found, and on what ground.
+    struct Survey {
+        int Width = 0, Height = 0, Size = 0;
+        std::vector<char> Walkable;
+        std::vector<int> RegionOf;
+        int Largest = -1, Area = 0;
+    };
+
     int IndexOf(int x, int y) const { return x * map_.Height + y; }
 
     bool Fits(int x, int y) const {
@@ -150,7 +178,7 @@ Cell* DrawCell(const Map& map, const MapRoom& area) {
 
 // On a crowded level the hero makes do with less room.
 Cell* ChooseStartingCell(const Map& map) {
-    const OpenGround ground(map);
+    const OpenGround ground = OpenGround::ToContain(map);
     for (int room = HeroElbowRoom; room >= 0; --room) {
         std::vector<Cell*> quiet;
         for (Cell* cell : map.AllCells()) {
@@ -190,7 +218,7 @@ Actor* AdventureController::PlaceAtRandom(const std::string& blueprint, int coun
     const int size = engine::ParseInt(record->GetPartParameter("ActorPhysics", "Size", "1"));
     const MapRoom area = restriction ? *restriction : MapRoom{{1, 1}, {CurrentMap->Width - 2, CurrentMap->Height - 2}};
 
-    const OpenGround ground(*CurrentMap, size);
+    const OpenGround ground = OpenGround::ToContain(*CurrentMap, size);
     const auto fits = [&](const Cell& cell, bool drawn, bool spareGiants) {
         if (!ground.Contains(cell)) return false;
         if (!obstructing) return IsClearSquare(*CurrentMap, cell, size);

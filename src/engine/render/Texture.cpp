@@ -2,6 +2,7 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <numbers>
@@ -76,9 +77,17 @@ void Texture::UnloadImages() {
     }
 }
 
-Texture::Texture(int width, int height, Filter filter, Color fill)
-    : texels_(width, height), filter_(filter), canvas_(static_cast<std::size_t>(width) * height * Channels) {
-    Fill(fill);
+Texture::Texture(int width, int height, Filter filter, Color fill) : texels_(width, height), filter_(filter) {
+    const std::size_t size = static_cast<std::size_t>(width) * height * Channels;
+    const auto bytes = Premultiplied(fill);
+    // Clear and white canvases, the usual ones, are a single byte over and over, and are written only once.
+    if (std::ranges::count(bytes, bytes[0]) == Channels) {
+        canvas_.assign(size, bytes[0]);
+        endDirtyRow_ = texels_.y;
+    } else {
+        canvas_.resize(size);
+        Fill(fill);
+    }
 }
 
 Texture::Texture(std::filesystem::path file, float scale) : file_(std::move(file)), scale_(scale) {
@@ -98,6 +107,20 @@ void Texture::SetPixel(int x, int y, Color color) {
     const int row = texels_.y - 1 - y;
     const auto bytes = Premultiplied(color);
     std::ranges::copy(bytes, &canvas_[(static_cast<std::size_t>(row) * texels_.x + x) * Channels]);
+    firstDirtyRow_ = firstDirtyRow_ == endDirtyRow_ ? row : std::min(firstDirtyRow_, row);
+    endDirtyRow_ = std::max(endDirtyRow_, row + 1);
+}
+
+void Texture::SetPixels(int x, int y, std::span<const Color> colors) {
+    if (canvas_.empty() || y < 0 || y >= texels_.y) return;
+    const int from = std::max(x, 0), to = std::min(x + static_cast<int>(colors.size()), texels_.x);
+    if (from >= to) return;
+    const int row = texels_.y - 1 - y;
+    std::uint8_t* texel = &canvas_[(static_cast<std::size_t>(row) * texels_.x + from) * Channels];
+    for (const Color color : colors.subspan(from - x, to - from)) {
+        const auto bytes = Premultiplied(color);
+        texel = std::ranges::copy(bytes, texel).out;
+    }
     firstDirtyRow_ = firstDirtyRow_ == endDirtyRow_ ? row : std::min(firstDirtyRow_, row);
     endDirtyRow_ = std::max(endDirtyRow_, row + 1);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <future>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,8 @@ public:
 
     // For a canvas; (0, 0) is the bottom left and points outside are ignored. Only changed rows are uploaded.
     void SetPixel(int x, int y, Color color);
+    // Paints texels of row `y` eastwards from `x`, as many as there are colours.
+    void SetPixels(int x, int y, std::span<const Color> colors);
     void Fill(Color color);
 
     // Whether anything is painted at that texel of an image file, counted from the top left.

@@ -1,5 +1,7 @@
 #include "presentation/fog/Billows.h"
 
+#include <array>
+
 #include "engine/base/Random.h"
 
 namespace QuillonAdventures {
@@ -53,17 +55,34 @@ struct Billows::Patch {
         const float radius = PuffRadius(point);
         Around(point * TexelsPerPoint, PuffReach * TexelsPerPoint, [&](int dx, int dy, float& texel) {
             if (texel >= opacity) return;
-            const float distance = std::sqrt(static_cast<float>(dx * dx + dy * dy)) / TexelsPerPoint;
+            const float distance = PuffDistances[dy + PuffTexels][dx + PuffTexels];
             texel = std::max(texel, opacity * PuffOpacity(distance - radius));
         });
     }
 
     void CopyTo(engine::Texture& mask) const {
+        std::vector<Color> row(Last.x - First.x + 1);
         auto texel = Texels.begin();
         for (int y = First.y; y <= Last.y; ++y) {
-            for (int x = First.x; x <= Last.x; ++x) mask.SetPixel(x, y, Colors::White.WithAlpha(*texel++));
+            for (Color& color : row) color = Colors::White.WithAlpha(*texel++);
+            mask.SetPixels(First.x, y, row);
         }
     }
+
+    static constexpr int PuffTexels = PuffReach * TexelsPerPoint;
+    using DistanceTable = std::array<std::array<float, 2 * PuffTexels + 1>, 2 * PuffTexels + 1>;
+
+    // In steps of the grid, from a puff's middle to each texel that it may reach.
+    static inline const DistanceTable PuffDistances = [] {
+        DistanceTable distances;
+        for (int dy = -PuffTexels; dy <= PuffTexels; ++dy) {
+            for (int dx = -PuffTexels; dx <= PuffTexels; ++dx) {
+                distances[dy + PuffTexels][dx + PuffTexels] =
+                    std::sqrt(static_cast<float>(dx * dx + dy * dy)) / TexelsPerPoint;
+            }
+        }
+        return distances;
+    }();
 };
 
 Billows::Billows(glm::ivec2 points)

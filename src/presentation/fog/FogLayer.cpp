@@ -78,7 +78,7 @@ void MaskedFogLayer::ClearLight() {
 }
 
 void FogOfWarLayer::OnCreate(engine::Material& material) {
-    material.Mask = &billows_.Mask();
+    material.Mask = &billows_->Mask();
     if (const Map* map = AdventureController::CurrentMap_()) {
         for (const Cell* cell : map->AllCells()) CellVisChange(cell->x, cell->y, cell->Visible());
     }
@@ -87,7 +87,7 @@ void FogOfWarLayer::OnCreate(engine::Material& material) {
 void FogOfWarLayer::BeginLevel() {
     const Actor* hero = IPart::Player();
     if (hero && hero->CurrentCell()) hero->CurrentCell()->CalculateVisibilityFromHere();
-    billows_.Redraw(Opacities());  // a new layer has no LateUpdate in its first frame
+    billows_->Redraw(Opacities());  // a new layer has no LateUpdate in its first frame
 }
 
 // A cell clears three points by three, and one more towards each neighbour that has been seen.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/Prelude.h"
 #include "core/Vector2i.h"
 #include "engine/render/Material.h"
@@ -18,6 +20,7 @@ public:
     explicit FogLayer(Vector2i cells) : cells_(cells) {}
 
     void Spread(std::string_view image, Vector3 offset);
+    Vector2i Cells() const { return cells_; }
 
     virtual void BeginLevel() {}
     virtual void CellVisChange(int /*x*/, int /*y*/, bool /*visible*/) {}
@@ -89,17 +92,21 @@ class FogOfWarLayer final : public MaskedFogLayer {
 public:
     static constexpr bool Passive = false;
 
-    explicit FogOfWarLayer(Vector2i cells) : MaskedFogLayer(cells, 1), billows_({Points().x, Points().y}) {}
+    // Layers laid over the same cells at once are told of the same sights, so the later ones share the first's mask:
+    // whichever redraws first redraws it for all.
+    explicit FogOfWarLayer(Vector2i cells, const FogOfWarLayer* sameCells = nullptr)
+        : MaskedFogLayer(cells, 1),
+          billows_(sameCells ? sameCells->billows_ : std::make_shared<Billows>(glm::ivec2(Points().x, Points().y))) {}
 
     void BeginLevel() override;
     void CellVisChange(int x, int y, bool visible) override;
-    void LateUpdate() override { billows_.Redraw(Opacities()); }
+    void LateUpdate() override { billows_->Redraw(Opacities()); }
 
 private:
     void OnCreate(engine::Material& material) override;
-    void OnOpacityChanged(int column, int row) override { billows_.PointChanged({column, row}); }
+    void OnOpacityChanged(int column, int row) override { billows_->PointChanged({column, row}); }
 
-    Billows billows_;
+    std::shared_ptr<Billows> billows_;
 };
 
 // Gloom that is lifted around actors with the tag "Lit".

@@ -10,10 +10,18 @@ namespace {
 SceneLocal<std::vector<FogLayer*>> Layers;
 SceneLocal<std::vector<Actor*>> LitActors;
 
+const FogOfWarLayer* FogOfWarOver(Vector2i cells) {
+    for (const FogLayer* layer : Layers.Get()) {
+        const auto* fog = dynamic_cast<const FogOfWarLayer*>(layer);
+        if (fog && fog->Cells() == cells) return fog;
+    }
+    return nullptr;
+}
+
 FogLayer& AddLayer(engine::Object object, Vector2i cells, FogLayerType type) {
     if (type == FogLayerType::Clouds) return object.Add<CloudLayer>(cells);
     if (type == FogLayerType::Darkness) return object.Add<DarknessLayer>(cells);
-    return object.Add<FogOfWarLayer>(cells);
+    return object.Add<FogOfWarLayer>(cells, FogOfWarOver(cells));
 }
 
 }  // namespace
