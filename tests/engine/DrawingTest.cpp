@@ -128,6 +128,27 @@ TEST_F(DrawingTest, DoubledArtIsHeldAtHalfSizeUntilItIsDrawnLarger) {
     EXPECT_THAT(PixelAt(0, 0), LooksLike(middle));
 }
 
+// A sharper copy that comes in once the picture is no longer drawn changes nothing on the screen.
+TEST_F(DrawingTest, ASharperCopyOfAPictureGoneFromTheScreenLeavesTheFrameStill) {
+    Texture& portrait = Texture::Load("Chat/Granny");
+    const AtlasElement whole{"portrait", {portrait.Width(), portrait.Height()}, {0, 0, 1, 1}, {0, 0, 1, 1}, &portrait};
+    auto& sprite = Object::Create().Add<Sprite>(&whole);
+    EXPECT_TRUE(window_.Present());
+    ASSERT_TRUE(portrait.IsHalved());
+    sprite.Owner().SetLocalScale({2, 2, 1});
+    EXPECT_TRUE(window_.Present());
+    sprite.Enabled = false;
+    EXPECT_TRUE(window_.Present());
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(window_.Present());
+    EXPECT_FALSE(window_.Present());
+    // Drawn again, it is drawn sharp.
+    sprite.Enabled = true;
+    EXPECT_TRUE(window_.Present());
+    EXPECT_FALSE(portrait.IsHalved());
+    EXPECT_FALSE(window_.Present());
+}
+
 TEST_F(DrawingTest, GrayscaleReachesTheMapButNotTheInterface) {
     Square(Colors::Green, 0);
     Square(Colors::Green, 0).SetPosition({Camera::InterfaceX + 200, 0, 5000});

@@ -143,9 +143,10 @@ void Gpu::Release(Texture& texture) {
 
 // Decoded pixels that wait for their turn would pile up, so while one picture is awaited the others go in as they come.
 // The awaited one is left to its own upload, even once it is ready: taken here, it would be made a second time, empty.
+// A sharper copy of a picture on the card waits for a frame painted whole.
 void Gpu::UploadReady(const Texture& awaited) {
     for (Texture* texture : Texture::All()) {
-        if (texture == &awaited || !texture->IsReady()) continue;
+        if (texture == &awaited || !texture->IsReady() || (texture->gpuName_ != 0 && !paintingWhole_)) continue;
         Release(*texture);
         Upload(*texture);
     }
@@ -181,8 +182,9 @@ void Gpu::Upload(Texture& texture) {
 void Gpu::Bind(int unit, Texture* texture, bool repeat) {
     Texture& bound = texture ? *texture : white_;
     gl_->ActiveTexture(GL_TEXTURE0 + unit);
-    // A sharper copy, read because the picture is now drawn larger, replaces the old one once it is ready.
-    if (bound.gpuName_ != 0 && bound.IsReady()) Release(bound);
+    // A sharper copy, read because the picture is now drawn larger, replaces the old one once it is ready, though only
+    // in a frame painted whole: the parts not painted again would keep the old one.
+    if (bound.gpuName_ != 0 && paintingWhole_ && bound.IsReady()) Release(bound);
     if (bound.gpuName_ == 0) Upload(bound);
     gl_->BindTexture(GL_TEXTURE_2D, bound.gpuName_);
     if (const int rows = bound.endDirtyRow_ - bound.firstDirtyRow_; rows > 0) {
@@ -266,6 +268,12 @@ private:
     float covered_ = 0;
 };
 
+bool Shows(const DrawList& list, const Texture& texture) {
+    return std::ranges::any_of(list.Batches, [&](const DrawList::Batch& batch) {
+        return batch.Material.Image == &texture || batch.Material.Mask == &texture;
+    });
+}
+
 int EndOf(const DrawList& list, std::size_t batch) {
     return batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstVertex
                                            : static_cast<int>(list.Vertices.size());
@@ -309,7 +317,17 @@ bool Gpu::Changed() {
     PaintFrame(next_);
     changed_.reset();
     // A sharper copy of a picture, read because it is drawn larger now, comes with a whole new frame once it is ready.
-    const bool sharper = std::ranges::any_of(resident_, [](const Texture* texture) { return texture->IsReady(); });
+    // One that the frame no longer shows is taken at once, which changes nothing on the screen.
+    bool sharper = false;
+    for (Texture* texture : std::vector(resident_)) {
+        if (!texture->IsReady()) continue;
+        if (Shows(next_, *texture)) {
+            sharper = true;
+            continue;
+        }
+        Release(*texture);
+        Upload(*texture);
+    }
     if (drawn_ && !sharper && Screen::Viewport() == viewport_) changed_ = ChangedAreas();
     return !changed_ || !changed_->empty();
 }
@@ -340,6 +358,7 @@ std::vector<PixelArea> Gpu::Paint(const std::optional<std::vector<Rect>>& areas)
     background_ = Camera::Main().Background;
     viewport_ = Screen::Viewport();
     drawn_ = true;
+    paintingWhole_ = !areas;
     gl_->Viewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     gl_->ClearColor(background_.r, background_.g, background_.b, 1);
     if (!areas) {

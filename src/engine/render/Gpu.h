@@ -60,6 +60,7 @@ private:
     Color background_;
     Rect viewport_;
     bool drawn_ = false;
+    bool paintingWhole_ = false;
     // What changed from each of the latest frames drawn to the next, newest first; none when all of it did.
     static constexpr std::size_t KeptChanges = 3;
     std::optional<std::vector<Rect>> changed_;
