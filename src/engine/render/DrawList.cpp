@@ -108,7 +108,7 @@ void DrawList::PrepareTextures() const {
     for (const auto& [image, density] : images) image->Prepare(density);
 }
 
-void Painter::ClipTo(std::optional<Rect> screenArea) {
+void Painter::Cut(const std::optional<Rect>& screenArea) {
     clip_ = screenArea;
     localClip_.reset();
     const bool upright = ToScreen.X.y == 0 && ToScreen.Y.x == 0;
@@ -116,10 +116,7 @@ void Painter::ClipTo(std::optional<Rect> screenArea) {
     if (const std::optional<Affine> fromScreen = ToScreen.Inverse()) localClip_ = fromScreen->Around(*clip_);
 }
 
-void Painter::Use(const Material& material) {
-    additive_ = material.Additive;
-    const DrawList::Batch* last = list_.Batches.empty() ? nullptr : &list_.Batches.back();
-    if (last && last->Material == material && last->Grayscale == grayscale_) return;
+void Painter::StartBatch(const Material& material) {
     list_.Batches.push_back({material, grayscale_, static_cast<int>(list_.Vertices.size())});
 }
 
@@ -128,26 +125,29 @@ void Painter::Corner(Vector2 position, Vector2 coords, Color color) {
     list_.Vertices.push_back({at.x, at.y, coords.x, coords.y, TintOf(color, additive_)});
 }
 
-void Painter::Quad(const Rect& shape, const Rect& texels, Color top, Color bottom) {
-    Rect area = shape, coords = texels;
-    if (localClip_) {
-        const Rect upright = Rect::Between(glm::min(area.Min(), area.Max()), glm::max(area.Min(), area.Max()));
-        const Rect kept = upright.Intersection(*localClip_);
-        if (kept.width <= 0 || kept.height <= 0) return;
-        if (kept.Size() != upright.Size()) {
-            const Rect fractions = area.FractionsOf(kept);
-            coords = coords.Portion(fractions);
-            area = area.Portion(fractions);
-            if (top != bottom) {
-                const auto blend = [&](float fraction) { return bottom + (top - bottom) * fraction; };
-                const Color keptTop = blend(fractions.Max().y);
-                bottom = blend(fractions.Min().y);
-                top = keptTop;
-            }
-        }
-    } else if (clip_ && !ToScreen.Around(area).Overlaps(*clip_)) {
+void Painter::CutQuad(const Rect& shape, const Rect& texels, Color top, Color bottom) {
+    if (!localClip_) {
+        if (ToScreen.Around(shape).Overlaps(*clip_)) AddQuad(shape, texels, top, bottom);
         return;
     }
+    const Rect upright = Rect::Between(glm::min(shape.Min(), shape.Max()), glm::max(shape.Min(), shape.Max()));
+    const Rect kept = upright.Intersection(*localClip_);
+    if (kept.width <= 0 || kept.height <= 0) return;
+    if (kept.Size() == upright.Size()) {
+        AddQuad(shape, texels, top, bottom);
+        return;
+    }
+    const Rect fractions = shape.FractionsOf(kept);
+    if (top != bottom) {
+        const auto blend = [&](float fraction) { return bottom + (top - bottom) * fraction; };
+        const Color keptTop = blend(fractions.Max().y);
+        bottom = blend(fractions.Min().y);
+        top = keptTop;
+    }
+    AddQuad(shape.Portion(fractions), texels.Portion(fractions), top, bottom);
+}
+
+void Painter::AddQuad(const Rect& area, const Rect& coords, Color top, Color bottom) {
     const auto low = TintOf(bottom, additive_), high = top == bottom ? low : TintOf(top, additive_);
     const Vector2 origin = ToScreen(area.Min()), across = ToScreen.X * area.width, up = ToScreen.Y * area.height;
     const Vector2 from = coords.Min(), to = coords.Max();

@@ -59,16 +59,36 @@ public:
     Affine ToScreen;
 
     // Cuts the quads that follow to an area of the screen; none paints them whole. Set after ToScreen.
-    void ClipTo(std::optional<Rect> screenArea);
+    void ClipTo(const std::optional<Rect>& screenArea) {
+        if (screenArea || clip_) Cut(screenArea);  // most drawables are cut by nothing, one after another
+    }
 
-    void Use(const Material& material);
+    // Most drawables paint with the material of the one before, which is settled here without a call.
+    void Use(const Material& material) {
+        additive_ = material.Additive;
+        if (list_.Batches.empty() || list_.Batches.back().Material != material ||
+            list_.Batches.back().Grayscale != grayscale_) {
+            StartBatch(material);
+        }
+    }
     void Use(Texture* image) { Use(Material{.Image = image}); }
 
     void Corner(Vector2 position, Vector2 coords, Color color);  // three make a triangle
-    void Quad(const Rect& area, const Rect& coords, Color top, Color bottom);
+    void Quad(const Rect& area, const Rect& coords, Color top, Color bottom) {
+        if (clip_) {
+            CutQuad(area, coords, top, bottom);
+        } else {
+            AddQuad(area, coords, top, bottom);
+        }
+    }
     void Quad(const Rect& area, const Rect& coords, Color color) { Quad(area, coords, color, color); }
 
 private:
+    void StartBatch(const Material& material);
+    void Cut(const std::optional<Rect>& screenArea);
+    void CutQuad(const Rect& area, const Rect& coords, Color top, Color bottom);
+    void AddQuad(const Rect& area, const Rect& coords, Color top, Color bottom);
+
     DrawList& list_;
     float grayscale_;
     bool additive_ = false;
