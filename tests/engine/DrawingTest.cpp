@@ -3,12 +3,14 @@
 #include <thread>
 
 #include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Plate.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Template.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "support/EngineTest.h"
 
@@ -61,6 +63,26 @@ TEST_F(DrawingTest, SpritesPlatesAndTextSortTogetherByDepthAndThenByAge) {
     EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Red));
     Square(Colors::Cyan, sprite.Position().z);
     EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Cyan));
+}
+
+// Depths of either sign and of either side of zero, and a serial beyond 32 bits still younger than a short one.
+TEST_F(DrawingTest, OfEqualDepthsTheOlderIsPaintedFirstHoweverTheyAreWritten) {
+    const auto paintOrder = [] {
+        DrawList list;
+        PaintFrame(list);
+        std::vector<ColorBytes> tints;
+        for (std::size_t quad = 0; quad < list.Vertices.size(); quad += 6) tints.push_back(list.Vertices[quad].Tint);
+        return tints;
+    };
+    const std::pair<Color, float> squares[] = {{Colors::Red, 5},   {Colors::Green, -0.0f}, {Colors::Blue, 0},
+                                               {Colors::Cyan, -3}, {Colors::Magenta, 5},   {Colors::Yellow, 1e-40f}};
+    std::vector<Object> made;
+    for (const auto& [color, z] : squares) made.push_back(Square(color, z));
+    const auto tint = [&](std::size_t square) { return Premultiplied(squares[square].first); };
+    EXPECT_THAT(paintOrder(), testing::ElementsAre(tint(0), tint(4), tint(5), tint(1), tint(2), tint(3)));
+
+    Node::Of(made[0]).Serial = (std::uint64_t{1} << 32) + 1;
+    EXPECT_THAT(paintOrder(), testing::ElementsAre(tint(4), tint(0), tint(5), tint(1), tint(2), tint(3)));
 }
 
 TEST_F(DrawingTest, AFlippedCardShowsItsBack) {

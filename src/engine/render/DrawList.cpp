@@ -1,11 +1,13 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <glm/mat2x2.hpp>
 #include <glm/matrix.hpp>
 #include <limits>
 #include <span>
+#include <utility>
 
 #include "engine/render/Drawable.h"
 #include "engine/render/OverlayPass.h"
@@ -24,15 +26,23 @@ ColorBytes TintOf(Color color, bool additive) {
     return bytes;
 }
 
+// The farthest first, and at equal depth the older. Depth and serial make one number, which sorts fastest, while
+// serials fit in its low half; past that the serials are compared whole.
 struct Sighting {
-    float Depth;
-    std::uint64_t Serial;
+    std::uint64_t Order;
     Node* Seen;
 
-    bool operator<(const Sighting& other) const {
-        return Depth != other.Depth ? Depth > other.Depth : Serial < other.Serial;
+    bool operator<(const Sighting& other) const { return Order < other.Order; }
+    static bool ByWholeSerial(const Sighting& a, const Sighting& b) {
+        return std::pair(a.Order >> 32, a.Seen->Serial) < std::pair(b.Order >> 32, b.Seen->Serial);
     }
 };
+
+// Smaller for a larger depth, and the same for equal ones: adding zero makes minus zero zero.
+std::uint64_t FarthestFirst(float depth) {
+    const auto bits = std::bit_cast<std::uint32_t>(depth + 0.0f);
+    return bits >> 31 ? bits : ~bits & 0x7fff'ffffU;
+}
 
 struct Viewpoint {
     const Camera* Eye;
@@ -42,21 +52,25 @@ struct Viewpoint {
     bool SeesSolid;  // something that may hide what lies behind it
 };
 
-void Look(std::span<Viewpoint> viewpoints) {
+// Says whether every serial seen fits in the low half of a sighting's order.
+bool Look(std::span<Viewpoint> viewpoints) {
+    std::uint64_t serials = 0;
     for (Node& node : World::Get().Nodes()) {
         const Drawable* drawable = node.Drawn;
         if (!drawable || !node.ActiveInTree || !drawable->Enabled || drawable->Alpha() <= 0) continue;
         const Placement& placement = node.InWorld();
         const Rect bounds = placement.Flat().Around(drawable->Bounds());
         if (drawable->Clip && !bounds.Overlaps(*drawable->Clip)) continue;
+        serials |= node.Serial;
         for (Viewpoint& viewpoint : viewpoints) {
             if (!bounds.Overlaps(viewpoint.Area)) continue;
             const float depth = drawable->Depth(placement.Origin.z);
             if (std::isnan(depth)) continue;
-            viewpoint.Sightings.push_back({depth, node.Serial, &node});
+            viewpoint.Sightings.push_back({FarthestFirst(depth) << 32 | (node.Serial & 0xffff'ffffU), &node});
             viewpoint.SeesSolid |= drawable->Solid;
         }
     }
+    return serials >> 32 == 0;
 }
 
 // How many texels of the picture fall on a pixel where it is drawn largest. A triangle counts in the direction in which
@@ -168,14 +182,18 @@ void PaintFrame(DrawList& list) {
         viewpoint.Sightings.clear();
         viewpoint.SeesSolid = false;
     }
-    Look(viewpoints);
+    const bool shortSerials = Look(viewpoints);
 
     // What lies behind a solid picture over the whole screen is painted over anyway, the map under the interface too.
     const Rect screen{0, 0, Screen::Width(), Screen::Height()};
     std::array<std::size_t, 2> firstShown{};
     for (std::size_t eye = viewpoints.size(); eye-- > 0;) {
         Viewpoint& viewpoint = viewpoints[eye];
-        std::sort(viewpoint.Sightings.begin(), viewpoint.Sightings.end());
+        if (shortSerials) {
+            std::sort(viewpoint.Sightings.begin(), viewpoint.Sightings.end());
+        } else {
+            std::sort(viewpoint.Sightings.begin(), viewpoint.Sightings.end(), Sighting::ByWholeSerial);
+        }
         viewpoint.WorldToScreen = viewpoint.Eye->ScreenToWorld().Inverse().value_or(Affine{});
         for (std::size_t i = viewpoint.SeesSolid ? viewpoint.Sightings.size() : 0; i-- > 0;) {
             Node& seen = *viewpoint.Sightings[i].Seen;
