@@ -217,6 +217,8 @@ engine::Object CreateDumbSprite(std::string_view imagePath) {
 
 void ReleaseSprite(engine::Object sprite) { PlainSprites.Return(sprite); }
 
+void ReleaseSprites(std::span<const engine::Object> sprites) { PlainSprites.Return(sprites); }
+
 // The atlases are forgotten too: each is registered afresh on its next use in the new scene.
 void Release() {
     PlainSprites.ReturnAll();

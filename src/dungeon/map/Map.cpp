@@ -6,6 +6,7 @@
 #include "core/Actor.h"
 #include "core/rules/Dice.h"
 #include "dungeon/map/tiles/CellPainter.h"
+#include "presentation/SpriteManager.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -40,7 +41,9 @@ engine::Routine Map::Create() {
         if (count++ % CellsPerFrame == 0) co_yield engine::NextFrame;
         cell->Center = CenterOfCell(*cell);
         if (cell->Wall == WallTypes::Solid) continue;
-        PaintCell(*cell);
+        cell->firstTile_ = static_cast<int>(tiles_.size());
+        PaintCell(*cell, tiles_);
+        cell->tileCount_ = static_cast<int>(tiles_.size()) - cell->firstTile_;
         if (!cell->StartupObject.empty()) cell->AddActor(cell->StartupObject);
         cell->SetVisible(false);
     }
@@ -48,6 +51,8 @@ engine::Routine Map::Create() {
 
 void Map::Destroy() {
     for (Cell* cell : cells_) cell->Destroy();
+    for (Cell* cell : cells_) cell->tileCount_ = 0;
+    SpriteManager::ReleaseSprites(std::exchange(tiles_, {}));
 }
 
 void Map::Simplify() {

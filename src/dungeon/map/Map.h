@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,7 @@ public:
 
     // Gives every cell its place, sprites and start-up object, a hundred cells a frame, and hides it until seen.
     engine::Routine Create();
+    // Destroys the occupants, and hands the sprites back to be painted again on the next level.
     void Destroy();
 
     // Marks the walls that touch no open cell as solid, so that they are never drawn.
@@ -43,6 +45,7 @@ public:
     Cell* GetCell(int x, int y) const { return Contains(x, y) ? cells_[x * Height + y] : nullptr; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
     const std::vector<Cell*>& AllCells() const { return cells_; }
+    std::span<const engine::Object> Tiles() const { return tiles_; }  // the sprites of all cells, cell by cell
 
     // The cells of a square that reaches north-east from (x, y), as far as they lie on the map.
     std::vector<Cell*> GetBlock(int x, int y, int size) const;
@@ -64,6 +67,7 @@ public:
 
 private:
     std::vector<Cell*> cells_;
+    std::vector<engine::Object> tiles_;
 };
 
 }  // namespace QuillonAdventures

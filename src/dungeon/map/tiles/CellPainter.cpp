@@ -3,7 +3,6 @@
 #include "core/rules/Dice.h"
 #include "dungeon/map/Map.h"
 #include "dungeon/map/tiles/Tiles.h"
-#include "presentation/Skeleton.h"
 #include "presentation/SpriteManager.h"
 
 namespace QuillonAdventures {
@@ -35,18 +34,18 @@ void SoundFootsteps(Cell& cell) {
 
 Vector3 CenterOfCell(const Cell& cell) { return BaseOfCell(cell) + CenterAboveBase; }
 
-void PaintCell(Cell& cell) {
+void PaintCell(Cell& cell, std::vector<engine::Object>& tiles) {
     engine::Object& root = TilesRoot;
     if (!root) root = engine::Object::Create("[Tiles]");
 
-    Skeleton& skeleton = *(cell.WallSkeleton = Make<Skeleton>());
-    skeleton.bReparent = false;
+    const std::size_t first = tiles.size();
     for (const Tile& tile : TilesOf(cell)) {
         const engine::Object sprite =
             SpriteManager::CreateReusableCollidableSprite(tile.Sprite, engine::Anchor::BottomCenter);
         sprite.SetParent(root, BaseOfCell(cell) + Vector3(tile.Offset, tile.Depth));
         sprite.Require<engine::Sprite>().SetColor(tile.Tint);
-        if (skeleton.AddBone(sprite) == 0) sprite.SetName(fmt::format("Tile_{},{}", cell.x, cell.y));
+        if (tiles.size() == first) sprite.SetName(fmt::format("Tile_{},{}", cell.x, cell.y));
+        tiles.push_back(sprite);
     }
     SoundFootsteps(cell);
 }
