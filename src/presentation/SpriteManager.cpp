@@ -107,7 +107,8 @@ int GetSpriteID(std::string_view atlas, std::string_view sprite) {
 }
 
 const engine::AtlasElement& GetPicture(std::string_view atlas, std::string_view sprite) {
-    return GetAtlas(atlas).Elements()[GetSpriteIndex(atlas, sprite)];
+    if (const engine::AtlasElement* picture = GetAtlas(atlas).Element(sprite)) return *picture;
+    throw engine::Error("Tried to access unknown sprite: {} @ {}", atlas, sprite);
 }
 
 const engine::AtlasElement& GetPicture(std::string_view spriteName) {

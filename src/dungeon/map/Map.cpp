@@ -23,11 +23,12 @@ Actor* FirstOfBlueprint(const std::vector<Cell*>& cells, std::string_view bluepr
 
 }  // namespace
 
-Map::Map(int width, int height) : Width(width), Height(height) {
+Map::Map(int width, int height)
+    : Width(width), Height(height), storage_(std::make_unique<Cell[]>(std::max(width * height, 0))) {
     cells_.reserve(width * height);
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
-            Cell* cell = cells_.emplace_back(Make<Cell>());
+            Cell* cell = cells_.emplace_back(&storage_[cells_.size()]);
             cell->x = x;
             cell->y = y;
             cell->ParentMap = this;

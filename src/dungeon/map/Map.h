@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,6 +67,7 @@ public:
     void AddJars(std::string_view dice);
 
 private:
+    std::unique_ptr<Cell[]> storage_;  // the cells in one block, as cells_ lists them
     std::vector<Cell*> cells_;
     std::vector<engine::Object> tiles_;
 };

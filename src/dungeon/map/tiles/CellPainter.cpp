@@ -1,5 +1,8 @@
 #include "dungeon/map/tiles/CellPainter.h"
 
+#include <array>
+#include <charconv>
+
 #include "core/rules/Dice.h"
 #include "dungeon/map/Map.h"
 #include "dungeon/map/tiles/Tiles.h"
@@ -24,6 +27,18 @@ std::vector<Tile> TilesOf(const Cell& cell) {
     return cell.Wall == WallTypes::Sky ? SkyTiles(cell) : WallTiles(cell);
 }
 
+// "Tile_x,y", written out by hand: a level names a few thousand.
+void NameAfter(const Cell& cell, engine::Object sprite) {
+    constexpr std::string_view prefix = "Tile_";
+    constexpr int digits = 11;
+    std::array<char, prefix.size() + 2 * digits + 1> name{};
+    char* end = std::ranges::copy(prefix, name.data()).out;
+    end = std::to_chars(end, end + digits, cell.x).ptr;
+    *end = ',';
+    end = std::to_chars(end + 1, end + 1 + digits, cell.y).ptr;
+    sprite.SetName({name.data(), end});
+}
+
 void SoundFootsteps(Cell& cell) {
     if (cell.Wall > WallTypes::Open) return;
     if (cell.ParentMap->FloorImage == "DungeonAtlas3,ground_1") cell.FootstepSound = "squish";
@@ -44,7 +59,7 @@ void PaintCell(Cell& cell, std::vector<engine::Object>& tiles) {
             SpriteManager::CreateReusableCollidableSprite(tile.Sprite, engine::Anchor::BottomCenter);
         sprite.SetParent(root, BaseOfCell(cell) + Vector3(tile.Offset, tile.Depth));
         sprite.Require<engine::Sprite>().SetColor(tile.Tint);
-        if (tiles.size() == first) sprite.SetName(fmt::format("Tile_{},{}", cell.x, cell.y));
+        if (tiles.size() == first) NameAfter(cell, sprite);
         tiles.push_back(sprite);
     }
     SoundFootsteps(cell);
