@@ -13,8 +13,6 @@ namespace {
 
 constexpr Vector3 CenterAboveBase{0, 24, -9};
 
-SceneLocal<engine::Object> TilesRoot;
-
 // The middle of a cell's bottom edge. Cells to the north, and less so to the east, lie further back.
 Vector3 BaseOfCell(const Cell& cell) {
     const Map& map = *cell.ParentMap;
@@ -50,14 +48,11 @@ void SoundFootsteps(Cell& cell) {
 Vector3 CenterOfCell(const Cell& cell) { return BaseOfCell(cell) + CenterAboveBase; }
 
 void PaintCell(Cell& cell, std::vector<engine::Object>& tiles) {
-    engine::Object& root = TilesRoot;
-    if (!root) root = engine::Object::Create("[Tiles]");
-
     const std::size_t first = tiles.size();
     for (const Tile& tile : TilesOf(cell)) {
         const engine::Object sprite =
             SpriteManager::CreateReusableCollidableSprite(tile.Sprite, engine::Anchor::BottomCenter);
-        sprite.SetParent(root, BaseOfCell(cell) + Vector3(tile.Offset, tile.Depth));
+        sprite.SetPosition(BaseOfCell(cell) + Vector3(tile.Offset, tile.Depth));
         sprite.Require<engine::Sprite>().SetColor(tile.Tint);
         if (tiles.size() == first) NameAfter(cell, sprite);
         tiles.push_back(sprite);
