@@ -27,6 +27,8 @@ SpriteName RequireName(std::string_view name) {
 }
 
 engine::StringMap<const engine::Atlas*> Atlases;
+// By whole sprite names: a level asks for the same few dozen pictures thousands of times.
+engine::StringMap<const engine::AtlasElement*> Pictures;
 
 const engine::Atlas* LoadAtlas(std::string_view folder, std::string_view name) {
     try {
@@ -112,8 +114,11 @@ const engine::AtlasElement& GetPicture(std::string_view atlas, std::string_view 
 }
 
 const engine::AtlasElement& GetPicture(std::string_view spriteName) {
+    if (const auto known = Pictures.find(spriteName); known != Pictures.end()) return *known->second;
     const auto [atlas, sprite] = RequireName(spriteName);
-    return GetPicture(atlas, sprite);
+    const engine::AtlasElement& picture = GetPicture(atlas, sprite);
+    Pictures.emplace(spriteName, &picture);
+    return picture;
 }
 
 const engine::AtlasElement* FindPicture(std::string_view spriteName) {
@@ -220,11 +225,12 @@ void ReleaseSprite(engine::Object sprite) { PlainSprites.Return(sprite); }
 
 void ReleaseSprites(std::span<const engine::Object> sprites) { PlainSprites.Return(sprites); }
 
-// The atlases are forgotten too: each is registered afresh on its next use in the new scene.
+// The atlases and their pictures are forgotten too: each is registered afresh on its next use in the new scene.
 void Release() {
     PlainSprites.ReturnAll();
     CollidableSprites.ReturnAll();
     Atlases.clear();
+    Pictures.clear();
 }
 
 bool PixelPerfectHitTest(Vector2 worldPoint, engine::Object object) {

@@ -35,9 +35,10 @@ void ObjectPool::Return(Object object) {
     object.SetActive(false);
     node.Link(nullptr);
     while (node.Components.size() > node.OwnComponents) node.Detach(*node.Components.back());
-    object.SetLocalPosition({});
-    object.SetLocalAngles({});
-    object.SetLocalScale({1, 1, 1});
+    node.Position = {};
+    node.Turn = Rotation{1, 0, 0, 0};
+    node.Scale = {1, 1, 1};
+    node.Moved();
     node.Wobble = {};
     node.Tag.clear();
     node.Layer = DefaultLayer;
