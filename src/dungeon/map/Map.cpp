@@ -56,10 +56,18 @@ void Map::Destroy() {
     SpriteManager::ReleaseSprites(std::exchange(tiles_, {}));
 }
 
+// Only walls turn solid, and none of them was open, so the order in which the cells are asked does not matter.
 void Map::Simplify() {
-    const auto isOpen = [](const Cell* cell) { return cell->Wall == WallTypes::Open; };
+    const auto opensNear = [&](const Cell& cell) {
+        for (int x = std::max(cell.x - 1, 0); x <= std::min(cell.x + 1, Width - 1); ++x) {
+            for (int y = std::max(cell.y - 1, 0); y <= std::min(cell.y + 1, Height - 1); ++y) {
+                if (GetCell(x, y)->Wall == WallTypes::Open) return true;
+            }
+        }
+        return false;
+    };
     for (Cell* cell : cells_) {
-        if (std::ranges::none_of(GetBlock(cell->x - 1, cell->y - 1, 3), isOpen)) cell->Wall = WallTypes::Solid;
+        if (!opensNear(*cell)) cell->Wall = WallTypes::Solid;
     }
 }
 
