@@ -27,6 +27,8 @@ SpriteName RequireName(std::string_view name) {
 }
 
 engine::StringMap<const engine::Atlas*> Atlases;
+// By whole sprite names: a level asks for the same few dozen pictures thousands of times.
+engine::StringMap<const engine::AtlasElement*> Pictures;
 
 const engine::Atlas* LoadAtlas(std::string_view folder, std::string_view name) {
     try {
@@ -107,12 +109,16 @@ int GetSpriteID(std::string_view atlas, std::string_view sprite) {
 }
 
 const engine::AtlasElement& GetPicture(std::string_view atlas, std::string_view sprite) {
-    return GetAtlas(atlas).Elements()[GetSpriteIndex(atlas, sprite)];
+    if (const engine::AtlasElement* picture = GetAtlas(atlas).Element(sprite)) return *picture;
+    throw engine::Error("Tried to access unknown sprite: {} @ {}", atlas, sprite);
 }
 
 const engine::AtlasElement& GetPicture(std::string_view spriteName) {
+    if (const auto known = Pictures.find(spriteName); known != Pictures.end()) return *known->second;
     const auto [atlas, sprite] = RequireName(spriteName);
-    return GetPicture(atlas, sprite);
+    const engine::AtlasElement& picture = GetPicture(atlas, sprite);
+    Pictures.emplace(spriteName, &picture);
+    return picture;
 }
 
 const engine::AtlasElement* FindPicture(std::string_view spriteName) {
@@ -217,11 +223,14 @@ engine::Object CreateDumbSprite(std::string_view imagePath) {
 
 void ReleaseSprite(engine::Object sprite) { PlainSprites.Return(sprite); }
 
-// The atlases are forgotten too: each is registered afresh on its next use in the new scene.
+void ReleaseSprites(std::span<const engine::Object> sprites) { PlainSprites.Return(sprites); }
+
+// The atlases and their pictures are forgotten too: each is registered afresh on its next use in the new scene.
 void Release() {
     PlainSprites.ReturnAll();
     CollidableSprites.ReturnAll();
     Atlases.clear();
+    Pictures.clear();
 }
 
 bool PixelPerfectHitTest(Vector2 worldPoint, engine::Object object) {

@@ -44,8 +44,9 @@ engine::Object CreateReusableCollidableSprite(std::string_view spriteName, engin
 engine::Object CreateCollidableEmptySprite();
 engine::Object CreateDumbSprite(std::string_view imagePath);  // carries a DumbSprite and its engine::Mesh
 
-// Every handle to a released sprite goes dead.
+// Every handle to a released sprite goes dead. Reusable sprites of either kind go back to their own pool.
 void ReleaseSprite(engine::Object sprite);
+void ReleaseSprites(std::span<const engine::Object> sprites);  // the same, but at once
 void Release();  // all pooled sprites, and the atlases that were looked up
 
 // Whether the world point falls on a painted pixel of the object's sprite.

@@ -141,6 +141,34 @@ TEST_F(SceneTest, ChildrenDestroyedTogetherLeaveTheRestInOrder) {
     EXPECT_THAT(Pick({0, 0}), ElementsAre(children[2], children[3], children[5]));
 }
 
+// Returned together, pooled children leave their parents in one sweep, and the rest keep their order. An object from
+// elsewhere is destroyed, and leaves with the frame's end.
+TEST_F(SceneTest, ObjectsReturnedTogetherLeaveTheirParentsAndTheRestInOrder) {
+    static ObjectPool pool([] { return Object::Create().Add<Sprite>().Owner(); });
+    const Object parent = Object::Create(), other = Object::Create();
+    std::vector<Object> children;
+    for (int i = 0; i < 6; ++i) {
+        children.push_back(i == 3 ? Object::Create() : pool.Take());
+        children.back().SetParent(i == 5 ? other : parent, {0, 0, static_cast<float>(i)});
+    }
+    const Object doomed = pool.Take();
+    doomed.SetParent(parent);
+    doomed.Destroy();
+    const std::vector<Object> handedBack{children[4], children[0], children[3], children[5], doomed, Object{}};
+    pool.Return(handedBack);
+
+    EXPECT_THAT(parent.Children(), ElementsAre(children[1], children[2], children[3], doomed));
+    EXPECT_THAT(other.Children(), testing::IsEmpty());
+    EXPECT_EQ(pool.IdleCount(), 3u);
+    const Object again = pool.Take();
+    EXPECT_EQ(again.Parent(), Object{});
+    EXPECT_TRUE(again.Active());
+    EXPECT_EQ(again.Position(), Vector3());
+    Step();
+    EXPECT_FALSE(children[3]);
+    EXPECT_THAT(parent.Children(), ElementsAre(children[1], children[2]));
+}
+
 TEST_F(SceneTest, AFlashInTheMiddleOfAnotherStillEndsInTheTrueColour) {
     const auto& sprite = Object::Create().Add<Sprite>();
     for (int flash = 0; flash < 2; ++flash) {

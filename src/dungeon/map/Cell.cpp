@@ -9,7 +9,6 @@
 #include "dungeon/map/Map.h"
 #include "dungeon/run/AdventureController.h"
 #include "monsters/features/Chest.h"
-#include "presentation/Skeleton.h"
 #include "presentation/fog/FogManager.h"
 
 namespace QuillonAdventures {
@@ -62,7 +61,10 @@ void Cell::Destroy() {
         Actors.erase(Actors.begin());
         actor->Destroy();
     }
-    if (WallSkeleton) WallSkeleton->Destroy();
+}
+
+std::span<const engine::Object> Cell::Tiles() const {
+    return tileCount_ > 0 ? ParentMap->Tiles().subspan(firstTile_, tileCount_) : std::span<const engine::Object>{};
 }
 
 Actor* Cell::AddActor(Actor& actor) {
@@ -108,7 +110,7 @@ void Cell::SetVisible(bool visible) {
         bInvalidateMinimap = true;
         // Any cell of a large pool may be seen first, so its one picture is left for the fog to hide.
         const bool drawsLargePool = Floor == FloorTypes::Pool2 || Floor == FloorTypes::Pool3;
-        if (WallSkeleton) WallSkeleton->SetVisible(visible || drawsLargePool);
+        for (const engine::Object tile : Tiles()) tile.SetDrawn(visible || drawsLargePool);
         for (Actor* actor : std::vector(Actors)) {
             actor->SetVisible(visible);
             actor->PlaySpriterTagAnimation("Animation_Idle");

@@ -6,6 +6,7 @@
 #include "core/Actor.h"
 #include "core/rules/Dice.h"
 #include "dungeon/map/tiles/CellPainter.h"
+#include "presentation/SpriteManager.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -22,11 +23,12 @@ Actor* FirstOfBlueprint(const std::vector<Cell*>& cells, std::string_view bluepr
 
 }  // namespace
 
-Map::Map(int width, int height) : Width(width), Height(height) {
+Map::Map(int width, int height)
+    : Width(width), Height(height), storage_(std::make_unique<Cell[]>(std::max(width * height, 0))) {
     cells_.reserve(width * height);
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
-            Cell* cell = cells_.emplace_back(Make<Cell>());
+            Cell* cell = cells_.emplace_back(&storage_[cells_.size()]);
             cell->x = x;
             cell->y = y;
             cell->ParentMap = this;
@@ -40,7 +42,9 @@ engine::Routine Map::Create() {
         if (count++ % CellsPerFrame == 0) co_yield engine::NextFrame;
         cell->Center = CenterOfCell(*cell);
         if (cell->Wall == WallTypes::Solid) continue;
-        PaintCell(*cell);
+        cell->firstTile_ = static_cast<int>(tiles_.size());
+        PaintCell(*cell, tiles_);
+        cell->tileCount_ = static_cast<int>(tiles_.size()) - cell->firstTile_;
         if (!cell->StartupObject.empty()) cell->AddActor(cell->StartupObject);
         cell->SetVisible(false);
     }
@@ -48,12 +52,22 @@ engine::Routine Map::Create() {
 
 void Map::Destroy() {
     for (Cell* cell : cells_) cell->Destroy();
+    for (Cell* cell : cells_) cell->tileCount_ = 0;
+    SpriteManager::ReleaseSprites(std::exchange(tiles_, {}));
 }
 
+// Only walls turn solid, and none of them was open, so the order in which the cells are asked does not matter.
 void Map::Simplify() {
-    const auto isOpen = [](const Cell* cell) { return cell->Wall == WallTypes::Open; };
+    const auto opensNear = [&](const Cell& cell) {
+        for (int x = std::max(cell.x - 1, 0); x <= std::min(cell.x + 1, Width - 1); ++x) {
+            for (int y = std::max(cell.y - 1, 0); y <= std::min(cell.y + 1, Height - 1); ++y) {
+                if (GetCell(x, y)->Wall == WallTypes::Open) return true;
+            }
+        }
+        return false;
+    };
     for (Cell* cell : cells_) {
-        if (std::ranges::none_of(GetBlock(cell->x - 1, cell->y - 1, 3), isOpen)) cell->Wall = WallTypes::Solid;
+        if (!opensNear(*cell)) cell->Wall = WallTypes::Solid;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,7 @@ public:
 
     // Gives every cell its place, sprites and start-up object, a hundred cells a frame, and hides it until seen.
     engine::Routine Create();
+    // Destroys the occupants, and hands the sprites back to be painted again on the next level.
     void Destroy();
 
     // Marks the walls that touch no open cell as solid, so that they are never drawn.
@@ -43,6 +46,7 @@ public:
     Cell* GetCell(int x, int y) const { return Contains(x, y) ? cells_[x * Height + y] : nullptr; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
     const std::vector<Cell*>& AllCells() const { return cells_; }
+    std::span<const engine::Object> Tiles() const { return tiles_; }  // the sprites of all cells, cell by cell
 
     // The cells of a square that reaches north-east from (x, y), as far as they lie on the map.
     std::vector<Cell*> GetBlock(int x, int y, int size) const;
@@ -63,7 +67,9 @@ public:
     void AddJars(std::string_view dice);
 
 private:
+    std::unique_ptr<Cell[]> storage_;  // the cells in one block, as cells_ lists them
     std::vector<Cell*> cells_;
+    std::vector<engine::Object> tiles_;
 };
 
 }  // namespace QuillonAdventures

@@ -1,5 +1,7 @@
 #include "engine/scene/ObjectPool.h"
 
+#include <algorithm>
+
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -33,9 +35,10 @@ void ObjectPool::Return(Object object) {
     object.SetActive(false);
     node.Link(nullptr);
     while (node.Components.size() > node.OwnComponents) node.Detach(*node.Components.back());
-    object.SetLocalPosition({});
-    object.SetLocalAngles({});
-    object.SetLocalScale({1, 1, 1});
+    node.Position = {};
+    node.Turn = Rotation{1, 0, 0, 0};
+    node.Scale = {1, 1, 1};
+    node.Moved();
     node.Wobble = {};
     node.Tag.clear();
     node.Layer = DefaultLayer;
@@ -43,10 +46,32 @@ void ObjectPool::Return(Object object) {
     std::exchange(node.LentBy, nullptr)->idle_.push_back(node.Handle());
 }
 
-void ObjectPool::ReturnAll() {
-    for (Node& node : World::Get().Nodes()) {
-        if (node.LentBy == this) Return(node.Handle());
+// A level's thousands of tiles leave one parent together: taking them out of its list one at a time would search
+// the whole list for each.
+void ObjectPool::Return(std::span<const Object> objects) {
+    std::vector<Node*> leaving;
+    for (const Object object : objects) {
+        Node* node = object ? &Node::Of(object) : nullptr;
+        if (node && node->LentBy && !node->Doomed && node->Parent) leaving.push_back(node);
     }
+    std::ranges::sort(leaving);
+    std::vector<Node*> parents;
+    for (const Node* node : leaving) parents.push_back(node->Parent);
+    std::ranges::sort(parents);
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (Node* parent : parents) {
+        std::erase_if(parent->Children, [&](Node* child) { return std::ranges::binary_search(leaving, child); });
+    }
+    for (Node* node : leaving) node->Parent = nullptr;
+    for (const Object object : objects) Return(object);
+}
+
+void ObjectPool::ReturnAll() {
+    std::vector<Object> lent;
+    for (Node& node : World::Get().Nodes()) {
+        if (node.LentBy == this) lent.push_back(node.Handle());
+    }
+    Return(lent);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -22,6 +23,8 @@ public:
     // Kills every handle to the object, ends its tweens, lets go of its parent and children, and removes the
     // components added since it was made. A dead handle is ignored; an object from elsewhere is destroyed.
     void Return(Object object);
+    // As one by one, but each parent that they leave mends its list of children once.
+    void Return(std::span<const Object> objects);
     void ReturnAll();
 
     std::size_t IdleCount() const { return idle_.size(); }

@@ -1,17 +1,17 @@
 #include "dungeon/map/tiles/CellPainter.h"
 
+#include <array>
+#include <charconv>
+
 #include "core/rules/Dice.h"
 #include "dungeon/map/Map.h"
 #include "dungeon/map/tiles/Tiles.h"
-#include "presentation/Skeleton.h"
 #include "presentation/SpriteManager.h"
 
 namespace QuillonAdventures {
 namespace {
 
 constexpr Vector3 CenterAboveBase{0, 24, -9};
-
-SceneLocal<engine::Object> TilesRoot;
 
 // The middle of a cell's bottom edge. Cells to the north, and less so to the east, lie further back.
 Vector3 BaseOfCell(const Cell& cell) {
@@ -25,6 +25,18 @@ std::vector<Tile> TilesOf(const Cell& cell) {
     return cell.Wall == WallTypes::Sky ? SkyTiles(cell) : WallTiles(cell);
 }
 
+// "Tile_x,y", written out by hand: a level names a few thousand.
+void NameAfter(const Cell& cell, engine::Object sprite) {
+    constexpr std::string_view prefix = "Tile_";
+    constexpr int digits = 11;
+    std::array<char, prefix.size() + 2 * digits + 1> name{};
+    char* end = std::ranges::copy(prefix, name.data()).out;
+    end = std::to_chars(end, end + digits, cell.x).ptr;
+    *end = ',';
+    end = std::to_chars(end + 1, end + 1 + digits, cell.y).ptr;
+    sprite.SetName({name.data(), end});
+}
+
 void SoundFootsteps(Cell& cell) {
     if (cell.Wall > WallTypes::Open) return;
     if (cell.ParentMap->FloorImage == "DungeonAtlas3,ground_1") cell.FootstepSound = "squish";
@@ -35,18 +47,15 @@ void SoundFootsteps(Cell& cell) {
 
 Vector3 CenterOfCell(const Cell& cell) { return BaseOfCell(cell) + CenterAboveBase; }
 
-void PaintCell(Cell& cell) {
-    engine::Object& root = TilesRoot;
-    if (!root) root = engine::Object::Create("[Tiles]");
-
-    Skeleton& skeleton = *(cell.WallSkeleton = Make<Skeleton>());
-    skeleton.bReparent = false;
+void PaintCell(Cell& cell, std::vector<engine::Object>& tiles) {
+    const std::size_t first = tiles.size();
     for (const Tile& tile : TilesOf(cell)) {
         const engine::Object sprite =
             SpriteManager::CreateReusableCollidableSprite(tile.Sprite, engine::Anchor::BottomCenter);
-        sprite.SetParent(root, BaseOfCell(cell) + Vector3(tile.Offset, tile.Depth));
+        sprite.SetPosition(BaseOfCell(cell) + Vector3(tile.Offset, tile.Depth));
         sprite.Require<engine::Sprite>().SetColor(tile.Tint);
-        if (skeleton.AddBone(sprite) == 0) sprite.SetName(fmt::format("Tile_{},{}", cell.x, cell.y));
+        if (tiles.size() == first) NameAfter(cell, sprite);
+        tiles.push_back(sprite);
     }
     SoundFootsteps(cell);
 }

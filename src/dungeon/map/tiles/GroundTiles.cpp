@@ -59,12 +59,12 @@ std::vector<Tile> WaterTiles(const Cell& cell) {
 
 std::vector<Tile> GroundTiles(const Cell& cell) {
     switch (cell.Floor) {
-        case FloorTypes::Void: return {{"BaseAtlas1,Blank", PoolDepth}};
+        case FloorTypes::Void: return ListOf({{"BaseAtlas1,Blank", PoolDepth}});
         case FloorTypes::Pool1:
         case FloorTypes::Pool2:
-        case FloorTypes::Pool3: return {PoolTile(cell)};
+        case FloorTypes::Pool3: return ListOf({PoolTile(cell)});
         case FloorTypes::Water: return WaterTiles(cell);
-        default: return {{FloorSprite(cell), GroundDepth, {}, OpenGroundTint()}};
+        default: return ListOf({{FloorSprite(cell), GroundDepth, {}, OpenGroundTint()}});
     }
 }
 

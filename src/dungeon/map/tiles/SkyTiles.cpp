@@ -66,10 +66,10 @@ std::vector<Tile> BrinkPieces(const LandAround& land) {
 
 std::vector<Tile> SkyTiles(const Cell& cell) {
     const LandAround land = Survey(cell);
-    std::vector<Tile> tiles{{"sky_tile", SkyDepth}};
-    for (const std::vector<Tile>& pieces : {CliffPieces(land), BrinkPieces(land)}) {
-        tiles.insert(tiles.end(), pieces.begin(), pieces.end());
-    }
+    std::vector<Tile> tiles = ListOf({{"sky_tile", SkyDepth}});
+    std::vector<Tile> cliffs = CliffPieces(land), brinks = BrinkPieces(land);
+    tiles.reserve(tiles.size() + cliffs.size() + brinks.size());
+    for (std::vector<Tile>* pieces : {&cliffs, &brinks}) std::ranges::move(*pieces, std::back_inserter(tiles));
     const char* prefix = HasBuilderWord(cell, "Toiseksi") ? "RedHillsAtlas,red_" : "DungeonAtlas2,";
     for (Tile& tile : tiles) tile.Sprite.insert(0, prefix);
     return tiles;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iterator>
+
 #include "core/Prelude.h"
 
 namespace QuillonAdventures {
@@ -13,6 +15,12 @@ struct Tile {
     Vector2 Offset;
     Color Tint;
 };
+
+// Moves a braced list of tiles into a vector, where the vector's own braced list would copy every name.
+template <std::size_t N>
+std::vector<Tile> ListOf(Tile (&&tiles)[N]) {
+    return std::vector<Tile>(std::make_move_iterator(std::begin(tiles)), std::make_move_iterator(std::end(tiles)));
+}
 
 // A cell's pictures, from its codes, its neighbours and the map's builder words. Variants and tints are random.
 std::vector<Tile> GroundTiles(const Cell& cell);

@@ -22,9 +22,9 @@ std::string Variant(std::string_view stem, int count, std::string_view suffix = 
 }
 
 std::vector<Tile> TreeTiles(const Cell& cell, std::string tree) {
-    return {{FloorSprite(cell), UnderWallDepth},
-            {std::move(tree), WallDepth},
-            {"DungeonAtlas1,tree_shadow", WallShadowDepth, InCells(0, -0.75f)}};
+    return ListOf({{FloorSprite(cell), UnderWallDepth},
+                   {std::move(tree), WallDepth},
+                   {"DungeonAtlas1,tree_shadow", WallShadowDepth, InCells(0, -0.75f)}});
 }
 
 std::string ForestTree(const Cell& cell) {
@@ -51,7 +51,7 @@ std::vector<Tile> GloomyTreeTiles(const Cell& cell) {
 // A joined wall is drawn again a little to the north, to close the gap to a like wall behind it.
 std::vector<Tile> RockTiles(const Cell& cell, std::string floor, const std::string& wall, std::string shadow,
                             bool joined) {
-    std::vector<Tile> tiles{{std::move(floor), UnderWallDepth}, {wall, WallDepth}};
+    std::vector<Tile> tiles = ListOf({{std::move(floor), UnderWallDepth}, {wall, WallDepth}});
     const Cell* north = cell.GetCellFromDirection("N");
     if (joined && north && north->Wall == cell.Wall) tiles.push_back({wall, WallJoinDepth, InCells(0, 0.45f)});
     tiles.push_back({std::move(shadow), WallShadowDepth, InCells(0, -0.5f)});
@@ -72,13 +72,13 @@ std::vector<Tile> IceTiles(const Cell& cell, std::string_view floor, std::string
 }
 
 std::vector<Tile> SwampTreeTiles(const Cell& cell) {
-    return {{Variant("SwampTreeAtlas,ground_", 3, "_tree"), OnFloorDepth},
-            {Variant("SwampTreeAtlas,tree", 3, fmt::format("_{}", BogColour(cell))), WallDepth}};
+    return ListOf({{Variant("SwampTreeAtlas,ground_", 3, "_tree"), OnFloorDepth},
+                   {Variant("SwampTreeAtlas,tree", 3, fmt::format("_{}", BogColour(cell))), WallDepth}});
 }
 
 std::vector<Tile> BogTreeTiles(const Cell& cell) {
-    return {{fmt::format("BogAtlas1,ground{}_tree", BogColour(cell)), UnderWallDepth},
-            {Variant(Variant("BogAtlas1,tree", 3, "_"), 3), WallDepth}};
+    return ListOf({{fmt::format("BogAtlas1,ground{}_tree", BogColour(cell)), UnderWallDepth},
+                   {Variant(Variant("BogAtlas1,tree", 3, "_"), 3), WallDepth}});
 }
 
 // A post in the middle of the cell, and one more towards each neighbouring wall.
@@ -90,7 +90,8 @@ std::vector<Tile> PalisadeTiles(const Cell& cell) {
         {"E", {post, -0.7f, InCells(0.5f, 0.5f)}},
         {"N", {post, -0.4f, InCells(0, 1)}},
     };
-    std::vector<Tile> tiles{{"DungeonAtlas1,tile_ground_wood", UnderWallDepth}, {post, OnFloorDepth, InCells(0, 0.5f)}};
+    std::vector<Tile> tiles =
+        ListOf({{"DungeonAtlas1,tile_ground_wood", UnderWallDepth}, {post, OnFloorDepth, InCells(0, 0.5f)}});
     for (const auto& [direction, link] : links) {
         const Cell* neighbour = cell.GetCellFromDirection(direction);
         if (neighbour && neighbour->Wall > WallTypes::Open) tiles.push_back(link);
