@@ -38,37 +38,11 @@ public:
     }
 
     bool Contains(const Cell& cell) const {
-        return !map_.Rooms.empty() || regionOf_[IndexOf(cell.x, cell.y)] == largest_;
+        return !map_.Rooms.empty() || survey_->RegionOf[IndexOf(cell.x, cell.y)] == survey_->Largest;
     }
-    int Area() const { return area_; }
+    int Area() const { return survey_ ? survey_->Area : 0; }
 
 private:
-    OpenGround(const Map& map, int size, const Cell* closed, bool survey) : map_(map), size_(size) {
-        if (!survey) return;
-        walkable_.resize(map.AllCells().size());
-        regionOf_.resize(map.AllCells().size());
-        for (const Cell* cell : map.AllCells())
-            walkable_[IndexOf(cell->x, cell->y)] = cell != closed && cell->IsWalkable();
-
-        // Placing a level's monsters seldom changes where one can walk: the regions are then those of the last survey.
-        static Survey last;
-        if (last.Size == size_ && last.Width == map.Width && last.Height == map.Height && last.Walkable == walkable_) {
-            regionOf_ = last.RegionOf;
-            largest_ = last.Largest;
-            area_ = last.Area;
-            return;
-        }
-        int regions = 0;
-        for (const Cell* cell : map.AllCells()) {
-            if (regionOf_[IndexOf(cell->x, cell->y)] != 0 || !Fits(cell->x, cell->y)) continue;
-            const int area = Flood(cell->x, cell->y, ++regions);
-            if (area <= area_) continue;
-            area_ = area;
-            largest_ = regions;
-        }
-        last = {map.Width, map.Height, size_, walkable_, regionOf_, largest_, area_};
-    }
-
     // What a survey found, and on what ground.
     struct Survey {
         int Width = 0, Height = 0, Size = 0;
@@ -77,25 +51,52 @@ private:
         int Largest = -1, Area = 0;
     };
 
+    OpenGround(const Map& map, int size, const Cell* closed, bool survey) : map_(map), size_(size) {
+        if (!survey) return;
+        std::vector<char> walkable(map.AllCells().size());
+        for (const Cell* cell : map.AllCells())
+            walkable[IndexOf(cell->x, cell->y)] = cell != closed && cell->IsWalkable();
+
+        // Placing a level's monsters seldom changes where one can walk: the regions are then those of the last survey.
+        static std::shared_ptr<const Survey> last;
+        if (last && last->Size == size_ && last->Width == map.Width && last->Height == map.Height &&
+            last->Walkable == walkable) {
+            survey_ = last;
+            return;
+        }
+        auto fresh = std::make_shared<Survey>(Survey{map.Width, map.Height, size_, std::move(walkable)});
+        fresh->RegionOf.resize(fresh->Walkable.size());
+        int regions = 0;
+        for (const Cell* cell : map.AllCells()) {
+            if (fresh->RegionOf[IndexOf(cell->x, cell->y)] != 0 || !Fits(*fresh, cell->x, cell->y)) continue;
+            const int area = Flood(*fresh, cell->x, cell->y, ++regions);
+            if (area <= fresh->Area) continue;
+            fresh->Area = area;
+            fresh->Largest = regions;
+        }
+        survey_ = last = std::move(fresh);
+    }
+
     int IndexOf(int x, int y) const { return x * map_.Height + y; }
 
-    bool Fits(int x, int y) const {
+    bool Fits(const Survey& survey, int x, int y) const {
         if (x < 0 || y < 0 || x + size_ > map_.Width || y + size_ > map_.Height) return false;
         for (int i = 0; i < size_ * size_; ++i) {
-            if (!walkable_[IndexOf(x + i / size_, y + i % size_)]) return false;
+            if (!survey.Walkable[IndexOf(x + i / size_, y + i % size_)]) return false;
         }
         return true;
     }
 
     // Walks west, east, south and north. Placing a level's worth of things floods the map again and again.
-    int Flood(int x, int y, int region) {
+    int Flood(Survey& survey, int x, int y, int region) const {
         constexpr std::array<Vector2i, 4> Steps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
         std::vector<Vector2i> found{{x, y}};
-        regionOf_[IndexOf(x, y)] = region;
+        survey.RegionOf[IndexOf(x, y)] = region;
         for (std::size_t i = 0; i < found.size(); ++i) {
             for (const Vector2i step : Steps) {
                 const Vector2i next{found[i].x + step.x, found[i].y + step.y};
-                if (Fits(next.x, next.y) && std::exchange(regionOf_[IndexOf(next.x, next.y)], region) == 0) {
+                if (Fits(survey, next.x, next.y) &&
+                    std::exchange(survey.RegionOf[IndexOf(next.x, next.y)], region) == 0) {
                     found.push_back(next);
                 }
             }
@@ -105,10 +106,7 @@ private:
 
     const Map& map_;
     int size_;
-    std::vector<char> walkable_;
-    std::vector<int> regionOf_;
-    int largest_ = -1;
-    int area_ = 0;
+    std::shared_ptr<const Survey> survey_;  // shared with the later ones that find the same ground
 };
 
 // Whether something solid here would cut a large monster off from more ground than the thing itself takes up.
@@ -159,8 +157,14 @@ bool TakesObstruction(const Cell& cell, std::string_view blueprint) {
     return cell.Actors.empty() && !IsObstacle(&cell) && (rule != 0 || !sides.IsBottleneck());
 }
 
+// The part of the square that lies off the map does not count.
 bool IsClearSquare(const Map& map, const Cell& corner, int size) {
-    return std::ranges::all_of(map.GetBlock(corner.x, corner.y, size), &Cell::IsReallyEmpty);
+    for (int x = std::max(corner.x, 0); x < std::min(corner.x + size, map.Width); ++x) {
+        for (int y = std::max(corner.y, 0); y < std::min(corner.y + size, map.Height); ++y) {
+            if (!map.GetCell(x, y)->IsReallyEmpty()) return false;
+        }
+    }
+    return true;
 }
 
 bool IsInside(const MapRoom& area, const Cell& cell) {
@@ -179,13 +183,21 @@ Cell* DrawCell(const Map& map, const MapRoom& area) {
 // On a crowded level the hero makes do with less room.
 Cell* ChooseStartingCell(const Map& map) {
     const OpenGround ground = OpenGround::ToContain(map);
+    std::vector<char> fighters(static_cast<std::size_t>(map.Width) * map.Height);
+    for (const Cell* cell : map.AllCells()) fighters[cell->x * map.Height + cell->y] = cell->CombatObject() != nullptr;
+    const auto fighterNear = [&](const Cell& middle, int room) {
+        for (int x = std::max(middle.x - room, 0); x <= std::min(middle.x + room, map.Width - 1); ++x) {
+            for (int y = std::max(middle.y - room, 0); y <= std::min(middle.y + room, map.Height - 1); ++y) {
+                if (fighters[x * map.Height + y]) return true;
+            }
+        }
+        return false;
+    };
     for (int room = HeroElbowRoom; room >= 0; --room) {
         std::vector<Cell*> quiet;
         for (Cell* cell : map.AllCells()) {
             if (cell->x < HeroElbowRoom || cell->y < HeroElbowRoom || !cell->IsReallyEmpty()) continue;
-            if (ground.Contains(*cell) &&
-                std::ranges::none_of(cell->GetAdjacentCells(room, false), &Cell::CombatObject))
-                quiet.push_back(cell);
+            if (ground.Contains(*cell) && !fighterNear(*cell, room)) quiet.push_back(cell);
         }
         if (!quiet.empty()) return Rules::Shuffled(quiet).front();
     }
