@@ -51,13 +51,32 @@ struct Billows::Patch {
                [&](int, int, float& texel) { texel = std::max(texel, opacity); });
     }
 
+    // Only the texels that the puff's haze reaches are visited: further out it would add nothing.
     void Puff(glm::ivec2 point, float opacity) {
         const float radius = PuffRadius(point);
-        Around(point * TexelsPerPoint, PuffReach * TexelsPerPoint, [&](int dx, int dy, float& texel) {
-            if (texel >= opacity) return;
-            const float distance = PuffDistances[dy + PuffTexels][dx + PuffTexels];
-            texel = std::max(texel, opacity * PuffOpacity(distance - radius));
-        });
+        const glm::ivec2 middle = point * TexelsPerPoint;
+        const int fromY = std::max(middle.y - PuffTexels, First.y), toY = std::min(middle.y + PuffTexels, Last.y);
+        // How far each row reaches, by its distance from the middle: less the further out it lies.
+        std::array<int, PuffTexels + 1> reaches;
+        for (int dy = 0, reach = PuffTexels; dy <= PuffTexels; ++dy) {
+            const auto& distances = PuffDistances[dy + PuffTexels];
+            while (reach >= 0 && distances[reach + PuffTexels] - radius >= HazeWidth) --reach;
+            reaches[dy] = reach;
+        }
+        const int width = Last.x - First.x + 1;
+        for (int y = fromY; y <= toY; ++y) {
+            const int reach = reaches[std::abs(y - middle.y)];
+            if (reach < 0) continue;
+            const auto& distances = PuffDistances[y - middle.y + PuffTexels];
+            float* row = Texels.data() + (y - First.y) * width;
+            const int toX = std::min(middle.x + reach, Last.x);
+            for (int x = std::max(middle.x - reach, First.x); x <= toX; ++x) {
+                float& texel = row[x - First.x];
+                if (texel >= opacity) continue;
+                const float distance = distances[x - middle.x + PuffTexels];
+                texel = std::max(texel, opacity * PuffOpacity(distance - radius));
+            }
+        }
     }
 
     void CopyTo(engine::Texture& mask) const {
@@ -125,6 +144,7 @@ void Billows::Redraw(std::span<const float> opacities) {
         }
     }
     patch.CopyTo(mask_);
+
 }
 
 }  // namespace QuillonAdventures
