@@ -109,6 +109,13 @@ Billows::Billows(glm::ivec2 points)
       mask_((points.x - 1) * TexelsPerPoint + 1, (points.y - 1) * TexelsPerPoint + 1, engine::Texture::Filter::Smooth,
             Colors::White) {}
 
+void Billows::Reset() {
+    changed_ = false;
+    if (!std::exchange(drawn_, false)) return;
+    const std::vector<Color> covered(lastDrawn_.x - firstDrawn_.x + 1, Colors::White);
+    for (int y = firstDrawn_.y; y <= lastDrawn_.y; ++y) mask_.SetPixels(firstDrawn_.x, y, covered);
+}
+
 void Billows::PointChanged(glm::ivec2 point) {
     if (!std::exchange(changed_, true)) firstChanged_ = lastChanged_ = point;
     firstChanged_ = glm::min(firstChanged_, point);
@@ -145,6 +152,10 @@ void Billows::Redraw(std::span<const float> opacities) {
     }
     patch.CopyTo(mask_);
 
+    const glm::ivec2 from = glm::max(patch.First, 0), to = glm::min(patch.Last, mask_.Texels() - 1);
+    if (!std::exchange(drawn_, true)) firstDrawn_ = from, lastDrawn_ = to;
+    firstDrawn_ = glm::min(firstDrawn_, from);
+    lastDrawn_ = glm::max(lastDrawn_, to);
 }
 
 }  // namespace QuillonAdventures

@@ -14,6 +14,10 @@ public:
     explicit Billows(glm::ivec2 points);
 
     engine::Texture& Mask() { return mask_; }
+    glm::ivec2 Points() const { return points_; }
+
+    // Covers every point again, as a new mask is: only what was drawn since is painted over.
+    void Reset();
 
     void PointChanged(glm::ivec2 point);
     // Redraws around the points that have changed. The opacities run row by row from the bottom.
@@ -29,6 +33,8 @@ private:
     engine::Texture mask_;
     bool changed_ = false;
     glm::ivec2 firstChanged_, lastChanged_;
+    bool drawn_ = false;
+    glm::ivec2 firstDrawn_, lastDrawn_;  // texels
 };
 
 }  // namespace QuillonAdventures

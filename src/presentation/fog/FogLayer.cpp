@@ -77,6 +77,19 @@ void MaskedFogLayer::ClearLight() {
     ForEachPoint({0, Points().x, 0, Points().y}, [&](int column, int row) { SetOpacity(column, row, unlitOpacity_); });
 }
 
+FogOfWarLayer::FogOfWarLayer(Vector2i cells, const FogOfWarLayer* sameCells, std::shared_ptr<Billows> lastLevels)
+    : MaskedFogLayer(cells, 1) {
+    const glm::ivec2 points(Points().x, Points().y);
+    if (sameCells) {
+        billows_ = sameCells->billows_;
+    } else if (lastLevels && lastLevels->Points() == points) {
+        billows_ = std::move(lastLevels);
+        billows_->Reset();
+    } else {
+        billows_ = std::make_shared<Billows>(points);
+    }
+}
+
 void FogOfWarLayer::OnCreate(engine::Material& material) {
     material.Mask = &billows_->Mask();
     if (const Map* map = AdventureController::CurrentMap_()) {

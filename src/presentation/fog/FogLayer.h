@@ -93,10 +93,12 @@ public:
     static constexpr bool Passive = false;
 
     // Layers laid over the same cells at once are told of the same sights, so the later ones share the first's mask:
-    // whichever redraws first redraws it for all.
-    explicit FogOfWarLayer(Vector2i cells, const FogOfWarLayer* sameCells = nullptr)
-        : MaskedFogLayer(cells, 1),
-          billows_(sameCells ? sameCells->billows_ : std::make_shared<Billows>(glm::ivec2(Points().x, Points().y))) {}
+    // whichever redraws first redraws it for all. The first takes up the mask of the last level when it has the same
+    // size, covered again, which costs less than painting a new one whole.
+    explicit FogOfWarLayer(Vector2i cells, const FogOfWarLayer* sameCells = nullptr,
+                           std::shared_ptr<Billows> lastLevels = nullptr);
+
+    const std::shared_ptr<Billows>& SharedMask() const { return billows_; }
 
     void BeginLevel() override;
     void CellVisChange(int x, int y, bool visible) override;

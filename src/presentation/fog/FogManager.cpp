@@ -9,6 +9,7 @@ namespace {
 
 SceneLocal<std::vector<FogLayer*>> Layers;
 SceneLocal<std::vector<Actor*>> LitActors;
+SceneLocal<std::shared_ptr<Billows>> LastMask;  // of the fog of war just cleared, until the next is laid
 
 const FogOfWarLayer* FogOfWarOver(Vector2i cells) {
     for (const FogLayer* layer : Layers.Get()) {
@@ -21,7 +22,8 @@ const FogOfWarLayer* FogOfWarOver(Vector2i cells) {
 FogLayer& AddLayer(engine::Object object, Vector2i cells, FogLayerType type) {
     if (type == FogLayerType::Clouds) return object.Add<CloudLayer>(cells);
     if (type == FogLayerType::Darkness) return object.Add<DarknessLayer>(cells);
-    return object.Add<FogOfWarLayer>(cells, FogOfWarOver(cells));
+    const FogOfWarLayer* sameCells = FogOfWarOver(cells);
+    return object.Add<FogOfWarLayer>(cells, sameCells, sameCells ? nullptr : std::exchange(LastMask.Get(), nullptr));
 }
 
 }  // namespace
@@ -34,11 +36,16 @@ void CreateFogObject(int cellsWide, int cellsHigh, float z, std::string_view ima
 }
 
 void ClearFogObjects() {
-    for (const FogLayer* layer : std::exchange(Layers.Get(), {})) layer->Owner().Destroy();
+    for (const FogLayer* layer : std::exchange(Layers.Get(), {})) {
+        const auto* fog = dynamic_cast<const FogOfWarLayer*>(layer);
+        if (fog && !LastMask.Get()) LastMask = fog->SharedMask();
+        layer->Owner().Destroy();
+    }
     LitActors->clear();
 }
 
 void BeginLevel() {
+    LastMask = nullptr;
     for (FogLayer* layer : Layers.Get()) layer->BeginLevel();
 }
 
