@@ -53,18 +53,31 @@ private:
 
     OpenGround(const Map& map, int size, const Cell* closed, bool survey) : map_(map), size_(size) {
         if (!survey) return;
-        std::vector<char> walkable(map.AllCells().size());
-        for (const Cell* cell : map.AllCells())
-            walkable[IndexOf(cell->x, cell->y)] = cell != closed && cell->IsWalkable();
-
         // Placing a level's monsters seldom changes where one can walk: the regions are then those of the last survey.
+        // The ground is compared with that survey's as it is read, and read into a new one only from the first change.
         static std::shared_ptr<const Survey> last;
-        if (last && last->Size == size_ && last->Width == map.Width && last->Height == map.Height &&
-            last->Walkable == walkable) {
+        const std::vector<Cell*>& cells = map.AllCells();
+        const auto walkable = [closed](const Cell& cell) {
+            return &cell != closed && cell.IsGround() && (cell.Actors.empty() || cell.IsWalkable());
+        };
+        const bool sameMap = last && last->Size == size_ && last->Width == map.Width && last->Height == map.Height &&
+                             std::ssize(last->Walkable) == std::ssize(cells);
+        std::size_t unchanged = 0;
+        while (sameMap && unchanged < cells.size()) {
+            const Cell& cell = *cells[unchanged];
+            if (last->Walkable[IndexOf(cell.x, cell.y)] != walkable(cell)) break;
+            ++unchanged;
+        }
+        if (sameMap && unchanged == cells.size()) {
             survey_ = last;
             return;
         }
-        auto fresh = std::make_shared<Survey>(Survey{map.Width, map.Height, size_, std::move(walkable)});
+        auto fresh = std::make_shared<Survey>(Survey{map.Width, map.Height, size_});
+        fresh->Walkable.resize(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const int index = IndexOf(cells[i]->x, cells[i]->y);
+            fresh->Walkable[index] = i < unchanged ? last->Walkable[index] : walkable(*cells[i]);
+        }
         fresh->RegionOf.resize(fresh->Walkable.size());
         int regions = 0;
         for (const Cell* cell : map.AllCells()) {
