@@ -56,25 +56,27 @@ struct Billows::Patch {
         const float radius = PuffRadius(point);
         const glm::ivec2 middle = point * TexelsPerPoint;
         const int fromY = std::max(middle.y - PuffTexels, First.y), toY = std::min(middle.y + PuffTexels, Last.y);
-        // How far each row reaches, by its distance from the middle: less the further out it lies.
+        // How far each row reaches, by its distance from the middle: less the further out it lies. The four quarters
+        // are alike, so the puff's opacity is reckoned for one of them.
         std::array<int, PuffTexels + 1> reaches;
+        std::array<std::array<float, PuffTexels + 1>, PuffTexels + 1> strengths;
         for (int dy = 0, reach = PuffTexels; dy <= PuffTexels; ++dy) {
             const auto& distances = PuffDistances[dy + PuffTexels];
             while (reach >= 0 && distances[reach + PuffTexels] - radius >= HazeWidth) --reach;
             reaches[dy] = reach;
+            for (int dx = 0; dx <= reach; ++dx) {
+                strengths[dy][dx] = opacity * PuffOpacity(distances[dx + PuffTexels] - radius);
+            }
         }
         const int width = Last.x - First.x + 1;
         for (int y = fromY; y <= toY; ++y) {
-            const int reach = reaches[std::abs(y - middle.y)];
+            const int dy = std::abs(y - middle.y), reach = reaches[dy];
             if (reach < 0) continue;
-            const auto& distances = PuffDistances[y - middle.y + PuffTexels];
             float* row = Texels.data() + (y - First.y) * width;
             const int toX = std::min(middle.x + reach, Last.x);
             for (int x = std::max(middle.x - reach, First.x); x <= toX; ++x) {
                 float& texel = row[x - First.x];
-                if (texel >= opacity) continue;
-                const float distance = distances[x - middle.x + PuffTexels];
-                texel = std::max(texel, opacity * PuffOpacity(distance - radius));
+                if (texel < opacity) texel = std::max(texel, strengths[dy][std::abs(x - middle.x)]);
             }
         }
     }
@@ -127,27 +129,33 @@ float Billows::OpacityOf(glm::ivec2 point, std::span<const float> opacities) con
     return inside ? opacities[point.x + point.y * points_.x] : 1;
 }
 
-bool Billows::IsOnRim(glm::ivec2 point, std::span<const float> opacities) const {
-    for (int y = point.y - 1; y <= point.y + 1; ++y) {
-        for (int x = point.x - 1; x <= point.x + 1; ++x) {
-            if (OpacityOf({x, y}, opacities) == 0) return true;
-        }
-    }
-    return false;
-}
-
 void Billows::Redraw(std::span<const float> opacities) {
     if (!std::exchange(changed_, false)) return;
 
     // A change puts its neighbours on the rim or takes them off it, and their puffs reach further still.
     const glm::ivec2 first = firstChanged_ - (PuffReach + 1), last = lastChanged_ + (PuffReach + 1);
     Patch patch{first * TexelsPerPoint, last * TexelsPerPoint};
+
+    // The opacities of the points visited, and of one more all round for their rims, are read once.
+    const glm::ivec2 low = first - (PuffReach + 1), high = last + (PuffReach + 1);
+    const int width = high.x - low.x + 1;
+    nearby_.resize(static_cast<std::size_t>(width) * (high.y - low.y + 1));
+    for (int y = low.y, i = 0; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) nearby_[i++] = OpacityOf({x, y}, opacities);
+    }
+    const auto isOnRim = [&](const float* point) {
+        for (const float* row : {point - width, point, point + width}) {
+            if (row[-1] == 0 || row[0] == 0 || row[1] == 0) return true;
+        }
+        return false;
+    };
     for (int y = first.y - PuffReach; y <= last.y + PuffReach; ++y) {
-        for (int x = first.x - PuffReach; x <= last.x + PuffReach; ++x) {
-            const float opacity = OpacityOf({x, y}, opacities);
+        const float* point = &nearby_[(y - low.y) * width + (first.x - PuffReach - low.x)];
+        for (int x = first.x - PuffReach; x <= last.x + PuffReach; ++x, ++point) {
+            const float opacity = *point;
             if (opacity == 0) continue;
             patch.Cover({x, y}, opacity);
-            if (IsOnRim({x, y}, opacities)) patch.Puff({x, y}, opacity);
+            if (isOnRim(point)) patch.Puff({x, y}, opacity);
         }
     }
     patch.CopyTo(mask_);

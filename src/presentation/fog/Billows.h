@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "core/Prelude.h"
 #include "engine/render/Texture.h"
@@ -27,7 +28,6 @@ private:
     struct Patch;
 
     float OpacityOf(glm::ivec2 point, std::span<const float> opacities) const;
-    bool IsOnRim(glm::ivec2 point, std::span<const float> opacities) const;
 
     const glm::ivec2 points_;
     engine::Texture mask_;
@@ -35,6 +35,7 @@ private:
     glm::ivec2 firstChanged_, lastChanged_;
     bool drawn_ = false;
     glm::ivec2 firstDrawn_, lastDrawn_;  // texels
+    std::vector<float> nearby_;          // the opacities around a redrawn patch
 };
 
 }  // namespace QuillonAdventures
