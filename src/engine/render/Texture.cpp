@@ -125,6 +125,18 @@ void Texture::SetPixels(int x, int y, std::span<const Color> colors) {
     endDirtyRow_ = std::max(endDirtyRow_, row + 1);
 }
 
+void Texture::SetTexels(int x, int y, std::span<const std::uint8_t> bytes) {
+    if (canvas_.empty() || y < 0 || y >= texels_.y) return;
+    const int count = static_cast<int>(bytes.size() / Channels);
+    const int from = std::max(x, 0), to = std::min(x + count, texels_.x);
+    if (from >= to) return;
+    const int row = texels_.y - 1 - y;
+    std::memcpy(&canvas_[(static_cast<std::size_t>(row) * texels_.x + from) * Channels], &bytes[(from - x) * Channels],
+                static_cast<std::size_t>(to - from) * Channels);
+    firstDirtyRow_ = firstDirtyRow_ == endDirtyRow_ ? row : std::min(firstDirtyRow_, row);
+    endDirtyRow_ = std::max(endDirtyRow_, row + 1);
+}
+
 void Texture::Fill(Color color) {
     const auto bytes = Premultiplied(color);
     for (std::size_t i = 0; i < canvas_.size(); i += Channels) std::memcpy(&canvas_[i], bytes.data(), Channels);

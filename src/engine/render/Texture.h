@@ -46,6 +46,8 @@ public:
     void SetPixel(int x, int y, Color color);
     // Paints texels of row `y` eastwards from `x`, as many as there are colours.
     void SetPixels(int x, int y, std::span<const Color> colors);
+    // The same from premultiplied bytes, four to a texel.
+    void SetTexels(int x, int y, std::span<const std::uint8_t> bytes);
     void Fill(Color color);
 
     // Whether anything is painted at that texel of an image file, counted from the top left.
