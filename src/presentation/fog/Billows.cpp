@@ -1,8 +1,10 @@
 #include "presentation/fog/Billows.h"
 
 #include <array>
+#include <cstring>
 
 #include "engine/base/Random.h"
+#include "engine/render/DrawList.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -81,12 +83,18 @@ struct Billows::Patch {
         }
     }
 
+    // Every channel of a texel is its opacity, premultiplied white.
     void CopyTo(engine::Texture& mask) const {
-        std::vector<Color> row(Last.x - First.x + 1);
+        std::vector<std::uint8_t> row(static_cast<std::size_t>(Last.x - First.x + 1) * 4);
         auto texel = Texels.begin();
+        float last = -1;
+        engine::ColorBytes bytes{};
         for (int y = First.y; y <= Last.y; ++y) {
-            for (Color& color : row) color = Colors::White.WithAlpha(*texel++);
-            mask.SetPixels(First.x, y, row);
+            for (std::size_t i = 0; i < row.size(); i += 4, ++texel) {
+                if (*texel != last) bytes = engine::Premultiplied(Colors::White.WithAlpha(last = *texel));
+                std::memcpy(&row[i], bytes.data(), 4);
+            }
+            mask.SetTexels(First.x, y, row);
         }
     }
 
@@ -114,8 +122,10 @@ Billows::Billows(glm::ivec2 points)
 void Billows::Reset() {
     changed_ = false;
     if (!std::exchange(drawn_, false)) return;
-    const std::vector<Color> covered(lastDrawn_.x - firstDrawn_.x + 1, Colors::White);
-    for (int y = firstDrawn_.y; y <= lastDrawn_.y; ++y) mask_.SetPixels(firstDrawn_.x, y, covered);
+    const engine::ColorBytes white = engine::Premultiplied(Colors::White);
+    std::vector<std::uint8_t> covered(static_cast<std::size_t>(lastDrawn_.x - firstDrawn_.x + 1) * 4);
+    for (std::size_t i = 0; i < covered.size(); ++i) covered[i] = white[i % 4];
+    for (int y = firstDrawn_.y; y <= lastDrawn_.y; ++y) mask_.SetTexels(firstDrawn_.x, y, covered);
 }
 
 void Billows::PointChanged(glm::ivec2 point) {
