@@ -54,8 +54,12 @@ void CloudLayer::FrameUpdate(const std::vector<Actor*>&) {
     offset = glm::fract(offset + CloudDrift * engine::Time::Delta());
 }
 
-MaskedFogLayer::MaskedFogLayer(Vector2i cells, float opacity)
-    : FogLayer(cells), unlitOpacity_(opacity), opacities_(Points().x * Points().y, opacity) {}
+MaskedFogLayer::MaskedFogLayer(Vector2i cells, float opacity, std::shared_ptr<std::vector<float>> shared)
+    : FogLayer(cells),
+      unlitOpacity_(opacity),
+      opacities_(
+          shared ? std::move(shared)
+                 : std::make_shared<std::vector<float>>(static_cast<std::size_t>(Points().x) * Points().y, opacity)) {}
 
 float MaskedFogLayer::OpacityAt(Vector2 worldPoint) const {
     const glm::ivec2 point(glm::round((worldPoint - WorldPositionOf(0, 0)) / PointSpacing));
@@ -63,7 +67,7 @@ float MaskedFogLayer::OpacityAt(Vector2 worldPoint) const {
 }
 
 void MaskedFogLayer::SetOpacity(int column, int row, float opacity) {
-    if (std::exchange(opacities_[column + row * Points().x], opacity) != opacity) OnOpacityChanged(column, row);
+    if (std::exchange((*opacities_)[column + row * Points().x], opacity) != opacity) OnOpacityChanged(column, row);
 }
 
 void MaskedFogLayer::SetFogVertexColor(int x, int y, float opacity) {
@@ -78,7 +82,7 @@ void MaskedFogLayer::ClearLight() {
 }
 
 FogOfWarLayer::FogOfWarLayer(Vector2i cells, const FogOfWarLayer* sameCells, std::shared_ptr<Billows> lastLevels)
-    : MaskedFogLayer(cells, 1) {
+    : MaskedFogLayer(cells, 1, sameCells ? sameCells->opacities_ : nullptr), follows_(sameCells != nullptr) {
     const glm::ivec2 points(Points().x, Points().y);
     if (sameCells) {
         billows_ = sameCells->billows_;
@@ -92,6 +96,7 @@ FogOfWarLayer::FogOfWarLayer(Vector2i cells, const FogOfWarLayer* sameCells, std
 
 void FogOfWarLayer::OnCreate(engine::Material& material) {
     material.Mask = &billows_->Mask();
+    if (follows_) return;
     if (const Map* map = AdventureController::CurrentMap_()) {
         for (const Cell* cell : map->AllCells()) CellVisChange(cell->x, cell->y, cell->Visible());
     }
@@ -105,6 +110,7 @@ void FogOfWarLayer::BeginLevel() {
 
 // A cell clears three points by three, and one more towards each neighbour that has been seen.
 void FogOfWarLayer::CellVisChange(int x, int y, bool visible) {
+    if (follows_) return;
     const Map* map = AdventureController::CurrentMap_();
     const Cell* cell = visible && map ? map->GetCell(x, y) : nullptr;
     if (!cell || cell->Wall == WallTypes::Solid) return;

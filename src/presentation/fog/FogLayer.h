@@ -66,7 +66,8 @@ public:
 // A layer with holes in it: each point has an opacity of its own.
 class MaskedFogLayer : public FogLayer {
 public:
-    MaskedFogLayer(Vector2i cells, float opacity);
+    // Layers that are always told the same may share their opacities.
+    MaskedFogLayer(Vector2i cells, float opacity, std::shared_ptr<std::vector<float>> shared = nullptr);
 
     float OpacityAt(Vector2 worldPoint) const;
 
@@ -77,14 +78,16 @@ public:
 
 protected:
     // Lights add up, so the stored values may run past 0..1.
-    std::span<const float> Opacities() const { return opacities_; }
-    float Opacity(int column, int row) const { return opacities_[column + row * Points().x]; }
+    std::span<const float> Opacities() const { return *opacities_; }
+    float Opacity(int column, int row) const { return (*opacities_)[column + row * Points().x]; }
     void SetOpacity(int column, int row, float opacity);
     virtual void OnOpacityChanged(int column, int row) = 0;
 
 private:
     const float unlitOpacity_;
-    std::vector<float> opacities_;
+
+protected:
+    const std::shared_ptr<std::vector<float>> opacities_;
 };
 
 // Covers every cell until the hero has seen it.
@@ -92,9 +95,10 @@ class FogOfWarLayer final : public MaskedFogLayer {
 public:
     static constexpr bool Passive = false;
 
-    // Layers laid over the same cells at once are told of the same sights, so the later ones share the first's mask:
-    // whichever redraws first redraws it for all. The first takes up the mask of the last level when it has the same
-    // size, covered again, which costs less than painting a new one whole.
+    // Layers laid over the same cells at once are told of the same sights, so the later ones share the first's
+    // opacities and mask, and leave the sights to it: whichever redraws first redraws the mask for all. The first takes
+    // up the mask of the last level when it has the same size, covered again, which costs less than painting a new one
+    // whole.
     explicit FogOfWarLayer(Vector2i cells, const FogOfWarLayer* sameCells = nullptr,
                            std::shared_ptr<Billows> lastLevels = nullptr);
 
@@ -109,6 +113,7 @@ private:
     void OnOpacityChanged(int column, int row) override { billows_->PointChanged({column, row}); }
 
     std::shared_ptr<Billows> billows_;
+    const bool follows_;  // another layer over the same cells keeps the opacities
 };
 
 // Gloom that is lifted around actors with the tag "Lit".
