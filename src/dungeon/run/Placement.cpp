@@ -94,8 +94,10 @@ private:
 
     bool Fits(const Survey& survey, int x, int y) const {
         if (x < 0 || y < 0 || x + size_ > map_.Width || y + size_ > map_.Height) return false;
-        for (int i = 0; i < size_ * size_; ++i) {
-            if (!survey.Walkable[IndexOf(x + i / size_, y + i % size_)]) return false;
+        for (int i = 0; i < size_; ++i) {
+            for (int j = 0; j < size_; ++j) {
+                if (!survey.Walkable[IndexOf(x + i, y + j)]) return false;
+            }
         }
         return true;
     }
@@ -103,7 +105,8 @@ private:
     // Walks west, east, south and north. Placing a level's worth of things floods the map again and again.
     int Flood(Survey& survey, int x, int y, int region) const {
         constexpr std::array<Vector2i, 4> Steps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-        std::vector<Vector2i> found{{x, y}};
+        static std::vector<Vector2i> found;  // kept, as a survey floods region after region
+        found.assign(1, {x, y});
         survey.RegionOf[IndexOf(x, y)] = region;
         for (std::size_t i = 0; i < found.size(); ++i) {
             for (const Vector2i step : Steps) {
