@@ -46,7 +46,7 @@ void Activate(Actor& actor) {
 
 // The whole skeleton grows, since its body is replaced by every new animation.
 void GrowIn(Actor& actor, float seconds) {
-    const engine::Object root = actor.GetSkeleton().SkeletonRoot;
+    const engine::Object root = actor.GetSkeleton().SkeletonRoot();
     if (!root) return;
     root.SetLocalScale({0, 0, 1});
     engine::Tween::ScaleTo(root, {1, 1, 1}, seconds, {engine::Ease::OutExpo});

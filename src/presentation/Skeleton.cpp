@@ -6,15 +6,23 @@
 
 namespace QuillonAdventures {
 
-Skeleton::Skeleton() : SkeletonRoot(engine::Object::Create("SkeletonRoot")) {}
+Skeleton::Skeleton(bool reparent) : bReparent(reparent) {
+    if (reparent) SkeletonRoot();
+}
+
+// Made once: a root that something else destroyed stays dead.
+engine::Object Skeleton::SkeletonRoot() const {
+    if (skeletonRoot_ == engine::Object{}) skeletonRoot_ = engine::Object::Create("SkeletonRoot");
+    return skeletonRoot_;
+}
 
 void Skeleton::SetParentActor(Actor* actor) {
     parentActor_ = actor;
-    if (actor) SkeletonRoot.SetName("Skeleton: " + actor->Blueprint);
+    if (actor) SkeletonRoot().SetName("Skeleton: " + actor->Blueprint);
 }
 
 void Skeleton::SetPosition(Vector3 position) {
-    SkeletonRoot.SetPosition(position);
+    SkeletonRoot().SetPosition(position);
     if (skeletonRootNoScale_) skeletonRootNoScale_.SetPosition(position);
 }
 
@@ -27,14 +35,14 @@ engine::Object Skeleton::SkeletonRootNoScale() {
 }
 
 engine::Object Skeleton::BodyObject() const {
-    return !Bones.empty() && Bones.front()->BoneObject ? Bones.front()->BoneObject : SkeletonRoot;
+    return !Bones.empty() && Bones.front()->BoneObject ? Bones.front()->BoneObject : SkeletonRoot();
 }
 
 SpriterAnimationBone* Skeleton::RootAnimation() const { return Bones.empty() ? nullptr : Bones.front()->AsAnimation(); }
 
 // The bone keeps its local scale: the root may be in the middle of growing from nothing.
 void Skeleton::Attach(Bone& bone, engine::Object root) const {
-    if (!bReparent || !bone.BoneObject) return;
+    if (!bone.BoneObject) return;
     const Vector3 scale = bone.BoneObject.LocalScale();
     bone.BoneObject.SetParent(root, {});
     bone.BoneObject.SetLocalScale(scale);
@@ -44,14 +52,14 @@ int Skeleton::AddBone(engine::Object object) { return AddBone(Make<Bone>(object,
 
 int Skeleton::AddBone(Bone* bone) {
     Bones.push_back(bone);
-    Attach(*bone, SkeletonRoot);
+    if (bReparent) Attach(*bone, SkeletonRoot());
     return static_cast<int>(Bones.size()) - 1;
 }
 
 void Skeleton::SetBone(int index, Bone* bone) {
     Bone* old = std::exchange(Bones.at(index), bone);
     if (SpriterAnimationBone* animation = bone->AsAnimation()) animation->ParentObject = parentActor_;
-    Attach(*bone, SkeletonRoot);
+    if (bReparent) Attach(*bone, SkeletonRoot());
     bone->SetbFlipped(hflip_);
     bone->SetVisible(visible_);
     old->Destroy();
@@ -70,7 +78,7 @@ void Skeleton::SetSprite(int index, std::string_view atlas, int element) {
 }
 
 Bone* Skeleton::TakeBody() {
-    if (BodyObject() == SkeletonRoot) return nullptr;
+    if (BodyObject() == SkeletonRoot()) return nullptr;
     Bone* body = std::exchange(Bones.front(), &emptyBody_);
     body->Detach();
     return body;
@@ -90,14 +98,14 @@ void Skeleton::Destroy() {
 Bone* Skeleton::Name(std::string_view name, Bone* bone, engine::Object root) {
     DestroyNamedBone(name);
     NamedBones.Add(name, bone);
-    Attach(*bone, root);
+    if (bReparent) Attach(*bone, root);
     return bone;
 }
 
-Bone* Skeleton::AddNamedBone(std::string_view name, Bone* bone) { return Name(name, bone, SkeletonRoot); }
+Bone* Skeleton::AddNamedBone(std::string_view name, Bone* bone) { return Name(name, bone, SkeletonRoot()); }
 
 Bone* Skeleton::AddNamedBone(std::string_view name, engine::Object object, bool scaled) {
-    return Name(name, Make<Bone>(object, visible_, parentActor_), scaled ? SkeletonRoot : SkeletonRootNoScale());
+    return Name(name, Make<Bone>(object, visible_, parentActor_), scaled ? SkeletonRoot() : SkeletonRootNoScale());
 }
 
 void Skeleton::DestroyNamedBone(std::string_view name) {

@@ -12,21 +12,22 @@ enum class SkeletonAnimationFlipSetting { Unset, Unflipped, Flipped, Mirrored };
 // bones carry everything attached to it, from the shadow to status icons. Make one with Make<Skeleton>().
 class Skeleton {
 public:
-    const engine::Object SkeletonRoot;
     std::vector<Bone*> Bones;
     OrderedMap<Bone*> NamedBones;
     ImageRemapTable ImageRemap;  // playing animations follow changes to it from their next key on
     Vector3 AnimationOffset;     // of the body, whenever an animation is put on it
-    bool bReparent = true;       // when false, added bones keep their own parent and place
+    bool bReparent;              // when false, added bones keep their own parent and place
 
-    Skeleton();
+    // A skeleton that leaves its bones where they are makes its root only when something asks for it.
+    explicit Skeleton(bool reparent = true);
     Skeleton(const Skeleton&) = delete;
     Skeleton& operator=(const Skeleton&) = delete;
 
     Actor* ParentActor() const { return parentActor_; }
     void SetParentActor(Actor* actor);
 
-    Vector3 Position() const { return SkeletonRoot.Position(); }
+    engine::Object SkeletonRoot() const;
+    Vector3 Position() const { return SkeletonRoot().Position(); }
     void SetPosition(Vector3 position);
     engine::Object SkeletonRootNoScale();
 
@@ -81,6 +82,7 @@ private:
     void Start(SpriterAnimationBone& animation, Action onComplete) const;
     Vector3 StatusOffset() const;
 
+    mutable engine::Object skeletonRoot_;
     Actor* parentActor_ = nullptr;
     engine::Object skeletonRootNoScale_;
     Bone emptyBody_;

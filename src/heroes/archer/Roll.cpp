@@ -50,7 +50,7 @@ void WebRolledOver(const CellList& track) {
             monster->ApplyEffect<Webbed>(StickyRollTurns);
         }
         ViewEffects::Websplatter(*monster);
-        engine::Tween::PunchScale(monster->GetSkeleton().SkeletonRoot, {1.1f, 1.1f, 1}, 0.35f);
+        engine::Tween::PunchScale(monster->GetSkeleton().SkeletonRoot(), {1.1f, 1.1f, 1}, 0.35f);
     }
 }
 

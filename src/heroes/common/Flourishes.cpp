@@ -28,7 +28,7 @@ void GroundIce(const Cell& cell, float delay) { cell.PlayOneoffAnimation("spells
 void TeleportFlash(const Cell& cell) { cell.PlayOneoffAnimation("dararazoz/wizard_teleport", 0, {0, -54, -100}); }
 
 void GrowIn(const Actor& actor, float seconds) {
-    const engine::Object root = actor.GetSkeleton().SkeletonRoot;
+    const engine::Object root = actor.GetSkeleton().SkeletonRoot();
     engine::Tween::Finish(root);
     engine::Tween::ScaleFrom(root, {0, 0, 1}, seconds);
 }

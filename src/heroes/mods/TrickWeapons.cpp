@@ -52,7 +52,7 @@ struct WeaponmodPushing : OnHitWeapon {
             if (landing) landing->AddActor(target);
         }
         // The hero's roll has no counterpart on a monster's puppet, so the blow spins its picture instead.
-        engine::Tween::PunchRotation(target.GetSkeleton().SkeletonRoot, {0, 0, 60}, 0.4f);
+        engine::Tween::PunchRotation(target.GetSkeleton().SkeletonRoot(), {0, 0, 60}, 0.4f);
     }
 };
 REGISTER_PART(WeaponmodPushing);

@@ -58,7 +58,7 @@ bool ClassWarriorActivatedCleave::OnActivated() {
     Player().PlaySound("cleave");
     Player().PlaySpriterAnimation("dararazoz/warrior_cleave");
     if (bCritical_) {
-        engine::Tween::PunchScale(Player().GetSkeleton().SkeletonRoot, {1.1f, 1.1f, 1}, 0.5f);
+        engine::Tween::PunchScale(Player().GetSkeleton().SkeletonRoot(), {1.1f, 1.1f, 1}, 0.5f);
     }
     bCritical_ = false;
     Hero::EndTurn();

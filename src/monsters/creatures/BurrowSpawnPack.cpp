@@ -69,7 +69,7 @@ private:
         TurnsLeft = TurnsUnderground;
         if (self.CurrentCell()) SoundManager::PlaySound("poof");
         TakeOffMap(self);
-        engine::Tween::ScaleTo(self.GetSkeleton().SkeletonRoot, {0, 0, 1}, 0.21f, {engine::Ease::InOutQuart});
+        engine::Tween::ScaleTo(self.GetSkeleton().SkeletonRoot(), {0, 0, 1}, 0.21f, {engine::Ease::InOutQuart});
         self.After(0.2f, [&self] { self.SetVisible(false); });
     }
 

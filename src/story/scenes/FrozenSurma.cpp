@@ -143,7 +143,7 @@ private:
         engine::Tween::MoveTo(camera, target, 1.5f, {engine::Ease::OutQuad});
         for (Cell* cell : demon.CurrentCell()->ParentMap->AllCells()) cell->SetVisible(true);
         ViewManager::Manager->QuickChat("OldcapUkku",
-                                        [&demon] { demon.GetSkeleton().SkeletonRoot.Add<OldcapManager>(demon); });
+                                        [&demon] { demon.GetSkeleton().SkeletonRoot().Add<OldcapManager>(demon); });
     }
 
     bool begun_ = false;
