@@ -8,7 +8,9 @@
 #include "core/blueprints/ActorFactory.h"
 #include "dungeon/map/Map.h"
 #include "dungeon/run/AdventureController.h"
+#include "engine/render/Sprite.h"
 #include "monsters/features/Chest.h"
+#include "presentation/Skeleton.h"
 #include "presentation/fog/FogManager.h"
 
 namespace QuillonAdventures {
@@ -52,6 +54,13 @@ void WelcomeHero(Cell& cell, Actor& hero, const std::vector<Actor*>& present) {
     hero.CenterCamera();
 }
 
+// A cell seen again shows its sprites whole, whatever faded them.
+void ShowOpaque(const Skeleton& skeleton) {
+    for (const Bone* bone : skeleton.Bones) {
+        if (auto* sprite = bone->BoneObject ? bone->BoneObject.Get<engine::Sprite>() : nullptr) sprite->SetAlpha(1);
+    }
+}
+
 }  // namespace
 
 void Cell::Destroy() {
@@ -61,10 +70,7 @@ void Cell::Destroy() {
         Actors.erase(Actors.begin());
         actor->Destroy();
     }
-}
-
-std::span<const engine::Object> Cell::Tiles() const {
-    return tileCount_ > 0 ? ParentMap->Tiles().subspan(firstTile_, tileCount_) : std::span<const engine::Object>{};
+    if (WallSkeleton) std::exchange(WallSkeleton, nullptr)->Destroy();
 }
 
 Actor* Cell::AddActor(Actor& actor) {
@@ -110,7 +116,10 @@ void Cell::SetVisible(bool visible) {
         bInvalidateMinimap = true;
         // Any cell of a large pool may be seen first, so its one picture is left for the fog to hide.
         const bool drawsLargePool = Floor == FloorTypes::Pool2 || Floor == FloorTypes::Pool3;
-        for (const engine::Object tile : Tiles()) tile.SetDrawn(visible || drawsLargePool);
+        if (WallSkeleton) {
+            WallSkeleton->SetVisible(visible || drawsLargePool);
+            if (visible) ShowOpaque(*WallSkeleton);
+        }
         for (Actor* actor : std::vector(Actors)) {
             actor->SetVisible(visible);
             actor->PlaySpriterTagAnimation("Animation_Idle");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +11,7 @@ namespace QuillonAdventures {
 
 class Actor;
 class Map;
+class Skeleton;
 
 // Every wall blocks movement, and all but Sky block sight.
 namespace WallTypes {
@@ -52,9 +52,10 @@ public:
     int Wall = WallTypes::Open;
     int Floor = FloorTypes::Floor;
     Map* ParentMap = nullptr;
-    Vector3 Center{};            // where actors and effects are placed
-    std::vector<Actor*> Actors;  // in order of arrival; a large actor is listed in every cell it covers
-    std::string StartupObject;   // a blueprint placed here when the level is created
+    Vector3 Center{};                  // where actors and effects are placed
+    std::vector<Actor*> Actors;        // in order of arrival; a large actor is listed in every cell it covers
+    Skeleton* WallSkeleton = nullptr;  // the cell's own sprites, in the order painted; none for a solid cell
+    std::string StartupObject;         // a blueprint placed here when the level is created
     std::string FootstepSound = "Footstep Grass";
     bool bInvalidateMinimap = true;
 
@@ -65,11 +66,8 @@ public:
 
     Vector3 ParticlePosition() const { return {Center.x, Center.y, ParticleDepth}; }
 
-    // Destroys the occupants. The sprites belong to the map.
+    // Destroys the occupants and the sprites.
     void Destroy();
-
-    // The cell's own sprites, in the order painted. The first is named "Tile_x,y".
-    std::span<const engine::Object> Tiles() const;
 
     // Walks the actor here and announces it to the occupants. A dead actor is left where it is.
     virtual Actor* AddActor(Actor& actor);
@@ -165,16 +163,12 @@ public:
     void CenterCamera() const;
 
 private:
-    friend class Map;
-
     static constexpr float ParticleDepth = 5;
 
     // Asking about a cell does not change it, but the asker may go on to change the cells in the answer.
     Cell* Self() const { return const_cast<Cell*>(this); }
 
     bool Visible_ = true;
-    int firstTile_ = 0;  // of the map's sprites
-    int tileCount_ = 0;
 };
 
 }  // namespace QuillonAdventures

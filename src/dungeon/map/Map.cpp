@@ -21,6 +21,8 @@ Actor* FirstOfBlueprint(const std::vector<Cell*>& cells, std::string_view bluepr
     return nullptr;
 }
 
+engine::SceneLocal<engine::Object> TilesRoot;
+
 }  // namespace
 
 Map::Map(int width, int height)
@@ -38,13 +40,16 @@ Map::Map(int width, int height)
 
 engine::Routine Map::Create() {
     int count = 0;
+    std::vector<engine::Object> sprites;
     for (Cell* cell : cells_) {
         if (count++ % CellsPerFrame == 0) co_yield engine::NextFrame;
         cell->Center = CenterOfCell(*cell);
         if (cell->Wall == WallTypes::Solid) continue;
-        cell->firstTile_ = static_cast<int>(tiles_.size());
-        PaintCell(*cell, tiles_);
-        cell->tileCount_ = static_cast<int>(tiles_.size()) - cell->firstTile_;
+        Skeleton& skeleton = *(cell->WallSkeleton = &wallSkeletons_.emplace_back(false));
+        sprites.clear();
+        PaintCell(*cell, sprites);
+        skeleton.Bones.reserve(sprites.size());
+        for (const engine::Object sprite : sprites) skeleton.AddBone(&tileBones_.emplace_back(sprite, handedBack_));
         if (!cell->StartupObject.empty()) cell->AddActor(cell->StartupObject);
         cell->SetVisible(false);
     }
@@ -52,8 +57,25 @@ engine::Routine Map::Create() {
 
 void Map::Destroy() {
     for (Cell* cell : cells_) cell->Destroy();
-    for (Cell* cell : cells_) cell->tileCount_ = 0;
-    SpriteManager::ReleaseSprites(std::exchange(tiles_, {}));
+    SpriteManager::ReleaseSprites(std::exchange(handedBack_, {}));
+    wallSkeletons_.clear();
+    tileBones_.clear();
+}
+
+engine::Object Map::Tiles() {
+    engine::Object& root = TilesRoot;
+    if (!root) root = engine::Object::Create("[Tiles]");
+    return root;
+}
+
+engine::Object Map::PrepFloor(std::string_view atlas, std::string_view tile, float x, float y, float z, float xOffset,
+                              float yOffset, float zOffset) const {
+    static std::string name;  // kept, as a level names a few thousand
+    name.assign(atlas).append(",").append(tile);
+    const engine::Object sprite = SpriteManager::CreateReusableCollidableSprite(name, engine::Anchor::BottomCenter);
+    sprite.SetParent(Tiles(), {x * CellTileWidth - Width * (CellTileWidth / 2) + xOffset,
+                               y * CellTileHeight - Height * (CellTileHeight / 2) + yOffset, z + zOffset});
+    return sprite;
 }
 
 // Only walls turn solid, and none of them was open, so the order in which the cells are asked does not matter.

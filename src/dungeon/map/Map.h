@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "core/Vector2i.h"
 #include "dungeon/map/Cell.h"
 #include "engine/scene/Routine.h"
+#include "presentation/Skeleton.h"
 
 namespace QuillonAdventures {
 
@@ -16,6 +17,19 @@ namespace QuillonAdventures {
 struct MapRoom {
     Vector2i LowerLeft;
     Vector2i UpperRight;
+};
+
+// One of a cell's sprites in its wall skeleton. Destroying it hands the sprite back to be painted again on the next
+// level: the map returns all of a level's together, so that the tiles root mends its list of children once.
+class TileBone final : public Bone {
+public:
+    TileBone(engine::Object sprite, std::vector<engine::Object>& handedBack)
+        : Bone(sprite, true, nullptr), handedBack_(&handedBack) {}
+
+    void Destroy() override { handedBack_->push_back(std::exchange(BoneObject, {})); }
+
+private:
+    std::vector<engine::Object>* handedBack_;
 };
 
 // A dungeon level: a grid of cells with x growing east and y growing north, centred on the world's origin.
@@ -37,8 +51,15 @@ public:
 
     // Gives every cell its place, sprites and start-up object, a hundred cells a frame, and hides it until seen.
     engine::Routine Create();
-    // Destroys the occupants, and hands the sprites back to be painted again on the next level.
+    // Destroys the occupants and the wall skeletons, whose sprites go back to be painted again on the next level.
     void Destroy();
+
+    // "[Tiles]" at the origin, the parent of every map sprite: made on first use in each scene.
+    static engine::Object Tiles();
+    // A reusable collidable sprite of the picture atlas,tile under the tiles root, standing on the middle of its
+    // bottom edge at cell (x, y) moved by the offsets in units, at depth z + zOffset. x and y may be fractional.
+    engine::Object PrepFloor(std::string_view atlas, std::string_view tile, float x, float y, float z,
+                             float xOffset = 0, float yOffset = 0, float zOffset = 0) const;
 
     // Marks the walls that touch no open cell as solid, so that they are never drawn.
     void Simplify();
@@ -46,7 +67,6 @@ public:
     Cell* GetCell(int x, int y) const { return Contains(x, y) ? cells_[x * Height + y] : nullptr; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
     const std::vector<Cell*>& AllCells() const { return cells_; }
-    std::span<const engine::Object> Tiles() const { return tiles_; }  // the sprites of all cells, cell by cell
 
     // The cells of a square that reaches north-east from (x, y), as far as they lie on the map.
     std::vector<Cell*> GetBlock(int x, int y, int size) const;
@@ -69,7 +89,9 @@ public:
 private:
     std::unique_ptr<Cell[]> storage_;  // the cells in one block, as cells_ lists them
     std::vector<Cell*> cells_;
-    std::vector<engine::Object> tiles_;
+    std::deque<Skeleton> wallSkeletons_;      // of the cells that are drawn
+    std::deque<TileBone> tileBones_;          // of all wall skeletons
+    std::vector<engine::Object> handedBack_;  // by destroyed tile bones, to be returned together
 };
 
 }  // namespace QuillonAdventures

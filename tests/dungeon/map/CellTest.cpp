@@ -1,6 +1,7 @@
 #include "dungeon/map/MapSketch.h"
 #include "dungeon/map/tiles/Tiles.h"
 #include "dungeon/run/AdventureController.h"
+#include "presentation/Skeleton.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -105,11 +106,11 @@ TEST_F(CellTest, CreationPlacesNamesAndHidesAllButTheSolidCells) {
 
     const Cell& open = *map.GetCell(0, 1);
     EXPECT_EQ(open.Center, Vector3(-126, -7.5f, 201));
-    EXPECT_EQ(open.Tiles().front().Name(), "Tile_0,1");
+    EXPECT_EQ(open.WallSkeleton->BodyObject().Name(), "Tile_0,1");
     EXPECT_FALSE(open.Visible() || open.Actors.at(0)->Visible());
     EXPECT_EQ(map.GetCell(0, 0)->FootstepSound, "splash");
     EXPECT_EQ(map.GetCell(1, 2)->Wall, WallTypes::Tree);
-    EXPECT_TRUE(map.GetCell(2, 2)->Tiles().empty());
+    EXPECT_EQ(map.GetCell(2, 2)->WallSkeleton, nullptr);
 
     map.AddJars("9");
     EXPECT_EQ(map.GetActors("Jar").size(), 2u);

@@ -13,11 +13,13 @@ namespace {
 
 constexpr Vector3 CenterAboveBase{0, 24, -9};
 
+float DepthOfCell(const Cell& cell) { return static_cast<float>(cell.x + 10 * cell.y + 200); }
+
 // The middle of a cell's bottom edge. Cells to the north, and less so to the east, lie further back.
 Vector3 BaseOfCell(const Cell& cell) {
     const Map& map = *cell.ParentMap;
     const Vector2 fromMiddle = Vector2(cell.x, cell.y) - Vector2(map.Width, map.Height) / 2.0f;
-    return {fromMiddle * Vector2(Map::CellTileWidth, Map::CellTileHeight), cell.x + 10 * cell.y + 200};
+    return {fromMiddle * Vector2(Map::CellTileWidth, Map::CellTileHeight), DepthOfCell(cell)};
 }
 
 std::vector<Tile> TilesOf(const Cell& cell) {
@@ -50,9 +52,11 @@ Vector3 CenterOfCell(const Cell& cell) { return BaseOfCell(cell) + CenterAboveBa
 void PaintCell(Cell& cell, std::vector<engine::Object>& tiles) {
     const std::size_t first = tiles.size();
     for (const Tile& tile : TilesOf(cell)) {
-        const engine::Object sprite =
-            SpriteManager::CreateReusableCollidableSprite(tile.Sprite, engine::Anchor::BottomCenter);
-        sprite.SetPosition(BaseOfCell(cell) + Vector3(tile.Offset, tile.Depth));
+        const std::string_view name = tile.Sprite;
+        const std::size_t comma = name.find(',');
+        const engine::Object sprite = cell.ParentMap->PrepFloor(
+            name.substr(0, comma), name.substr(comma + 1), static_cast<float>(cell.x), static_cast<float>(cell.y),
+            DepthOfCell(cell), tile.Offset.x, tile.Offset.y, tile.Depth);
         sprite.Require<engine::Sprite>().SetColor(tile.Tint);
         if (tiles.size() == first) NameAfter(cell, sprite);
         tiles.push_back(sprite);
