@@ -1,6 +1,7 @@
 #include "dungeon/map/MapSketch.h"
 #include "dungeon/map/tiles/Tiles.h"
 #include "dungeon/run/AdventureController.h"
+#include "engine/render/Sprite.h"
 #include "presentation/Skeleton.h"
 
 namespace QuillonAdventures {
@@ -114,6 +115,39 @@ TEST_F(CellTest, CreationPlacesNamesAndHidesAllButTheSolidCells) {
 
     map.AddJars("9");
     EXPECT_EQ(map.GetActors("Jar").size(), 2u);
+}
+
+// A faded sprite is shown whole again when its cell is seen, and a level's sprites leave the root together.
+TEST_F(CellTest, AWallSkeletonHangsUnderTheTilesRootShowsWithItsCellAndGoesWithTheLevel) {
+    Map& map = Sketch({"..", ".#"});
+    for (engine::Routine steps = map.Create(); steps.Step();) {
+    }
+    const engine::Object root = Map::Tiles();
+    EXPECT_EQ(root.Name(), "[Tiles]");
+    EXPECT_EQ(root.Position(), Vector3());
+    Cell& tree = *map.GetCell(1, 0);
+    const std::vector<Bone*> bones = tree.WallSkeleton->Bones;
+    ASSERT_EQ(bones.size(), 3u);
+    std::size_t painted = 0;
+    for (const Cell* cell : map.AllCells()) painted += cell->WallSkeleton->Bones.size();
+    EXPECT_EQ(root.Children().size(), painted);
+
+    const auto sprite = [](const Bone* bone) -> engine::Sprite& { return bone->BoneObject.Require<engine::Sprite>(); };
+    for (const Bone* bone : bones) {
+        EXPECT_EQ(bone->BoneObject.Parent(), root);
+        EXPECT_FALSE(sprite(bone).Enabled);
+    }
+    EXPECT_EQ(bones[0]->BoneObject.Name(), "Tile_1,0");
+    EXPECT_EQ(bones[2]->BoneObject.Position(), Vector3(0, -63 - 0.75f * 63, 201 - 0.45f));
+    sprite(bones[1]).SetAlpha(0.25f);
+    tree.SetVisible(true);
+    for (const Bone* bone : bones) EXPECT_TRUE(sprite(bone).Enabled && sprite(bone).Alpha() == 1);
+
+    const engine::Object first = bones[0]->BoneObject;
+    map.Destroy();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(tree.WallSkeleton, nullptr);
+    EXPECT_TRUE(root.Children().empty());
 }
 
 TEST_F(CellTest, BanksAndCliffsFollowTheNeighbours) {
