@@ -90,7 +90,8 @@ void Skeleton::Clear() {
 
 // The lists are emptied first, as a released animation calls back and soon belongs to someone else.
 void Skeleton::Destroy() {
-    const std::vector<Bone*> named = std::exchange(NamedBones, {}).Values();
+    std::vector<Bone*> named;
+    if (!NamedBones.empty()) named = std::exchange(NamedBones, {}).Values();
     for (Bone* bone : std::exchange(Bones, {&emptyBody_})) bone->Destroy();
     for (Bone* bone : named) bone->Destroy();
 }

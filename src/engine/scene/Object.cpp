@@ -127,8 +127,17 @@ void Object::SetParent(Object parent) const {
     SetPosition(position);
 }
 
+// As SetParent(parent) followed by SetLocalPosition, without working out the world position that is replaced anyway.
 void Object::SetParent(Object parent, Vector3 localPosition) const {
-    SetParent(parent);
+    Node& node = Node::Of(*this);
+    Node* outer = parent == Object{} ? nullptr : &Node::Of(parent);
+    if (outer != node.Parent) {
+        const Vector3 scale = node.WorldScale();
+        const Rotation turn = node.WorldRotation();
+        node.Link(outer);
+        node.Turn = outer ? glm::conjugate(outer->WorldRotation()) * turn : turn;
+        node.Scale = outer ? Unscaled(scale, outer->WorldScale()) : scale;
+    }
     SetLocalPosition(localPosition);
 }
 
