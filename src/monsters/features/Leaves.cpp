@@ -81,13 +81,17 @@ Color Leaves::GetRandomLeafColor() {
 }
 
 void Leaves::PileUp() const {
+    std::array<std::string, LeafPictures + 1> pictures;  // each name written once for the whole pile
+    Skeleton& skeleton = ParentObject().GetSkeleton();
+    std::string name = "leaf_";
     for (int index = 0; index < LeavesInPile; ++index) {
         const int picture = Rules::Random(1, LeafPictures);
-        const engine::Object leaf = SpriteManager::CreateSprite(LeafSprite(picture), engine::Anchor::MiddleCenter);
-        ParentObject()
-            .GetSkeleton()
-            .AddNamedBone(fmt::format("leaf_{}", index), leaf)
-            ->SetOffset({Heaped(-10, 10), Heaped(15, 25), -picture});
+        std::string& sprite = pictures.at(picture);
+        if (sprite.empty()) sprite = LeafSprite(picture);
+        const engine::Object leaf = SpriteManager::CreateSprite(sprite, engine::Anchor::MiddleCenter);
+        name.resize(5);
+        name += std::to_string(index);
+        skeleton.AddNamedBone(name, leaf)->SetOffset({Heaped(-10, 10), Heaped(15, 25), -picture});
         leaf.SetLocalAngles({0, 0, Rules::Random(1, 360)});
     }
 }
