@@ -97,8 +97,7 @@ void Skeleton::Destroy() {
 }
 
 Bone* Skeleton::Name(std::string_view name, Bone* bone, engine::Object root) {
-    DestroyNamedBone(name);
-    NamedBones.Add(name, bone);
+    NamedBones.Replace(name, bone, [](Bone* old) { Retire(*old); });
     if (bReparent) Attach(*bone, root);
     return bone;
 }
@@ -113,8 +112,12 @@ void Skeleton::DestroyNamedBone(std::string_view name) {
     Bone* bone = GetNamedBone(name);
     if (!bone) return;
     NamedBones.Remove(name);
-    if (SpriterAnimationBone* animation = bone->AsAnimation()) animation->OnComplete = nullptr;
-    bone->Destroy();
+    Retire(*bone);
+}
+
+void Skeleton::Retire(Bone& bone) {
+    if (SpriterAnimationBone* animation = bone.AsAnimation()) animation->OnComplete = nullptr;
+    bone.Destroy();
 }
 
 void Skeleton::SetFlip(SkeletonAnimationFlipSetting flip) {

@@ -78,6 +78,7 @@ public:
 private:
     void Attach(Bone& bone, engine::Object root) const;
     Bone* Name(std::string_view name, Bone* bone, engine::Object root);
+    static void Retire(Bone& bone);  // a named bone, once out of the table
     void FlipBones(bool flipped);
     void Start(SpriterAnimationBone& animation, Action onComplete) const;
     Vector3 StatusOffset() const;

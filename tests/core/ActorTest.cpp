@@ -137,6 +137,34 @@ TEST_F(ActorTest, TheHerosIconsCountDownAndCloseRanks) {
     EXPECT_EQ(bone("EffectText3")->BoneObject.Require<engine::Text>().GetText(), "4");
 }
 
+// Both while the table is small enough to search and once it is large enough to be indexed.
+TEST_F(ActorTest, ANamedBoneTakingANameDestroysTheOldOneAndGoesLast) {
+    Skeleton& skeleton = Create().GetSkeleton();
+    const auto add = [&](std::string_view name) {
+        return skeleton.AddNamedBone(name, engine::Object::Create(name))->BoneObject;
+    };
+    for (const std::string_view name : {"a", "b", "c"}) add(name);
+    const engine::Object first = skeleton.GetNamedBone("b")->BoneObject;
+    const engine::Object second = add("b");
+    Play(0.1f);  // a destroyed object goes at the end of the frame
+    EXPECT_FALSE(first);
+    EXPECT_THAT(skeleton.NamedBones.Keys(), ElementsAre("a", "c", "b"));
+
+    std::vector<std::string> names{"a", "c"};
+    for (int i = 0; i < 20; ++i) names.push_back(std::string(1, static_cast<char>('d' + i)));
+    for (std::size_t i = 2; i < names.size(); ++i) add(names[i]);
+    names.insert(names.begin() + 2, "b");
+    const engine::Object third = add("f");
+    EXPECT_TRUE(second);
+    EXPECT_EQ(skeleton.GetNamedBone("f")->BoneObject, third);
+    std::erase(names, "f");
+    names.push_back("f");
+    EXPECT_EQ(skeleton.NamedBones.Keys(), names);
+    skeleton.DestroyNamedBone("a");
+    EXPECT_FALSE(skeleton.HasNamedBone("a"));
+    EXPECT_EQ(skeleton.GetNamedBone("f")->BoneObject, third);
+}
+
 TEST_F(ActorTest, ASecondDelayedActionIsChainedAndRestartsTheWait) {
     const Log::Recorder log;
     Actor& actor = Create();

@@ -42,6 +42,19 @@ public:
         return Append(key, std::move(value));
     }
 
+    // Replaces the entry of that name, first handing its old value to `retire`; the new one goes last.
+    template <class Retire>
+    Value& Replace(std::string_view key, Value value, Retire&& retire) {
+        const std::size_t index = IndexOf(key);
+        if (index < entries_.size()) {
+            Value old = std::move(entries_[index].second);
+            entries_.erase(entries_.begin() + index);
+            Reindex();
+            retire(std::move(old));
+        }
+        return Append(key, std::move(value));
+    }
+
     // Adds a default value when the key is absent.
     Value& operator[](std::string_view key) {
         Value* value = Find(key);
@@ -98,7 +111,7 @@ private:
     Value& Append(std::string_view key, Value value) {
         entries_.emplace_back(std::string(key), std::move(value));
         if (index_.empty()) {
-            Reindex();
+            if (entries_.size() > LargestUnindexed) Reindex();
         } else {
             index_.emplace(entries_.back().first, entries_.size() - 1);
         }
