@@ -45,12 +45,18 @@ Vector3 VectorTag(const Actor& actor, std::string_view tag) {
 
 Bone* MakeBody(Actor& actor, std::string_view image) {
     if (image.empty() || image == "object") return Make<Bone>();
-    const std::vector<std::string> name = engine::Split(image, ',');
-    if (name.size() < 2) {
+    const std::size_t comma = image.find(',');
+    if (comma == std::string_view::npos) {
         Log::Error("Tried to use default image with an atlas: {}", image);
         return Make<Bone>();
     }
-    Bone* body = Make<Bone>(name[0], name[1], true, &actor, actor.HasTag("Clickable"), actor.HasTag("ReusableImage"));
+    // The atlas and the picture, without whatever follows a further comma.
+    const std::string_view sprite = image.substr(0, image.find(',', comma + 1));
+    constexpr auto feet = engine::Anchor::BottomCenter;
+    const bool reusable = actor.HasTag("ReusableImage");
+    Bone* body = Make<Bone>(actor.HasTag("Clickable") ? SpriteManager::CreateCollidableSprite(sprite, feet, reusable)
+                                                      : SpriteManager::CreateSprite(sprite, feet, reusable),
+                            true, &actor);
     if (body->BoneObject) {
         body->BoneObject.SetName(image);
         body->BoneObject.Require<engine::Sprite>().Scale = Vector2(actor.GetFloatTag("Image_Default_Scale", 1));

@@ -54,7 +54,8 @@ Actor* ActorFactory::CreateObject(const ActorBlueprint& blueprint, int /*bonusMo
 
 Actor* ActorFactory::CreateActor(std::string_view name) {
     ++ObjectsCreated;
-    const ActorBlueprint* blueprint = GetBlueprint(engine::ReplaceAll(name, "{mod:1}", ""));
+    const ActorBlueprint* blueprint =
+        engine::Contains(name, "{") ? GetBlueprint(engine::ReplaceAll(name, "{mod:1}", "")) : GetBlueprint(name);
     Actor* actor = blueprint ? CreateObject(*blueprint, 0, 0) : nullptr;
     if (!actor) return nullptr;
 

@@ -16,7 +16,7 @@ constexpr float FoeBarWidth = 49, FoeBarMiddleWidth = 41, FoeBarLeft = -24;
 float FoeBarHeight(const Actor& actor) { return -16.0f - actor.GetBlueprint().GetIntTag("YCellOffset"); }
 
 // Shows a sprite on a named bone that does not turn with the actor, making the bone if need be.
-engine::Sprite& Pin(const Actor& actor, const std::string& name, std::string_view sprite, Vector3 offset) {
+engine::Sprite& Pin(const Actor& actor, std::string_view name, std::string_view sprite, Vector3 offset) {
     Skeleton& skeleton = actor.GetSkeleton();
     Bone* bone = skeleton.GetNamedBone(name);
     if (bone) {
