@@ -21,18 +21,22 @@ void WriteSettings(IPart& part, const std::vector<PartSetting>& settings, const 
     }
 }
 
-// Every class is looked up first, so that no part registers on an actor that will never be finished.
-bool CanBuild(const ActorBlueprint& blueprint) {
+// Every class is looked up first, so that no part registers on an actor that will never be finished. Gives the
+// classes in the order of the parts, or nothing.
+std::vector<const PartInfo*> PartTypes(const ActorBlueprint& blueprint) {
+    std::vector<const PartInfo*> types;
+    types.reserve(blueprint.Parts.size());
     for (const auto& [name, entry] : blueprint.Parts) {
-        if (!PartRegistry::Require(name)) return false;
+        const PartInfo* type = PartRegistry::Require(name);
+        if (!type) return {};
+        types.push_back(type);
     }
-    if (blueprint.Parts.Contains("ActorPhysics")) return true;
+    if (blueprint.Parts.Contains("ActorPhysics")) return types;
     Log::Error("Data/Blueprints: {} has no ActorPhysics, so it cannot be an actor", blueprint.Name);
-    return false;
+    return {};
 }
 
-void AttachPart(Actor& actor, const GamePartBlueprint& entry) {
-    const PartInfo& type = *PartRegistry::Find(entry.Name);
+void AttachPart(Actor& actor, const PartInfo& type, const GamePartBlueprint& entry) {
     IPart* part = type.Make();
     part->SetParentObject(actor);
     WriteSettings(*part, type.Fields, entry);
@@ -44,11 +48,13 @@ void AttachPart(Actor& actor, const GamePartBlueprint& entry) {
 }  // namespace
 
 Actor* ActorFactory::CreateObject(const ActorBlueprint& blueprint, int /*bonusModChance*/, int /*setModNumber*/) {
-    if (!CanBuild(blueprint)) return nullptr;
+    const std::vector<const PartInfo*> types = PartTypes(blueprint);
+    if (types.empty()) return nullptr;
     Actor* actor = Make<Actor>();
     actor->Blueprint = blueprint.Name;
     for (const auto& [name, value] : blueprint.Props) actor->Property[name] = value;
-    for (const auto& [partName, entry] : blueprint.Parts) AttachPart(*actor, entry);
+    auto type = types.begin();
+    for (const auto& [partName, entry] : blueprint.Parts) AttachPart(*actor, **type++, entry);
     return actor;
 }
 
