@@ -49,20 +49,19 @@ void ObjectPool::Return(Object object) {
 // A level's thousands of tiles leave one parent together: taking them out of its list one at a time would search
 // the whole list for each.
 void ObjectPool::Return(std::span<const Object> objects) {
-    std::vector<Node*> leaving;
+    std::vector<Node*> parents;
     for (const Object object : objects) {
         Node* node = object ? &Node::Of(object) : nullptr;
-        if (node && node->LentBy && !node->Doomed && node->Parent) leaving.push_back(node);
+        if (!node || !node->LentBy || node->Doomed || !node->Parent) continue;
+        const bool known = !parents.empty() && (parents.back() == node->Parent ||
+                                                std::ranges::find(parents, node->Parent) != parents.end());
+        if (!known) parents.push_back(node->Parent);
+        node->Parent = nullptr;
     }
-    std::ranges::sort(leaving);
-    std::vector<Node*> parents;
-    for (const Node* node : leaving) parents.push_back(node->Parent);
-    std::ranges::sort(parents);
-    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    // A child that has left no longer names its parent.
     for (Node* parent : parents) {
-        std::erase_if(parent->Children, [&](Node* child) { return std::ranges::binary_search(leaving, child); });
+        std::erase_if(parent->Children, [&](const Node* child) { return child->Parent != parent; });
     }
-    for (Node* node : leaving) node->Parent = nullptr;
     for (const Object object : objects) Return(object);
 }
 
