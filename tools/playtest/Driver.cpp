@@ -1,5 +1,6 @@
 #include "playtest/Driver.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <ranges>
@@ -13,6 +14,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Collider.h"
+#include "engine/scene/Node.h"
 #include "engine/storage/Resources.h"
 #include "heroes/ClassManager.h"
 #include "town/TownController.h"
@@ -44,6 +46,14 @@ std::optional<Vector2> UncoveredPointOf(engine::Object control) {
         }
     }
     return std::nullopt;
+}
+
+// The controls in the order in which they were made or taken from a pool, not in the order of the places where the
+// engine happens to keep them: so the bot chooses alike in two builds that play alike.
+std::vector<engine::Object> AllByAge() {
+    std::vector<engine::Object> all = engine::Object::All();
+    std::ranges::sort(all, {}, [](engine::Object object) { return engine::Node::Of(object).Serial; });
+    return all;
 }
 
 }  // namespace
@@ -241,7 +251,7 @@ std::string Driver::ViewID() const {
 }
 
 std::optional<Vector2> Driver::FindControl(std::string_view command) const {
-    for (const engine::Object object : engine::Object::All()) {
+    for (const engine::Object object : AllByAge()) {
         if (!IsCommand(object) || CommandOf(object.Name()) != command) continue;
         if (const auto point = UncoveredPointOf(object)) return point;
     }
@@ -250,7 +260,7 @@ std::optional<Vector2> Driver::FindControl(std::string_view command) const {
 
 std::vector<std::string> Driver::CommandsOnScreen() const {
     OrderedMap<bool> commands;
-    for (const engine::Object object : engine::Object::All()) {
+    for (const engine::Object object : AllByAge()) {
         if (IsCommand(object) && UncoveredPointOf(object)) commands[CommandOf(object.Name())] = true;
     }
     return commands.Keys();

@@ -83,6 +83,7 @@ DungeonFinishState DungeonBot::Play() {
 }
 
 void DungeonBot::PlayTurns(int turns) {
+    if (!AdventureController::Controller()) throw Stall("There is no dungeon to play: the run was abandoned or ended");
     const std::int64_t last = BotRun().CurrentTurn + turns;
     while (Advance() && LastTurn_ < last) {
     }
