@@ -13,6 +13,8 @@ namespace {
 
 constexpr int CellsPerFrame = 100;
 constexpr int MaxJarAttempts = 500;
+// A level paints one to two and a half sprites for each cell that is drawn.
+constexpr std::size_t TilesFor(std::size_t drawnCells) { return drawnCells * 5 / 2; }
 
 Actor* FirstOfBlueprint(const std::vector<Cell*>& cells, std::string_view blueprint) {
     for (const Cell* cell : cells) {
@@ -39,27 +41,36 @@ Map::Map(int width, int height)
 }
 
 engine::Routine Map::Create() {
+    const auto drawn = static_cast<std::size_t>(
+        std::ranges::count_if(cells_, [](const Cell* cell) { return cell->Wall != WallTypes::Solid; }));
+    wallSkeletons_.Reserve(drawn);
+    tileBones_.Reserve(TilesFor(drawn));
     int count = 0;
     std::vector<engine::Object> sprites;
     for (Cell* cell : cells_) {
         if (count++ % CellsPerFrame == 0) co_yield engine::NextFrame;
         cell->Center = CenterOfCell(*cell);
         if (cell->Wall == WallTypes::Solid) continue;
-        Skeleton& skeleton = *(cell->WallSkeleton = &wallSkeletons_.emplace_back(false));
+        Skeleton& skeleton = *(cell->WallSkeleton = &wallSkeletons_.Emplace(false));
         sprites.clear();
         PaintCell(*cell, sprites);
         skeleton.Bones.reserve(sprites.size());
-        for (const engine::Object sprite : sprites) skeleton.AddBone(&tileBones_.emplace_back(sprite, handedBack_));
+        for (const engine::Object sprite : sprites) skeleton.AddBone(&tileBones_.Emplace(sprite, handedBack_));
         if (!cell->StartupObject.empty()) cell->AddActor(cell->StartupObject);
         cell->SetVisible(false);
     }
 }
 
+// The wall skeletons go with the map, which hands back their sprites straight from the bones, in the order painted.
 void Map::Destroy() {
-    for (Cell* cell : cells_) cell->Destroy();
+    for (Cell* cell : cells_) {
+        cell->WallSkeleton = nullptr;
+        cell->Destroy();
+    }
+    tileBones_.ForEach([](TileBone& bone) { bone.Destroy(); });
     SpriteManager::ReleaseSprites(std::exchange(handedBack_, {}));
-    wallSkeletons_.clear();
-    tileBones_.clear();
+    wallSkeletons_.Clear();
+    tileBones_.Clear();
 }
 
 engine::Object Map::Tiles() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,7 +26,9 @@ public:
     TileBone(engine::Object sprite, std::vector<engine::Object>& handedBack)
         : Bone(sprite, true, nullptr), handedBack_(&handedBack) {}
 
-    void Destroy() override { handedBack_->push_back(std::exchange(BoneObject, {})); }
+    void Destroy() override {
+        if (BoneObject) handedBack_->push_back(std::exchange(BoneObject, {}));
+    }
 
 private:
     std::vector<engine::Object>* handedBack_;
@@ -34,6 +36,60 @@ private:
 
 // A dungeon level: a grid of cells with x growing east and y growing north, centred on the world's origin.
 // Make one with Make<Map>(width, height). Whole-map searches go column by column.
+// Objects that are made one by one and go all together, kept in a few large blocks where they stay put: a level
+// makes thousands, which one allocation each would scatter.
+template <class T>
+class Slab {
+public:
+    Slab() = default;
+    Slab(const Slab&) = delete;
+    Slab& operator=(const Slab&) = delete;
+    ~Slab() { Clear(); }
+
+    // Room for this many in the first block. Each later block holds as many as all before it.
+    void Reserve(std::size_t count) {
+        if (blocks_.empty() && count > 0) blocks_.push_back({Allocator().allocate(count), count});
+    }
+
+    template <class... Args>
+    T& Emplace(Args&&... args) {
+        if (blocks_.empty() || blocks_.back().Used == blocks_.back().Capacity) {
+            std::size_t count = MinimumBlock;
+            for (const Block& block : blocks_) count += block.Capacity;
+            blocks_.push_back({Allocator().allocate(count), count});
+        }
+        Block& block = blocks_.back();
+        T* made = std::construct_at(block.Items + block.Used, std::forward<Args>(args)...);
+        ++block.Used;
+        return *made;
+    }
+
+    // In the order made.
+    template <class Visit>
+    void ForEach(Visit visit) {
+        for (const Block& block : blocks_) std::for_each(block.Items, block.Items + block.Used, visit);
+    }
+
+    void Clear() {
+        for (const Block& block : blocks_) {
+            std::destroy_n(block.Items, block.Used);
+            Allocator().deallocate(block.Items, block.Capacity);
+        }
+        blocks_.clear();
+    }
+
+private:
+    using Allocator = std::allocator<T>;
+    static constexpr std::size_t MinimumBlock = 64;
+
+    struct Block {
+        T* Items;
+        std::size_t Capacity;
+        std::size_t Used = 0;
+    };
+    std::vector<Block> blocks_;
+};
+
 class Map {
 public:
     static constexpr float CellTileWidth = 63;
@@ -89,8 +145,8 @@ public:
 private:
     std::unique_ptr<Cell[]> storage_;  // the cells in one block, as cells_ lists them
     std::vector<Cell*> cells_;
-    std::deque<Skeleton> wallSkeletons_;      // of the cells that are drawn
-    std::deque<TileBone> tileBones_;          // of all wall skeletons
+    Slab<Skeleton> wallSkeletons_;            // of the cells that are drawn
+    Slab<TileBone> tileBones_;                // of all wall skeletons, in the order painted
     std::vector<engine::Object> handedBack_;  // by destroyed tile bones, to be returned together
 };
 
