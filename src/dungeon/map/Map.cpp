@@ -24,6 +24,8 @@ Actor* FirstOfBlueprint(const std::vector<Cell*>& cells, std::string_view bluepr
 }
 
 engine::SceneLocal<engine::Object> TilesRoot;
+// The lists of bones of the last level's wall skeletons, emptied, for the next level's: a level makes a thousand.
+engine::SceneLocal<std::vector<std::vector<Bone*>>> SpareBoneLists;
 
 }  // namespace
 
@@ -52,6 +54,10 @@ engine::Routine Map::Create() {
         cell->Center = CenterOfCell(*cell);
         if (cell->Wall == WallTypes::Solid) continue;
         Skeleton& skeleton = *(cell->WallSkeleton = &wallSkeletons_.Emplace(false));
+        if (!SpareBoneLists->empty()) {
+            skeleton.Bones = std::move(SpareBoneLists->back());
+            SpareBoneLists->pop_back();
+        }
         sprites.clear();
         PaintCell(*cell, sprites);
         skeleton.Bones.reserve(sprites.size());
@@ -67,8 +73,13 @@ void Map::Destroy() {
         cell->WallSkeleton = nullptr;
         cell->Destroy();
     }
+    handedBack_.reserve(handedBack_.size() + tileBones_.Size());
     tileBones_.ForEach([](TileBone& bone) { bone.Destroy(); });
     SpriteManager::ReleaseSprites(std::exchange(handedBack_, {}));
+    wallSkeletons_.ForEach([](Skeleton& skeleton) {
+        skeleton.Bones.clear();
+        SpareBoneLists->push_back(std::move(skeleton.Bones));
+    });
     wallSkeletons_.Clear();
     tileBones_.Clear();
 }

@@ -26,9 +26,7 @@ public:
     TileBone(engine::Object sprite, std::vector<engine::Object>& handedBack)
         : Bone(sprite, true, nullptr), handedBack_(&handedBack) {}
 
-    void Destroy() override {
-        if (BoneObject) handedBack_->push_back(std::exchange(BoneObject, {}));
-    }
+    void Destroy() override { handedBack_->push_back(std::exchange(BoneObject, {})); }
 
 private:
     std::vector<engine::Object>* handedBack_;
@@ -62,6 +60,12 @@ public:
         T* made = std::construct_at(block.Items + block.Used, std::forward<Args>(args)...);
         ++block.Used;
         return *made;
+    }
+
+    std::size_t Size() const {
+        std::size_t size = 0;
+        for (const Block& block : blocks_) size += block.Used;
+        return size;
     }
 
     // In the order made.
