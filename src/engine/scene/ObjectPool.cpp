@@ -7,15 +7,16 @@
 namespace engine {
 
 Object ObjectPool::Take() {
-    while (!idle_.empty() && !idle_.front()) idle_.pop_front();
+    while (next_ < idle_.size() && !idle_[next_]) ++next_;
     Object object;
-    if (idle_.empty()) {
+    if (next_ == idle_.size()) {
+        idle_.clear();
+        next_ = 0;
         object = make_();
         object.KeepAcrossScenes();
         Node::Of(object).OwnComponents = object.Components().size();
     } else {
-        object = idle_.front();
-        idle_.pop_front();
+        object = idle_[next_++];
         object.SetActive(true);
     }
     Node& node = Node::Of(object);
@@ -43,24 +44,42 @@ void ObjectPool::Return(Object object) {
     node.Tag.clear();
     node.Layer = DefaultLayer;
     ++node.Generation;
-    std::exchange(node.LentBy, nullptr)->idle_.push_back(node.Handle());
+    ObjectPool& owner = *std::exchange(node.LentBy, nullptr);
+    if (owner.next_ > 0 && owner.next_ * 2 >= owner.idle_.size()) {
+        owner.idle_.erase(owner.idle_.begin(), owner.idle_.begin() + static_cast<std::ptrdiff_t>(owner.next_));
+        owner.next_ = 0;
+    }
+    owner.idle_.push_back(node.Handle());
 }
 
 // A level's thousands of tiles leave one parent together: taking them out of its list one at a time would search
 // the whole list for each.
 void ObjectPool::Return(std::span<const Object> objects) {
-    std::vector<Node*> parents;
+    struct Left {
+        Node* Parent;
+        std::size_t Children;  // that leave it
+    };
+    std::vector<Left> parents;
     for (const Object object : objects) {
         Node* node = object ? &Node::Of(object) : nullptr;
         if (!node || !node->LentBy || node->Doomed || !node->Parent) continue;
-        const bool known = !parents.empty() && (parents.back() == node->Parent ||
-                                                std::ranges::find(parents, node->Parent) != parents.end());
-        if (!known) parents.push_back(node->Parent);
+        auto known = parents.end();
+        if (!parents.empty() && parents.back().Parent == node->Parent) {
+            known = std::prev(parents.end());
+        } else {
+            known = std::ranges::find(parents, node->Parent, &Left::Parent);
+        }
+        if (known == parents.end()) known = parents.insert(known, {node->Parent, 0});
+        ++known->Children;
         node->Parent = nullptr;
     }
-    // A child that has left no longer names its parent.
-    for (Node* parent : parents) {
-        std::erase_if(parent->Children, [&](const Node* child) { return child->Parent != parent; });
+    // A child that has left no longer names its parent. When all have left, none needs to be asked.
+    for (const auto& [parent, left] : parents) {
+        if (left == parent->Children.size()) {
+            parent->Children.clear();
+        } else {
+            std::erase_if(parent->Children, [&](const Node* child) { return child->Parent != parent; });
+        }
     }
     for (const Object object : objects) Return(object);
 }

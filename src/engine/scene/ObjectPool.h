@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <span>
 #include <vector>
@@ -27,13 +26,16 @@ public:
     void Return(std::span<const Object> objects);
     void ReturnAll();
 
-    std::size_t IdleCount() const { return idle_.size(); }
+    std::size_t IdleCount() const { return idle_.size() - next_; }
 
 private:
     void OnSceneEnd() override { ReturnAll(); }
 
     std::function<Object()> make_;
-    std::deque<Object> idle_;
+    // Oldest first from next_ on. A level takes and returns thousands at a time, which a queue of small blocks
+    // would allocate and free again one block per few dozen.
+    std::vector<Object> idle_;
+    std::size_t next_ = 0;
 };
 
 }  // namespace engine
