@@ -60,8 +60,12 @@ engine::Routine Map::Create() {
         }
         sprites.clear();
         PaintCell(*cell, sprites);
+        // The cell is hidden below. Its sprites are hidden now, while they are at hand, so that hiding finds them so
+        // (but for a large pool's, which it shows again).
+        const bool shown = !cell->Visible();
         skeleton.Bones.reserve(sprites.size());
-        for (const engine::Object sprite : sprites) skeleton.AddBone(&tileBones_.Emplace(sprite, handedBack_));
+        for (const engine::Object sprite : sprites) skeleton.AddBone(&tileBones_.Emplace(sprite, shown, handedBack_));
+        skeleton.SetVisible(shown);
         if (!cell->StartupObject.empty()) cell->AddActor(cell->StartupObject);
         cell->SetVisible(false);
     }

@@ -23,8 +23,8 @@ struct MapRoom {
 // level: the map returns all of a level's together, so that the tiles root mends its list of children once.
 class TileBone final : public Bone {
 public:
-    TileBone(engine::Object sprite, std::vector<engine::Object>& handedBack)
-        : Bone(sprite, true, nullptr), handedBack_(&handedBack) {}
+    TileBone(engine::Object sprite, bool visible, std::vector<engine::Object>& handedBack)
+        : Bone(sprite, visible, nullptr), handedBack_(&handedBack) {}
 
     void Destroy() override { handedBack_->push_back(std::exchange(BoneObject, {})); }
 

@@ -150,6 +150,22 @@ TEST_F(CellTest, AWallSkeletonHangsUnderTheTilesRootShowsWithItsCellAndGoesWithT
     EXPECT_TRUE(root.Children().empty());
 }
 
+// Any cell of a large pool may be seen first, so its one picture stays drawn for the fog to hide.
+TEST_F(CellTest, ALargePoolStaysDrawnUnseenWhereOtherCellsAreHidden) {
+    Map& map = Sketch({"...."});
+    map.GetCell(0, 0)->Floor = FloorTypes::Pool2;
+    map.GetCell(1, 0)->Floor = FloorTypes::Pool3;
+    map.GetCell(2, 0)->Floor = FloorTypes::Pool1;
+    for (engine::Routine steps = map.Create(); steps.Step();) {
+    }
+    std::string drawn;
+    for (const Cell* cell : map.AllCells()) {
+        EXPECT_FALSE(cell->Visible());
+        drawn += cell->WallSkeleton->Bones.at(0)->BoneObject.Require<engine::Sprite>().Enabled ? 'y' : '-';
+    }
+    EXPECT_EQ(drawn, "yy--");
+}
+
 TEST_F(CellTest, BanksAndCliffsFollowTheNeighbours) {
     const std::pair<std::vector<std::string_view>, std::string_view> cases[] = {
         {{"~~~", "~~~", "~~~"}, "water_middle"},
