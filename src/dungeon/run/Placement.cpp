@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <map>
+#include <utility>
 
 #include "core/Actor.h"
 #include "core/Rules.h"
@@ -55,7 +57,9 @@ private:
         if (!survey) return;
         // Placing a level's monsters seldom changes where one can walk: the regions are then those of the last survey.
         // The ground is compared with that survey's as it is read, and read into a new one only from the first change.
-        static std::shared_ptr<const Survey> last;
+        // Surveys for large monsters and with a cell closed come between the others, so each kind keeps its own last.
+        static std::map<std::pair<int, bool>, std::shared_ptr<const Survey>> lastOfKind;
+        std::shared_ptr<const Survey>& last = lastOfKind[{size_, closed != nullptr}];
         const std::vector<Cell*>& cells = map.AllCells();
         const auto walkable = [closed](const Cell& cell) {
             return &cell != closed && cell.IsGround() && (cell.Actors.empty() || cell.IsWalkable());
