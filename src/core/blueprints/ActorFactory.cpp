@@ -87,16 +87,22 @@ Actor* ActorFactory::CreateObject(const ActorBlueprint& blueprint, int /*bonusMo
 }
 
 Actor* ActorFactory::CreateActor(std::string_view name) {
-    ++ObjectsCreated;
     const ActorBlueprint* blueprint =
         engine::Contains(name, "{") ? GetBlueprint(engine::ReplaceAll(name, "{mod:1}", "")) : GetBlueprint(name);
-    Actor* actor = blueprint ? Build(*blueprint, CachedRecipes(*blueprint)) : nullptr;
+    if (blueprint) return CreateActor(*blueprint);
+    ++ObjectsCreated;
+    return nullptr;
+}
+
+Actor* ActorFactory::CreateActor(const ActorBlueprint& record) {
+    ++ObjectsCreated;
+    Actor* actor = Build(record, CachedRecipes(record));
     if (!actor) return nullptr;
 
-    const std::string image = blueprint->GetTag("Image_Default");
-    actor->InitSkeleton(image.empty() ? "BaseAtlas1,Blank" : image);
+    const std::string* image = record.Tags.Find("Image_Default");
+    actor->InitSkeleton(!image || image->empty() ? "BaseAtlas1,Blank" : *image);
     actor->FireEvent("ObjectCreated");
-    if (blueprint->HasTag("SpawnFlipped")) actor->GetSkeleton().SetFlip(SkeletonAnimationFlipSetting::Flipped);
+    if (record.HasTag("SpawnFlipped")) actor->GetSkeleton().SetFlip(SkeletonAnimationFlipSetting::Flipped);
     return actor;
 }
 
