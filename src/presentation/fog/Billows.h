@@ -36,6 +36,7 @@ private:
     bool drawn_ = false;
     glm::ivec2 firstDrawn_, lastDrawn_;  // texels
     std::vector<float> nearby_;          // the opacities around a redrawn patch
+    std::vector<float> texels_;          // of the patch
 };
 
 }  // namespace QuillonAdventures
