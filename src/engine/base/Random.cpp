@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 namespace engine {
 namespace {
 
@@ -15,11 +17,20 @@ std::uint64_t Scramble(std::uint64_t bits) {
     return bits ^ bits >> 31;
 }
 
+// Each corner of the noise's grid points one of sixteen ways.
 float GradientAt(Vector2 corner, Vector2 point) {
+    constexpr int Ways = 16;
+    static const std::array<Vector2, Ways> gradients = [] {
+        std::array<Vector2, Ways> ways;
+        for (std::uint64_t i = 0; i < Ways; ++i) {
+            const float angle = i * (Pi / 8);
+            ways[i] = {std::cos(angle), std::sin(angle)};
+        }
+        return ways;
+    }();
     const auto column = static_cast<std::uint32_t>(static_cast<int>(corner.x));
     const auto row = static_cast<std::uint32_t>(static_cast<int>(corner.y));
-    const float angle = (Scramble(std::uint64_t{column} << 32 | row) % 16) * (Pi / 8);
-    return glm::dot(Vector2{std::cos(angle), std::sin(angle)}, point - corner);
+    return glm::dot(gradients[Scramble(std::uint64_t{column} << 32 | row) % Ways], point - corner);
 }
 
 }  // namespace
