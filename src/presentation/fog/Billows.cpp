@@ -141,9 +141,13 @@ Billows::Billows(glm::ivec2 points)
       mask_((points.x - 1) * TexelsPerPoint + 1, (points.y - 1) * TexelsPerPoint + 1, engine::Texture::Filter::Smooth,
             Colors::White) {}
 
-void Billows::Reset() {
+std::optional<Billows::Changes> Billows::Reset() {
     changed_ = false;
-    if (!std::exchange(drawn_, false)) return;
+    if (std::exchange(drawn_, false)) CoverDrawn();
+    return std::exchange(sinceCovered_, std::nullopt);
+}
+
+void Billows::CoverDrawn() {
     const engine::ColorBytes white = engine::Premultiplied(Colors::White);
     std::vector<std::uint8_t> covered(static_cast<std::size_t>(lastDrawn_.x - firstDrawn_.x + 1) * 4);
     for (std::size_t i = 0; i < covered.size(); ++i) covered[i] = white[i % 4];
@@ -154,6 +158,9 @@ void Billows::PointChanged(glm::ivec2 point) {
     if (!std::exchange(changed_, true)) firstChanged_ = lastChanged_ = point;
     firstChanged_ = glm::min(firstChanged_, point);
     lastChanged_ = glm::max(lastChanged_, point);
+    if (!sinceCovered_) sinceCovered_ = Changes{point, point};
+    sinceCovered_->First = glm::min(sinceCovered_->First, point);
+    sinceCovered_->Last = glm::max(sinceCovered_->Last, point);
 }
 
 float Billows::OpacityOf(glm::ivec2 point, std::span<const float> opacities) const {
