@@ -136,9 +136,13 @@ void FogOfWarLayer::CellVisChange(int x, int y, bool visible) {
     const Cell* cell = visible && map ? map->GetCell(x, y) : nullptr;
     if (!cell || cell->Wall == WallTypes::Solid) return;
 
-    const auto seen = [&](std::string_view side) { return map->GetVisibilityFromDirection(x, y, side) ? 1 : 0; };
+    // As the map tells the sight from a side: a neighbour that is seen and not solid rock.
+    const auto seen = [&](int dx, int dy) {
+        const Cell* neighbour = map->GetCell(x + dx, y + dy);
+        return neighbour && neighbour->Wall != WallTypes::Solid && neighbour->Visible() ? 1 : 0;
+    };
     const int column = PointOfCell(x, y).x, row = PointOfCell(x, y).y + 3;
-    const FogRect block{column - 1 - seen("W"), column + 1 + seen("E"), row - 1 - seen("S"), row + 1 + seen("N")};
+    const FogRect block{column - 1 - seen(-1, 0), column + 1 + seen(1, 0), row - 1 - seen(0, -1), row + 1 + seen(0, 1)};
 
     // Solid rock is never drawn, so a corner that touches it stays covered.
     ForEachPoint(block, [&](int i, int j) {
