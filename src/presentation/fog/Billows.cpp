@@ -103,11 +103,15 @@ struct Billows::Patch {
     void CopyTo(engine::Texture& mask) const {
         std::vector<std::uint8_t> row(static_cast<std::size_t>(Width()) * 4);
         auto texel = Texels.begin();
+        float last = -1;
+        std::uint32_t channels = 0;
         for (int y = First.y; y <= Last.y; ++y) {
             for (std::size_t i = 0; i < row.size(); i += 4, ++texel) {
-                // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds
-                const auto byte = static_cast<std::uint8_t>(engine::Clamp01(*texel) * 255 + 0.5f);
-                const std::uint32_t channels = byte * 0x01010101u;
+                // Long runs of one opacity, clear or covered, are reckoned once.
+                if (*texel != last) {
+                    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds
+                    channels = static_cast<std::uint8_t>(engine::Clamp01(last = *texel) * 255 + 0.5f) * 0x01010101u;
+                }
                 std::memcpy(&row[i], &channels, 4);
             }
             mask.SetTexels(First.x, y, row);
