@@ -118,6 +118,23 @@ TEST_F(ActorFactoryTest, AnActorReadsItsBlueprintAfreshOnceTheCatalogueIsReadAga
     EXPECT_FALSE(toy.HasTag("Old"));
 }
 
+// How a blueprint's actors are made is worked out once for it, and again once the catalogue is read anew.
+TEST_F(ActorFactoryTest, EveryActorHasTheSettingsOfItsBlueprintAsItStandsWhenTheActorIsMade) {
+    ReadObjects(R"(<object Name="Toy" Inherits="Object"><part Name="Gadget" Count="3" Label="x"/></object>)");
+    for (int made = 0; made < 2; ++made) {
+        const Gadget& gadget = *Create("Toy").GetPart<Gadget>();
+        EXPECT_EQ(gadget.Count, 3);
+        EXPECT_EQ(gadget.CountWhenNamed, 3);
+    }
+    ActorFactory::ForgetBlueprints();
+    ReadObjects(R"(<object Name="Object"><part Name="ActorPhysics"/></object>
+                   <object Name="Toy" Inherits="Object"><part Name="Gadget" Share="0.5"/></object>)");
+    const Gadget& gadget = *Create("Toy").GetPart<Gadget>();
+    EXPECT_EQ(gadget.Count, 7);
+    EXPECT_EQ(gadget.Share, 0.5f);
+    EXPECT_EQ(gadget.CountWhenNamed, 0);
+}
+
 TEST_F(ActorFactoryTest, ACopiedPartHasTheFieldsButNotTheLifeOfItsModel) {
     ReadObjects(R"(<object Name="Toy" Inherits="Object"><part Name="Gadget" Count="3"/></object>)");
     Actor& other = Create();

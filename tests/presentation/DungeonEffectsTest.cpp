@@ -131,6 +131,19 @@ TEST_F(DungeonEffectsTest, FogLiesExactlyOverTheUnseenCells) {
     }
 }
 
+// The next level's fog takes up the last one's opacities and mask: what the last cleared must come back covered.
+TEST_F(DungeonEffectsTest, TheNextLevelsFogKeepsNoHoleOfTheLast) {
+    for (Cell* cell : Level().AllCells()) cell->SetVisible(true);
+    game.Step();
+    for (Cell* cell : Level().AllCells()) cell->SetVisible(false);
+    LayLevelFog(Level());
+    game.Step();
+    const FogOfWarLayer& fog = *AllActive<FogOfWarLayer>().at(0);
+    for (const Cell* cell : Level().AllCells()) {
+        EXPECT_EQ(fog.OpacityAt(Vector2(cell->Center)), 1) << cell->x << "," << cell->y;
+    }
+}
+
 TEST_F(DungeonEffectsTest, EveryLevelHasThePlainOrTheIceFogUnderItsOwn) {
     struct Case {
         std::string Builders;

@@ -47,6 +47,8 @@ public:
     // A finished actor that stands nowhere yet. Null, with an error logged, for an unknown blueprint or part.
     // The numbers of the longer forms change nothing.
     static Actor* CreateActor(std::string_view blueprint);
+    // As CreateActor, from a record of the catalogue that has already been found by its name.
+    static Actor* CreateActor(const ActorBlueprint& record);
     static Actor* CreateObject(std::string_view blueprint, int /*bonusModChance*/ = 0) {
         return CreateActor(blueprint);
     }

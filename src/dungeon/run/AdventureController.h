@@ -15,6 +15,7 @@
 namespace QuillonAdventures {
 
 class Actor;
+class ActorBlueprint;
 class BaseAdventuringAbility;
 class BaseAdventuringClass;
 class Cell;
@@ -181,7 +182,7 @@ private:
     void GenerateMap();
     void PopulateLevel();
     void BeginLevel();
-    Actor* PlaceAtRandom(const std::string& blueprint, int count, const MapRoom* restriction);
+    Actor* PlaceAtRandom(const ActorBlueprint& record, int count, const MapRoom* restriction);
 
     void PlayFrame();
     void FloatNextBanner();

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <map>
+#include <utility>
 
 #include "core/Actor.h"
 #include "core/Rules.h"
@@ -55,7 +57,9 @@ private:
         if (!survey) return;
         // Placing a level's monsters seldom changes where one can walk: the regions are then those of the last survey.
         // The ground is compared with that survey's as it is read, and read into a new one only from the first change.
-        static std::shared_ptr<const Survey> last;
+        // Surveys for large monsters and with a cell closed come between the others, so each kind keeps its own last.
+        static std::map<std::pair<int, bool>, std::shared_ptr<const Survey>> lastOfKind;
+        std::shared_ptr<const Survey>& last = lastOfKind[{size_, closed != nullptr}];
         const std::vector<Cell*>& cells = map.AllCells();
         const auto walkable = [closed](const Cell& cell) {
             return &cell != closed && cell.IsGround() && (cell.Actors.empty() || cell.IsWalkable());
@@ -221,6 +225,12 @@ Cell* ChooseStartingCell(const Map& map) {
     return nullptr;
 }
 
+// As Cell::AddActor does with a blueprint's name, without looking the record up again.
+Actor* AddNew(Cell& cell, const ActorBlueprint& record) {
+    Actor* actor = ActorFactory::CreateActor(record);
+    return actor ? cell.AddActor(*actor) : nullptr;
+}
+
 }  // namespace
 
 bool AdventureController::WallStatus(int x, int y, std::string_view direction) const {
@@ -234,16 +244,15 @@ Actor* AdventureController::Place(const std::string& blueprint, int count, const
         Log::Error("Can't place unknown bluepritn: {}", blueprint);
         return nullptr;
     }
-    if (!record->HasTag("PlaceByStairs")) return PlaceAtRandom(blueprint, count, restriction);
+    if (!record->HasTag("PlaceByStairs")) return PlaceAtRandom(*record, count, restriction);
     for (int i = 0; i < count; ++i) PlaceByStairs(blueprint);
     return nullptr;
 }
 
-Actor* AdventureController::PlaceAtRandom(const std::string& blueprint, int count, const MapRoom* restriction) {
-    const ActorBlueprint* record = ActorFactory::GetBlueprint(blueprint);
-    if (!record) return nullptr;
-    const bool obstructing = record->HasTag("PlaceAsStairs") || record->HasTag("PlaceAsObstructing");
-    const int size = engine::ParseInt(record->GetPartParameter("ActorPhysics", "Size", "1"));
+Actor* AdventureController::PlaceAtRandom(const ActorBlueprint& record, int count, const MapRoom* restriction) {
+    const std::string& blueprint = record.Name;
+    const bool obstructing = record.HasTag("PlaceAsStairs") || record.HasTag("PlaceAsObstructing");
+    const int size = engine::ParseInt(record.GetPartParameter("ActorPhysics", "Size", "1"));
     const MapRoom area = restriction ? *restriction : MapRoom{{1, 1}, {CurrentMap->Width - 2, CurrentMap->Height - 2}};
 
     const OpenGround ground = OpenGround::ToContain(*CurrentMap, size);
@@ -256,7 +265,7 @@ Actor* AdventureController::PlaceAtRandom(const std::string& blueprint, int coun
     for (int attempt = 0; attempt < PlacementAttempts && count > 0; ++attempt) {
         Cell* cell = DrawCell(*CurrentMap, area);
         if (!cell || !fits(*cell, true, attempt < PlacementAttempts / 2)) continue;
-        last = cell->AddActor(blueprint);
+        last = AddNew(*cell, record);
         --count;
     }
     // On a crowded level the draws can miss the last few cells that still fit, so those are sought out one by one.
@@ -267,7 +276,7 @@ Actor* AdventureController::PlaceAtRandom(const std::string& blueprint, int coun
             if (IsInside(area, *cell) && fits(*cell, false, false)) left.push_back(cell);
         }
         if (left.empty()) break;
-        last = Rules::Shuffled(left).front()->AddActor(blueprint);
+        last = AddNew(*Rules::Shuffled(left).front(), record);
     }
     if (count > 0) Log::Error("Failed adding {}", blueprint);
     return last;
@@ -277,7 +286,7 @@ void AdventureController::PlaceByStairs(const std::string& blueprint) {
     const Actor* stairs = CurrentMap->FindObjectWithPart("Stairs");
     if (!stairs) {
         Log::Error("Couldn't find stairs to place {} by.", blueprint);
-        PlaceAtRandom(blueprint, 1, nullptr);
+        if (const ActorBlueprint* record = ActorFactory::GetBlueprint(blueprint)) PlaceAtRandom(*record, 1, nullptr);
         return;
     }
     for (int radius = 1; radius < std::max(CurrentMap->Width, CurrentMap->Height); ++radius) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 namespace engine {
 namespace {
 
@@ -15,12 +17,44 @@ std::uint64_t Scramble(std::uint64_t bits) {
     return bits ^ bits >> 31;
 }
 
+// Each corner of the noise's grid points one of sixteen ways.
 float GradientAt(Vector2 corner, Vector2 point) {
+    constexpr int Ways = 16;
+    static const std::array<Vector2, Ways> gradients = [] {
+        std::array<Vector2, Ways> ways;
+        for (std::uint64_t i = 0; i < Ways; ++i) {
+            const float angle = i * (Pi / 8);
+            ways[i] = {std::cos(angle), std::sin(angle)};
+        }
+        return ways;
+    }();
     const auto column = static_cast<std::uint32_t>(static_cast<int>(corner.x));
     const auto row = static_cast<std::uint32_t>(static_cast<int>(corner.y));
-    const float angle = (Scramble(std::uint64_t{column} << 32 | row) % 16) * (Pi / 8);
-    return glm::dot(Vector2{std::cos(angle), std::sin(angle)}, point - corner);
+    return glm::dot(gradients[Scramble(std::uint64_t{column} << 32 | row) % Ways], point - corner);
 }
+
+// The remainder of a draw divided by a count, which draws by a small count reckon by multiplying with the count's
+// reciprocal, kept to 128 bits: that is exact for every draw and several times faster than a division.
+#ifdef __SIZEOF_INT128__
+using Wide = unsigned __int128;
+constexpr std::uint64_t SmallestCount = 2, LargestSmallCount = 256;
+constexpr auto Reciprocals = [] {
+    std::array<Wide, LargestSmallCount + 1> reciprocals{};
+    for (std::uint64_t count = SmallestCount; count <= LargestSmallCount; ++count) {
+        reciprocals[count] = ~Wide{0} / count + 1;
+    }
+    return reciprocals;
+}();
+
+std::uint64_t Remainder(std::uint64_t draw, std::uint64_t count) {
+    if (count < SmallestCount || count > LargestSmallCount) return draw % count;
+    const Wide fraction = Reciprocals[count] * draw;  // of a whole that is 2^128
+    const Wide low = Wide{static_cast<std::uint64_t>(fraction)} * count;
+    return static_cast<std::uint64_t>(((fraction >> 64) * count + (low >> 64)) >> 64);
+}
+#else
+std::uint64_t Remainder(std::uint64_t draw, std::uint64_t count) { return draw % count; }
+#endif
 
 }  // namespace
 
@@ -40,7 +74,7 @@ std::uint64_t RandomStream::Next() {
 int RandomStream::Between(int low, int highIncluded) {
     if (highIncluded < low) return low;
     const auto count = static_cast<std::uint64_t>(std::int64_t{highIncluded} - low + 1);
-    return static_cast<int>(low + static_cast<std::int64_t>(Next() % count));
+    return static_cast<int>(low + static_cast<std::int64_t>(Remainder(Next(), count)));
 }
 
 int RandomStream::Below(int low, int highExcluded) {

@@ -24,11 +24,16 @@ float PuffRadius(glm::ivec2 point) {
     return engine::Lerp(SmallestPuff, LargestPuff, onCorner ? 0.55f + 0.45f * noise : 0.35f * noise);
 }
 
-// A dense heart, and around it a thin haze.
+// A dense heart, and around it a thin haze. Inside the heart and past its feather the blend is flat, so there it is
+// not reckoned: the values are those that it gives.
 float PuffOpacity(float pastRadius) {
+    constexpr float Dense = engine::Lerp(HazeOpacity, 1.0f, 1.0f);
     if (pastRadius >= HazeWidth) return 0;
+    if (pastRadius <= -PuffFeather) return Dense;
+    const float haze = HazeOpacity * (1 - glm::smoothstep(0.0f, HazeWidth, pastRadius));
+    if (pastRadius >= PuffFeather) return haze;
     const float heart = 1 - glm::smoothstep(-PuffFeather, PuffFeather, pastRadius);
-    return engine::Lerp(HazeOpacity * (1 - glm::smoothstep(0.0f, HazeWidth, pastRadius)), 1.0f, heart);
+    return engine::Lerp(haze, 1.0f, heart);
 }
 
 }  // namespace
@@ -36,66 +41,87 @@ float PuffOpacity(float pastRadius) {
 // A block of the mask's texels, edges included, while it is being drawn.
 struct Billows::Patch {
     glm::ivec2 First, Last;
-    std::vector<float> Texels = std::vector<float>((Last.x - First.x + 1) * (Last.y - First.y + 1));
+    std::vector<float>& Texels;  // row by row from the bottom, each as wide as the patch
 
-    // Visits the texels within `reach` of `middle`.
-    template <class Visit>
-    void Around(glm::ivec2 middle, int reach, Visit visit) {
-        const glm::ivec2 from = glm::max(middle - reach, First), to = glm::min(middle + reach, Last);
-        for (int y = from.y; y <= to.y; ++y) {
-            float* row = Texels.data() + (y - First.y) * (Last.x - First.x + 1);
-            for (int x = from.x; x <= to.x; ++x) visit(x - middle.x, y - middle.y, row[x - First.x]);
+    int Width() const { return Last.x - First.x + 1; }
+
+    // Each texel takes the opacity of the point nearest to it, which covers three texels by three. The opacities of
+    // the points run row by row, `stride` apart, from the point nearest the patch's first texel.
+    void Cover(const float* points, int stride) {
+        const int width = Width();
+        Texels.resize(static_cast<std::size_t>(width) * (Last.y - First.y + 1));
+        for (int y = First.y; y <= Last.y; ++y) {
+            float* row = Texels.data() + static_cast<std::ptrdiff_t>(y - First.y) * width;
+            if (y != First.y && NearestPoint(y) == NearestPoint(y - 1)) {
+                std::copy_n(row - width, width, row);
+                continue;
+            }
+            const float* point = points + (NearestPoint(y) - NearestPoint(First.y)) * stride;
+            for (int x = First.x, column = NearestPoint(First.x); x <= Last.x; ++point, ++column) {
+                const float opacity = *point > 0 ? *point : 0.0f;
+                for (const int end = std::min(column * TexelsPerPoint + TexelsPerPoint / 2, Last.x); x <= end; ++x) {
+                    row[x - First.x] = opacity;
+                }
+            }
         }
     }
 
-    void Cover(glm::ivec2 point, float opacity) {
-        Around(point * TexelsPerPoint, TexelsPerPoint / 2,
-               [&](int, int, float& texel) { texel = std::max(texel, opacity); });
-    }
-
-    // Only the texels that the puff's haze reaches are visited: further out it would add nothing.
+    // Only the texels that the puff's haze reaches are visited: further out it would add nothing. A puff is never
+    // stronger than its point, so it may be laid after every point has covered its texels.
     void Puff(glm::ivec2 point, float opacity) {
         const float radius = PuffRadius(point);
         const glm::ivec2 middle = point * TexelsPerPoint;
         const int fromY = std::max(middle.y - PuffTexels, First.y), toY = std::min(middle.y + PuffTexels, Last.y);
-        // How far each row reaches, by its distance from the middle: less the further out it lies. The four quarters
-        // are alike, so the puff's opacity is reckoned for one of them.
+        // How far each row reaches, by its distance from the middle: less the further out it lies.
         std::array<int, PuffTexels + 1> reaches;
-        std::array<std::array<float, PuffTexels + 1>, PuffTexels + 1> strengths;
         for (int dy = 0, reach = PuffTexels; dy <= PuffTexels; ++dy) {
-            const auto& distances = PuffDistances[dy + PuffTexels];
-            while (reach >= 0 && distances[reach + PuffTexels] - radius >= HazeWidth) --reach;
+            while (reach >= 0 && PuffDistances[dy + PuffTexels][reach + PuffTexels] - radius >= HazeWidth) --reach;
             reaches[dy] = reach;
-            for (int dx = 0; dx <= reach; ++dx) {
-                strengths[dy][dx] = opacity * PuffOpacity(distances[dx + PuffTexels] - radius);
+        }
+        // The eight eighths of the puff are alike, so its opacity is reckoned for one of them: the texels of each row
+        // that lie no further out than the row, mirrored across the diagonal and from west to east.
+        std::array<std::array<float, 2 * PuffTexels + 1>, PuffTexels + 1> strengths;
+        for (int dy = 0; dy <= PuffTexels; ++dy) {
+            for (int dx = 0; dx <= std::min(dy, reaches[dy]); ++dx) {
+                const float strength = opacity * PuffOpacity(PuffDistances[dy + PuffTexels][dx + PuffTexels] - radius);
+                strengths[dy][PuffTexels + dx] = strengths[dy][PuffTexels - dx] = strength;
+                strengths[dx][PuffTexels + dy] = strengths[dx][PuffTexels - dy] = strength;
             }
         }
-        const int width = Last.x - First.x + 1;
+        const int width = Width();
         for (int y = fromY; y <= toY; ++y) {
             const int dy = std::abs(y - middle.y), reach = reaches[dy];
             if (reach < 0) continue;
-            float* row = Texels.data() + (y - First.y) * width;
-            const int toX = std::min(middle.x + reach, Last.x);
-            for (int x = std::max(middle.x - reach, First.x); x <= toX; ++x) {
-                float& texel = row[x - First.x];
-                if (texel < opacity) texel = std::max(texel, strengths[dy][std::abs(x - middle.x)]);
-            }
+            const int fromX = std::max(middle.x - reach, First.x), toX = std::min(middle.x + reach, Last.x);
+            float* row = Texels.data() + static_cast<std::ptrdiff_t>(y - First.y) * width + (fromX - First.x);
+            const float* strength = strengths[dy].data() + PuffTexels + (fromX - middle.x);
+            for (int i = 0; i <= toX - fromX; ++i) row[i] = std::max(row[i], strength[i]);
         }
     }
 
-    // Every channel of a texel is its opacity, premultiplied white.
+    // Every channel of a texel is its opacity, premultiplied white: the byte that engine::Premultiplied gives.
     void CopyTo(engine::Texture& mask) const {
-        std::vector<std::uint8_t> row(static_cast<std::size_t>(Last.x - First.x + 1) * 4);
+        std::vector<std::uint8_t> row(static_cast<std::size_t>(Width()) * 4);
         auto texel = Texels.begin();
         float last = -1;
-        engine::ColorBytes bytes{};
+        std::uint32_t channels = 0;
         for (int y = First.y; y <= Last.y; ++y) {
             for (std::size_t i = 0; i < row.size(); i += 4, ++texel) {
-                if (*texel != last) bytes = engine::Premultiplied(Colors::White.WithAlpha(last = *texel));
-                std::memcpy(&row[i], bytes.data(), 4);
+                // Long runs of one opacity, clear or covered, are reckoned once.
+                if (*texel != last) {
+                    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds
+                    channels = static_cast<std::uint8_t>(engine::Clamp01(last = *texel) * 255 + 0.5f) * 0x01010101u;
+                }
+                std::memcpy(&row[i], &channels, 4);
             }
             mask.SetTexels(First.x, y, row);
         }
+    }
+
+    // The point whose three texels by three hold a texel, along one axis.
+    static int NearestPoint(int texel) {
+        const int shifted = texel + TexelsPerPoint / 2;
+        return shifted >= 0 ? shifted / TexelsPerPoint : -((TexelsPerPoint - 1 - shifted) / TexelsPerPoint);
     }
 
     static constexpr int PuffTexels = PuffReach * TexelsPerPoint;
@@ -119,9 +145,13 @@ Billows::Billows(glm::ivec2 points)
       mask_((points.x - 1) * TexelsPerPoint + 1, (points.y - 1) * TexelsPerPoint + 1, engine::Texture::Filter::Smooth,
             Colors::White) {}
 
-void Billows::Reset() {
+std::optional<Billows::Changes> Billows::Reset() {
     changed_ = false;
-    if (!std::exchange(drawn_, false)) return;
+    if (std::exchange(drawn_, false)) CoverDrawn();
+    return std::exchange(sinceCovered_, std::nullopt);
+}
+
+void Billows::CoverDrawn() {
     const engine::ColorBytes white = engine::Premultiplied(Colors::White);
     std::vector<std::uint8_t> covered(static_cast<std::size_t>(lastDrawn_.x - firstDrawn_.x + 1) * 4);
     for (std::size_t i = 0; i < covered.size(); ++i) covered[i] = white[i % 4];
@@ -132,6 +162,9 @@ void Billows::PointChanged(glm::ivec2 point) {
     if (!std::exchange(changed_, true)) firstChanged_ = lastChanged_ = point;
     firstChanged_ = glm::min(firstChanged_, point);
     lastChanged_ = glm::max(lastChanged_, point);
+    if (!sinceCovered_) sinceCovered_ = Changes{point, point};
+    sinceCovered_->First = glm::min(sinceCovered_->First, point);
+    sinceCovered_->Last = glm::max(sinceCovered_->Last, point);
 }
 
 float Billows::OpacityOf(glm::ivec2 point, std::span<const float> opacities) const {
@@ -144,7 +177,7 @@ void Billows::Redraw(std::span<const float> opacities) {
 
     // A change puts its neighbours on the rim or takes them off it, and their puffs reach further still.
     const glm::ivec2 first = firstChanged_ - (PuffReach + 1), last = lastChanged_ + (PuffReach + 1);
-    Patch patch{first * TexelsPerPoint, last * TexelsPerPoint};
+    Patch patch{first * TexelsPerPoint, last * TexelsPerPoint, texels_};
 
     // The opacities of the points visited, and of one more all round for their rims, are read once.
     const glm::ivec2 low = first - (PuffReach + 1), high = last + (PuffReach + 1);
@@ -153,6 +186,8 @@ void Billows::Redraw(std::span<const float> opacities) {
     for (int y = low.y, i = 0; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x) nearby_[i++] = OpacityOf({x, y}, opacities);
     }
+    patch.Cover(&nearby_[(first.y - low.y) * width + (first.x - low.x)], width);
+
     const auto isOnRim = [&](const float* point) {
         for (const float* row : {point - width, point, point + width}) {
             if (row[-1] == 0 || row[0] == 0 || row[1] == 0) return true;
@@ -162,10 +197,7 @@ void Billows::Redraw(std::span<const float> opacities) {
     for (int y = first.y - PuffReach; y <= last.y + PuffReach; ++y) {
         const float* point = &nearby_[(y - low.y) * width + (first.x - PuffReach - low.x)];
         for (int x = first.x - PuffReach; x <= last.x + PuffReach; ++x, ++point) {
-            const float opacity = *point;
-            if (opacity == 0) continue;
-            patch.Cover({x, y}, opacity);
-            if (isOnRim(point)) patch.Puff({x, y}, opacity);
+            if (*point != 0 && isOnRim(point)) patch.Puff({x, y}, *point);
         }
     }
     patch.CopyTo(mask_);

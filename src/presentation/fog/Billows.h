@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,8 +18,14 @@ public:
     engine::Texture& Mask() { return mask_; }
     glm::ivec2 Points() const { return points_; }
 
-    // Covers every point again, as a new mask is: only what was drawn since is painted over.
-    void Reset();
+    // The points that have changed since the mask was made or last covered, edges included.
+    struct Changes {
+        glm::ivec2 First, Last;
+    };
+
+    // Covers every point again, as a new mask is: only what was drawn since is painted over. Gives the points that
+    // had changed, if any did, so that whoever keeps the opacities can put back only those.
+    std::optional<Changes> Reset();
 
     void PointChanged(glm::ivec2 point);
     // Redraws around the points that have changed. The opacities run row by row from the bottom.
@@ -27,15 +34,18 @@ public:
 private:
     struct Patch;
 
+    void CoverDrawn();
     float OpacityOf(glm::ivec2 point, std::span<const float> opacities) const;
 
     const glm::ivec2 points_;
     engine::Texture mask_;
     bool changed_ = false;
-    glm::ivec2 firstChanged_, lastChanged_;
+    glm::ivec2 firstChanged_, lastChanged_;  // since the last redraw
+    std::optional<Changes> sinceCovered_;
     bool drawn_ = false;
     glm::ivec2 firstDrawn_, lastDrawn_;  // texels
     std::vector<float> nearby_;          // the opacities around a redrawn patch
+    std::vector<float> texels_;          // of the patch
 };
 
 }  // namespace QuillonAdventures

@@ -22,8 +22,8 @@ constexpr int FramesPerDarknessRedraw = 3;
 
 }  // namespace
 
-Vector2i FogLayer::Points() const {
-    const Vector2i last = PointOfCell(cells_.x + BorderCells, cells_.y + BorderCells);
+Vector2i FogLayer::PointsOver(Vector2i cells) {
+    const Vector2i last = PointOfCell(cells.x + BorderCells, cells.y + BorderCells);
     return {last.x + 1, last.y + 1};
 }
 
@@ -70,6 +70,11 @@ void MaskedFogLayer::SetOpacity(int column, int row, float opacity) {
     if (std::exchange((*opacities_)[column + row * Points().x], opacity) != opacity) OnOpacityChanged(column, row);
 }
 
+void MaskedFogLayer::Restore(FogRect block) {
+    const int width = Points().x;
+    ForEachPoint(block, [&](int column, int row) { (*opacities_)[column + row * width] = unlitOpacity_; });
+}
+
 void MaskedFogLayer::SetFogVertexColor(int x, int y, float opacity) {
     const int left = PointsPerCell * x, bottom = PointsPerCell * y;
     ForEachPoint({left, left + PointsPerCell - 1, bottom, bottom + PointsPerCell - 1}, [&](int column, int row) {
@@ -81,16 +86,32 @@ void MaskedFogLayer::ClearLight() {
     ForEachPoint({0, Points().x, 0, Points().y}, [&](int column, int row) { SetOpacity(column, row, unlitOpacity_); });
 }
 
-FogOfWarLayer::FogOfWarLayer(Vector2i cells, const FogOfWarLayer* sameCells, std::shared_ptr<Billows> lastLevels)
-    : MaskedFogLayer(cells, 1, sameCells ? sameCells->opacities_ : nullptr), follows_(sameCells != nullptr) {
-    const glm::ivec2 points(Points().x, Points().y);
+namespace {
+
+// Whether the last level's fog of war spans as many points.
+bool Fits(const FogOfWarLayer::Remains& last, Vector2i points) {
+    return last.Mask && last.Mask->Points() == glm::ivec2(points.x, points.y) && last.Opacities &&
+           last.Opacities->size() == static_cast<std::size_t>(points.x) * points.y;
+}
+
+}  // namespace
+
+FogOfWarLayer::FogOfWarLayer(Vector2i cells, const FogOfWarLayer* sameCells, Remains lastLevels)
+    : MaskedFogLayer(cells, 1,
+                     sameCells                             ? sameCells->opacities_
+                     : Fits(lastLevels, PointsOver(cells)) ? lastLevels.Opacities
+                                                           : nullptr),
+      follows_(sameCells != nullptr) {
     if (sameCells) {
         billows_ = sameCells->billows_;
-    } else if (lastLevels && lastLevels->Points() == points) {
-        billows_ = std::move(lastLevels);
-        billows_->Reset();
+    } else if (opacities_ == lastLevels.Opacities) {
+        // Only what the last level cleared is covered again.
+        billows_ = std::move(lastLevels.Mask);
+        if (const auto changes = billows_->Reset()) {
+            Restore({changes->First.x, changes->Last.x, changes->First.y, changes->Last.y});
+        }
     } else {
-        billows_ = std::make_shared<Billows>(points);
+        billows_ = std::make_shared<Billows>(glm::ivec2(Points().x, Points().y));
     }
 }
 
@@ -115,9 +136,13 @@ void FogOfWarLayer::CellVisChange(int x, int y, bool visible) {
     const Cell* cell = visible && map ? map->GetCell(x, y) : nullptr;
     if (!cell || cell->Wall == WallTypes::Solid) return;
 
-    const auto seen = [&](std::string_view side) { return map->GetVisibilityFromDirection(x, y, side) ? 1 : 0; };
+    // As the map tells the sight from a side: a neighbour that is seen and not solid rock.
+    const auto seen = [&](int dx, int dy) {
+        const Cell* neighbour = map->GetCell(x + dx, y + dy);
+        return neighbour && neighbour->Wall != WallTypes::Solid && neighbour->Visible() ? 1 : 0;
+    };
     const int column = PointOfCell(x, y).x, row = PointOfCell(x, y).y + 3;
-    const FogRect block{column - 1 - seen("W"), column + 1 + seen("E"), row - 1 - seen("S"), row + 1 + seen("N")};
+    const FogRect block{column - 1 - seen(-1, 0), column + 1 + seen(1, 0), row - 1 - seen(0, -1), row + 1 + seen(0, 1)};
 
     // Solid rock is never drawn, so a corner that touches it stays covered.
     ForEachPoint(block, [&](int i, int j) {

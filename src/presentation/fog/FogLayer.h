@@ -36,7 +36,8 @@ protected:
     virtual void OnCreate(engine::Material& /*material*/) {}
 
     // The level and a border around it are measured in a grid of points, four to a cell.
-    Vector2i Points() const;
+    static Vector2i PointsOver(Vector2i cells);
+    Vector2i Points() const { return PointsOver(cells_); }
     static Vector2i PointOfCell(int x, int y);
     Vector2 WorldPositionOf(int column, int row) const;
 
@@ -81,6 +82,8 @@ protected:
     std::span<const float> Opacities() const { return *opacities_; }
     float Opacity(int column, int row) const { return (*opacities_)[column + row * Points().x]; }
     void SetOpacity(int column, int row, float opacity);
+    // Back to the opacity that the layer was made with, untold.
+    void Restore(FogRect block);
     virtual void OnOpacityChanged(int column, int row) = 0;
 
 private:
@@ -95,14 +98,19 @@ class FogOfWarLayer final : public MaskedFogLayer {
 public:
     static constexpr bool Passive = false;
 
+    // What a layer leaves for the next level's to take up.
+    struct Remains {
+        std::shared_ptr<Billows> Mask;
+        std::shared_ptr<std::vector<float>> Opacities;
+    };
+
     // Layers laid over the same cells at once are told of the same sights, so the later ones share the first's
     // opacities and mask, and leave the sights to it: whichever redraws first redraws the mask for all. The first takes
-    // up the mask of the last level when it has the same size, covered again, which costs less than painting a new one
-    // whole.
-    explicit FogOfWarLayer(Vector2i cells, const FogOfWarLayer* sameCells = nullptr,
-                           std::shared_ptr<Billows> lastLevels = nullptr);
+    // up the mask and the opacities of the last level when they have the same size, covered again, which costs less
+    // than painting and filling new ones whole.
+    explicit FogOfWarLayer(Vector2i cells, const FogOfWarLayer* sameCells = nullptr, Remains lastLevels = {});
 
-    const std::shared_ptr<Billows>& SharedMask() const { return billows_; }
+    Remains Leave() const { return {billows_, opacities_}; }
 
     void BeginLevel() override;
     void CellVisChange(int x, int y, bool visible) override;

@@ -9,7 +9,7 @@ namespace {
 
 SceneLocal<std::vector<FogLayer*>> Layers;
 SceneLocal<std::vector<Actor*>> LitActors;
-SceneLocal<std::shared_ptr<Billows>> LastMask;  // of the fog of war just cleared, until the next is laid
+SceneLocal<FogOfWarLayer::Remains> LastFog;  // of the fog of war just cleared, until the next is laid
 
 const FogOfWarLayer* FogOfWarOver(Vector2i cells) {
     for (const FogLayer* layer : Layers.Get()) {
@@ -23,7 +23,8 @@ FogLayer& AddLayer(engine::Object object, Vector2i cells, FogLayerType type) {
     if (type == FogLayerType::Clouds) return object.Add<CloudLayer>(cells);
     if (type == FogLayerType::Darkness) return object.Add<DarknessLayer>(cells);
     const FogOfWarLayer* sameCells = FogOfWarOver(cells);
-    return object.Add<FogOfWarLayer>(cells, sameCells, sameCells ? nullptr : std::exchange(LastMask.Get(), nullptr));
+    return object.Add<FogOfWarLayer>(cells, sameCells,
+                                     sameCells ? FogOfWarLayer::Remains{} : std::exchange(LastFog.Get(), {}));
 }
 
 }  // namespace
@@ -38,14 +39,14 @@ void CreateFogObject(int cellsWide, int cellsHigh, float z, std::string_view ima
 void ClearFogObjects() {
     for (const FogLayer* layer : std::exchange(Layers.Get(), {})) {
         const auto* fog = dynamic_cast<const FogOfWarLayer*>(layer);
-        if (fog && !LastMask.Get()) LastMask = fog->SharedMask();
+        if (fog && !LastFog->Mask) LastFog = fog->Leave();
         layer->Owner().Destroy();
     }
     LitActors->clear();
 }
 
 void BeginLevel() {
-    LastMask = nullptr;
+    LastFog = FogOfWarLayer::Remains{};
     for (FogLayer* layer : Layers.Get()) layer->BeginLevel();
 }
 

@@ -66,10 +66,13 @@ void MinimapControl::UpdateMap() {
     const Map* map = AdventureController::CurrentMap_();
     if (!map) return;
     const Window window = WindowOn(*map);
+    // Unexplored cells, most of a new level, are left as the fill paints them.
     mapTexture_->Fill(UnexploredDot);
-    for (int x = 0; x < window.Side; ++x) {
-        for (int y = 0; y < window.Side; ++y)
-            mapTexture_->SetPixel(x, y, ColorOf(map->GetCell(window.X + x, window.Y + y)));
+    for (int y = 0; y < window.Side; ++y) {
+        for (int x = 0; x < window.Side; ++x) {
+            const Color color = ColorOf(map->GetCell(window.X + x, window.Y + y));
+            if (color != UnexploredDot) mapTexture_->SetPixel(x, y, color);
+        }
     }
     if (window.Side == shownSide_) return;
     // Only the painted corner of the canvas is stretched over the frame.

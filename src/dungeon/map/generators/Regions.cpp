@@ -1,6 +1,7 @@
 #include "dungeon/map/generators/Regions.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "dungeon/map/Map.h"
@@ -15,18 +16,21 @@ constexpr int SmallestRegionWorthJoining = 6;
 // A breadth-first walk over a map that remembers where it reached each cell from.
 class Spread {
 public:
-    explicit Spread(const Map& map) : height_(map.Height), cameFrom_(map.AllCells().size()) {}
+    explicit Spread(const Map& map) : map_(map), cameFrom_(map.AllCells().size()) {}
 
-    Cell* CameFrom(const Cell& cell) const { return cameFrom_[cell.x * height_ + cell.y]; }
+    Cell* CameFrom(const Cell& cell) const { return cameFrom_[cell.x * map_.Height + cell.y]; }
 
     // The starting cells and all that can be reached from them, nearest first. A start comes from itself.
     template <class Test>
     Region From(Region reached, Test mayEnter) {
         for (Cell* start : reached) Mark(*start, *start);
         for (std::size_t i = 0; i < reached.size(); ++i) {
-            for (Cell* next : reached[i]->GetAdjacentCells()) {
-                if (CameFrom(*next) || !mayEnter(*next)) continue;
-                Mark(*next, *reached[i]);
+            // The neighbours in the order in which a cell gives them: west, east, south and north.
+            Cell& from = *reached[i];
+            for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                Cell* next = map_.GetCell(from.x + dx, from.y + dy);
+                if (!next || CameFrom(*next) || !mayEnter(*next)) continue;
+                Mark(*next, from);
                 reached.push_back(next);
             }
         }
@@ -34,9 +38,9 @@ public:
     }
 
 private:
-    void Mark(const Cell& cell, Cell& from) { cameFrom_[cell.x * height_ + cell.y] = &from; }
+    void Mark(const Cell& cell, Cell& from) { cameFrom_[cell.x * map_.Height + cell.y] = &from; }
 
-    int height_;
+    const Map& map_;
     std::vector<Cell*> cameFrom_;
 };
 

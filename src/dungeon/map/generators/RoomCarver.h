@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "dungeon/map/Map.h"
@@ -37,7 +38,7 @@ public:
     // A size below the style's smallest is raised to it, with a warning.
     RoomCarver(int width, int height, const CarvingStyle& style);
 
-    bool IsCarved(int x, int y) const { return carved_[x * Height + y]; }
+    bool IsCarved(int x, int y) const { return carved_[x * Height + y] != 0; }
     const std::vector<MapRoom>& Rooms() const { return rooms_; }
 
 private:
@@ -50,7 +51,7 @@ private:
     void MarkHallway(Vector2i first, Vector2i step, int length, bool carved);
 
     CarvingStyle style_;
-    std::vector<bool> carved_;
+    std::vector<std::uint8_t> carved_;  // a byte for each cell, column by column, which reads faster than bits
     std::vector<MapRoom> rooms_;
 };
 
