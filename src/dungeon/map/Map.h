@@ -32,8 +32,6 @@ private:
     std::vector<engine::Object>* handedBack_;
 };
 
-// A dungeon level: a grid of cells with x growing east and y growing north, centred on the world's origin.
-// Make one with Make<Map>(width, height). Whole-map searches go column by column.
 // Objects that are made one by one and go all together, kept in a few large blocks where they stay put: a level
 // makes thousands, which one allocation each would scatter.
 template <class T>
@@ -94,6 +92,8 @@ private:
     std::vector<Block> blocks_;
 };
 
+// A dungeon level: a grid of cells with x growing east and y growing north, centred on the world's origin.
+// Make one with Make<Map>(width, height). Whole-map searches go column by column.
 class Map {
 public:
     static constexpr float CellTileWidth = 63;
