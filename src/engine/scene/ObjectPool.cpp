@@ -53,25 +53,39 @@ void ObjectPool::Return(Object object) {
 }
 
 // A level's thousands of tiles leave one parent together: taking them out of its list one at a time would search
-// the whole list for each.
+// the whole list for each. Those without children of their own go back as they are counted, so that each node is
+// reached once; from the first with children on, they go back after the lists are mended, as its children may be
+// among them.
 void ObjectPool::Return(std::span<const Object> objects) {
     struct Left {
         Node* Parent;
         std::size_t Children;  // that leave it
     };
     std::vector<Left> parents;
-    for (const Object object : objects) {
-        Node* node = object ? &Node::Of(object) : nullptr;
-        if (!node || !node->LentBy || node->Doomed || !node->Parent) continue;
+    const auto leave = [&](Node& node) {
+        if (!node.LentBy || node.Doomed || !node.Parent) return;
         auto known = parents.end();
-        if (!parents.empty() && parents.back().Parent == node->Parent) {
+        if (!parents.empty() && parents.back().Parent == node.Parent) {
             known = std::prev(parents.end());
         } else {
-            known = std::ranges::find(parents, node->Parent, &Left::Parent);
+            known = std::ranges::find(parents, node.Parent, &Left::Parent);
         }
-        if (known == parents.end()) known = parents.insert(known, {node->Parent, 0});
+        if (known == parents.end()) known = parents.insert(known, {node.Parent, 0});
         ++known->Children;
-        node->Parent = nullptr;
+        node.Parent = nullptr;
+    };
+    std::size_t returned = 0;
+    for (; returned < objects.size(); ++returned) {
+        const Object object = objects[returned];
+        if (!object) continue;
+        Node& node = Node::Of(object);
+        if (!node.Children.empty()) break;
+        leave(node);
+        Return(object);
+    }
+    const std::span<const Object> rest = objects.subspan(returned);
+    for (const Object object : rest) {
+        if (object) leave(Node::Of(object));
     }
     // A child that has left no longer names its parent. When all have left, none needs to be asked.
     for (const auto& [parent, left] : parents) {
@@ -81,7 +95,7 @@ void ObjectPool::Return(std::span<const Object> objects) {
             std::erase_if(parent->Children, [&](const Node* child) { return child->Parent != parent; });
         }
     }
-    for (const Object object : objects) Return(object);
+    for (const Object object : rest) Return(object);
 }
 
 void ObjectPool::ReturnAll() {
