@@ -71,10 +71,12 @@ void Cell::Destroy() {
         actor->Destroy();
     }
     if (WallSkeleton) std::exchange(WallSkeleton, nullptr)->Destroy();
+    ++groundEdition_;
 }
 
 Actor* Cell::AddActor(Actor& actor) {
     if (actor.Dead) return &actor;
+    if (actor.HasTag("Solid")) ++groundEdition_;
     actor.SetVisible(true);
     actor.WalkTo(Center + CellOffsetOf(actor.GetBlueprint()));
     actor.SetCurrentCell(this);
@@ -105,6 +107,7 @@ void Cell::RemoveActor(Actor& actor) {
             if (other != &actor) other->FireEvent("PlayerLeavingCell");
         }
     }
+    if (actor.HasTag("Solid")) ++groundEdition_;
     for (Cell* cell : Footprint(*this, actor)) {
         std::erase(cell->Actors, &actor);
         cell->bInvalidateMinimap = true;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -53,13 +54,30 @@ private:
         int Largest = -1, Area = 0;
     };
 
+    // What a survey was last found to hold for: while all of it stays the same, so does the ground.
+    struct Stamp {
+        const Map* Of = nullptr;
+        const Cell* Closed = nullptr;
+        int Width = 0, Height = 0;
+        std::uint64_t Ground = 0, Blueprints = 0;  // a blueprint read anew may make or unmake a "Solid" thing
+
+        bool operator==(const Stamp&) const = default;
+    };
+
     OpenGround(const Map& map, int size, const Cell* closed, bool survey) : map_(map), size_(size) {
         if (!survey) return;
         // Placing a level's monsters seldom changes where one can walk: the regions are then those of the last survey.
-        // The ground is compared with that survey's as it is read, and read into a new one only from the first change.
+        // Unless the ground may have changed since, they are taken as they are. Otherwise the ground is compared with
+        // that survey's as it is read, and read into a new one only from the first change.
         // Surveys for large monsters and with a cell closed come between the others, so each kind keeps its own last.
-        static std::map<std::pair<int, bool>, std::shared_ptr<const Survey>> lastOfKind;
-        std::shared_ptr<const Survey>& last = lastOfKind[{size_, closed != nullptr}];
+        static std::map<std::pair<int, bool>, std::pair<std::shared_ptr<const Survey>, Stamp>> lastOfKind;
+        auto& [last, lastStamp] = lastOfKind[{size_, closed != nullptr}];
+        const Stamp stamp{&map, closed, map.Width, map.Height, Cell::GroundEdition(), ActorFactory::Edition()};
+        if (last && lastStamp == stamp) {
+            survey_ = last;
+            return;
+        }
+        lastStamp = stamp;
         const std::vector<Cell*>& cells = map.AllCells();
         const auto walkable = [closed](const Cell& cell) {
             return &cell != closed && cell.IsGround() && (cell.Actors.empty() || cell.IsWalkable());

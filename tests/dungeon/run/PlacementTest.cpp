@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "dungeon/map/DungeonFactory.h"
 #include "dungeon/run/EncounterManager.h"
 #include "dungeon/run/RunTest.h"
@@ -96,6 +98,56 @@ TEST_F(PlacementTest, ALargeMonsterIsNotPutBehindAGapTooNarrowForIt) {
         Actor* giant = Dungeon().Place("MushroomBoss1_Easy");
         EXPECT_LT(giant->CurrentCell()->x, At(2, 0).x);
         giant->Destroy();
+    }
+}
+
+// Placement keeps its last survey of open ground for as long as nothing that it reads has changed. Here the level is
+// cut in three: the right, and the left halved by a column. Closing the column leaves the right the largest stretch,
+// opening it again the left, and a jar goes to whichever is largest by a survey taken afresh.
+TEST_F(PlacementTest, GroundIsSurveyedAfreshAfterEachChangeToWhereOneCanWalk) {
+    const Map& level = *Dungeon().CurrentMap;
+    const int rightSide = level.Width / 3 + 1, trees = level.Width - rightSide - 1, middle = trees / 2;
+    ASSERT_NE(middle, Middle.x);
+    std::vector<Cell*> column;
+    for (int y = 0; y < level.Height; ++y) {
+        level.GetCell(trees, y)->Wall = WallTypes::Tree;
+        column.push_back(level.GetCell(middle, y));
+    }
+    const auto placesOnTheRight = [trees] {
+        Actor* jar = Dungeon().Place("Jar");
+        const bool right = jar && jar->CurrentCell()->x > trees;
+        if (jar) jar->Destroy();
+        return right;
+    };
+    using Change = std::function<void(Cell&)>;
+    const struct {
+        const char* Name;
+        Change Close, Open;
+    } cases[] = {
+        {"walls", [](Cell& cell) { cell.Wall = WallTypes::Tree; }, [](Cell& cell) { cell.Wall = WallTypes::Open; }},
+        {"floors", [](Cell& cell) { cell.Floor = FloorTypes::Pool1; },
+         [](Cell& cell) { cell.Floor = FloorTypes::Floor; }},
+        {"solid things destroyed", [](Cell& cell) { cell.AddActor("Brazier"); },
+         [](Cell& cell) { cell.GetActorWithBlueprint("Brazier")->Destroy(); }},
+        {"solid things carried into the trees", [](Cell& cell) { cell.AddActor("Brazier"); },
+         [&](Cell& cell) {
+             Actor& brazier = *cell.GetActorWithBlueprint("Brazier");
+             cell.RemoveActor(brazier);
+             level.GetCell(trees, cell.y)->AddActor(brazier);
+         }},
+        {"shrines, which leave sky where they stand", [](Cell& cell) { cell.AddActor("Shrine"); },
+         [](Cell& cell) {
+             cell.GetActorWithBlueprint("Shrine")->Destroy();
+             cell.Wall = WallTypes::Open;
+         }},
+    };
+    for (const auto& [name, close, open] : cases) {
+        EXPECT_FALSE(placesOnTheRight()) << name;
+        for (Cell* cell : column) close(*cell);
+        EXPECT_TRUE(placesOnTheRight()) << name;
+        EXPECT_TRUE(placesOnTheRight()) << name;
+        for (Cell* cell : column) open(*cell);
+        EXPECT_FALSE(placesOnTheRight()) << name;
     }
 }
 
