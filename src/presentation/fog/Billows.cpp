@@ -95,8 +95,20 @@ struct Billows::Patch {
             const int fromX = std::max(middle.x - reach, First.x), toX = std::min(middle.x + reach, Last.x);
             float* row = Texels.data() + static_cast<std::ptrdiff_t>(y - First.y) * width + (fromX - First.x);
             const float* strength = strengths[dy].data() + PuffTexels + (fromX - middle.x);
-            for (int i = 0; i <= toX - fromX; ++i) row[i] = std::max(row[i], strength[i]);
+            Strengthen(row, strength, toX - fromX + 1);
         }
+    }
+
+    // Raises each of `count` texels to its strength where that is more. Four at a time, which the compiler does at
+    // once; a puff's row is at most nineteen texels wide.
+    static void Strengthen(float* texels, const float* strengths, int count) {
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            std::array<float, 4> raised;
+            for (int k = 0; k < 4; ++k) raised[k] = std::max(texels[i + k], strengths[i + k]);
+            std::copy(raised.begin(), raised.end(), texels + i);
+        }
+        for (; i < count; ++i) texels[i] = std::max(texels[i], strengths[i]);
     }
 
     // Every channel of a texel is its opacity, premultiplied white: the byte that engine::Premultiplied gives.
