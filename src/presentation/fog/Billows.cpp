@@ -95,8 +95,20 @@ struct Billows::Patch {
             const int fromX = std::max(middle.x - reach, First.x), toX = std::min(middle.x + reach, Last.x);
             float* row = Texels.data() + static_cast<std::ptrdiff_t>(y - First.y) * width + (fromX - First.x);
             const float* strength = strengths[dy].data() + PuffTexels + (fromX - middle.x);
-            for (int i = 0; i <= toX - fromX; ++i) row[i] = std::max(row[i], strength[i]);
+            Strengthen(row, strength, toX - fromX + 1);
         }
+    }
+
+    // Raises each of `count` texels to its strength where that is more. Four at a time, which the compiler does at
+    // once; a puff's row is at most nineteen texels wide.
+    static void Strengthen(float* texels, const float* strengths, int count) {
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            std::array<float, 4> raised;
+            for (int k = 0; k < 4; ++k) raised[k] = std::max(texels[i + k], strengths[i + k]);
+            std::copy(raised.begin(), raised.end(), texels + i);
+        }
+        for (; i < count; ++i) texels[i] = std::max(texels[i], strengths[i]);
     }
 
     // Every channel of a texel is its opacity, premultiplied white: the byte that engine::Premultiplied gives.
@@ -167,11 +179,6 @@ void Billows::PointChanged(glm::ivec2 point) {
     sinceCovered_->Last = glm::max(sinceCovered_->Last, point);
 }
 
-float Billows::OpacityOf(glm::ivec2 point, std::span<const float> opacities) const {
-    const bool inside = point.x >= 0 && point.y >= 0 && point.x < points_.x && point.y < points_.y;
-    return inside ? opacities[point.x + point.y * points_.x] : 1;
-}
-
 void Billows::Redraw(std::span<const float> opacities) {
     if (!std::exchange(changed_, false)) return;
 
@@ -182,22 +189,34 @@ void Billows::Redraw(std::span<const float> opacities) {
     // The opacities of the points visited, and of one more all round for their rims, are read once.
     const glm::ivec2 low = first - (PuffReach + 1), high = last + (PuffReach + 1);
     const int width = high.x - low.x + 1;
-    nearby_.resize(static_cast<std::size_t>(width) * (high.y - low.y + 1));
-    for (int y = low.y, i = 0; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x) nearby_[i++] = OpacityOf({x, y}, opacities);
+    const std::size_t size = static_cast<std::size_t>(width) * (high.y - low.y + 1);
+    nearby_.resize(size);
+    // Past the grid every point is covered.
+    const int fromX = std::clamp(low.x, 0, points_.x), toX = std::clamp(high.x + 1, 0, points_.x);
+    for (int y = low.y; y <= high.y; ++y) {
+        float* row = &nearby_[static_cast<std::size_t>(y - low.y) * width];
+        if (y < 0 || y >= points_.y || fromX >= toX) {
+            std::fill_n(row, width, 1.0f);
+            continue;
+        }
+        std::fill(row, row + (fromX - low.x), 1.0f);
+        std::copy_n(&opacities[static_cast<std::size_t>(y) * points_.x + fromX], toX - fromX, row + (fromX - low.x));
+        std::fill(row + (toX - low.x), row + width, 1.0f);
     }
     patch.Cover(&nearby_[(first.y - low.y) * width + (first.x - low.x)], width);
 
-    const auto isOnRim = [&](const float* point) {
-        for (const float* row : {point - width, point, point + width}) {
-            if (row[-1] == 0 || row[0] == 0 || row[1] == 0) return true;
-        }
-        return false;
-    };
+    // Whether a point or either of its neighbours in the row is clear, so that a point is on the rim if that holds
+    // for it, the point below or the point above.
+    clearBeside_.resize(size);
+    for (std::size_t i = 1; i + 1 < size; ++i) {
+        clearBeside_[i] = nearby_[i - 1] == 0 || nearby_[i] == 0 || nearby_[i + 1] == 0;
+    }
     for (int y = first.y - PuffReach; y <= last.y + PuffReach; ++y) {
-        const float* point = &nearby_[(y - low.y) * width + (first.x - PuffReach - low.x)];
-        for (int x = first.x - PuffReach; x <= last.x + PuffReach; ++x, ++point) {
-            if (*point != 0 && isOnRim(point)) patch.Puff({x, y}, *point);
+        const std::size_t start = static_cast<std::size_t>(y - low.y) * width + (first.x - PuffReach - low.x);
+        const float* point = &nearby_[start];
+        const std::uint8_t* clear = &clearBeside_[start];
+        for (int x = first.x - PuffReach; x <= last.x + PuffReach; ++x, ++point, ++clear) {
+            if (*point != 0 && (clear[-width] || clear[0] || clear[width])) patch.Puff({x, y}, *point);
         }
     }
     patch.CopyTo(mask_);

@@ -35,7 +35,6 @@ private:
     struct Patch;
 
     void CoverDrawn();
-    float OpacityOf(glm::ivec2 point, std::span<const float> opacities) const;
 
     const glm::ivec2 points_;
     engine::Texture mask_;
@@ -43,9 +42,10 @@ private:
     glm::ivec2 firstChanged_, lastChanged_;  // since the last redraw
     std::optional<Changes> sinceCovered_;
     bool drawn_ = false;
-    glm::ivec2 firstDrawn_, lastDrawn_;  // texels
-    std::vector<float> nearby_;          // the opacities around a redrawn patch
-    std::vector<float> texels_;          // of the patch
+    glm::ivec2 firstDrawn_, lastDrawn_;      // texels
+    std::vector<float> nearby_;              // the opacities around a redrawn patch
+    std::vector<std::uint8_t> clearBeside_;  // for each of them
+    std::vector<float> texels_;              // of the patch
 };
 
 }  // namespace QuillonAdventures

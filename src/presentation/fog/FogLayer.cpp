@@ -144,10 +144,15 @@ void FogOfWarLayer::CellVisChange(int x, int y, bool visible) {
     const int column = PointOfCell(x, y).x, row = PointOfCell(x, y).y + 3;
     const FogRect block{column - 1 - seen(-1, 0), column + 1 + seen(1, 0), row - 1 - seen(0, -1), row + 1 + seen(0, 1)};
 
-    // Solid rock is never drawn, so a corner that touches it stays covered.
+    // Solid rock is never drawn, so a corner that touches it stays covered. Only the corners of a block reach past the
+    // cell and its seen sides, to a cell beside both of them.
     ForEachPoint(block, [&](int i, int j) {
-        const Cell* touched = map->GetCell(x + (i - column) / 2, y + (j - row) / 2);
-        if (touched && touched->Wall != WallTypes::Solid) SetOpacity(i, j, 0);
+        const int dx = (i - column) / 2, dy = (j - row) / 2;
+        if (dx != 0 && dy != 0) {
+            const Cell* touched = map->GetCell(x + dx, y + dy);
+            if (!touched || touched->Wall == WallTypes::Solid) return;
+        }
+        SetOpacity(i, j, 0);
     });
 }
 
