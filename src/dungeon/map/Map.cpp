@@ -71,14 +71,11 @@ engine::Routine Map::Create() {
     }
 }
 
-// The wall skeletons go with the map, which hands back their sprites straight from the bones, in the order painted.
+// Each cell destroys its wall skeleton, whose tile bones hand their sprites back in the order painted; the pool
+// takes them all back at once.
 void Map::Destroy() {
-    for (Cell* cell : cells_) {
-        cell->WallSkeleton = nullptr;
-        cell->Destroy();
-    }
     handedBack_.reserve(handedBack_.size() + tileBones_.Size());
-    tileBones_.ForEach([](TileBone& bone) { bone.Destroy(); });
+    for (Cell* cell : cells_) cell->Destroy();
     SpriteManager::ReleaseSprites(std::exchange(handedBack_, {}));
     wallSkeletons_.ForEach([](Skeleton& skeleton) {
         skeleton.Bones.clear();
