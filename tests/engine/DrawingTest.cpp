@@ -1,7 +1,6 @@
-#include <chrono>
 #include <functional>
-#include <thread>
 
+#include "engine/platform/KeptBuffers.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
@@ -23,7 +22,7 @@ MATCHER_P(LooksLike, color, "") {
 }
 
 // Reads back real pixels, on a screen of one pixel a unit, in a window of that many pixels.
-template <int Width, int Height>
+template <int Width, int Height, Window::Kind Kind = Window::Kind::Offscreen>
 class DrawingIn : public QuillonAdventures::EngineTest {
 protected:
     DrawingIn() { Screen::SetDevice({Width, Height}); }
@@ -39,7 +38,7 @@ protected:
     }
     Object Square(Color color, float z) { return Place(Object::Create().Add<Sprite>(&square), color, z); }
 
-    Window window_{"test", Width, Height, Window::Kind::Offscreen};
+    Window window_{"test", Width, Height, Kind};
     Texture white{4, 4, Texture::Filter::Point, Colors::White};
     const AtlasElement square{"square", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &white};
 };
@@ -47,6 +46,8 @@ protected:
 using DrawingTest = DrawingIn<1024, 768>;
 // The screen is 4:3 at its narrowest, and so stands between bands in a square window.
 using BandedDrawingTest = DrawingIn<1024, 1024>;
+// On buffers that stand in for each way a display may take frames.
+using ComparedDrawingTest = DrawingIn<1024, 768, Window::Kind::Compared>;
 
 TEST_F(DrawingTest, SpritesPlatesAndTextSortTogetherByDepthAndThenByAge) {
     const Object sprite = Square(Colors::Red, 1000.02f);
@@ -141,10 +142,10 @@ TEST_F(DrawingTest, DoubledArtIsHeldAtHalfSizeUntilItIsDrawnLarger) {
     EXPECT_TRUE(portrait.IsHalved());
 
     sprite.SetLocalScale({2, 2, 1});
-    for (int frame = 0; frame < 500 && portrait.IsHalved(); ++frame) {
-        PixelAt(0, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    // The first frame drawn larger sends for the sharper copy, which comes with the next once it is read.
+    PixelAt(0, 0);
+    portrait.AwaitPrepared();
+    PixelAt(0, 0);
     EXPECT_FALSE(portrait.IsHalved());
     sprite.SetLocalScale({1, 1, 1});
     EXPECT_THAT(PixelAt(0, 0), LooksLike(middle));
@@ -161,7 +162,7 @@ TEST_F(DrawingTest, ASharperCopyOfAPictureGoneFromTheScreenLeavesTheFrameStill) 
     EXPECT_TRUE(window_.Present());
     sprite.Enabled = false;
     EXPECT_TRUE(window_.Present());
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    portrait.AwaitPrepared();
     EXPECT_FALSE(window_.Present());
     EXPECT_FALSE(window_.Present());
     // Drawn again, it is drawn sharp.
@@ -282,6 +283,30 @@ TEST_F(DrawingTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsChanged) {
     sprite.Require<Sprite>().SetColor(Colors::Green);
     window_.Capture();
     EXPECT_FALSE(window_.Present()) << "after a capture";
+}
+
+// Each way shows, after every frame painted in part, what the same frame painted whole shows, whatever the back
+// buffer held: the last frame, an older one, one older than the changes kept, or lost pixels.
+TEST_F(ComparedDrawingTest, EveryWayOfTakingFramesShowsWhatTheFramePaintedWholeShows) {
+    using Way = KeptBuffers::Way;
+    const Object wandering = Square(Colors::Red, 10), darting = Square(Colors::Green, 10);
+    Square(Colors::Blue, 20).SetPosition({0, -200, 20});
+    KeptBuffers& kept = *window_.Kept();
+    for (const auto& [way, whole] : {std::pair{Way::Swaps, false}, {Way::Copies, false}, {Way::Swaps, true}}) {
+        kept.Take(way);
+        window_.SetWholeFrames(whole);
+        const int compared = kept.Compared();
+        for (int frame = 0; frame < 120; ++frame) {
+            wandering.SetPosition({frame % 40 * 10.0f - 200, frame % 7 * 20.0f, 10});
+            if (frame % 5 == 0) darting.SetPosition({300 - frame % 11 * 50.0f, -100, 10});
+            if (frame % 9 == 0) wandering.Require<Sprite>().SetColor(frame % 2 ? Colors::Yellow : Colors::Red);
+            window_.Present();
+            const auto mismatch = kept.Mismatch();
+            ASSERT_FALSE(mismatch) << frame << ": " << mismatch->Width << "x" << mismatch->Height << " at "
+                                   << mismatch->X << ", " << mismatch->Y;
+        }
+        EXPECT_EQ(kept.Compared() > compared + 60, !whole);
+    }
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ public:
     // The next frame, which differs from the last by `changed`, goes on a back buffer that holds the frame drawn that
     // many frames before, or unknown pixels at 0. Gives what must be painted on it, and keeps `changed`.
     Areas Drawing(const Areas& changed, int backBufferAge);
+    // Whether the frame last drawn counts as changed all over, so that every back buffer will be painted whole.
+    bool AllChanged() const { return !kept_.empty() && !kept_.front(); }
 
 private:
     std::vector<Areas> kept_;  // newest first

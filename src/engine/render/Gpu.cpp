@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <iterator>
 #include <span>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
@@ -16,12 +17,13 @@
 
 // clang-format off
 #define GL_FUNCTIONS(X) \
-    X(ActiveTexture) X(AttachShader) X(BindAttribLocation) X(BindBuffer) X(BindTexture) X(BlendFunc) X(BufferData) \
-    X(Clear) X(ClearColor) X(CompileShader) X(CreateProgram) X(CreateShader) X(DeleteTextures) X(Disable) \
-    X(DrawArrays) X(Enable) X(EnableVertexAttribArray) X(GenBuffers) X(GenTextures) X(Scissor) \
-    X(GetProgramiv) X(GetUniformLocation) X(LinkProgram) X(ReadPixels) X(ShaderSource) X(TexImage2D) \
-    X(TexParameteri) X(TexSubImage2D) X(Uniform1f) X(Uniform1i) X(Uniform2f) X(Uniform4f) X(UseProgram) \
-    X(VertexAttribPointer) X(Viewport)
+    X(ActiveTexture) X(AttachShader) X(BindAttribLocation) X(BindBuffer) X(BindFramebuffer) X(BindTexture) \
+    X(BlendFunc) X(BufferData) X(CheckFramebufferStatus) X(Clear) X(ClearColor) X(CompileShader) X(CopyTexSubImage2D) \
+    X(CreateProgram) X(CreateShader) X(DeleteFramebuffers) X(DeleteTextures) X(Disable) X(DrawArrays) X(Enable) \
+    X(EnableVertexAttribArray) X(FramebufferTexture2D) X(GenBuffers) X(GenFramebuffers) X(GenTextures) \
+    X(GetIntegerv) X(GetProgramiv) X(GetUniformLocation) X(LinkProgram) X(ReadPixels) X(Scissor) X(ShaderSource) \
+    X(TexImage2D) X(TexParameteri) X(TexSubImage2D) X(Uniform1f) X(Uniform1i) X(Uniform2f) X(Uniform4f) \
+    X(UseProgram) X(VertexAttribPointer) X(Viewport)
 // clang-format on
 
 namespace engine {
@@ -131,6 +133,10 @@ Gpu::Gpu() : gl_(std::make_unique<Device>()) {
 
 Gpu::~Gpu() {
     while (!resident_.empty()) Release(*resident_.back());
+    for (const auto& [frame, texture] : buffers_) {
+        gl_->DeleteFramebuffers(1, &frame);
+        gl_->DeleteTextures(1, &texture);
+    }
     currentGpu = nullptr;
 }
 
@@ -143,10 +149,10 @@ void Gpu::Release(Texture& texture) {
 
 // Decoded pixels that wait for their turn would pile up, so while one picture is awaited the others go in as they come.
 // The awaited one is left to its own upload, even once it is ready: taken here, it would be made a second time, empty.
-// A sharper copy of a picture on the card waits for a frame painted whole.
+// A sharper copy of a picture on the card waits for a frame changed all over.
 void Gpu::UploadReady(const Texture& awaited) {
     for (Texture* texture : Texture::All()) {
-        if (texture == &awaited || !texture->IsReady() || (texture->gpuName_ != 0 && !paintingWhole_)) continue;
+        if (texture == &awaited || !texture->IsReady() || (texture->gpuName_ != 0 && !renewing_)) continue;
         Release(*texture);
         Upload(*texture);
     }
@@ -183,8 +189,9 @@ void Gpu::Bind(int unit, Texture* texture, bool repeat) {
     Texture& bound = texture ? *texture : white_;
     gl_->ActiveTexture(GL_TEXTURE0 + unit);
     // A sharper copy, read because the picture is now drawn larger, replaces the old one once it is ready, though only
-    // in a frame painted whole: the parts not painted again would keep the old one.
-    if (bound.gpuName_ != 0 && paintingWhole_ && bound.IsReady()) Release(bound);
+    // in a frame changed all over: the parts not painted again, on this back buffer or an older one, would keep the
+    // old one. Painted whole on an old back buffer is not enough.
+    if (bound.gpuName_ != 0 && renewing_ && bound.IsReady()) Release(bound);
     if (bound.gpuName_ == 0) Upload(bound);
     gl_->BindTexture(GL_TEXTURE_2D, bound.gpuName_);
     if (const int rows = bound.endDirtyRow_ - bound.firstDirtyRow_; rows > 0) {
@@ -256,6 +263,7 @@ bool Gpu::Changed() {
 
 std::vector<PixelArea> Gpu::Draw(int backBufferAge) {
     const Changes::Areas stale = changes_.Drawing(changed_, backBufferAge);
+    renewing_ = changes_.AllChanged();
     std::swap(list_, next_);
     return Paint(stale);
 }
@@ -265,16 +273,9 @@ std::vector<PixelArea> Gpu::Paint(const Changes::Areas& areas) {
     background_ = Camera::Main().Background;
     viewport_ = Screen::Viewport();
     drawn_ = true;
-    paintingWhole_ = !areas;
     gl_->Viewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     gl_->ClearColor(background_.r, background_.g, background_.b, 1);
-    if (!areas) {
-        // The whole window, bands beside the viewport too.
-        gl_->Clear(GL_COLOR_BUFFER_BIT);
-        gl_->BufferData(GL_ARRAY_BUFFER, std::span(list_.Vertices).size_bytes(), list_.Vertices.data(), GL_STREAM_DRAW);
-        for (std::size_t b = 0; b < list_.Batches.size(); ++b) DrawBatch(list_.Batches[b], EndOf(list_, b));
-        return {{0, 0, Screen::Device().PixelWidth, Screen::Device().PixelHeight}};
-    }
+    if (!areas) return {PaintWhole()};
     std::vector<PixelArea> drawn;
     gl_->Enable(GL_SCISSOR_TEST);
     const Vector2 pixelsPerUnit = viewport_.Size() / Vector2{Screen::Width(), Screen::Height()};
@@ -308,10 +309,75 @@ std::vector<PixelArea> Gpu::Paint(const Changes::Areas& areas) {
     return drawn;
 }
 
+// The whole window, bands beside the viewport too.
+PixelArea Gpu::PaintWhole() {
+    gl_->ClearColor(background_.r, background_.g, background_.b, 1);
+    gl_->Clear(GL_COLOR_BUFFER_BIT);
+    gl_->BufferData(GL_ARRAY_BUFFER, std::span(list_.Vertices).size_bytes(), list_.Vertices.data(), GL_STREAM_DRAW);
+    for (std::size_t b = 0; b < list_.Batches.size(); ++b) DrawBatch(list_.Batches[b], EndOf(list_, b));
+    return {0, 0, Screen::Device().PixelWidth, Screen::Device().PixelHeight};
+}
+
+// Painted again as it was: a sharper copy of a picture is not taken here, where the next frame could not know of it.
+void Gpu::PaintAgain() {
+    const bool renewing = std::exchange(renewing_, false);
+    gl_->Viewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    PaintWhole();
+    renewing_ = renewing;
+}
+
+void Gpu::DrawOn(int buffer) { gl_->BindFramebuffer(GL_FRAMEBUFFER, buffer == 0 ? 0 : Buffer(buffer).first); }
+
+void Gpu::CopyTo(int buffer, PixelArea area) {
+    gl_->BindTexture(GL_TEXTURE_2D, Buffer(buffer).second);
+    gl_->CopyTexSubImage2D(GL_TEXTURE_2D, 0, area.X, area.Y, area.X, area.Y, area.Width, area.Height);
+}
+
+// Made as they are first needed, and again at a new size.
+std::pair<unsigned, unsigned> Gpu::Buffer(int buffer) {
+    const glm::ivec2 size{Screen::Device().PixelWidth, Screen::Device().PixelHeight};
+    if (bufferSize_ != size) {
+        for (const auto& [frame, texture] : buffers_) {
+            gl_->DeleteFramebuffers(1, &frame);
+            gl_->DeleteTextures(1, &texture);
+        }
+        buffers_.clear();
+        bufferSize_ = size;
+    }
+    GLint drawnOn = 0;
+    gl_->GetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnOn);
+    while (buffers_.size() < static_cast<std::size_t>(buffer)) {
+        auto& [frame, texture] = buffers_.emplace_back();
+        gl_->GenTextures(1, &texture);
+        gl_->BindTexture(GL_TEXTURE_2D, texture);
+        gl_->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            gl_->TexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+        gl_->GenFramebuffers(1, &frame);
+        gl_->BindFramebuffer(GL_FRAMEBUFFER, frame);
+        gl_->FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        if (gl_->CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw Error("The graphics driver cannot draw off the screen");
+    }
+    gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnOn));
+    return buffers_[buffer - 1];
+}
+
+void Gpu::Spoil() {
+    gl_->ClearColor(1, 0, 1, 1);
+    gl_->Clear(GL_COLOR_BUFFER_BIT);
+}
+
+std::vector<ColorBytes> Gpu::ReadPixels() {
+    const Screen::Display& device = Screen::Device();
+    std::vector<ColorBytes> pixels(static_cast<std::size_t>(device.PixelWidth) * device.PixelHeight);
+    gl_->ReadPixels(0, 0, device.PixelWidth, device.PixelHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
 Snapshot Gpu::ReadBack() {
     Snapshot snapshot{Screen::Device().PixelWidth, Screen::Device().PixelHeight};
-    std::vector<ColorBytes> pixels(static_cast<std::size_t>(snapshot.Width) * snapshot.Height);
-    gl_->ReadPixels(0, 0, snapshot.Width, snapshot.Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const std::vector<ColorBytes> pixels = ReadPixels();
     snapshot.Rgb.resize(pixels.size() * 3);
     std::uint8_t* out = snapshot.Rgb.data();
     for (std::size_t row = snapshot.Height; row-- > 0;) {
