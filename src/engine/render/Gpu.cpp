@@ -5,10 +5,10 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstddef>
 #include <iterator>
+#include <span>
 
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
@@ -218,56 +218,6 @@ void Gpu::DrawBatch(const DrawList::Batch& batch, int endVertex) {
 
 namespace {
 
-// Merges boxes into a few areas: a box joins an area that it overlaps, or else the one least grown by taking it in.
-class Areas {
-public:
-    static constexpr std::size_t Most = 16;
-
-    void Add(Rect box) {
-        covered_ += SizeOf(box);
-        // Most often the box is a part of something already taken in, or where it stood a frame ago.
-        if (const auto touched = std::ranges::find_if(areas_, [&](const Rect& area) { return area.Overlaps(box); });
-            touched != areas_.end()) {
-            *touched = Union(*touched, box);
-            return;
-        }
-        if (areas_.size() < Most) {
-            areas_.push_back(box);
-            return;
-        }
-        const auto growth = [&](const Rect& area) { return SizeOf(Union(area, box)) - SizeOf(area); };
-        Rect& nearest = *std::ranges::min_element(areas_, {}, growth);
-        nearest = Union(nearest, box);
-    }
-
-    // None when they would cover more than the screen: then it is as well painted whole.
-    std::optional<std::vector<Rect>> Merged() && {
-        if (covered_ > Screen::Width() * Screen::Height()) return std::nullopt;
-        // Overlapping areas would be painted twice over their common part.
-        for (bool merged = true; merged;) {
-            merged = false;
-            for (std::size_t i = 0; i < areas_.size() && !merged; ++i) {
-                for (std::size_t j = i + 1; j < areas_.size() && !merged; ++j) {
-                    if (!areas_[i].Overlaps(areas_[j])) continue;
-                    areas_[i] = Union(areas_[i], areas_[j]);
-                    areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
-            }
-        }
-        return std::move(areas_);
-    }
-
-private:
-    static float SizeOf(const Rect& area) { return area.width * area.height; }
-    static Rect Union(const Rect& a, const Rect& b) {
-        return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
-    }
-
-    std::vector<Rect> areas_;
-    float covered_ = 0;
-};
-
 bool Shows(const DrawList& list, const Texture& texture) {
     return std::ranges::any_of(list.Batches, [&](const DrawList::Batch& batch) {
         return batch.Material.Image == &texture || batch.Material.Mask == &texture;
@@ -279,43 +229,10 @@ int EndOf(const DrawList& list, std::size_t batch) {
                                            : static_cast<int>(list.Vertices.size());
 }
 
-Rect AroundTriangle(const DrawList::Vertex* corners) {
-    Vector2 low{corners[0].X, corners[0].Y}, high = low;
-    for (int i = 1; i < 3; ++i) {
-        low = glm::min(low, Vector2{corners[i].X, corners[i].Y});
-        high = glm::max(high, Vector2{corners[i].X, corners[i].Y});
-    }
-    return Rect::Between(low, high);
-}
-
 }  // namespace
-
-// A pixel that no changed triangle covers, before or after, is painted by the same triangles in the same order.
-// None means that all must be painted: the batches differ, or too much changed to be worth the care.
-std::optional<std::vector<Rect>> Gpu::ChangedAreas() const {
-    if (next_.Batches != list_.Batches || next_.Vertices.size() != list_.Vertices.size()) return std::nullopt;
-    if (Camera::Main().Background != background_) return std::nullopt;
-    Areas areas;
-    for (std::size_t b = 0; b < next_.Batches.size(); ++b) {
-        const DrawList::Batch& batch = next_.Batches[b];
-        const auto end = static_cast<std::size_t>(EndOf(next_, b));
-        const bool repainted =
-            std::ranges::any_of(std::array{batch.Material.Image, batch.Material.Mask}, [](const Texture* texture) {
-                return texture && (texture->gpuName_ == 0 || texture->endDirtyRow_ > texture->firstDirtyRow_);
-            });
-        for (std::size_t v = batch.FirstVertex; v + 3 <= end; v += 3) {
-            const DrawList::Vertex *before = &list_.Vertices[v], *after = &next_.Vertices[v];
-            if (!repainted && std::equal(before, before + 3, after)) continue;
-            areas.Add(AroundTriangle(before));
-            areas.Add(AroundTriangle(after));
-        }
-    }
-    return std::move(areas).Merged();
-}
 
 bool Gpu::Changed() {
     PaintFrame(next_);
-    changed_.reset();
     // A sharper copy of a picture, read because it is drawn larger now, comes with a whole new frame once it is ready.
     // One that the frame no longer shows is taken at once, which changes nothing on the screen.
     bool sharper = false;
@@ -328,32 +245,22 @@ bool Gpu::Changed() {
         Release(*texture);
         Upload(*texture);
     }
-    if (drawn_ && !sharper && Screen::Viewport() == viewport_) changed_ = ChangedAreas();
+    const auto repainted = [](const Texture& texture) {
+        return texture.gpuName_ == 0 || texture.endDirtyRow_ > texture.firstDirtyRow_;
+    };
+    changed_ = sharper ? std::nullopt
+                       : Changes::Between({drawn_ ? &list_ : nullptr, background_, viewport_},
+                                          {&next_, Camera::Main().Background, Screen::Viewport()}, repainted);
     return !changed_ || !changed_->empty();
 }
 
-// The back buffer lacks what changed in this frame and in each of those drawn since it was drawn itself.
 std::vector<PixelArea> Gpu::Draw(int backBufferAge) {
-    const auto since = static_cast<std::size_t>(std::max(backBufferAge, 0));
-    std::optional<std::vector<Rect>> stale;
-    if (since >= 1 && since <= changes_.size() + 1) {
-        const std::span earlier = std::span(changes_).first(since - 1);
-        if (changed_ && std::ranges::all_of(earlier, [](const auto& change) { return change.has_value(); })) {
-            Areas areas;
-            for (const Rect& area : *changed_) areas.Add(area);
-            for (const auto& change : earlier) {
-                for (const Rect& area : *change) areas.Add(area);
-            }
-            stale = std::move(areas).Merged();
-        }
-    }
-    changes_.insert(changes_.begin(), changed_);
-    if (changes_.size() > KeptChanges) changes_.pop_back();
+    const Changes::Areas stale = changes_.Drawing(changed_, backBufferAge);
     std::swap(list_, next_);
     return Paint(stale);
 }
 
-std::vector<PixelArea> Gpu::Paint(const std::optional<std::vector<Rect>>& areas) {
+std::vector<PixelArea> Gpu::Paint(const Changes::Areas& areas) {
     list_.PrepareTextures();
     background_ = Camera::Main().Background;
     viewport_ = Screen::Viewport();
@@ -387,7 +294,7 @@ std::vector<PixelArea> Gpu::Paint(const std::optional<std::vector<Rect>>& areas)
             const int first = static_cast<int>(part_.Vertices.size());
             for (int v = list_.Batches[b].FirstVertex; v + 3 <= EndOf(list_, b); v += 3) {
                 const DrawList::Vertex* corners = &list_.Vertices[v];
-                if (!AroundTriangle(corners).Overlaps(pixels)) continue;
+                if (!Changes::AroundTriangle(corners).Overlaps(pixels)) continue;
                 std::copy_n(corners, 3, std::back_inserter(part_.Vertices));
             }
             if (static_cast<int>(part_.Vertices.size()) == first) continue;
