@@ -124,8 +124,8 @@ TEST_F(ConsoleTest, RepliesAndFailures) {
     EXPECT_EQ(engine::Scene::Requested(), "Main Menu");
 }
 
-// A number out of its range is refused, saying what the range is, and changes nothing; components are named as the
-// code names them.
+// A number out of its range is refused, saying what the range is, and so is what cannot be an item: neither
+// changes anything.
 TEST_F(ConsoleTest, NumbersOutOfRangeAreRefusedAndNothingChanges) {
     game.NewGame();
     game.EnterDungeon("Woods1_Easy");
@@ -137,7 +137,7 @@ TEST_F(ConsoleTest, NumbersOutOfRangeAreRefusedAndNothingChanges) {
              {"setdamage -5,-5,-5,-5,-5", "goes beyond 0 to 1666"},
              {"setdamage 2-10001", "goes beyond 0 to 10000"},
              {"sethealth 99999999999", "is not a whole number from -2147483648 to 2147483647"},
-             {"consumable Object", "has no DumbSprite"},
+             {"consumable Object", "Object is not an item: it has no Image"},
          }) {
         const std::size_t before = log.Errors.size();
         DebugConsole::Execute(line);
