@@ -1,4 +1,5 @@
 #include <functional>
+#include <tuple>
 
 #include "engine/platform/KeptBuffers.h"
 #include "engine/platform/Window.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Text.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/Files.h"
 #include "engine/tween/Tween.h"
 #include "support/EngineTest.h"
 
@@ -109,7 +111,7 @@ TEST_F(DrawingTest, TexturesRepeatAndMasksCutHoles) {
 }
 
 // The square is 100 wide about its centre, the letter about as wide as the square; the clip keeps the left half.
-TEST_F(DrawingTest, AClipCutsPicturesAndTextsAtItsEdgeAndLeavesOutTurnedOnesWhollyOutside) {
+TEST_F(DrawingTest, AClipCutsPicturesTextsAndTurnedPicturesAtItsEdge) {
     const Rect leftHalf{-500, -500, 500, 1000};
     Square(Colors::Red, 10).Require<Sprite>().Clip = leftHalf;
     EXPECT_THAT(PixelAt(-25, 0), LooksLike(Colors::Red));
@@ -122,12 +124,14 @@ TEST_F(DrawingTest, AClipCutsPicturesAndTextsAtItsEdgeAndLeavesOutTurnedOnesWhol
     EXPECT_THAT(PixelAt(-3, 0), LooksLike(Colors::Blue));
     EXPECT_THAT(PixelAt(3, 0), LooksLike(Colors::Black));
 
-    for (const auto& [x, shown] : {std::pair{-100.0f, true}, {60.0f, true}, {200.0f, false}}) {
+    // A diamond across the edge keeps its left part, and shows nothing right of the edge.
+    for (const auto& [x, probe, shown] :
+         {std::tuple{-100.0f, -100.0f, true}, {30.0f, -10.0f, true}, {30.0f, 30.0f, false}, {200.0f, 200.0f, false}}) {
         const Object turned = Square(Colors::Green, 1);
         turned.Require<Sprite>().Clip = leftHalf;
         turned.SetPosition({x, 200, 1});
         turned.SetLocalAngles({0, 0, 45});
-        EXPECT_THAT(PixelAt(x, 200), LooksLike(shown ? Colors::Green : Colors::Black)) << x;
+        EXPECT_THAT(PixelAt(probe, 200), LooksLike(shown ? Colors::Green : Colors::Black)) << x << " at " << probe;
     }
 }
 
@@ -170,6 +174,40 @@ TEST_F(DrawingTest, ASharperCopyOfAPictureGoneFromTheScreenLeavesTheFrameStill) 
     EXPECT_TRUE(window_.Present());
     EXPECT_FALSE(portrait.IsHalved());
     EXPECT_FALSE(window_.Present());
+}
+
+// Damaged copies of a picture: each is one error that names its file as soon as it is loaded, drawn or not, and from
+// then on it shows what lies behind it, however often it is read again.
+TEST_F(DrawingTest, ADamagedPictureIsToldOfOnceAndLeftOut) {
+    const std::string whole = *Files::Read(*Resources::Locate("Chat/Granny", "@2x.png"));
+    std::string scrawled = whole, flipped = whole;
+    scrawled.replace(12, 8, "QUILLON!");
+    flipped[flipped.size() / 2] ^= 1;
+    const struct {
+        std::string_view Name;
+        std::string Bytes;
+    } cases[] = {
+        {"empty", ""}, {"cut", whole.substr(0, whole.size() / 2)}, {"scrawled", scrawled}, {"flipped", flipped}};
+
+    Square(Colors::Green, 1);
+    for (const auto& [name, bytes] : cases) {
+        const std::filesystem::path file = saves / fmt::format("{}@2x.png", name);
+        Files::Write(file, bytes);
+        const Log::Recorder log;
+        Texture& picture = Texture::LoadFile(file, 2, {600, 600});
+        EXPECT_THAT(log.Errors, testing::ElementsAre(testing::HasSubstr(file.string())));
+        EXPECT_TRUE(picture.IsDamaged());
+
+        const AtlasElement element{"damaged", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &picture};
+        const Object sprite = Object::Create().Add<Sprite>(&element).Owner();
+        for (int time = 0; time < 3; ++time) {
+            EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Green)) << name;
+            EXPECT_FALSE(picture.IsPainted(10, 10));
+            Texture::UnloadImages();
+        }
+        EXPECT_EQ(log.Errors.size(), 1u) << name;
+        sprite.Destroy();
+    }
 }
 
 TEST_F(DrawingTest, GrayscaleReachesTheMapButNotTheInterface) {

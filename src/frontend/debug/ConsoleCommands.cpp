@@ -73,6 +73,14 @@ std::string KnownBlueprint(const std::string& name) {
     return name;
 }
 
+// What can stand in the hero's item slot: a blueprint with a picture.
+std::string KnownItem(const std::string& name) {
+    if (!ActorFactory::FindBlueprint(KnownBlueprint(name))->HasTag("Image")) {
+        throw engine::Error("{} is not an item: it has no Image", name);
+    }
+    return name;
+}
+
 Reply LoadScene(Words words) {
     const std::string scene = engine::Join({words.begin() + 1, words.end()}, " ");
     if (scene != "Main Menu" && scene != "Town" && scene != "Adventure") return "scenes: Main Menu, Town, Adventure";
@@ -239,13 +247,12 @@ constexpr ConsoleCommand GameCommands[] = {
      }},
     {"setintplayer", Needs::Nothing, 2, "setintplayerpref [pref] [value]",
      [](Words w) -> Reply {
-         engine::Settings::SetInt(w[1], engine::ParseInt(w[2]));
-         return "pref set";
+         return engine::Settings::SetInt(w[1], engine::ParseInt(w[2])) ? "pref set"
+                                                                       : "not a setting that takes " + w[2];
      }},
     {"setstringplayer", Needs::Nothing, 1, "setstringplayerpref [pref] [value]",
      [](Words w) -> Reply {
-         engine::Settings::SetString(w[1], WordOr(w, 2, ""));
-         return "pref set";
+         return engine::Settings::SetString(w[1], WordOr(w, 2, "")) ? "pref set" : "not a setting that takes that text";
      }},
     {"summon", Needs::Dungeon, 1, "summon [blueprint]", Summon},
     {"place", Needs::Nothing, 1, "place [blueprint]",
@@ -277,7 +284,7 @@ constexpr ConsoleCommand GameCommands[] = {
     {"spiders", Needs::Dungeon, 0, "", ReleaseSpiders},
     {"consumable", Needs::Dungeon, 1, "consumable [Blueprint]",
      [](Words w) -> Reply {
-         DungeonRun().SetItemSlot(KnownBlueprint(w[1]));
+         DungeonRun().SetItemSlot(KnownItem(w[1]));
          return "Consumable set";
      }},
     {"equip", Needs::Dungeon, 1, "equip [Blueprint]",
