@@ -143,10 +143,13 @@ void Driver::CompareFrame() {
     }
     window.Present();
     if (const auto area = window.Kept()->Mismatch()) {
+        const std::filesystem::path folder = MakeTemporaryFolder();
+        window.Kept()->MismatchShown().SavePng(folder / "shown.png");
+        window.Kept()->MismatchWhole().SavePng(folder / "whole.png");
         throw engine::Error(
-            "In the view \"{}\" the frame painted in part differs from the frame painted whole in "
-            "{}x{} pixels at ({}, {}) from the top left",
-            ViewID(), area->Width, area->Height, area->X, area->Y);
+            "In the view \"{}\", frame {}, the frame painted in part differs from the frame painted "
+            "whole in {}x{} pixels at ({}, {}) from the top left; both are in {}",
+            ViewID(), frames_, area->Width, area->Height, area->X, area->Y, folder.string());
     }
 }
 

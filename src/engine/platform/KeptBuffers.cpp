@@ -62,12 +62,13 @@ std::optional<PixelArea> KeptBuffers::Mismatch() {
     if (!std::exchange(partly_, false)) return std::nullopt;
     ++compared_;
     gpu_.DrawOn(front_);
-    const std::vector<ColorBytes> shown = gpu_.ReadPixels();
+    shown_ = gpu_.ReadPixels();
     gpu_.DrawOn(WholeBuffer);
     gpu_.PaintAgain();
-    const std::vector<ColorBytes> whole = gpu_.ReadPixels();
+    whole_ = gpu_.ReadPixels();
     gpu_.DrawOn(back_);
-    if (shown == whole) return std::nullopt;
+    if (shown_ == whole_) return std::nullopt;
+    const std::vector<ColorBytes>&shown = shown_, &whole = whole_;
     const Screen::Display& device = Screen::Device();
     glm::ivec2 low{device.PixelWidth, device.PixelHeight}, high{-1, -1};
     for (int y = 0; y < device.PixelHeight; ++y) {
@@ -80,6 +81,18 @@ std::optional<PixelArea> KeptBuffers::Mismatch() {
     }
     if (high.x < 0) return std::nullopt;  // only in what no one sees
     return PixelArea{low.x, device.PixelHeight - 1 - high.y, high.x - low.x + 1, high.y - low.y + 1};
+}
+
+Snapshot KeptBuffers::Picture(const std::vector<ColorBytes>& pixels) {
+    Snapshot picture{Screen::Device().PixelWidth, Screen::Device().PixelHeight};
+    if (pixels.size() != static_cast<std::size_t>(picture.Width) * picture.Height) return {};
+    picture.Rgb.reserve(pixels.size() * 3);
+    for (int row = picture.Height; row-- > 0;) {
+        for (const ColorBytes& pixel :
+             std::span(pixels).subspan(static_cast<std::size_t>(row) * picture.Width, picture.Width))
+            picture.Rgb.insert(picture.Rgb.end(), pixel.begin(), pixel.begin() + 3);
+    }
+    return picture;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/platform/BackBuffer.h"
 
@@ -29,11 +30,16 @@ public:
     // Where the screen differs from the last frame painted whole, when that frame was painted in part: the smallest
     // area around the pixels that differ, from the top left of the window.
     std::optional<PixelArea> Mismatch();
+    // The frame on the screen and the frame painted whole, at the last mismatch.
+    Snapshot MismatchShown() const { return Picture(shown_); }
+    Snapshot MismatchWhole() const { return Picture(whole_); }
     // How many frames painted in part were held against the whole.
     int Compared() const { return compared_; }
 
 private:
     static constexpr int ScreenBuffer = Chained + 1, WholeBuffer = Chained + 2;  // the copies' screen; the whole frame
+
+    static Snapshot Picture(const std::vector<ColorBytes>& pixels);
 
     Gpu& gpu_;
     Way way_ = Way::Swaps;
@@ -43,6 +49,7 @@ private:
     bool swapped_ = true;
     bool partly_ = false;
     int compared_ = 0;
+    std::vector<ColorBytes> shown_, whole_;
 };
 
 }  // namespace engine

@@ -149,10 +149,11 @@ void Gpu::Release(Texture& texture) {
 
 // Decoded pixels that wait for their turn would pile up, so while one picture is awaited the others go in as they come.
 // The awaited one is left to its own upload, even once it is ready: taken here, it would be made a second time, empty.
-// A sharper copy of a picture on the card waits for a frame changed all over.
+// A sharper copy of a picture on the card waits for the start of a frame changed all over: taken in the middle of a
+// frame, it would leave what was painted before with the old one.
 void Gpu::UploadReady(const Texture& awaited) {
     for (Texture* texture : Texture::All()) {
-        if (texture == &awaited || !texture->IsReady() || (texture->gpuName_ != 0 && !renewing_)) continue;
+        if (texture == &awaited || !texture->IsReady() || texture->gpuName_ != 0) continue;
         Release(*texture);
         Upload(*texture);
     }
@@ -194,10 +195,6 @@ void Gpu::Upload(Texture& texture) {
 void Gpu::Bind(int unit, Texture* texture, bool repeat) {
     Texture& bound = texture ? *texture : white_;
     gl_->ActiveTexture(GL_TEXTURE0 + unit);
-    // A sharper copy, read because the picture is now drawn larger, replaces the old one once it is ready, though only
-    // in a frame changed all over: the parts not painted again, on this back buffer or an older one, would keep the
-    // old one. Painted whole on an old back buffer is not enough.
-    if (bound.gpuName_ != 0 && renewing_ && bound.IsReady()) Release(bound);
     if (bound.gpuName_ == 0) Upload(bound);
     gl_->BindTexture(GL_TEXTURE_2D, bound.gpuName_);
     if (const int rows = bound.endDirtyRow_ - bound.firstDirtyRow_; rows > 0) {
@@ -269,7 +266,16 @@ bool Gpu::Changed() {
 
 std::vector<PixelArea> Gpu::Draw(int backBufferAge) {
     const Changes::Areas stale = changes_.Drawing(changed_, backBufferAge);
-    renewing_ = changes_.AllChanged();
+    // A sharper copy of a picture, read because the picture is now drawn larger, replaces the old one once it is ready,
+    // though only before a frame changed all over: the parts not painted again, on this back buffer or an older one,
+    // would keep the old one. Painted whole on an old back buffer is not enough.
+    if (changes_.AllChanged()) {
+        for (Texture* texture : std::vector(resident_)) {
+            if (!texture->IsReady()) continue;
+            Release(*texture);
+            Upload(*texture);
+        }
+    }
     std::swap(list_, next_);
     return Paint(stale);
 }
@@ -324,12 +330,10 @@ PixelArea Gpu::PaintWhole() {
     return {0, 0, Screen::Device().PixelWidth, Screen::Device().PixelHeight};
 }
 
-// Painted again as it was: a sharper copy of a picture is not taken here, where the next frame could not know of it.
+// Painted again as it was: no sharper copy of a picture is taken while painting.
 void Gpu::PaintAgain() {
-    const bool renewing = std::exchange(renewing_, false);
     gl_->Viewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     PaintWhole();
-    renewing_ = renewing;
 }
 
 void Gpu::DrawOn(int buffer) { gl_->BindFramebuffer(GL_FRAMEBUFFER, buffer == 0 ? 0 : Buffer(buffer).first); }

@@ -76,7 +76,6 @@ private:
     Color background_;
     Rect viewport_;
     bool drawn_ = false;
-    bool renewing_ = false;   // the frame drawn counts as changed all over
     Changes::Areas changed_;  // from the last frame drawn to the next
     Changes changes_;
     std::vector<std::pair<unsigned, unsigned>> buffers_;  // frame buffers and their textures
