@@ -14,7 +14,9 @@ Atlas::Atlas(const std::filesystem::path& file) : name_(file.stem().string()) {
     for (std::string_view kind; !(kind = records.Next()).empty();) {
         if (kind == "scale") scale = records.Number();
         if (kind == "page") pages.push_back(&Texture::LoadFile(file.parent_path() / records.Word(), scale));
-        if (kind != "sprite") continue;
+        // An opaque picture is a sprite whose every texel is: what lies behind it where it is painted cannot show.
+        if (kind != "sprite" && kind != "opaque") continue;
+        const bool opaque = kind == "opaque";
 
         const auto page = static_cast<std::size_t>(std::abs(records.Number()));
         if (page >= pages.size()) records.Fail("unknown page");
@@ -24,7 +26,8 @@ Atlas::Atlas(const std::filesystem::path& file) : name_(file.stem().string()) {
                              .Size = full / scale,
                              .Trimmed = FractionOf(full, Rect::Between(trim, trim + texels.Size())),
                              .Coords = FractionOf(pages[page]->Texels(), texels),
-                             .Page = pages[page]});
+                             .Page = pages[page],
+                             .Opaque = opaque});
         indices_.emplace(elements_.back().Name, elements_.size() - 1);
     }
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstddef>
 #include <iterator>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
@@ -218,15 +219,18 @@ void Gpu::DrawBatch(const DrawList::Batch& batch, int endVertex) {
 
 namespace {
 
-// Merges boxes into a few areas: a box joins an area that it overlaps, or else the one least grown by taking it in.
+// Merges boxes into areas to paint, each in a pass of its own: a box joins an area that it overlaps or lies close to,
+// so that what changes in many small spots, such as ripples along a river, is not painted as one large rectangle.
 class Areas {
 public:
-    static constexpr std::size_t Most = 16;
+    static constexpr std::size_t Most = 96;
+    // Pixels, in screen units, painted for nothing rather than in one more pass.
+    static constexpr float JoinWaste = 16 * 16;
 
     void Add(Rect box) {
         covered_ += SizeOf(box);
         // Most often the box is a part of something already taken in, or where it stood a frame ago.
-        if (const auto touched = std::ranges::find_if(areas_, [&](const Rect& area) { return area.Overlaps(box); });
+        if (const auto touched = std::ranges::find_if(areas_, [&](const Rect& area) { return Near(area, box); });
             touched != areas_.end()) {
             *touched = Union(*touched, box);
             return;
@@ -248,7 +252,7 @@ public:
             merged = false;
             for (std::size_t i = 0; i < areas_.size() && !merged; ++i) {
                 for (std::size_t j = i + 1; j < areas_.size() && !merged; ++j) {
-                    if (!areas_[i].Overlaps(areas_[j])) continue;
+                    if (!Near(areas_[i], areas_[j])) continue;
                     areas_[i] = Union(areas_[i], areas_[j]);
                     areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(j));
                     merged = true;
@@ -262,6 +266,9 @@ private:
     static float SizeOf(const Rect& area) { return area.width * area.height; }
     static Rect Union(const Rect& a, const Rect& b) {
         return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+    }
+    static bool Near(const Rect& a, const Rect& b) {
+        return a.Overlaps(b) || SizeOf(Union(a, b)) - SizeOf(a) - SizeOf(b) <= JoinWaste;
     }
 
     std::vector<Rect> areas_;
@@ -288,28 +295,92 @@ Rect AroundTriangle(const DrawList::Vertex* corners) {
     return Rect::Between(low, high);
 }
 
+// The batch that paints each vertex, for vertices taken in their order.
+class BatchCursor {
+public:
+    explicit BatchCursor(const DrawList& list) : list_(list) {}
+
+    const DrawList::Batch& At(int vertex) {
+        while (batch_ + 1 < list_.Batches.size() && list_.Batches[batch_ + 1].FirstVertex <= vertex) ++batch_;
+        return list_.Batches[batch_];
+    }
+
+private:
+    const DrawList& list_;
+    std::size_t batch_ = 0;
+};
+
+int EndOfPiece(const DrawList& list, std::size_t piece) {
+    return piece + 1 < list.Pieces.size() ? list.Pieces[piece + 1].FirstVertex : static_cast<int>(list.Vertices.size());
+}
+
 }  // namespace
 
-// A pixel that no changed triangle covers, before or after, is painted by the same triangles in the same order.
-// None means that all must be painted: the batches differ, or too much changed to be worth the care.
+// The two frames are compared drawable by drawable, in their order of painting. A pixel that no changed triangle
+// covers, before or after, is then painted by the same triangles in the same order: those of the drawables that both
+// frames paint alike, in the order that both keep. A drawable that comes, goes or changes places changes the pixels
+// under it. None means that all must be painted: too much changed to be worth the care.
 std::optional<std::vector<Rect>> Gpu::ChangedAreas() const {
-    if (next_.Batches != list_.Batches || next_.Vertices.size() != list_.Vertices.size()) return std::nullopt;
     if (Camera::Main().Background != background_) return std::nullopt;
     Areas areas;
-    for (std::size_t b = 0; b < next_.Batches.size(); ++b) {
-        const DrawList::Batch& batch = next_.Batches[b];
-        const auto end = static_cast<std::size_t>(EndOf(next_, b));
-        const bool repainted =
-            std::ranges::any_of(std::array{batch.Material.Image, batch.Material.Mask}, [](const Texture* texture) {
-                return texture && (texture->gpuName_ == 0 || texture->endDirtyRow_ > texture->firstDirtyRow_);
-            });
-        for (std::size_t v = batch.FirstVertex; v + 3 <= end; v += 3) {
-            const DrawList::Vertex *before = &list_.Vertices[v], *after = &next_.Vertices[v];
-            if (!repainted && std::equal(before, before + 3, after)) continue;
-            areas.Add(AroundTriangle(before));
-            areas.Add(AroundTriangle(after));
+    const auto markPiece = [&](const DrawList& list, std::size_t piece) {
+        for (int v = list.Pieces[piece].FirstVertex; v + 3 <= EndOfPiece(list, piece); v += 3) {
+            areas.Add(AroundTriangle(&list.Vertices[v]));
+        }
+    };
+    // A picture whose texels changed, or that is not on the card yet, shows anew wherever it is painted.
+    const auto repainted = [](const DrawList::Batch& batch) {
+        return std::ranges::any_of(std::array{batch.Material.Image, batch.Material.Mask}, [](const Texture* texture) {
+            return texture && (texture->gpuName_ == 0 || texture->endDirtyRow_ > texture->firstDirtyRow_);
+        });
+    };
+    BatchCursor earlier(list_), later(next_);
+    const auto comparePieces = [&](std::size_t before, std::size_t after) {
+        const int first = list_.Pieces[before].FirstVertex, end = EndOfPiece(list_, before);
+        const int shift = next_.Pieces[after].FirstVertex - first;
+        if (EndOfPiece(next_, after) - next_.Pieces[after].FirstVertex != end - first) {
+            markPiece(list_, before);
+            markPiece(next_, after);
+            return;
+        }
+        for (int v = first; v + 3 <= end; v += 3) {
+            const DrawList::Batch &was = earlier.At(v), &is = later.At(v + shift);
+            const DrawList::Vertex *old = &list_.Vertices[v], *now = &next_.Vertices[v + shift];
+            if (was.Material == is.Material && was.Grayscale == is.Grayscale && !repainted(is) &&
+                std::equal(old, old + 3, now)) {
+                continue;
+            }
+            areas.Add(AroundTriangle(old));
+            areas.Add(AroundTriangle(now));
+        }
+    };
+
+    // Most frames paint the same drawables in the same order; the serials on each side are gathered at the first
+    // that does not.
+    std::unordered_set<std::uint64_t> serialsBefore, serialsAfter;
+    const auto gather = [](const DrawList& list, std::unordered_set<std::uint64_t>& serials) {
+        if (!serials.empty()) return;
+        for (const DrawList::Piece& piece : list.Pieces) serials.insert(piece.Serial);
+    };
+    std::size_t before = 0, after = 0;
+    while (before < list_.Pieces.size() && after < next_.Pieces.size()) {
+        const std::uint64_t was = list_.Pieces[before].Serial, is = next_.Pieces[after].Serial;
+        if (was == is) {
+            comparePieces(before++, after++);
+            continue;
+        }
+        gather(list_, serialsBefore);
+        gather(next_, serialsAfter);
+        const bool gone = !serialsAfter.contains(was), come = !serialsBefore.contains(is);
+        if (gone) markPiece(list_, before++);
+        if (come) markPiece(next_, after++);
+        if (!gone && !come) {  // both are painted in both frames, in another order
+            markPiece(list_, before++);
+            markPiece(next_, after++);
         }
     }
+    for (; before < list_.Pieces.size(); ++before) markPiece(list_, before);
+    for (; after < next_.Pieces.size(); ++after) markPiece(next_, after);
     return std::move(areas).Merged();
 }
 
@@ -369,33 +440,41 @@ std::vector<PixelArea> Gpu::Paint(const std::optional<std::vector<Rect>>& areas)
         return {{0, 0, Screen::Device().PixelWidth, Screen::Device().PixelHeight}};
     }
     std::vector<PixelArea> drawn;
-    gl_->Enable(GL_SCISSOR_TEST);
     const Vector2 pixelsPerUnit = viewport_.Size() / Vector2{Screen::Width(), Screen::Height()};
     const glm::ivec2 corner(viewport_.Min()), size(viewport_.Size());
+    bounds_.clear();
+    for (std::size_t v = 0; v + 3 <= list_.Vertices.size(); v += 3)
+        bounds_.push_back(AroundTriangle(&list_.Vertices[v]));
+    // The triangles that reach into each area, in their order, go to the card together.
+    part_.Clear();
+    std::vector<std::size_t> firstBatches;
     for (const Rect& area : *areas) {
         // Whole pixels around the area, with one to spare for rounding.
         const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(area.Min() * pixelsPerUnit)) - 1, 0);
         const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(area.Max() * pixelsPerUnit)) + 1, size);
         if (high.x <= low.x || high.y <= low.y) continue;
         drawn.push_back({corner.x + low.x, corner.y + low.y, high.x - low.x, high.y - low.y});
-        gl_->Scissor(drawn.back().X, drawn.back().Y, drawn.back().Width, drawn.back().Height);
-        gl_->Clear(GL_COLOR_BUFFER_BIT);
-        // Only the triangles that reach into the area, in their order.
+        firstBatches.push_back(part_.Batches.size());
         const Rect pixels = Rect::Between(Vector2(low) / pixelsPerUnit, Vector2(high) / pixelsPerUnit);
-        part_.Clear();
         for (std::size_t b = 0; b < list_.Batches.size(); ++b) {
             const int first = static_cast<int>(part_.Vertices.size());
             for (int v = list_.Batches[b].FirstVertex; v + 3 <= EndOf(list_, b); v += 3) {
-                const DrawList::Vertex* corners = &list_.Vertices[v];
-                if (!AroundTriangle(corners).Overlaps(pixels)) continue;
-                std::copy_n(corners, 3, std::back_inserter(part_.Vertices));
+                if (bounds_[v / 3].Overlaps(pixels))
+                    std::copy_n(&list_.Vertices[v], 3, std::back_inserter(part_.Vertices));
             }
             if (static_cast<int>(part_.Vertices.size()) == first) continue;
             part_.Batches.push_back(list_.Batches[b]);
             part_.Batches.back().FirstVertex = first;
         }
-        gl_->BufferData(GL_ARRAY_BUFFER, std::span(part_.Vertices).size_bytes(), part_.Vertices.data(), GL_STREAM_DRAW);
-        for (std::size_t b = 0; b < part_.Batches.size(); ++b) DrawBatch(part_.Batches[b], EndOf(part_, b));
+    }
+    firstBatches.push_back(part_.Batches.size());
+    gl_->BufferData(GL_ARRAY_BUFFER, std::span(part_.Vertices).size_bytes(), part_.Vertices.data(), GL_STREAM_DRAW);
+    gl_->Enable(GL_SCISSOR_TEST);
+    for (std::size_t a = 0; a < drawn.size(); ++a) {
+        gl_->Scissor(drawn[a].X, drawn[a].Y, drawn[a].Width, drawn[a].Height);
+        gl_->Clear(GL_COLOR_BUFFER_BIT);
+        for (std::size_t b = firstBatches[a]; b < firstBatches[a + 1]; ++b)
+            DrawBatch(part_.Batches[b], EndOf(part_, b));
     }
     gl_->Disable(GL_SCISSOR_TEST);
     return drawn;
