@@ -5,10 +5,12 @@
 #include "dungeon/run/EncounterManager.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/Xml.h"
+#include "frontend/AchivementManager.h"
 #include "heroes/ClassManager.h"
 #include "story/DialogFactory.h"
 #include "town/buildings/BuildingManager.h"
 #include "town/quests/QuestFactory.h"
+#include "town/villagers/VillagerChatManager.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -16,11 +18,39 @@ namespace {
 struct DataFile {
     const char* Name;
     bool Xml;
+    // Reads its entries as the game does, from the text; anything wrong is logged as an error.
+    void (*ReadEntries)(std::string_view text);
 };
 
+void ReadNothing(std::string_view) {}
+
 constexpr DataFile DataFiles[] = {
-    {"Blueprints", true}, {"Dungeons", true}, {"Encounters", true},   {"Classes", true},     {"Buildings", true},
-    {"Quests", true},     {"Dialogs", true},  {"VillagerChat", true}, {"Achivements", true}, {"Credits", false}};
+    {"Blueprints", true, [](std::string_view) { ActorFactory::LoadBlueprints(true, false, false); }},
+    {"Dungeons", true,
+     [](std::string_view text) {
+         DungeonFactory::Table dungeons;
+         DungeonFactory::LoadDungeons(text, dungeons);
+     }},
+    {"Encounters", true, EncounterManager::Load},
+    {"Classes", true, [](std::string_view text) { ClassManager::Load(std::string(text)); }},
+    {"Buildings", true, [](std::string_view) { BuildingManager::Init(); }},
+    {"Quests", true, [](std::string_view) { QuestFactory::LoadBlueprints(false, false, false); }},
+    {"Dialogs", true, [](std::string_view text) { DialogFactory::LoadDialogs(text); }},
+    {"VillagerChat", true, [](std::string_view) { VillagerChatManager::Init(); }},
+    {"Achivements", true, [](std::string_view) { AchivementManager::Init(); }},
+    {"Credits", false, ReadNothing}};
+
+// The first error that reading the entries logs, with the rest held back: they follow from it, as a child's from
+// its missing parent.
+void ThrowFirstError(const DataFile& file, std::string_view text) {
+    std::vector<std::string> errors;
+    {
+        const Log::Recorder log;
+        engine::Guarded("", [&] { file.ReadEntries(text); });
+        errors = log.Errors;
+    }
+    if (!errors.empty()) throw engine::Error("{}", errors.front());
+}
 
 }  // namespace
 
@@ -33,7 +63,8 @@ void LoadCatalogues() {
 }
 
 void CheckDataFiles() {
-    for (const auto [name, xml] : DataFiles) {
+    for (const DataFile& file : DataFiles) {
+        const auto [name, xml, read] = file;
         const std::string resource = fmt::format("Data/{}", name);
         const std::optional<std::string> text = engine::Resources::LoadText(resource);
         if (!text || text->empty()) {
@@ -41,6 +72,7 @@ void CheckDataFiles() {
                                 resource);
         }
         if (xml) engine::XmlDocument::Parse(*text, resource);
+        ThrowFirstError(file, *text);
     }
 }
 

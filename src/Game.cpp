@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "Catalogues.h"
+#include "core/rules/StoredSettings.h"
 #include "dungeon/run/AdventureController.h"
 #include "frontend/title/MainMenuController.h"
 #include "town/TownController.h"
@@ -8,6 +9,7 @@
 namespace QuillonAdventures {
 
 void StartGame() {
+    engine::Settings::Know(Rules::StoredSettings());
     CheckDataFiles();
     engine::Scene::Register("Main Menu", MainMenuController::SetUpScene);
     engine::Scene::Register("Adventure", [] { engine::Object::Create("Adventure").Add<AdventureController>(); });

@@ -1,11 +1,9 @@
 #include "core/ClassName.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <typeindex>
 #include <unordered_map>
+
+#include "engine/base/TypeName.h"
 
 namespace QuillonAdventures {
 
@@ -17,12 +15,7 @@ const std::string& ClassName(const std::type_info& type) {
     static std::unordered_map<std::type_index, std::string> names;
     std::string& name = names[type];
     seen.emplace(&type, &name);
-    if (name.empty()) {
-        const std::unique_ptr<char, void (*)(void*)> qualified(
-            abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-        name = qualified ? qualified.get() : type.name();
-        name.erase(0, name.rfind(':') + 1);
-    }
+    if (name.empty()) name = engine::TypeName(type);
     return name;
 }
 

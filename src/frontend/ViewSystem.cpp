@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "core/Rules.h"
 #include "engine/storage/Settings.h"
@@ -35,10 +37,11 @@ constexpr RadioLook PointedAtRadio{Grey(1), Grey(0.6f)};
 constexpr RadioLook RestingRadio{Grey(0.5f), Grey(0.5f)};
 constexpr RadioLook InvisibleRadio{Colors::Clear, Colors::Clear};
 
-// Adds the groups of the list, in the sizes of the present form factor.
+// Adds the groups of the list, in the sizes of the present form factor. A heading and what it heads come and go
+// together under the title.
 class SettingsListBuilder {
 public:
-    explicit SettingsListBuilder(ViewPanel& list) : list_(list) {}
+    SettingsListBuilder(SettingsPage& page, ViewPanel& list) : page_(page), list_(list) {}
 
     void Button(SettingsSpot spot, std::string_view id, std::string_view caption) const {
         AddButton({id, caption, id}, Corner(spot), Pick({270, 100}, {315, 110}));
@@ -53,28 +56,37 @@ public:
         AddLabel(valueID, std::to_string(engine::Settings::GetInt(setting, 100)), ViewLabelSize::Medium,
                  corner + Pick({100, -60}, {140, -85}));
         AddButton(up, corner + Pick({230, -40}, {290, -40}), size);
+        page_.KeepTogether({std::string(headingID), std::string(down.ID), std::string(valueID), std::string(up.ID)});
     }
 
     void Choices(SettingsSpot spot, std::string_view headingID, std::string_view heading,
                  std::initializer_list<SettingsChoice> choices) const {
         constexpr int PerRow = 3;
         AddLabel(headingID, heading, ViewLabelSize::Small, Corner(spot));
+        std::vector<std::string> group{std::string(headingID)};
         int index = 0;
         for (const SettingsChoice& choice : choices) {
-            const Vector2 place = Vector2(index % PerRow, -(index / PerRow)) * Pick({160, 90}, {250, 155});
-            AddButton(choice, Corner(spot) + Vector2(0, -40) + place, Pick({150, 80}, {225, 120}));
+            const Vector2 place = Vector2(index % PerRow, -(index / PerRow)) * Pick(TabletPitch, {250, 155});
+            AddButton(choice, Corner(spot) + Vector2(0, -40) + place, Pick(TabletChoice, {225, 120}));
+            group.emplace_back(choice.ID);
             ++index;
         }
+        page_.KeepTogether(std::move(group));
     }
 
 private:
     Vector2 Pick(Vector2 tablet, Vector2 phone) const { return phone_ ? phone : tablet; }
 
-    // The phone's single column is centred. The tablet's right one keeps clear of the scroll bar.
+    static constexpr Vector2 TabletChoice{150, 80};
+    static constexpr Vector2 TabletPitch{160, 90};
+
+    // The phone's single column is centred. The tablet's right one, three choices wide, moves left on a narrow
+    // screen until it stands clear of the plate's rim.
     Vector2 Corner(SettingsSpot spot) const {
         const float margin = std::trunc(std::max(list_.Width - 1024, 0.0f) / 2);
-        constexpr float ColumnAndScrollBar = 540;
-        return Pick({std::min(spot.Tablet.x, list_.Width - ColumnAndScrollBar), spot.Tablet.y},
+        constexpr float ColumnWidth = 2 * TabletPitch.x + TabletChoice.x;
+        constexpr float RimClearance = 14;
+        return Pick({std::min(spot.Tablet.x, SettingsPage::RowsRight() - RimClearance - ColumnWidth), spot.Tablet.y},
                     spot.Phone + Vector2(margin, 0));
     }
 
@@ -87,6 +99,7 @@ private:
                                      Vector3(at, 0), fmt::format("Command-{}", button.Command));
     }
 
+    SettingsPage& page_;
     ViewPanel& list_;
     bool phone_ = Rules::IsSmallFormFactor();
 };
@@ -127,7 +140,7 @@ void ViewSystem::CreateControls() {
             phone ? 10 : 50);
 
     List().ScrollSnapY = 1;
-    const SettingsListBuilder add(List());
+    const SettingsListBuilder add(*this, List());
     add.Button({{130, -70}, {590, -310}}, "Keybinds", "Edit Controls");
     add.Button({{130, -490}, {590, -180}}, "Quit", "Quit");
     add.Button({{130, -610}, {590, -50}}, "Flee", "Flee");

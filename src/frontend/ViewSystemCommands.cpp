@@ -99,8 +99,9 @@ void ViewSystem::ChangeFormFactor(int formFactor) {
 }
 
 int ViewSystem::ChangeVolume(std::string_view setting, std::string_view label, int step) {
-    const int changed = engine::Settings::GetInt(setting, FullVolume) + step;
-    const int volume = step < 0 ? std::max(changed, 0) : std::min(changed, FullVolume);
+    // The stored settings hold nothing out of range, but the sum must not overflow even if they did.
+    const int volume =
+        std::clamp(std::clamp(engine::Settings::GetInt(setting, FullVolume), 0, FullVolume) + step, 0, FullVolume);
     engine::Settings::SetInt(setting, volume);
     List().Child<ViewLabel>(label).SetText(std::to_string(volume));
     SoundManager::UpdateFromPrefs();

@@ -75,6 +75,8 @@ public:
     // There is one villager of each blueprint: asking again gives the one already here.
     Actor* AddVillager(std::string_view blueprint, int x = AnyCell, int y = AnyCell);
     Actor* FindVillager(std::string_view blueprint) const;
+    // Whether a villager standing here, a thought bubble over his head, is hidden by the town screen's buttons.
+    static bool BehindTownBar(Vector3 feet);
 
     // The camera.
     static engine::Camera& MainCamera() { return engine::Camera::Main(); }

@@ -12,6 +12,7 @@
 #include "town/buildings/BuildingParts.h"
 #include "town/map/TownCell.h"
 #include "town/map/TownMap.h"
+#include "ui/town/TownView.h"
 
 namespace QuillonAdventures {
 
@@ -93,7 +94,12 @@ Actor* TownController::AddVillager(std::string_view blueprint, int x, int y) {
     return villager;
 }
 
-// Close to the building, or anywhere in the west of the town without one.
+bool TownController::BehindTownBar(Vector3 feet) {
+    constexpr float BubbleHalfWidth = 48;
+    return MainCamera().WorldToScreen(feet - Vector3(BubbleHalfWidth, 0, 0)).x < TownView::SideBarWidth;
+}
+
+// Close to the building, or anywhere in the west of the town without one; never behind the town's buttons.
 TownCell& TownController::FindFreeCell(const Actor* near) const {
     constexpr int Reach = 4;
     constexpr int Attempts = 50;
@@ -106,7 +112,7 @@ TownCell& TownController::FindFreeCell(const Actor* near) const {
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         const int x = Rules::Random(low.x, high.x);
         TownCell* cell = Map->GetCell(x, Rules::Random(low.y, high.y));
-        if (!cell->IsBlocked()) return *cell;
+        if (!cell->IsBlocked() && !BehindTownBar(cell->Center)) return *cell;
     }
     return *Map->RandomCell();
 }

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <tuple>
 
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
@@ -109,7 +110,7 @@ TEST_F(DrawingTest, TexturesRepeatAndMasksCutHoles) {
 }
 
 // The square is 100 wide about its centre, the letter about as wide as the square; the clip keeps the left half.
-TEST_F(DrawingTest, AClipCutsPicturesAndTextsAtItsEdgeAndLeavesOutTurnedOnesWhollyOutside) {
+TEST_F(DrawingTest, AClipCutsPicturesTextsAndTurnedPicturesAtItsEdge) {
     const Rect leftHalf{-500, -500, 500, 1000};
     Square(Colors::Red, 10).Require<Sprite>().Clip = leftHalf;
     EXPECT_THAT(PixelAt(-25, 0), LooksLike(Colors::Red));
@@ -122,12 +123,14 @@ TEST_F(DrawingTest, AClipCutsPicturesAndTextsAtItsEdgeAndLeavesOutTurnedOnesWhol
     EXPECT_THAT(PixelAt(-3, 0), LooksLike(Colors::Blue));
     EXPECT_THAT(PixelAt(3, 0), LooksLike(Colors::Black));
 
-    for (const auto& [x, shown] : {std::pair{-100.0f, true}, {60.0f, true}, {200.0f, false}}) {
+    // A diamond across the edge keeps its left part, and shows nothing right of the edge.
+    for (const auto& [x, probe, shown] :
+         {std::tuple{-100.0f, -100.0f, true}, {30.0f, -10.0f, true}, {30.0f, 30.0f, false}, {200.0f, 200.0f, false}}) {
         const Object turned = Square(Colors::Green, 1);
         turned.Require<Sprite>().Clip = leftHalf;
         turned.SetPosition({x, 200, 1});
         turned.SetLocalAngles({0, 0, 45});
-        EXPECT_THAT(PixelAt(x, 200), LooksLike(shown ? Colors::Green : Colors::Black)) << x;
+        EXPECT_THAT(PixelAt(probe, 200), LooksLike(shown ? Colors::Green : Colors::Black)) << x << " at " << probe;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/rules/StoredSettings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/Xml.h"
@@ -18,15 +19,54 @@ TEST_F(StorageTest, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {
 }
 
 TEST_F(StorageTest, DamagedSettingsGiveTheDefaultsAndAWarning) {
-    Settings::SetInt("Volume", 30);
+    Settings::SetInt("GlobalMusicVolume", 30);
     Settings::Load();
-    EXPECT_EQ(Settings::GetInt("Volume", 100), 30);
+    EXPECT_EQ(Settings::GetInt("GlobalMusicVolume", 100), 30);
 
-    Files::Write(saves / "settings.json", "{\"Volume\": 3");
+    Files::Write(saves / "settings.json", "{\"GlobalMusicVolume\": 3");
     Log::Recorder log;
     Settings::Load();
-    EXPECT_EQ(Settings::GetInt("Volume", 100), 100);
+    EXPECT_EQ(Settings::GetInt("GlobalMusicVolume", 100), 100);
     EXPECT_EQ(log.Warnings.size(), 1u);
+}
+
+// Whatever the file holds, the game starts with what it can use of it, says once what it dropped, and writes back
+// no more than its own settings.
+TEST_F(StorageTest, SettingsKeepOnlyTheKeysTheGameKnowsEachOfItsKindAndRange) {
+    Settings::Know(QuillonAdventures::Rules::StoredSettings());
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const struct {
+        std::string Text;
+        int Music;  // what is read of "GlobalMusicVolume"
+    } files[] = {
+        {R"({"GlobalMusicVolume": 40, "x": )" + deep + "}", 40},
+        {R"({"GlobalMusicVolume": 40, "x": {"y": )" + deep + "}}", 40},
+        {R"({"GlobalMusicVolume": 40, "Nonsense": 1, "Binding:Up:1": ")" + std::string(1000, 'W') + R"("})", 40},
+        {R"({"GlobalMusicVolume": "40", "CompassSize": 1.5, "GlobalSoundMute": true})", 100},
+        {R"({"GlobalMusicVolume": 101, "CompassSize": -1})", 100},
+        {R"({"GlobalMusicVolume": 2147483647})", 100},
+        {R"({"GlobalMusicVolume": 9223372036854775807})", 100},
+        {R"({"GlobalMusicVolume": 18446744073709551616})", 100},
+        {"[40]", 100},
+        {R"({"GlobalMusicVolume": 40, )", 100},
+    };
+    for (const auto& [text, music] : files) {
+        SCOPED_TRACE(text.substr(0, 80));
+        Files::Write(saves / "settings.json", text);
+        Settings::Load();
+        Log::Recorder log;
+        EXPECT_EQ(Settings::GetInt("GlobalMusicVolume", 100), music);
+        EXPECT_EQ(Settings::GetInt("CompassSize", 0), 0);
+        ASSERT_EQ(log.Warnings.size(), 1u);
+        EXPECT_THAT(log.Warnings[0], testing::HasSubstr((saves / "settings.json").string()));
+
+        EXPECT_TRUE(Settings::SetInt("GlobalSoundVolume", 50));
+        EXPECT_LT(Files::Read(saves / "settings.json")->size(), 80u);
+    }
+    Log::Recorder log;
+    EXPECT_FALSE(Settings::SetInt("GlobalSoundVolume", 110));
+    EXPECT_FALSE(Settings::SetInt("Nonsense", 1));
+    EXPECT_EQ(Settings::GetInt("GlobalSoundVolume"), 50);
 }
 
 TEST_F(StorageTest, ResourceNamesCannotLeaveTheResourceFolder) {

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <limits>
 
 #include "Catalogues.h"
@@ -87,8 +88,8 @@ TEST_F(MishapTest, EachBrokenDataFileIsNamedWithItsEntry) {
     engine::Resources::SetFolder(broken);
     LoadCatalogues();
     engine::Resources::SetFolder(resources);
-    EXPECT_TRUE(log.Saw(R"(Data/Classes: <class Image="Nameless">)"));
-    EXPECT_TRUE(log.Saw(R"(Data/Buildings: <building ID="Inn">)"));
+    EXPECT_TRUE(log.Saw(R"(Data/Classes, line 1: <class Image="Nameless">)"));
+    EXPECT_TRUE(log.Saw(R"(Data/Buildings, line 1: <building ID="Inn">)"));
     LoadCatalogues();
 }
 
@@ -124,6 +125,49 @@ TEST_F(DataFileTest, EachMissingOrCutShortFileStopsTheGameNamingIt) {
     }
     engine::Resources::SetFolder(resources);
     EXPECT_EQ(files, 10);
+}
+
+// A bad entry stops the game too, with one message that tells where it is: the entries that follow from it, such as
+// every child of a nameless parent, add nothing.
+TEST_F(DataFileTest, EachBadEntryStopsTheGameWithOneMessageGivingItsLineAndId) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const std::filesystem::path resources = engine::Resources::Folder();
+    const std::filesystem::path copy = saves / "resources";
+    std::filesystem::create_directories(copy / "Data");
+    std::filesystem::copy(resources / "Data", copy / "Data");
+    engine::Resources::SetFolder(copy);
+
+    const struct {
+        const char* File;
+        const char* Entry;
+        const char* Damaged;
+        const char* Message;
+    } entries[] = {
+        {"Blueprints", R"(<object Name="Monster" Inherits="Character">)", R"(<object Inherits="Character">)",
+         R"(: <object Inherits="Character">: Name is missing)"},
+        {"Dialogs", R"(<dialog ID="Sapius1">)", "<dialog>", ": <dialog>: ID is missing"},
+        {"Encounters", R"(<object Blueprint="Magpie_EASY" Chance="15" />)",
+         R"(<object Blueprint="Magpie_EASY" Chance="fifteen" />)",
+         R"(: <encounter Name="Hills1_Easy_1"> <object Blueprint="Magpie_EASY">: bad value "fifteen" for Chance)"},
+        {"VillagerChat", R"(<villager ID="TownHen">)", R"(<villager ID="TownHen"><saying/></villager><villager>)",
+         ": <villager>: ID is missing"},
+    };
+    for (const auto& [name, entry, damaged, message] : entries) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = copy / "Data" / fmt::format("{}.xml", name);
+        const std::string whole = *engine::Files::Read(file);
+        const std::size_t at = whole.find(entry);
+        ASSERT_NE(at, whole.npos);
+        const auto line = std::ranges::count(whole.substr(0, at), '\n') + 1;
+        engine::Files::Write(file, std::string(whole).replace(at, std::strlen(entry), damaged));
+        const Log::Recorder log;
+        EXPECT_THAT(CheckDataFiles, testing::ThrowsMessage<engine::Error>(
+                                        testing::StrEq(fmt::format("Data/{}, line {}{}", name, line, message))));
+        EXPECT_THAT(log.Errors, testing::IsEmpty());
+        engine::Files::Write(file, whole);
+    }
+    engine::Resources::SetFolder(resources);
+    EXPECT_NO_THROW(CheckDataFiles());
 }
 
 }  // namespace

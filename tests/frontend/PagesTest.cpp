@@ -1,7 +1,11 @@
 #include <functional>
+#include <vector>
 
 #include "core/Rules.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Camera.h"
 #include "support/GameTest.h"
 #include "ui/framework/Controls.h"
 #include "ui/framework/ViewManager.h"
@@ -80,22 +84,85 @@ TEST_P(PageTest, ScrolledRowsStayOutOfTheTitleBand) {
         SCOPED_TRACE(id);
         View& page = OpenPage(id);
         auto& list = page.Child<ViewPanel>("Settings");
-        int hidden = 0;
-        const auto countHidden = [&] {
-            hidden = 0;
-            list.ForEachChild([&](ViewControl& row) { hidden += row.bHidden(); });
+        int leftOut = 0;
+        const auto countLeftOut = [&] {
+            leftOut = 0;
+            list.ForEachChild([&](ViewControl& row) { leftOut += list.IsLeftOut(row); });
         };
-        countHidden();
-        EXPECT_EQ(hidden, 0) << "nothing is hidden at rest";
+        countLeftOut();
+        EXPECT_EQ(leftOut, 0) << "nothing is left out at rest";
 
         page.OnWheel(-20);
         game.Step(2);
-        countHidden();
-        EXPECT_GT(hidden, 0);
+        countLeftOut();
+        EXPECT_GT(leftOut, 0);
         list.ForEachChild([&](ViewControl& row) {
-            if (row.bHidden()) return;
+            if (list.IsLeftOut(row)) return;
             EXPECT_LE(row.Position().y + row.Height / 2, BandBottom(page, row) + 1) << row.ID;
         });
+    }
+}
+
+// Scrolled a step at a time, a heading and the choices under it, and a volume's figure and its buttons, are left
+// out under the title only together.
+TEST_P(PageTest, RowsLeaveWithTheirHeadings) {
+    View& page = OpenPage("System");
+    auto& list = page.Child<ViewPanel>("Settings");
+    const std::vector<std::vector<const char*>> together{{"VLabel", "<", "Volume:", ">"},
+                                                         {"MLabel", "m<", "Music:", "m>"},
+                                                         {"DLabel", "DEasy", "DSavage"},
+                                                         {"CLabel", "C2", "C1", "C3", "C5"}};
+    int groupsLeftOut = 0;
+    for (int step = 0; list.Offset.y < list.StartY() + list.ScrollMax(); ++step) {
+        page.OnWheel(-1);
+        game.Step();
+        for (const auto& group : together) {
+            const bool out = list.IsLeftOut(list[group.front()]);
+            groupsLeftOut += out;
+            for (const char* id : group) EXPECT_EQ(list.IsLeftOut(list[id]), out) << "step " << step << ": " << id;
+        }
+    }
+    EXPECT_GT(groupsLeftOut, 0);
+}
+
+// The pixels in which two pictures of the screen differ, inside the rim of a plate. A dungeon page shows the
+// dungeon's own stirring past the plate's foot, which is left out so.
+int PixelsThatDifferWithin(const engine::Snapshot& before, const engine::Snapshot& after, const ViewControl& plate) {
+    constexpr float Rim = 16;
+    const engine::Camera& camera = engine::Camera::Interface();
+    const Vector2 half = Vector2(plate.Width, plate.Height) / 2.0f - Rim;
+    const Vector2 low = camera.WorldToScreen(plate.Position() - Vector3(half, 0));
+    const Vector2 high = camera.WorldToScreen(plate.Position() + Vector3(half, 0));
+    const Rect viewport = engine::Screen::Viewport();
+    const Vector2 scale = viewport.Size() / engine::Screen::Size();
+    const auto column = [&](float x) {
+        return std::clamp(static_cast<int>(viewport.x + x * scale.x), 0, before.Width);
+    };
+    const auto row = [&](float y) {
+        return std::clamp(before.Height - static_cast<int>(viewport.y + y * scale.y), 0, before.Height);
+    };
+    int differing = 0;
+    for (int y = row(high.y); y < row(low.y); ++y) {
+        for (int x = column(low.x); x < column(high.x); ++x) differing += before.At(x, y) != after.At(x, y);
+    }
+    return differing;
+}
+
+// Scrolled to its end and back, a page looks as it did: every row and choice comes back in the look it had, the
+// difficulties that the dungeon hides hidden still.
+TEST_P(PageTest, APageScrolledAwayAndBackLooksAsItDid) {
+    for (const char* id : {"System", "Bindings"}) {
+        SCOPED_TRACE(id);
+        game.Wait(2);  // for the curtains and the page's fade
+        View& page = OpenPage(id);
+        game.Wait(1.5);
+        const engine::Snapshot before = game.Capture();
+        page.OnWheel(-200);
+        game.Step(2);
+        ASSERT_GT(page.Child<ViewPanel>("Settings").Offset.y, page.Child<ViewPanel>("Settings").StartY());
+        page.OnWheel(200);
+        game.Step(2);
+        EXPECT_EQ(PixelsThatDifferWithin(before, game.Capture(), page["Plate"]), 0);
     }
 }
 
@@ -141,7 +208,9 @@ TEST_P(PadPageTest, TheSelectionIsNeverHiddenUnderTheTitle) {
                 ASSERT_NE(page.CurrentlySelected, nullptr);
                 const ViewControl* row = page.CurrentlySelected;
                 while (row->Parent && row->Parent->ID != "Settings") row = row->Parent;
-                EXPECT_FALSE(row->bHidden()) << step << " " << press << ": " << row->ID;
+                if (!row->Parent) continue;  // the back button
+                EXPECT_FALSE(page.Child<ViewPanel>("Settings").IsLeftOut(*row))
+                    << step << " " << press << ": " << row->ID;
             }
         }
     }

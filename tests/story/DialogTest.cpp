@@ -70,29 +70,34 @@ TEST_F(ChatTest, EachDialogShowsOrHidesTheBackdropAnew) {
     }
 }
 
-// The box grows upwards with the text as it is typed, and the name and the first line keep their place under its top.
-TEST_F(ChatTest, TheBoxGrowsWithItsTypedTextUnderAStillTopLine) {
+// The box keeps one size and place through a whole dialog, typed or not, long line or short, as tall as its longest
+// line needs; the name and the first line keep their place under its top.
+TEST_F(ChatTest, TheBoxStaysStillFromLineToLine) {
     ViewManager& views = *ViewManager::Manager;
-    const auto& box = views.GetView<ViewChat>()->Child<ImagePanelControl>("Dialog");
+    auto& chat = *views.GetView<ViewChat>();
+    const auto& box = chat.Child<ImagePanelControl>("Dialog");
     const engine::Border& borders = box.Face().Borders;
     const auto textBelowTop = [&] { return box.Position().y + box.Height / 2 - box.Font().Owner().Position().y; };
-    int grown = 0;
+    int roomier = 0;
     for (const char* dialog : {"Tutorial1", "CouncilMoot1", "Tutorial1_2b"}) {
         SCOPED_TRACE(dialog);
         views.ShowChat(dialog);
         game.Step(2);
-        const std::string begun = box.Font().GetText();
         const float height = box.Height, below = textBelowTop();
-        EXPECT_FLOAT_EQ(height, box.Font().Height() + borders.top + borders.bottom + 40);
-        game.Wait(4);
-        ASSERT_LT(begun.size(), box.Font().GetText().size());
-        EXPECT_FLOAT_EQ(box.Height, box.Font().Height() + borders.top + borders.bottom + 40);
-        EXPECT_GE(box.Height, height);
-        grown += box.Height > height;
-        EXPECT_NEAR(textBelowTop(), below, 0.01f);
-        game.Perform("Back");
+        const Vector3 place = box.Position();
+        for (int line = 0; line < 40 && game.ViewID() == "Chat"; ++line) {
+            game.Wait(4);
+            EXPECT_FLOAT_EQ(box.Height, height);
+            EXPECT_EQ(box.Position(), place);
+            EXPECT_NEAR(textBelowTop(), below, 0.01f);
+            const float needed = box.Font().Height() + borders.top + borders.bottom + 40;
+            EXPECT_GE(box.Height + 0.01f, needed);
+            roomier += box.Height > needed + 1;
+            game.Perform("Accept");
+        }
+        EXPECT_NE(game.ViewID(), "Chat");
     }
-    EXPECT_GT(grown, 0);
+    EXPECT_GT(roomier, 0);
 }
 
 TEST_F(ChatTest, AnUnknownDialogChangesNothing) {

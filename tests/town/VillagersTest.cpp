@@ -1,5 +1,6 @@
 #include <set>
 
+#include "dungeon/run/ActorPhysics.h"
 #include "town/TownTest.h"
 #include "town/buildings/BuildingManager.h"
 #include "town/buildings/YulePresent.h"
@@ -41,6 +42,33 @@ TEST_F(VillagersTest, VillagersWalkHomeAndKeepToDryOpenGround) {
         },
         200);
     EXPECT_TRUE(home);
+}
+
+// The town's column of buttons hides its west edge. The frog has no building yet and roams; the goat keeps to the farm.
+TEST_F(VillagersTest, VillagersComeOutFromBehindTheTownButtonsAndStayInSight) {
+    Actor& frog = *Town().AddVillager("TownFrog", 3, 31);
+    Actor& goat = *Town().AddVillager("TownGoat", 1, 30);
+    const auto hidden = [](const Actor& villager) {
+        return TownController::BehindTownBar(villager.pPhysics()->Position());
+    };
+    ASSERT_TRUE(hidden(frog) && hidden(goat));
+    for (Actor* villager : {&frog, &goat}) villager->GetPart<TownBrain>()->WalkSpeed = 400;
+    EXPECT_TRUE(game.Until([&]() -> bool { return !hidden(frog) && !hidden(goat); }, 30));
+
+    int glimpses = 0;
+    game.Until(
+        [&] {
+            glimpses += static_cast<int>(hidden(frog) || hidden(goat));
+            return false;
+        },
+        120);
+    EXPECT_EQ(glimpses, 0);
+    // Those who come to town without a place of their own are set down in sight too.
+    for (const char* newcomer : {"TownWisp", "TownSpider", "TownShroom", "TownPedlar", "TownButler"}) {
+        if (const Actor* villager = Town().AddVillager(newcomer)) {
+            EXPECT_FALSE(hidden(*villager)) << newcomer;
+        }
+    }
 }
 
 TEST_F(VillagersTest, OneWhoIsBuiltOverWalksOut) {

@@ -183,12 +183,12 @@ private:
         }
     }
 
-    // With an award of every kind, as the list drifts by.
+    // With an award of every kind, as the list drifts by and where it stops, with the gold in sight.
     void Results() {
         AdventureController::Controller()->AwardsCollected = {"B:Forge", "S:UA_T_FiT", "J:5", "M:TownFrog", "G:250"};
         Views().GetView<DungeonCompleteView>()->bWon = DungeonFinishState::Won;
         Views().SetView("DungeonComplete");
-        for (const float seconds : {0.7f, 4.0f, 4.0f}) Shoot("DungeonComplete", seconds);
+        for (const float seconds : {0.7f, 4.0f, 4.0f, 8.0f}) Shoot("DungeonComplete", seconds);
     }
 
     // The first level of each set of builder words, with all of it in sight.

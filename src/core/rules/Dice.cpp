@@ -45,6 +45,22 @@ int Roll(std::string_view dice) try {
     throw engine::Error("Cannot roll \"{}\": {}", dice, error.what());
 }
 
+bool IsDice(std::string_view dice) {
+    if (dice.starts_with('-')) dice.remove_prefix(1);
+    if (dice.empty()) return true;
+    if (engine::Contains(dice, "d")) {
+        const std::vector<std::string> pieces = engine::Split(dice, 'd');
+        const std::string_view die = pieces[1];
+        const std::size_t sign = die.find_first_of("+-");
+        return engine::TryParseInt(pieces[0]) && engine::TryParseInt(die.substr(0, sign)) &&
+               (sign == die.npos || engine::TryParseInt(die.substr(sign + 1)));
+    }
+    const std::vector<std::string> ends = engine::Split(dice, '-');
+    const std::optional<int> low = engine::TryParseInt(ends[0]);
+    const std::optional<int> high = ends.size() > 1 ? engine::TryParseInt(ends[1]) : low;
+    return low && high && *high >= *low - 1;
+}
+
 int MixRandom(int a, int b) { return Random(std::min(a, b), std::max(a, b)); }
 
 int ShuffleIndex(int count) { return ShuffleDraws.Below(0, count); }

@@ -14,6 +14,8 @@ int Roll(int low, int high);
 
 // The value of "5", "4-6", "1d3" or "2d4+1"; a leading "-" negates and empty text is 0. Throws on any other form.
 int Roll(std::string_view dice);
+// Whether Roll can read it, without rolling.
+bool IsDice(std::string_view dice);
 
 // As Random, with the ends in either order.
 int MixRandom(int a, int b);

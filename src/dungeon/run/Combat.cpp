@@ -70,14 +70,26 @@ void Combat::SetHealthType(int value) {
 }
 
 void Combat::SetDamage(const std::string& text) {
-    if (engine::Contains(text, "-")) {
-        const std::vector<std::string> ends = engine::Split(text, '-');
-        LowDamage = engine::ParseInt(ends[0]);
-        HighDamage = engine::ParseInt(ends[1]);
+    // Far beyond any blow in the game, and far enough from the ends of an int that the bonuses added cannot overflow.
+    constexpr int MostDamage = 10000, LowPerLevel = 4, HighPerLevel = 6, MostLevel = MostDamage / HighPerLevel;
+    const auto within = [&](const std::string& word, int most) {
+        const int value = engine::ParseInt(word);
+        if (value < 0 || value > most) {
+            throw engine::Error(
+                "The damage \"{}\" goes beyond 0 to {}: it is a low and a high damage joined by a "
+                "hyphen, or damage levels joined by commas",
+                text, most);
+        }
+        return value;
+    };
+    const std::vector<std::string> ends = engine::Split(text, '-');
+    if (ends.size() == 2 && !ends[0].empty()) {
+        LowDamage = within(ends[0], MostDamage);
+        HighDamage = std::max(within(ends[1], MostDamage), LowDamage);
     } else {
-        const int level = engine::ParseInt(engine::Split(text, ',').front());
-        LowDamage = 4 * level;
-        HighDamage = 6 * level;
+        const int level = within(engine::Split(text, ',').front(), MostLevel);
+        LowDamage = LowPerLevel * level;
+        HighDamage = HighPerLevel * level;
     }
 }
 

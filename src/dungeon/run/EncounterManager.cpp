@@ -33,6 +33,11 @@ std::vector<EncounterItem> ReadEncounterItems(const engine::XmlNode& parent) {
         item.Blueprint = node.String("Blueprint");
         item.Number = TextOr(node, "Number", "1");
         item.Chance = TextOr(node, "Chance", "100");
+        // Read now, so that a bad one is found with its line rather than at some roll.
+        if (!Rules::IsDice(item.Number)) node.Fail(fmt::format("bad value \"{}\" for Number", item.Number));
+        for (const std::string& chance : engine::SplitNonEmpty(item.Chance, ',')) {
+            if (!engine::TryParseInt(chance)) node.Fail(fmt::format("bad value \"{}\" for Chance", item.Chance));
+        }
         if (!node.String("Weight").empty()) item.Weight = node.Int("Weight");
         items.push_back(std::move(item));
     }

@@ -101,7 +101,12 @@ std::optional<bool> TryParseBool(std::string_view text) {
     return std::nullopt;
 }
 
-int ParseInt(std::string_view text) { return OrThrow(TryParseInt(text), text, "a whole number"); }
+int ParseInt(std::string_view text) {
+    const std::string_view digits = Trimmed(text).substr(Trimmed(text).starts_with('-') ? 1 : 0);
+    const bool outOfRange = !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    return OrThrow(TryParseInt(text), text,
+                   outOfRange ? "a whole number from -2147483648 to 2147483647" : "a whole number");
+}
 float ParseFloat(std::string_view text) { return OrThrow(TryParseFloat(text), text, "a number"); }
 bool ParseBool(std::string_view text) { return OrThrow(TryParseBool(text), text, "true or false"); }
 

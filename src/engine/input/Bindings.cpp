@@ -80,7 +80,12 @@ bool Test(std::string_view action, bool (*test)(const Source&)) {
     return bound && !store.Waiting && std::ranges::any_of(bound->Sources, test);
 }
 
-std::string SettingKey(std::string_view action, int slot) { return fmt::format("Binding:{}:{}", action, slot); }
+constexpr std::string_view SettingPrefix = "Binding:";
+constexpr std::size_t LongestInputName = 32;
+
+std::string SettingKey(std::string_view action, int slot) {
+    return fmt::format("{}{}:{}", SettingPrefix, action, slot);
+}
 
 void ReadBindings(std::string_view action, BoundAction& bound) {
     for (int i = 0; i < Slots; ++i) {
@@ -129,6 +134,11 @@ void ResetToDefaults() {
         for (int slot = 1; slot <= Slots; ++slot) Settings::Remove(SettingKey(name, slot));
         ReadBindings(name, bound);
     }
+}
+
+Settings::Known StoredSetting() {
+    return {
+        .Key = fmt::format("{}*", SettingPrefix), .Type = Settings::Known::Kind::String, .Longest = LongestInputName};
 }
 
 void SetDeadZone(float deadZone) { store.DeadZone = deadZone; }

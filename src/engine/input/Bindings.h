@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/Settings.h"
+
 // Named actions, each with a primary (slot 1) and a secondary (slot 2) input. An input is a Key's name,
 // "JoystickButton3", "Joy1 Axis 2-" or "None". The player's changes are kept in the stored settings.
 namespace engine::Bindings {
@@ -28,6 +30,9 @@ bool AnyWentDown();
 void BeginCapture(int action, int slot);
 void CancelCapture();
 bool Capturing();
+
+// The stored settings that hold the player's changes, for Settings::Know.
+Settings::Known StoredSetting();
 
 // For the engine.
 void IgnoreKeyboardNextFrame();

@@ -8,6 +8,7 @@
 #include <limits>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/render/Drawable.h"
 #include "engine/render/OverlayPass.h"
@@ -140,10 +141,7 @@ void Painter::Corner(Vector2 position, Vector2 coords, Color color) {
 }
 
 void Painter::CutQuad(const Rect& shape, const Rect& texels, Color top, Color bottom) {
-    if (!localClip_) {
-        if (ToScreen.Around(shape).Overlaps(*clip_)) AddQuad(shape, texels, top, bottom);
-        return;
-    }
+    if (!localClip_) return CutTurnedQuad(shape, texels, top, bottom);
     const Rect upright = Rect::Between(glm::min(shape.Min(), shape.Max()), glm::max(shape.Min(), shape.Max()));
     const Rect kept = upright.Intersection(*localClip_);
     if (kept.width <= 0 || kept.height <= 0) return;
@@ -159,6 +157,50 @@ void Painter::CutQuad(const Rect& shape, const Rect& texels, Color top, Color bo
         top = keptTop;
     }
     AddQuad(shape.Portion(fractions), texels.Portion(fractions), top, bottom);
+}
+
+// A turned quad that crosses the edge of the cut is cut as a polygon on the screen and painted as a fan of triangles.
+void Painter::CutTurnedQuad(const Rect& shape, const Rect& texels, Color top, Color bottom) {
+    const Rect seen = ToScreen.Around(shape);
+    if (!seen.Overlaps(*clip_)) return;
+    if (clip_->Intersection(seen).Size() == seen.Size()) return AddQuad(shape, texels, top, bottom);
+
+    struct Point {
+        Vector2 at, fraction;  // of the shape, from its first corner
+    };
+    const Vector2 origin = ToScreen(shape.Min()), across = ToScreen.X * shape.width, up = ToScreen.Y * shape.height;
+    std::vector<Point> polygon{
+        {origin, {0, 0}}, {origin + across, {1, 0}}, {origin + across + up, {1, 1}}, {origin + up, {0, 1}}};
+    std::vector<Point> kept;
+    const auto keep = [&](int axis, float limit, float side) {
+        kept.clear();
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Point& a = polygon[i];
+            const Point& b = polygon[(i + 1) % polygon.size()];
+            const float inA = side * (a.at[axis] - limit), inB = side * (b.at[axis] - limit);
+            if (inA >= 0) kept.push_back(a);
+            if ((inA >= 0) != (inB >= 0)) {
+                const float t = inA / (inA - inB);
+                kept.push_back({a.at + (b.at - a.at) * t, a.fraction + (b.fraction - a.fraction) * t});
+            }
+        }
+        std::swap(polygon, kept);
+    };
+    keep(0, clip_->x, 1);
+    keep(0, clip_->Max().x, -1);
+    keep(1, clip_->y, 1);
+    keep(1, clip_->Max().y, -1);
+
+    const auto vertex = [&](const Point& point) {
+        const Vector2 coords = texels.At(point.fraction);
+        const Color tint = bottom + (top - bottom) * point.fraction.y;
+        list_.Vertices.push_back({point.at.x, point.at.y, coords.x, coords.y, TintOf(tint, additive_)});
+    };
+    for (std::size_t i = 2; i < polygon.size(); ++i) {
+        vertex(polygon[0]);
+        vertex(polygon[i - 1]);
+        vertex(polygon[i]);
+    }
 }
 
 void Painter::AddQuad(const Rect& area, const Rect& coords, Color top, Color bottom) {

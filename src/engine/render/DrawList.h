@@ -96,6 +96,7 @@ private:
     void StartBatch(const Material& material);
     void Cut(const std::optional<Rect>& screenArea);
     void CutQuad(const Rect& area, const Rect& coords, Color top, Color bottom);
+    void CutTurnedQuad(const Rect& area, const Rect& coords, Color top, Color bottom);
     void AddQuad(const Rect& area, const Rect& coords, Color top, Color bottom);
 
     DrawList& list_;

@@ -5,11 +5,10 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstddef>
 #include <iterator>
-#include <unordered_set>
+#include <span>
 
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
@@ -219,62 +218,6 @@ void Gpu::DrawBatch(const DrawList::Batch& batch, int endVertex) {
 
 namespace {
 
-// Merges boxes into areas to paint, each in a pass of its own: a box joins an area that it overlaps or lies close to,
-// so that what changes in many small spots, such as ripples along a river, is not painted as one large rectangle.
-class Areas {
-public:
-    static constexpr std::size_t Most = 96;
-    // Pixels, in screen units, painted for nothing rather than in one more pass.
-    static constexpr float JoinWaste = 16 * 16;
-
-    void Add(Rect box) {
-        covered_ += SizeOf(box);
-        // Most often the box is a part of something already taken in, or where it stood a frame ago.
-        if (const auto touched = std::ranges::find_if(areas_, [&](const Rect& area) { return Near(area, box); });
-            touched != areas_.end()) {
-            *touched = Union(*touched, box);
-            return;
-        }
-        if (areas_.size() < Most) {
-            areas_.push_back(box);
-            return;
-        }
-        const auto growth = [&](const Rect& area) { return SizeOf(Union(area, box)) - SizeOf(area); };
-        Rect& nearest = *std::ranges::min_element(areas_, {}, growth);
-        nearest = Union(nearest, box);
-    }
-
-    // None when they would cover more than the screen: then it is as well painted whole.
-    std::optional<std::vector<Rect>> Merged() && {
-        if (covered_ > Screen::Width() * Screen::Height()) return std::nullopt;
-        // Overlapping areas would be painted twice over their common part.
-        for (bool merged = true; merged;) {
-            merged = false;
-            for (std::size_t i = 0; i < areas_.size() && !merged; ++i) {
-                for (std::size_t j = i + 1; j < areas_.size() && !merged; ++j) {
-                    if (!Near(areas_[i], areas_[j])) continue;
-                    areas_[i] = Union(areas_[i], areas_[j]);
-                    areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
-            }
-        }
-        return std::move(areas_);
-    }
-
-private:
-    static float SizeOf(const Rect& area) { return area.width * area.height; }
-    static Rect Union(const Rect& a, const Rect& b) {
-        return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
-    }
-    static bool Near(const Rect& a, const Rect& b) {
-        return a.Overlaps(b) || SizeOf(Union(a, b)) - SizeOf(a) - SizeOf(b) <= JoinWaste;
-    }
-
-    std::vector<Rect> areas_;
-    float covered_ = 0;
-};
-
 bool Shows(const DrawList& list, const Texture& texture) {
     return std::ranges::any_of(list.Batches, [&](const DrawList::Batch& batch) {
         return batch.Material.Image == &texture || batch.Material.Mask == &texture;
@@ -286,107 +229,10 @@ int EndOf(const DrawList& list, std::size_t batch) {
                                            : static_cast<int>(list.Vertices.size());
 }
 
-Rect AroundTriangle(const DrawList::Vertex* corners) {
-    Vector2 low{corners[0].X, corners[0].Y}, high = low;
-    for (int i = 1; i < 3; ++i) {
-        low = glm::min(low, Vector2{corners[i].X, corners[i].Y});
-        high = glm::max(high, Vector2{corners[i].X, corners[i].Y});
-    }
-    return Rect::Between(low, high);
-}
-
-// The batch that paints each vertex, for vertices taken in their order.
-class BatchCursor {
-public:
-    explicit BatchCursor(const DrawList& list) : list_(list) {}
-
-    const DrawList::Batch& At(int vertex) {
-        while (batch_ + 1 < list_.Batches.size() && list_.Batches[batch_ + 1].FirstVertex <= vertex) ++batch_;
-        return list_.Batches[batch_];
-    }
-
-private:
-    const DrawList& list_;
-    std::size_t batch_ = 0;
-};
-
-int EndOfPiece(const DrawList& list, std::size_t piece) {
-    return piece + 1 < list.Pieces.size() ? list.Pieces[piece + 1].FirstVertex : static_cast<int>(list.Vertices.size());
-}
-
 }  // namespace
-
-// The two frames are compared drawable by drawable, in their order of painting. A pixel that no changed triangle
-// covers, before or after, is then painted by the same triangles in the same order: those of the drawables that both
-// frames paint alike, in the order that both keep. A drawable that comes, goes or changes places changes the pixels
-// under it. None means that all must be painted: too much changed to be worth the care.
-std::optional<std::vector<Rect>> Gpu::ChangedAreas() const {
-    if (Camera::Main().Background != background_) return std::nullopt;
-    Areas areas;
-    const auto markPiece = [&](const DrawList& list, std::size_t piece) {
-        for (int v = list.Pieces[piece].FirstVertex; v + 3 <= EndOfPiece(list, piece); v += 3) {
-            areas.Add(AroundTriangle(&list.Vertices[v]));
-        }
-    };
-    // A picture whose texels changed, or that is not on the card yet, shows anew wherever it is painted.
-    const auto repainted = [](const DrawList::Batch& batch) {
-        return std::ranges::any_of(std::array{batch.Material.Image, batch.Material.Mask}, [](const Texture* texture) {
-            return texture && (texture->gpuName_ == 0 || texture->endDirtyRow_ > texture->firstDirtyRow_);
-        });
-    };
-    BatchCursor earlier(list_), later(next_);
-    const auto comparePieces = [&](std::size_t before, std::size_t after) {
-        const int first = list_.Pieces[before].FirstVertex, end = EndOfPiece(list_, before);
-        const int shift = next_.Pieces[after].FirstVertex - first;
-        if (EndOfPiece(next_, after) - next_.Pieces[after].FirstVertex != end - first) {
-            markPiece(list_, before);
-            markPiece(next_, after);
-            return;
-        }
-        for (int v = first; v + 3 <= end; v += 3) {
-            const DrawList::Batch &was = earlier.At(v), &is = later.At(v + shift);
-            const DrawList::Vertex *old = &list_.Vertices[v], *now = &next_.Vertices[v + shift];
-            if (was.Material == is.Material && was.Grayscale == is.Grayscale && !repainted(is) &&
-                std::equal(old, old + 3, now)) {
-                continue;
-            }
-            areas.Add(AroundTriangle(old));
-            areas.Add(AroundTriangle(now));
-        }
-    };
-
-    // Most frames paint the same drawables in the same order; the serials on each side are gathered at the first
-    // that does not.
-    std::unordered_set<std::uint64_t> serialsBefore, serialsAfter;
-    const auto gather = [](const DrawList& list, std::unordered_set<std::uint64_t>& serials) {
-        if (!serials.empty()) return;
-        for (const DrawList::Piece& piece : list.Pieces) serials.insert(piece.Serial);
-    };
-    std::size_t before = 0, after = 0;
-    while (before < list_.Pieces.size() && after < next_.Pieces.size()) {
-        const std::uint64_t was = list_.Pieces[before].Serial, is = next_.Pieces[after].Serial;
-        if (was == is) {
-            comparePieces(before++, after++);
-            continue;
-        }
-        gather(list_, serialsBefore);
-        gather(next_, serialsAfter);
-        const bool gone = !serialsAfter.contains(was), come = !serialsBefore.contains(is);
-        if (gone) markPiece(list_, before++);
-        if (come) markPiece(next_, after++);
-        if (!gone && !come) {  // both are painted in both frames, in another order
-            markPiece(list_, before++);
-            markPiece(next_, after++);
-        }
-    }
-    for (; before < list_.Pieces.size(); ++before) markPiece(list_, before);
-    for (; after < next_.Pieces.size(); ++after) markPiece(next_, after);
-    return std::move(areas).Merged();
-}
 
 bool Gpu::Changed() {
     PaintFrame(next_);
-    changed_.reset();
     // A sharper copy of a picture, read because it is drawn larger now, comes with a whole new frame once it is ready.
     // One that the frame no longer shows is taken at once, which changes nothing on the screen.
     bool sharper = false;
@@ -399,32 +245,22 @@ bool Gpu::Changed() {
         Release(*texture);
         Upload(*texture);
     }
-    if (drawn_ && !sharper && Screen::Viewport() == viewport_) changed_ = ChangedAreas();
+    const auto repainted = [](const Texture& texture) {
+        return texture.gpuName_ == 0 || texture.endDirtyRow_ > texture.firstDirtyRow_;
+    };
+    changed_ = sharper ? std::nullopt
+                       : Changes::Between({drawn_ ? &list_ : nullptr, background_, viewport_},
+                                          {&next_, Camera::Main().Background, Screen::Viewport()}, repainted);
     return !changed_ || !changed_->empty();
 }
 
-// The back buffer lacks what changed in this frame and in each of those drawn since it was drawn itself.
 std::vector<PixelArea> Gpu::Draw(int backBufferAge) {
-    const auto since = static_cast<std::size_t>(std::max(backBufferAge, 0));
-    std::optional<std::vector<Rect>> stale;
-    if (since >= 1 && since <= changes_.size() + 1) {
-        const std::span earlier = std::span(changes_).first(since - 1);
-        if (changed_ && std::ranges::all_of(earlier, [](const auto& change) { return change.has_value(); })) {
-            Areas areas;
-            for (const Rect& area : *changed_) areas.Add(area);
-            for (const auto& change : earlier) {
-                for (const Rect& area : *change) areas.Add(area);
-            }
-            stale = std::move(areas).Merged();
-        }
-    }
-    changes_.insert(changes_.begin(), changed_);
-    if (changes_.size() > KeptChanges) changes_.pop_back();
+    const Changes::Areas stale = changes_.Drawing(changed_, backBufferAge);
     std::swap(list_, next_);
     return Paint(stale);
 }
 
-std::vector<PixelArea> Gpu::Paint(const std::optional<std::vector<Rect>>& areas) {
+std::vector<PixelArea> Gpu::Paint(const Changes::Areas& areas) {
     list_.PrepareTextures();
     background_ = Camera::Main().Background;
     viewport_ = Screen::Viewport();
@@ -443,8 +279,9 @@ std::vector<PixelArea> Gpu::Paint(const std::optional<std::vector<Rect>>& areas)
     const Vector2 pixelsPerUnit = viewport_.Size() / Vector2{Screen::Width(), Screen::Height()};
     const glm::ivec2 corner(viewport_.Min()), size(viewport_.Size());
     bounds_.clear();
-    for (std::size_t v = 0; v + 3 <= list_.Vertices.size(); v += 3)
-        bounds_.push_back(AroundTriangle(&list_.Vertices[v]));
+    for (std::size_t v = 0; v + 3 <= list_.Vertices.size(); v += 3) {
+        bounds_.push_back(Changes::AroundTriangle(&list_.Vertices[v]));
+    }
     // The triangles that reach into each area, in their order, go to the card together.
     part_.Clear();
     std::vector<std::size_t> firstBatches;
@@ -459,8 +296,8 @@ std::vector<PixelArea> Gpu::Paint(const std::optional<std::vector<Rect>>& areas)
         for (std::size_t b = 0; b < list_.Batches.size(); ++b) {
             const int first = static_cast<int>(part_.Vertices.size());
             for (int v = list_.Batches[b].FirstVertex; v + 3 <= EndOf(list_, b); v += 3) {
-                if (bounds_[v / 3].Overlaps(pixels))
-                    std::copy_n(&list_.Vertices[v], 3, std::back_inserter(part_.Vertices));
+                if (!bounds_[v / 3].Overlaps(pixels)) continue;
+                std::copy_n(&list_.Vertices[v], 3, std::back_inserter(part_.Vertices));
             }
             if (static_cast<int>(part_.Vertices.size()) == first) continue;
             part_.Batches.push_back(list_.Batches[b]);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/Changes.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
@@ -49,8 +50,7 @@ private:
     void UploadReady(const Texture& awaited);
     void Bind(int unit, Texture* texture, bool repeat);
     void DrawBatch(const DrawList::Batch& batch, int endVertex);
-    std::optional<std::vector<Rect>> ChangedAreas() const;
-    std::vector<PixelArea> Paint(const std::optional<std::vector<Rect>>& areas);  // none: all of it
+    std::vector<PixelArea> Paint(const Changes::Areas& areas);  // none: all of it
 
     std::unique_ptr<Device> gl_;
     Texture white_{1, 1, Texture::Filter::Point, Colors::White};
@@ -62,10 +62,8 @@ private:
     Rect viewport_;
     bool drawn_ = false;
     bool paintingWhole_ = false;
-    // What changed from each of the latest frames drawn to the next, newest first; none when all of it did.
-    static constexpr std::size_t KeptChanges = 3;
-    std::optional<std::vector<Rect>> changed_;
-    std::vector<std::optional<std::vector<Rect>>> changes_;
+    Changes::Areas changed_;  // from the last frame drawn to the next
+    Changes changes_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
+#include "engine/base/TypeName.h"
 
 namespace engine {
 
@@ -102,7 +103,7 @@ public:
     template <class T>
     T& Require() const {
         if (T* component = Get<T>()) return *component;
-        throw Error("Object \"{}\" has no {}", Name(), typeid(T).name());
+        throw Error("Object \"{}\" has no {}", Name(), TypeName(typeid(T)));
     }
 
     template <class T>

@@ -1,5 +1,6 @@
 #include "engine/storage/Settings.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -10,47 +11,152 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json values = Json::object();
+// Far beyond what the game keeps, which is a few dozen short values and, once, an older save.
+constexpr std::uintmax_t LargestFile = 1 << 20;
+constexpr std::size_t LongestName = 40;  // of a dropped key, in the warning
+constexpr int NamesShown = 5;
+
+struct Store {
+    bool Read = false;
+    Json Values = Json::object();
+    std::vector<Known> Keys = {{.Key = "*"}, {.Key = "*", .Type = Known::Kind::String, .Longest = 1 << 16}};
+} store;
 
 std::filesystem::path SettingsFile() { return Files::SaveFolder() / "settings.json"; }
 
-void Store() { Files::Write(SettingsFile(), values.dump(1, ' ', false, Json::error_handler_t::replace)); }
+bool Named(const Known& known, std::string_view key) {
+    const std::string_view name = known.Key;
+    return name.ends_with('*') ? key.starts_with(name.substr(0, name.size() - 1)) : key == name;
+}
 
-void Set(std::string_view key, Json value) {
-    Json& stored = values[std::string(key)];
-    if (stored == value) return;
+bool Fits(const Known& known, const Json& value) {
+    if (known.Type == Known::Kind::String) {
+        return value.is_string() && value.get_ref<const std::string&>().size() <= known.Longest;
+    }
+    constexpr auto Largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (!value.is_number_integer() || (value.is_number_unsigned() && value.get<std::uint64_t>() > Largest))
+        return false;
+    const auto number = value.get<std::int64_t>();
+    return number >= known.Least && number <= known.Most;
+}
+
+bool Accepts(std::string_view key, const Json& value) {
+    return std::ranges::any_of(store.Keys, [&](const Known& known) { return Named(known, key) && Fits(known, value); });
+}
+
+std::string Shown(std::string_view key) {
+    return key.size() > LongestName ? fmt::format("\"{}...\"", key.substr(0, LongestName)) : fmt::format("\"{}\"", key);
+}
+
+void WarnOfDropped(const std::vector<std::string>& dropped) {
+    if (dropped.empty()) return;
+    std::string names;
+    for (int i = 0; i < std::min<int>(NamesShown, static_cast<int>(dropped.size())); ++i) {
+        names += (i > 0 ? ", " : "") + Shown(dropped[i]);
+    }
+    if (dropped.size() > NamesShown) names += fmt::format(" and {} more", dropped.size() - NamesShown);
+    Log::Warning("The settings in {} hold what the game does not know or cannot take, which is dropped: {}",
+                 SettingsFile().string(), names);
+}
+
+// Keeps the values that the game knows, and names the rest in `dropped`.
+void KeepKnown(std::vector<std::string>& dropped) {
+    for (auto entry = store.Values.begin(); entry != store.Values.end();) {
+        if (Accepts(entry.key(), entry.value())) {
+            ++entry;
+        } else {
+            if (!entry.value().is_discarded()) dropped.push_back(entry.key());  // else it is named already
+            entry = store.Values.erase(entry);
+        }
+    }
+}
+
+// A setting is a number or a string, so anything nested is dropped as it is read, however deep it goes.
+Json ParseFlat(const std::string& text, std::vector<std::string>& dropped) {
+    std::string key;
+    const Json::parser_callback_t flat = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::key && depth == 1) key = parsed.get<std::string>();
+        const bool nested =
+            depth > 0 && (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start);
+        if (nested && depth == 1) dropped.push_back(key);
+        return !nested;
+    };
+    return Json::parse(text, flat, false);
+}
+
+void ReadFile() {
+    store.Read = true;
+    store.Values = Json::object();
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(SettingsFile(), error);
+    if (error) return;
+    const auto text = size <= LargestFile ? Files::Read(SettingsFile()) : std::nullopt;
+    std::vector<std::string> dropped;
+    Json values = text ? ParseFlat(*text, dropped) : Json();
+    if (!values.is_object()) {
+        Log::Warning("The settings in {} are damaged; using the defaults", SettingsFile().string());
+        return;
+    }
+    store.Values = std::move(values);
+    KeepKnown(dropped);
+    WarnOfDropped(dropped);
+}
+
+Json& Values() {
+    if (!store.Read) ReadFile();
+    return store.Values;
+}
+
+void Write() { Files::Write(SettingsFile(), store.Values.dump(1, ' ', false, Json::error_handler_t::replace)); }
+
+bool Set(std::string_view key, Json value) {
+    if (!Accepts(key, value)) {
+        Log::Warning("The setting {} cannot be {}", Shown(key),
+                     value.dump(-1, ' ', false, Json::error_handler_t::replace).substr(0, LongestName));
+        return false;
+    }
+    Json& stored = Values()[std::string(key)];
+    if (stored == value) return true;
     stored = std::move(value);
-    Store();
+    Write();
+    return true;
 }
 
 }  // namespace
 
-bool Has(std::string_view key) { return values.contains(key); }
+void Know(std::vector<Known> keys) {
+    store.Keys = std::move(keys);
+    if (!store.Read) return;
+    std::vector<std::string> dropped;
+    KeepKnown(dropped);
+    WarnOfDropped(dropped);
+}
+
+bool Has(std::string_view key) { return Values().contains(key); }
 
 int GetInt(std::string_view key, int fallback) {
+    const Json& values = Values();
     const auto found = values.find(key);
     return found != values.end() && found->is_number_integer() ? found->get<int>() : fallback;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
+    const Json& values = Values();
     const auto found = values.find(key);
     return found != values.end() && found->is_string() ? found->get<std::string>() : std::string(fallback);
 }
 
-void SetInt(std::string_view key, int value) { Set(key, value); }
+bool SetInt(std::string_view key, int value) { return Set(key, value); }
 
-void SetString(std::string_view key, std::string_view value) { Set(key, value); }
+bool SetString(std::string_view key, std::string_view value) { return Set(key, value); }
 
 void Remove(std::string_view key) {
-    if (values.erase(std::string(key)) > 0) Store();
+    if (Values().erase(std::string(key)) > 0) Write();
 }
 
 void Load() {
-    const auto text = Files::Read(SettingsFile());
-    values = text ? Json::parse(*text, nullptr, false) : Json::object();
-    if (values.is_object()) return;
-    Log::Warning("The settings in {} are damaged; using the defaults", SettingsFile().string());
-    values = Json::object();
+    store.Read = false;
+    store.Values = Json::object();
 }
 
 }  // namespace engine::Settings

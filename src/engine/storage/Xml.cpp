@@ -39,7 +39,7 @@ std::vector<XmlNode> XmlNode::Children(std::string_view name) const {
     std::vector<XmlNode> children;
     for (auto child = Unwrap(node_).first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element && (name.empty() || child.name() == name)) {
-            children.push_back({child.internal_object(), source_});
+            children.push_back({child.internal_object(), origin_});
         }
     }
     return children;
@@ -47,13 +47,13 @@ std::vector<XmlNode> XmlNode::Children(std::string_view name) const {
 
 XmlNode XmlNode::Child(std::string_view name) const {
     const auto named = [name](pugi::xml_node child) { return child.name() == name; };
-    return {Unwrap(node_).find_child(named).internal_object(), source_};
+    return {Unwrap(node_).find_child(named).internal_object(), origin_};
 }
 
 std::vector<XmlNode> XmlNode::Descendants(std::string_view name) const {
     std::vector<XmlNode> found;
     Unwrap(node_).find_node([&](pugi::xml_node node) {
-        if (node.name() == name) found.push_back({node.internal_object(), source_});
+        if (node.name() == name) found.push_back({node.internal_object(), origin_});
         return false;
     });
     return found;
@@ -94,22 +94,37 @@ bool XmlNode::Bool(std::string_view attribute, bool fallback) const {
     return Converted(*this, attribute, FindAttribute(node_, attribute), fallback, TryParseBool);
 }
 
+struct XmlNode::Origin {
+    std::string Name;
+    std::vector<std::size_t> LineStarts;  // offsets in the text
+
+    int LineAt(std::ptrdiff_t offset) const {
+        return static_cast<int>(std::ranges::upper_bound(LineStarts, static_cast<std::size_t>(offset)) -
+                                LineStarts.begin());
+    }
+};
+
 std::string XmlNode::Where() const {
     std::string path;
     for (auto node = Unwrap(node_); node && node.parent() != node.root(); node = node.parent()) {
-        const auto id = node.first_attribute();
+        pugi::xml_attribute id = node.attribute("ID");
+        if (!id) id = node.attribute("Name");
+        if (!id) id = node.first_attribute();
         path = (id ? fmt::format(" <{} {}=\"{}\">", node.name(), id.name(), id.value())
                    : fmt::format(" <{}>", node.name())) +
                path;
     }
-    return fmt::format("{}:{}", source_ ? *source_ : "?", path);
+    if (!origin_) return fmt::format("?:{}", path);
+    const std::ptrdiff_t offset = Unwrap(node_).offset_debug();
+    if (offset < 0) return fmt::format("{}:{}", origin_->Name, path);
+    return fmt::format("{}, line {}:{}", origin_->Name, origin_->LineAt(offset), path);
 }
 
 void XmlNode::Fail(std::string_view problem) const { throw Error("{}: {}", Where(), problem); }
 
 struct XmlDocument::Tree {
     pugi::xml_document Document;
-    std::string Source;
+    XmlNode::Origin Source;
 };
 
 XmlDocument::XmlDocument() : tree_(std::make_unique<Tree>()) {}
@@ -124,7 +139,10 @@ std::optional<XmlDocument> XmlDocument::Load(std::string_view resourcePath) {
 
 XmlDocument XmlDocument::Parse(std::string_view text, std::string_view sourceName) {
     XmlDocument document;
-    document.tree_->Source = sourceName;
+    document.tree_->Source.Name = sourceName;
+    std::vector<std::size_t>& starts = document.tree_->Source.LineStarts;
+    starts.push_back(0);
+    for (std::size_t at = text.find('\n'); at != text.npos; at = text.find('\n', at + 1)) starts.push_back(at + 1);
     const pugi::xml_parse_result result = document.tree_->Document.load_buffer(text.data(), text.size());
     if (!result) {
         const auto line = std::ranges::count(text.substr(0, result.offset), '\n') + 1;

@@ -34,17 +34,20 @@ public:
     float Float(std::string_view attribute, float fallback = 0) const;
     bool Bool(std::string_view attribute, bool fallback = false) const;
 
-    // Such as `Data/Dungeons: <dungeon ID="Woods1"> <level>`, for messages.
+    // Such as `Data/Dungeons, line 12: <dungeon Name="Woods1"> <level>`, for messages. Each element is shown with
+    // its ID or Name, or else its first attribute.
     std::string Where() const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:
     friend class XmlDocument;
 
-    XmlNode(void* node, const std::string* source) : node_(node), source_(source) {}
+    struct Origin;
+
+    XmlNode(void* node, const Origin* origin) : node_(node), origin_(origin) {}
 
     void* node_ = nullptr;
-    const std::string* source_ = nullptr;
+    const Origin* origin_ = nullptr;
 };
 
 class XmlDocument {

@@ -239,13 +239,12 @@ constexpr ConsoleCommand GameCommands[] = {
      }},
     {"setintplayer", Needs::Nothing, 2, "setintplayerpref [pref] [value]",
      [](Words w) -> Reply {
-         engine::Settings::SetInt(w[1], engine::ParseInt(w[2]));
-         return "pref set";
+         return engine::Settings::SetInt(w[1], engine::ParseInt(w[2])) ? "pref set"
+                                                                       : "not a setting that takes " + w[2];
      }},
     {"setstringplayer", Needs::Nothing, 1, "setstringplayerpref [pref] [value]",
      [](Words w) -> Reply {
-         engine::Settings::SetString(w[1], WordOr(w, 2, ""));
-         return "pref set";
+         return engine::Settings::SetString(w[1], WordOr(w, 2, "")) ? "pref set" : "not a setting that takes that text";
      }},
     {"summon", Needs::Dungeon, 1, "summon [blueprint]", Summon},
     {"place", Needs::Nothing, 1, "place [blueprint]",

@@ -11,7 +11,7 @@ void ViewDecorationDialog::CreateControls() {
     Add<ViewBackground>("Background", "Images/UI/bg_tile_light", Depth + 1, 1.0f);
     auto& dialog = Add<ImagePanelControl>("Dialog", "GenericDialog", MidCenter, Vector3(), "Command-Back", 512, 384);
     dialog.Add<ViewLabel>("Title", "DECORATION UNLOCKED!", Medium, TopCenter, Vector3(0, -20, -10)).SetBrown();
-    dialog.Add<ViewLabel>("Text", "", Medium, MidCenter, Vector3(0, -100, -10));
+    dialog.Add<ViewLabel>("Text", "", Medium, MidCenter, Vector3(0, -100, -10)).SetBrown();
     dialog.Add<ViewGenericButton>("OK", "OK", 200, 70, BotCenter, Vector3(0, -10, -5), "Command-Back");
     Add<ViewImage>("PickBackground", "TownUIAtlas1,deco_bg", MidCenter, Vector3(0, 2, -5), 0.65f)
         .Add<ViewImage>("PickImage", ViewControl::BlankSprite, engine::Anchor::BottomCenter, MidCenter);

@@ -108,14 +108,28 @@ TownCell* TownBrain::ChooseStep(const TownCell& here) const {
     constexpr float Leash = 5;
     const Actor& villager = ParentObject();
     const Actor* home = TownController::Instance->FindBuilding(villager.GetTag("TownAnchor"));
+    const auto passable = [&](const TownCell* step) {
+        // One who has been built over may walk through the building to get out.
+        return step && (!step->IsBlocked() || (here.Building && step->Building == here.Building));
+    };
+    const auto seen = [&](const TownCell& cell) { return !TownController::BehindTownBar(cell.PositionFor(villager)); };
     TownCell* step = nullptr;
-    if (home && home->CellDistanceTo(here.x, here.y) > Leash && Rules::Chance(95)) {
+    const bool hidden = !seen(here);
+    if (hidden) {
+        // One who stands behind the town's buttons comes out east, where the player sees him.
+        const bool north = Rules::Chance(50);
+        for (const char* way : {north ? "NE" : "SE", north ? "SE" : "NE"}) {
+            TownCell* east = here.GetIsoCellFromDirection(way);
+            if (passable(east)) {
+                step = east;
+                break;
+            }
+        }
+    } else if (home && home->CellDistanceTo(here.x, here.y) > Leash && Rules::Chance(95)) {
         if (const char* way = HomewardDirection(here, *home->CurrentCell())) step = here.GetIsoCellFromDirection(way);
     }
     if (!step) step = here.GetRandomAdjacentCell();
-    // One who has been built over may walk through the building to get out.
-    const bool passable = step && (!step->IsBlocked() || (here.Building && step->Building == here.Building));
-    return passable ? step : nullptr;
+    return passable(step) && (hidden || seen(*step)) ? step : nullptr;
 }
 
 void TownBrain::WalkOn() {

@@ -106,6 +106,12 @@ void DungeonCompleteView::AddFooter() {
         .FlipHorizontally();
     Add<ViewImage>("FooterMid", "AdventureUIAtlas1,screen_bottom_bg_middle", BotCenter, InFront);
     Add<ViewImage>("FooterRight", "AdventureUIAtlas1,screen_bottom_bg_corner", BotRight, InFront);
+    // A lintel of the same wood across the top, so that the list passes under a frame and not the screen's edge.
+    Add<ViewImage>("LintelLeft", "AdventureUIAtlas1,screen_top_bg_corner", TopLeft, InFront)
+        .Sprite()
+        .FlipHorizontally();
+    Add<ViewImage>("LintelMid", "AdventureUIAtlas1,screen_top_bg_middle", TopCenter, InFront);
+    Add<ViewImage>("LintelRight", "AdventureUIAtlas1,screen_top_bg_corner", TopRight, InFront);
 
     NavGrid = {{}};
     const auto addButton = [&](const char* id, const char* caption, float x, const char* command) {
@@ -128,8 +134,10 @@ void DungeonCompleteView::ViewLayout(bool) {
     const Vector2 cover = Vector2(ViewControl::ScreenWidth(), ViewControl::ScreenHeight()) / backdrop.Sprite().Size();
     backdrop.Sprite().Scale = Vector2(std::max(cover.x, cover.y));
 
-    auto& shelf = Child<ViewImage>("FooterMid");
-    shelf.SetSize(ViewControl::ScreenWidth() - 2 * (*this)["FooterLeft"].Width, shelf.Height);
+    for (const auto& [middle, corner] : {std::pair{"FooterMid", "FooterLeft"}, {"LintelMid", "LintelLeft"}}) {
+        auto& band = Child<ViewImage>(middle);
+        band.SetSize(ViewControl::ScreenWidth() - 2 * (*this)[corner].Width, band.Height);
+    }
 }
 
 void DungeonCompleteView::Update() {

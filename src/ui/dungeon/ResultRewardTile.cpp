@@ -9,6 +9,7 @@
 #include "engine/base/Strings.h"
 #include "heroes/ClassManager.h"
 #include "presentation/AssetManager.h"
+#include "presentation/animation/SpriterAnimationBone.h"
 #include "ui/framework/Controls.h"
 #include "ui/framework/controls/ViewAnimation.h"
 
@@ -19,6 +20,7 @@ namespace {
 constexpr float RewardPlateWidth = 800, RewardPlateHeight = 100;
 constexpr float LedgerLineStep = 47, LedgerLineGrowth = 50, LedgerFootGrowth = 100;
 constexpr float ItemGrowth = 50, BuildingGrowth = 300, SkillGrowth = 300, VillagerGrowth = 200;
+constexpr float LargestPictureScale = 1.5f;
 constexpr std::string_view CoinIcon = "AdventureUIAtlas1,coin", JewelIcon = "AdventureUIAtlas1,gem";
 
 bool IsSmall() { return Rules::IsSmallFormFactor(); }
@@ -70,21 +72,22 @@ void ResultRewardTile::AddIcon(const ViewLabel& heading, std::string_view icon) 
     image.Offset = {heading.Offset.x + heading.Width + Gap, heading.Offset.y - (heading.Height - image.Height) / 2, -1};
 }
 
-// From that corner, and shrunk if need be to end before the other.
+// From that corner, and scaled to fill the room before the other, up to half as large again.
 void ResultRewardTile::AddCornerPicture(std::string_view sprite, Vector2 corner, Vector2 end) {
     constexpr float Margin = 15;
     auto& picture = Add<ViewImage>("Image", sprite, TopLeft, Vector3(corner, -1));
     const Vector2 room = glm::abs(end - corner) - Margin;
-    const float scale = std::min({1.0f, room.x / picture.Width, room.y / picture.Height});
+    const float scale = std::min({LargestPictureScale, room.x / picture.Width, room.y / picture.Height});
     picture.SetScale(scale, scale);
 }
 
-// Centred on that point, and shrunk if need be to keep within the plate and under the heading.
+// Centred on that point, and scaled to fill the room within the plate and under the heading, up to half as large
+// again: a small icon is lost on a tall plate.
 void ResultRewardTile::AddPicture(std::string_view sprite, Vector2 centre) {
-    constexpr float Border = 15, UnderHeading = 50;
+    constexpr float Border = 12, UnderHeading = 50;
     auto& picture = Add<ViewImage>("Image", sprite, TopLeft, Vector3(centre, -1));
     const Vector2 room{2 * (centre.x - Border), 2 * std::min(-centre.y - UnderHeading, Height + centre.y - Border)};
-    const float scale = std::min({1.0f, room.x / picture.Width, room.y / picture.Height});
+    const float scale = std::min({LargestPictureScale, room.x / picture.Width, room.y / picture.Height});
     picture.SetScale(scale, scale);
     picture.Width = picture.Height = 0;
 }
@@ -175,8 +178,11 @@ void ResultRewardTile::AddVillager(const std::string& id) {
     if (!villager) return;
     Height += VillagerGrowth;
     AddHeading("New villager: " + villager->GetTag("DisplayName", id) + "!", {50, HeadingY()});
-    Add<ViewAnimation>("Image", villager->GetTag("Animation_Idle"), ParseImageRemap(villager->GetTag("ImageRemap")),
-                       TopLeft, Vector3(140, -200, -1));
+    // A villager is drawn a cell high, small for its plate, so it stands there twice as tall.
+    constexpr float VillagerScale = 2;
+    auto& figure = Add<ViewAnimation>("Image", villager->GetTag("Animation_Idle"),
+                                      ParseImageRemap(villager->GetTag("ImageRemap")), TopLeft, Vector3(140, -200, -1));
+    if (figure.Bone) figure.Bone->BoneObject.SetLocalScale({VillagerScale, VillagerScale, 1});
     AddDescription("A new villager has joined your town!", {230, -140}, 550, RewardTextSize());
 }
 

@@ -124,6 +124,9 @@ public:
     virtual void Disable();
     bool bHidden() const { return hidden_; }
     void SetHidden(bool hidden);  // of the children too
+    // Whether its pictures and its children's take touches, as long as they are on show: true gives them back what
+    // showing or hiding last left them.
+    void SetTouchable(bool touchable);
     void Show();
     void Hide();
 

@@ -90,6 +90,16 @@ void ViewControl::SetHidden(bool hidden) {
     ForEachChild([&](ViewControl& child) { child.SetHidden(hidden); });
 }
 
+void ViewControl::SetTouchable(bool touchable) {
+    const bool collidable = touchable && bEnabled && !hidden_;
+    for (const auto& [id, element] : Elements) {
+        if (!element) continue;
+        element.SetCollidable(collidable);
+        for (const engine::Object child : element.Children()) child.SetCollidable(collidable);
+    }
+    ForEachChild([&](ViewControl& child) { child.SetTouchable(touchable); });
+}
+
 void ViewControl::Show() {
     ForElementsAndTheirChildren(*this, ShowObject);
     OnShow();

@@ -1,5 +1,6 @@
 #include "ui/framework/ViewPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Drawable.h"
@@ -73,6 +74,9 @@ void ViewPanel::Clip() {
 
 namespace {
 
+// A cut that keeps nothing, as no picture lies this far out.
+constexpr Rect Nowhere{-1e9f, -1e9f, 0, 0};
+
 void ClipTree(ViewControl& control, const std::optional<Rect>& area) {
     for (const engine::Object element : control.Elements.Values()) {
         if (!element) continue;
@@ -83,14 +87,30 @@ void ClipTree(ViewControl& control, const std::optional<Rect>& area) {
 
 }  // namespace
 
-// Children come and go and change their pictures, so the cut is laid on afresh each time.
+// Children come and go and change their pictures, so the cut is laid on afresh each time. One that is left out is cut
+// away whole rather than hidden, since showing it again would give it the looks of a fresh control.
 void ViewPanel::ClipToFrame() {
-    if (!FrameMargins) return;
-    const Rect screen = engine::Camera::Interface().VisibleArea();
-    const engine::Border& margin = *FrameMargins;
-    const std::optional<Rect> area = Rect::Between(screen.Min() + Vector2(margin.left, margin.bottom),
-                                                   screen.Max() - Vector2(margin.right, margin.top));
-    ForEachChild([&](ViewControl& child) { ClipTree(child, area); });
+    std::optional<Rect> area;
+    if (FrameMargins) {
+        const Rect screen = engine::Camera::Interface().VisibleArea();
+        const engine::Border& margin = *FrameMargins;
+        area = Rect::Between(screen.Min() + Vector2(margin.left, margin.bottom),
+                             screen.Max() - Vector2(margin.right, margin.top));
+    }
+    ForEachChild([&](ViewControl& child) {
+        const bool out = IsLeftOut(child);
+        const auto listed = std::ranges::find(leftOut_, &child);
+        const bool wasOut = listed != leftOut_.end();
+        if (FrameMargins || out || wasOut) ClipTree(child, out ? std::optional(Nowhere) : area);
+        if (out) {
+            // Every time, as showing the child makes it touchable again.
+            child.SetTouchable(false);
+            if (!wasOut) leftOut_.push_back(&child);
+        } else if (wasOut) {
+            leftOut_.erase(listed);
+            child.SetTouchable(true);
+        }
+    });
 }
 
 void ViewPanel::Update() {

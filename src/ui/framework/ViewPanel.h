@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "ui/framework/ViewControl.h"
 
@@ -37,6 +38,10 @@ public:
     // the panel holds is cut there, in every frame; none draws all of it.
     std::optional<engine::Border> FrameMargins;
 
+    // Whether a child stands where something covers the list, and is left out there whole instead of being cut
+    // across. It is not drawn and takes no touches, but keeps its looks, so that it comes back as it went.
+    virtual bool IsLeftOut(const ViewControl& /*child*/) const { return false; }
+
     float ScrollMax() const { return scrollMax_; }
     void SetScrollMax(float max) { scrollMax_ = std::max(max, ScrollMin); }
 
@@ -67,6 +72,7 @@ private:
 
     float scrollMax_ = 0;
     std::optional<Vector2> start_;
+    std::vector<const ViewControl*> leftOut_;
 };
 
 // Two arrows and a tab that can be dragged. It answers "ScrollUp" and "ScrollDown" itself when the view does not.

@@ -1,5 +1,7 @@
 #include "ui/store/StoreScreen.h"
 
+#include <algorithm>
+
 #include "ui/framework/Controls.h"
 #include "ui/store/ShopControls.h"
 #include "ui/town/HeroRoster.h"
@@ -77,9 +79,16 @@ void StoreScreen::PopulateClassButtons(bool enable) {
         EnableIf((*this)[hint], enable && InputManager::ControllerConnected());
 }
 
+// The cards pass behind the row of classes, and are cut off at its top rather than peek out between the portraits.
 void StoreScreen::ShowClassRow(bool show) {
     PopulateClassButtons(show);
     SizeBottomBar(show ? ByFormFactor(600, 860) : 0);
+    float rowTop = 0;
+    for (const auto& hero : HeroRoster) {
+        const auto& button = Child<ShopClassButton>(ClassButtonID(hero.Class));
+        rowTop = std::max(rowTop, button.Offset.y + button.Height);
+    }
+    Page().FrameMargins->bottom = show ? std::max(FancyFrameInside.bottom, rowTop) : FancyFrameInside.bottom;
 }
 
 void StoreScreen::AddScrollbar() {

@@ -5,27 +5,33 @@
 #include "ui/town/ItemCardControl.h"
 #include "ui/town/PickClassView.h"
 #include "ui/town/PickEquipmentView.h"
+#include "ui/town/ScreenPieces.h"
 
 namespace QuillonAdventures {
 
 void SelectItemView::CreateControls() {
-    Add<ViewLabel>("TitleText", "", Medium, TopCenter, Vector3(0, -20, 0));
+    AddTitleBar(*this);
+    Add<ViewLabel>("TitleText", "", Medium, TopCenter, Vector3(0, -20, 0)).SetBrown();
     Add<ViewBackground>("ViewBackground", "TownUIAtlas1,BackDark", 20);
     Add<ButtonControl>("BackButton", "TownUIAtlas1,BackButton", TopLeft, Vector3(20, -20, 0), "Command-Back");
     Add<ViewPanel>("ClassPanel", ViewPanelScrolling::Horizontal, TopCenter).Height = 400;
 }
 
 void SelectItemView::EnterView() {
-    constexpr float FirstCard = -400, CardStep = 300;
+    constexpr float FarthestFirstCard = -400, CardStep = 300;
     auto& row = Child<ViewPanel>("ClassPanel");
     row.Clear();
     Child<ViewLabel>("TitleText").SetText("Select " + TypeFilter);
 
-    float x = FirstCard;
-    for (const auto& item : Rules::GetItemsOfType(TypeFilter, PickClassView::SelectedClass)) {
-        if (row.HasChild("PickItem:" + item)) continue;
+    // A short row stands in the middle of the screen; a long one starts at the left and scrolls.
+    std::vector<std::string> items;
+    for (auto& item : Rules::GetItemsOfType(TypeFilter, PickClassView::SelectedClass)) {
+        if (std::ranges::find(items, item) == items.end()) items.push_back(std::move(item));
+    }
+    float x = std::max(FarthestFirstCard, -CardStep * (std::ssize(items) - 1) / 2);
+    for (const std::string& item : items) {
         row.Add<ItemCardControl>("PickItem:" + item, item, Vector3(x, -100, 0));
-        row.Add<ViewButtonLabel>("PickItemText:" + item, item, Tiny, MidCenter, Vector3(x, -280, 0),
+        row.Add<ViewButtonLabel>("PickItemText:" + item, item, Medium, MidCenter, Vector3(x, -280, 0),
                                  "TapCommand-Pick:ItemCard:" + item);
         x += CardStep;
     }

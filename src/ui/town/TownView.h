@@ -11,6 +11,8 @@ namespace QuillonAdventures {
 class TownView : public View {
 public:
     static inline bool PointerMoved = false;  // ever, by a controller
+    // From the screen's left edge to the right of the column of buttons, with their labels and the quest badge.
+    static constexpr float SideBarWidth = 160;
 
     void CreateControls() override;
     void EnterView() override;

@@ -96,6 +96,21 @@ TEST_F(ShopTest, TheClassRowCoversNoButtonOfTheFirstTwoRows) {
     EXPECT_GE(buy.Position().y - buy.Height / 2, portrait.Position().y + portrait.Height / 2);
 }
 
+// Cards pass behind the row of classes and are cut off at its top; without the row only the frame cuts them.
+TEST_F(ShopTest, CardsAreCutAtTheTopOfTheClassRow) {
+    for (const char* item : {"Pitchfork_Flaming", "HastePotion"}) Rules::UnlockItem(item);
+    ShopView::Tab = "Equipment";
+    Open("Shop");
+    const ViewControl& portrait = Screen()["PickWizard"];
+    const float rowTop = portrait.Position().y + portrait.Height / 2;
+    const auto cutOf = [&](const std::string& item) {
+        return Screen()["BuildingPanel"]["Item:" + item].Element("ItemName").Require<engine::Text>().Clip.value();
+    };
+    EXPECT_GE(cutOf(ShopStock::Equipment("Farmer").at(0)).y, rowTop);
+    game.Press("PickTab:Consumables");
+    EXPECT_LT(cutOf(ShopStock::Consumables().at(0)).y, rowTop - 20);
+}
+
 TEST_F(ShopTest, TheClassKeysPassOverLockedClasses) {
     ClassManager::UnlockClass("Thief");
     StorageView::Tab = "Equipment";

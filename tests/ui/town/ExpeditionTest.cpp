@@ -4,6 +4,7 @@
 #include "ui/town/ItemCardControl.h"
 #include "ui/town/PickClassView.h"
 #include "ui/town/PickEquipmentView.h"
+#include "ui/town/SelectItemView.h"
 #include "ui/town/TownScreenTest.h"
 #include "ui/town/ViewPickReward.h"
 
@@ -71,6 +72,28 @@ TEST_F(ExpeditionTest, OnlyAnUnlockedClassCanBeTakenAlong) {
     EXPECT_EQ(game.ViewID(), "PickEquipment");
     EXPECT_EQ(PickEquipmentView::Weapon, "Dagger1");
     EXPECT_EQ(PickEquipmentView::Dungeon, "Woods1_Easy");
+}
+
+// A short row of cards stands in the middle of the screen, under the title, each card with its name beneath.
+TEST_F(ExpeditionTest, ItemCardsToChooseFromStandInTheMiddle) {
+    SelectItemView::TypeFilter = "Weapon";
+    for (const char* heroClass : {"Farmer", "Warrior"}) {
+        SCOPED_TRACE(heroClass);
+        PickClassView::SelectedClass = heroClass;
+        Open("SelectItem");
+        View& view = *ViewManager::Manager->CurrentView;
+        std::vector<float> cards;
+        view.Child<ViewPanel>("ClassPanel").ForEachChild([&](const ViewControl& card) {
+            if (!card.ID.starts_with("PickItem:")) return;
+            cards.push_back(card.Position().x);
+            const auto& name = view["ClassPanel"]["PickItemText:" + card.ID.substr(9)];
+            EXPECT_FLOAT_EQ(name.Position().x, card.Position().x);
+        });
+        ASSERT_FALSE(cards.empty());
+        ASSERT_LE(cards.size(), 3u);
+        for (std::size_t i = 1; i < cards.size(); ++i) EXPECT_FLOAT_EQ(cards[i] - cards[i - 1], 300);
+        EXPECT_NEAR((cards.front() + cards.back()) / 2, view["TitleText"].Position().x, 0.5f);
+    }
 }
 
 TEST_F(ExpeditionTest, AWheelWrapsAndRemembersItsChoice) {

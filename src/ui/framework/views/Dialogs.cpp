@@ -16,7 +16,7 @@ void ViewMessageBase::CreateControls() {
     Add<ViewBackground>("Background", "Images/UI/bg_tile_light", 1);
     auto& dialog = Add<ImagePanelControl>("Dialog", "GenericDialog", MidCenter, Vector3(), "Command-Back");
     dialog.Add<ViewLabel>("Title", title_, Medium, TopCenter, Vector3(0, -20, -10)).SetBrown();
-    dialog.Add<ViewLabel>("Text", text_, Medium, TopCenter, Vector3(0, -110, -10));
+    dialog.Add<ViewLabel>("Text", text_, Medium, TopCenter, Vector3(0, -110, -10)).SetDarkBrown();
 }
 
 void ViewMessageBase::SetTitle(std::string_view title) {

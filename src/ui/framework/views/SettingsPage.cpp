@@ -1,5 +1,8 @@
 #include "ui/framework/views/SettingsPage.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "presentation/AssetManager.h"
 #include "ui/framework/Controls.h"
 
@@ -16,7 +19,8 @@ constexpr float SignTextLift = 40;     // from the sign's lower edge, level with
 constexpr float BackButtonSize = 110;  // at scale 1, with the painted sidebar behind it
 
 // The list of a page, which lets no row that it has scrolled upwards stand under the title or the back button:
-// once the list has left its resting place, a row whose top has risen into that band is hidden.
+// once the list has left its resting place, a row whose top has risen into that band is left out, and with it the
+// rows kept together with it, such as a heading and its choices.
 class PageList : public ViewPanel {
 public:
     PageList(float titleReach, float backButtonReach)
@@ -24,12 +28,11 @@ public:
           titleReach_(titleReach),
           backButtonReach_(backButtonReach) {}
 
-    void AfterLayout() override {
-        ViewPanel::AfterLayout();
-        if (!View) return;
-        const bool scrolled = Offset.y > StartY() + 0.5f;
-        ForEachChild([&](ViewControl& row) { row.SetHidden(scrolled && RiseIntoBand(row) > 0); });
+    bool IsLeftOut(const ViewControl& row) const override {
+        return View && Offset.y > StartY() + 0.5f && RiseIntoBand(row) > 0;
     }
+
+    void KeepTogether(std::vector<std::string> ids) { groups_.push_back(std::move(ids)); }
 
     // Scrolls back just far enough for the row that holds the control to stand below the band.
     void BringOutOfBand(const ViewControl& control) {
@@ -42,8 +45,19 @@ public:
 private:
     static constexpr float BandClearance = 10;
 
-    // How far the row's top stands above the band's lower edge.
+    // How far the highest top of the row and of those kept together with it stands above the band's lower edge.
     float RiseIntoBand(const ViewControl& row) const {
+        const auto group =
+            std::ranges::find_if(groups_, [&](const auto& ids) { return std::ranges::find(ids, row.ID) != ids.end(); });
+        if (group == groups_.end()) return OwnRiseIntoBand(row);
+        float rise = -std::numeric_limits<float>::infinity();
+        for (const std::string& id : *group) {
+            if (HasChild(id)) rise = std::max(rise, OwnRiseIntoBand((*this)[id]));
+        }
+        return rise;
+    }
+
+    float OwnRiseIntoBand(const ViewControl& row) const {
         const float top = View->Panel->Position().y + View->Panel->Height / 2;
         const float left = View->Panel->Position().x - View->Panel->Width / 2;
         const bool besideBackButton = row.Position().x - row.Width / 2 < left + backButtonReach_;
@@ -53,6 +67,7 @@ private:
 
     float titleReach_;
     float backButtonReach_;
+    std::vector<std::vector<std::string>> groups_;
 };
 
 ViewPanel& SetUpScrollingList(View& view, ViewPanel& list, float scrollMax) {
@@ -65,6 +80,12 @@ ViewPanel& SetUpScrollingList(View& view, ViewPanel& list, float scrollMax) {
 }
 
 }  // namespace
+
+void SettingsPage::KeepTogether(std::vector<std::string> ids) {
+    static_cast<PageList&>(List()).KeepTogether(std::move(ids));
+}
+
+float SettingsPage::RowsRight() { return ViewControl::ScreenWidth() - ScrollbarRoom - PlateRim; }
 
 void SettingsPage::KeepSelectionInSight() {
     if (CurrentlySelected) static_cast<PageList&>(List()).BringOutOfBand(*CurrentlySelected);

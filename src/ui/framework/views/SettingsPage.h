@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ui/framework/View.h"
 
 namespace QuillonAdventures {
@@ -20,6 +23,11 @@ struct PageTitle {
 class SettingsPage : public View {
 public:
     void OnWheel(float amount) override { List().ScrollByWheel(amount); }
+
+    // Rows of the list that leave the band under the title together, like a heading and its choices.
+    void KeepTogether(std::vector<std::string> ids);
+    // The inside of the plate's right rim, which no row should reach.
+    static float RowsRight();
 
 protected:
     // `firstRowTop` is how far below the screen's top the list's highest row begins.

@@ -1,0 +1,40 @@
+#include "core/rules/StoredSettings.h"
+
+#include "core/rules/OlderSave.h"
+#include "engine/input/Bindings.h"
+
+namespace QuillonAdventures::Rules {
+namespace {
+
+using Known = engine::Settings::Known;
+
+constexpr int FullVolume = 100;
+constexpr int LastCompassLayout = 5;  // swipe
+constexpr int LargeFormFactor = 2;
+// An older save's lists of buildings, items and ground, which grow with the town.
+constexpr std::size_t LongestOlderText = 1 << 16;
+
+Known Switch(const char* key) { return {.Key = key, .Least = 0, .Most = 1}; }
+
+}  // namespace
+
+std::vector<Known> StoredSettings() {
+    std::vector<Known> keys = {
+        {.Key = "GlobalSoundVolume", .Least = 0, .Most = FullVolume},
+        {.Key = "GlobalMusicVolume", .Least = 0, .Most = FullVolume},
+        Switch("GlobalSoundMute"),
+        {.Key = "CompassSize", .Least = 0, .Most = LastCompassLayout},
+        {.Key = "FormFactor", .Least = 0, .Most = LargeFormFactor},  // 0 is automatic
+        Switch("DisableController"),
+        Switch("AndroidControllerDefaults"),
+        Switch("Imported"),
+        engine::Bindings::StoredSetting(),
+    };
+    for (const auto& [key, text] : OlderSaveKeys()) {
+        keys.push_back(text ? Known{.Key = key, .Type = Known::Kind::String, .Longest = LongestOlderText}
+                            : Known{.Key = key});
+    }
+    return keys;
+}
+
+}  // namespace QuillonAdventures::Rules
