@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +7,8 @@
 
 #include "core/Vector2i.h"
 #include "dungeon/map/Cell.h"
+#include "dungeon/map/tiles/TileBone.h"
+#include "engine/base/Slab.h"
 #include "engine/scene/Routine.h"
 #include "presentation/Skeleton.h"
 
@@ -17,79 +18,6 @@ namespace QuillonAdventures {
 struct MapRoom {
     Vector2i LowerLeft;
     Vector2i UpperRight;
-};
-
-// One of a cell's sprites in its wall skeleton. Destroying it hands the sprite back to be painted again on the next
-// level: the map returns all of a level's together, so that the tiles root mends its list of children once.
-class TileBone final : public Bone {
-public:
-    TileBone(engine::Object sprite, bool visible, std::vector<engine::Object>& handedBack)
-        : Bone(sprite, visible, nullptr), handedBack_(&handedBack) {}
-
-    void Destroy() override { handedBack_->push_back(std::exchange(BoneObject, {})); }
-
-private:
-    std::vector<engine::Object>* handedBack_;
-};
-
-// Objects that are made one by one and go all together, kept in a few large blocks where they stay put: a level
-// makes thousands, which one allocation each would scatter.
-template <class T>
-class Slab {
-public:
-    Slab() = default;
-    Slab(const Slab&) = delete;
-    Slab& operator=(const Slab&) = delete;
-    ~Slab() { Clear(); }
-
-    // Room for this many in the first block. Each later block holds as many as all before it.
-    void Reserve(std::size_t count) {
-        if (blocks_.empty() && count > 0) blocks_.push_back({Allocator().allocate(count), count});
-    }
-
-    template <class... Args>
-    T& Emplace(Args&&... args) {
-        if (blocks_.empty() || blocks_.back().Used == blocks_.back().Capacity) {
-            std::size_t count = MinimumBlock;
-            for (const Block& block : blocks_) count += block.Capacity;
-            blocks_.push_back({Allocator().allocate(count), count});
-        }
-        Block& block = blocks_.back();
-        T* made = std::construct_at(block.Items + block.Used, std::forward<Args>(args)...);
-        ++block.Used;
-        return *made;
-    }
-
-    std::size_t Size() const {
-        std::size_t size = 0;
-        for (const Block& block : blocks_) size += block.Used;
-        return size;
-    }
-
-    // In the order made.
-    template <class Visit>
-    void ForEach(Visit visit) {
-        for (const Block& block : blocks_) std::for_each(block.Items, block.Items + block.Used, visit);
-    }
-
-    void Clear() {
-        for (const Block& block : blocks_) {
-            std::destroy_n(block.Items, block.Used);
-            Allocator().deallocate(block.Items, block.Capacity);
-        }
-        blocks_.clear();
-    }
-
-private:
-    using Allocator = std::allocator<T>;
-    static constexpr std::size_t MinimumBlock = 64;
-
-    struct Block {
-        T* Items;
-        std::size_t Capacity;
-        std::size_t Used = 0;
-    };
-    std::vector<Block> blocks_;
 };
 
 // A dungeon level: a grid of cells with x growing east and y growing north, centred on the world's origin.
@@ -149,8 +77,8 @@ public:
 private:
     std::unique_ptr<Cell[]> storage_;  // the cells in one block, as cells_ lists them
     std::vector<Cell*> cells_;
-    Slab<Skeleton> wallSkeletons_;            // of the cells that are drawn
-    Slab<TileBone> tileBones_;                // of all wall skeletons, in the order painted
+    engine::Slab<Skeleton> wallSkeletons_;    // of the cells that are drawn
+    engine::Slab<TileBone> tileBones_;        // of all wall skeletons, in the order painted
     std::vector<engine::Object> handedBack_;  // by destroyed tile bones, to be returned together
 };
 
