@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Vector2i.h"
@@ -18,6 +21,20 @@ namespace QuillonAdventures {
 struct MapRoom {
     Vector2i LowerLeft;
     Vector2i UpperRight;
+};
+
+// What a survey of a map's open ground found for walkers of one size, by cell in the order that the map lists them,
+// and on what ground. Placing a level's actors asks again and again, so the map keeps the last of each kind.
+struct GroundSurvey {
+    std::vector<char> Walkable;
+    std::vector<int> RegionOf;  // 0 where the walker does not fit
+    int Largest = -1, Area = 0;
+
+    // What it was last found to hold for: while all of it stays the same, so does the ground.
+    bool Made = false;
+    const Cell* Closed = nullptr;              // reckoned without, as if something solid stood there
+    std::uint64_t Ground = 0, Blueprints = 0;  // a blueprint read anew may make or unmake a "Solid" thing
+    bool InUse = false;                        // by a reader, so that a later survey must not change it
 };
 
 // A dungeon level: a grid of cells with x growing east and y growing north, centred on the world's origin.
@@ -74,12 +91,21 @@ public:
     // Scatters a dice roll of jars over cells that hold nothing.
     void AddJars(std::string_view dice);
 
+    // Changes whenever a cell's ground may have changed for a walker: a wall or a floor rewritten, something "Solid"
+    // arriving or leaving, a cell emptied. What was worked out from the ground holds while it stays the same.
+    std::uint64_t GroundEdition() const { return groundEdition_; }
+    void GroundChanged() { ++groundEdition_; }
+    // The last survey of open ground for walkers of that size, with a cell closed or not.
+    GroundSurvey& LastSurvey(int size, bool closed) const { return surveys_[{size, closed}]; }
+
 private:
     std::unique_ptr<Cell[]> storage_;  // the cells in one block, as cells_ lists them
     std::vector<Cell*> cells_;
     engine::Slab<Skeleton> wallSkeletons_;    // of the cells that are drawn
     engine::Slab<TileBone> tileBones_;        // of all wall skeletons, in the order painted
     std::vector<engine::Object> handedBack_;  // by destroyed tile bones, to be returned together
+    std::uint64_t groundEdition_ = 0;
+    mutable std::map<std::pair<int, bool>, GroundSurvey> surveys_;  // what was worked out, not what the map holds
 };
 
 }  // namespace QuillonAdventures
