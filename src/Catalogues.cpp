@@ -43,13 +43,15 @@ constexpr DataFile DataFiles[] = {
 // The first error that reading the entries logs, with the rest held back: they follow from it, as a child's from
 // its missing parent.
 void ThrowFirstError(const DataFile& file, std::string_view text) {
-    std::vector<std::string> errors;
+    std::vector<std::string> errors, warnings;
     {
         const Log::Recorder log;
         engine::Guarded("", [&] { file.ReadEntries(text); });
         errors = log.Errors;
+        warnings = log.Warnings;
     }
     if (!errors.empty()) throw engine::Error("{}", errors.front());
+    for (const std::string& warning : warnings) Log::Warning("{}", warning);
 }
 
 }  // namespace
@@ -64,14 +66,13 @@ void LoadCatalogues() {
 
 void CheckDataFiles() {
     for (const DataFile& file : DataFiles) {
-        const auto [name, xml, read] = file;
-        const std::string resource = fmt::format("Data/{}", name);
+        const std::string resource = fmt::format("Data/{}", file.Name);
         const std::optional<std::string> text = engine::Resources::LoadText(resource);
         if (!text || text->empty()) {
-            throw engine::Error("Could not load {}.{}... ({} is missing or cannot be read)", name, xml ? "xml" : "txt",
-                                resource);
+            throw engine::Error("Could not load {}.{}... ({} is missing or cannot be read)", file.Name,
+                                file.Xml ? "xml" : "txt", resource);
         }
-        if (xml) engine::XmlDocument::Parse(*text, resource);
+        if (file.Xml) engine::XmlDocument::Parse(*text, resource);
         ThrowFirstError(file, *text);
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/render/Text.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/Files.h"
 #include "engine/tween/Tween.h"
 #include "support/EngineTest.h"
 
@@ -172,6 +173,40 @@ TEST_F(DrawingTest, ASharperCopyOfAPictureGoneFromTheScreenLeavesTheFrameStill) 
     EXPECT_TRUE(window_.Present());
     EXPECT_FALSE(portrait.IsHalved());
     EXPECT_FALSE(window_.Present());
+}
+
+// Damaged copies of a picture: each is one error that names its file as soon as it is loaded, drawn or not, and from
+// then on it shows what lies behind it, however often it is read again.
+TEST_F(DrawingTest, ADamagedPictureIsToldOfOnceAndLeftOut) {
+    const std::string whole = *Files::Read(*Resources::Locate("Chat/Granny", "@2x.png"));
+    std::string scrawled = whole, flipped = whole;
+    scrawled.replace(12, 8, "QUILLON!");
+    flipped[flipped.size() / 2] ^= 1;
+    const struct {
+        std::string_view Name;
+        std::string Bytes;
+    } cases[] = {
+        {"empty", ""}, {"cut", whole.substr(0, whole.size() / 2)}, {"scrawled", scrawled}, {"flipped", flipped}};
+
+    Square(Colors::Green, 1);
+    for (const auto& [name, bytes] : cases) {
+        const std::filesystem::path file = saves / fmt::format("{}@2x.png", name);
+        Files::Write(file, bytes);
+        const Log::Recorder log;
+        Texture& picture = Texture::LoadFile(file, 2, {600, 600});
+        EXPECT_THAT(log.Errors, testing::ElementsAre(testing::HasSubstr(file.string())));
+        EXPECT_TRUE(picture.IsDamaged());
+
+        const AtlasElement element{"damaged", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &picture};
+        const Object sprite = Object::Create().Add<Sprite>(&element).Owner();
+        for (int time = 0; time < 3; ++time) {
+            EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Green)) << name;
+            EXPECT_FALSE(picture.IsPainted(10, 10));
+            Texture::UnloadImages();
+        }
+        EXPECT_EQ(log.Errors.size(), 1u) << name;
+        sprite.Destroy();
+    }
 }
 
 TEST_F(DrawingTest, GrayscaleReachesTheMapButNotTheInterface) {

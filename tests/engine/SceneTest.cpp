@@ -55,6 +55,14 @@ TEST_F(SceneTest, AFrameRunsItsHooksInOrderAndSurvivesAnException) {
     EXPECT_THROW(object.Name(), Error);
 }
 
+TEST_F(SceneTest, AMissingComponentIsNamedAsTheCodeNamesIt) {
+    const Object plain = Object::Create("Plain");
+    EXPECT_THAT([&] { plain.Require<Sprite>(); },
+                testing::ThrowsMessage<Error>(testing::StrEq(R"(Object "Plain" has no Sprite)")));
+    EXPECT_THAT([&] { plain.Require<Diarist>(); },
+                testing::ThrowsMessage<Error>(testing::StrEq(R"(Object "Plain" has no Diarist)")));
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlaceAndAHalfTurnReversesDepths) {
     const Object parent = Object::Create(), child = Object::Create();
     parent.SetPosition({100, 0, 10});

@@ -3,6 +3,7 @@
 #include "core/Rules.h"
 #include "dungeon/map/Cell.h"
 #include "dungeon/run/AdventureController.h"
+#include "dungeon/run/Combat.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Settings.h"
 #include "frontend/debug/DebugConsole.h"
@@ -121,6 +122,32 @@ TEST_F(ConsoleTest, RepliesAndFailures) {
     game.Step();
     EXPECT_EQ(ReplyTo("forceimport"), "re-imported");
     EXPECT_EQ(engine::Scene::Requested(), "Main Menu");
+}
+
+// A number out of its range is refused, saying what the range is, and so is what cannot be an item: neither
+// changes anything.
+TEST_F(ConsoleTest, NumbersOutOfRangeAreRefusedAndNothingChanges) {
+    game.NewGame();
+    game.EnterDungeon("Woods1_Easy");
+    const Combat& hero = *AdventureController::Player()->GetPart<Combat>();
+    const std::pair damage{hero.LowDamage, hero.HighDamage};
+    const Log::Recorder log;
+    for (const auto& [line, refusal] : {
+             std::pair{"setdamage 2147483647,1,1,1,1", "goes beyond 0 to 1666"},
+             {"setdamage -5,-5,-5,-5,-5", "goes beyond 0 to 1666"},
+             {"setdamage 2-10001", "goes beyond 0 to 10000"},
+             {"sethealth 99999999999", "is not a whole number from -2147483648 to 2147483647"},
+             {"consumable Object", "Object is not an item: it has no Image"},
+         }) {
+        const std::size_t before = log.Errors.size();
+        DebugConsole::Execute(line);
+        game.Step(2);
+        ASSERT_GT(log.Errors.size(), before) << line;
+        EXPECT_THAT(log.Errors[before], testing::HasSubstr(refusal)) << line;
+    }
+    EXPECT_EQ(std::pair(hero.LowDamage, hero.HighDamage), damage);
+    EXPECT_EQ(ReplyTo("setintplayer GlobalSoundVolume 2147483647"), "not a setting that takes 2147483647");
+    EXPECT_EQ(engine::Settings::GetInt("GlobalSoundVolume", 100), 100);
 }
 
 TEST_F(ConsoleTest, MessagesShowByTheirKind) {

@@ -1,4 +1,7 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
 #include "engine/storage/Settings.h"
 #include "presentation/SoundManager.h"
 #include "support/EngineTest.h"
@@ -41,6 +44,47 @@ TEST_F(SoundManagerTest, SettingsReachWhatIsPlaying) {
     Step(2);
     EXPECT_THAT(MusicVolumes(), testing::ElementsAre(0.5f));
     EXPECT_EQ(engine::ListenerVolume(), 0);
+}
+
+// Damaged copies of a sound, in a resource folder of their own: each is one warning that names its file, however often
+// it is asked for, and then silent; a cut one plays what is left.
+TEST_F(SoundManagerTest, ADamagedSoundIsToldOfOnceAndThenSilent) {
+    const std::filesystem::path resources = engine::Resources::Folder();
+    const std::string whole = *engine::Files::Read(resources / "Sounds/Ding.ogg");
+    std::string scrawled = whole;
+    scrawled.replace(0, 8, "QUILLON!");
+    const struct {
+        std::string_view Name;
+        std::string Bytes;
+        bool Damaged;
+    } cases[] = {{"Empty", "", true}, {"Scrawled", scrawled, true}, {"Cut", whole.substr(0, whole.size() / 2), false}};
+
+    const std::filesystem::path folder = Playtest::MakeTemporaryFolder();
+    std::filesystem::create_directory(folder / "Sounds");
+    for (const auto& sound : cases) {
+        engine::Files::Write(folder / fmt::format("Sounds/Damaged{}.ogg", sound.Name), sound.Bytes);
+    }
+    engine::Resources::SetFolder(folder);
+    const engine::Mixer mixer;
+    for (const auto& sound : cases) {
+        const std::string name = fmt::format("Damaged{}", sound.Name);
+        const Log::Recorder log;
+        for (int time = 0; time < 3; ++time) {
+            SoundManager::PlaySound(name);
+            SoundManager::PlaySound(name, true, 0.1f, 0.1f);
+            SoundManager::PlayMusicNow(time % 2 == 0 ? name : "NoSuchTune", true);
+            Step();
+        }
+        EXPECT_THAT(log.Errors, testing::IsEmpty()) << name;
+        EXPECT_EQ(SoundManager::GetClip(name) == nullptr, sound.Damaged) << name;
+        if (sound.Damaged) {
+            EXPECT_THAT(log.Warnings, testing::ElementsAre(testing::HasSubstr(name + ".ogg")));
+        } else {
+            EXPECT_THAT(log.Warnings, testing::IsEmpty()) << name;
+        }
+    }
+    engine::Resources::SetFolder(resources);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -84,8 +84,9 @@ void Combat::SetDamage(const std::string& text) {
     };
     const std::vector<std::string> ends = engine::Split(text, '-');
     if (ends.size() == 2 && !ends[0].empty()) {
-        LowDamage = within(ends[0], MostDamage);
-        HighDamage = std::max(within(ends[1], MostDamage), LowDamage);
+        const int low = within(ends[0], MostDamage);
+        HighDamage = std::max(within(ends[1], MostDamage), low);
+        LowDamage = low;
     } else {
         const int level = within(engine::Split(text, ',').front(), MostLevel);
         LowDamage = LowPerLevel * level;

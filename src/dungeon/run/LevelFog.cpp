@@ -31,7 +31,7 @@ constexpr FogTheme FogThemes[] = {
     {"BogMap3", 27, 39, 56, "Images/Environment/fog_blue_swamp"},
     {"BogMap2", 36, 28, 43, "Images/Environment/fog_red_swamp"},
     {"BogMap1", 27, 27, 36, "Images/Environment/fog_swamp"},
-    {"BlueCave", 31, 41, 62, "Images/Environment/fog_blue_forest_cave"},
+    {"BlueCave", 36, 50, 46, "Images/Environment/fog_blue_forest_cave"},
     {"RedCave", 43, 43, 60, "Images/Environment/fog_red_forest_cave"},
     {"CaveMap", 54, 37, 12, "Images/Environment/fog_forest_cave"},
     {"TreeWoodsMap", 74, 40, 52, "Images/Environment/fog_red_forest"},

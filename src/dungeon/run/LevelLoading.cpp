@@ -21,6 +21,7 @@
 #include "presentation/fog/FogManager.h"
 #include "town/buildings/YulePresent.h"
 #include "ui/dungeon/ViewDungeon.h"
+#include "ui/framework/TextStyle.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -48,19 +49,22 @@ bool IsPresentDue() {
 // compass starts the fade at once before it moves the hero.
 engine::Object ShowLevelTitle(const std::string& name, Actor& hero) {
     constexpr float HoldSeconds = 1.5f, FadeSeconds = 3, BehindTitle = 1;
-    constexpr Color LetterGold{1, 0.95f, 0.67f, 1};
-    constexpr Vector2 RibbonMargin{96, 20};
-    constexpr float RibbonOpacity = 0.8f;
+    // Room for the ribbon's rim and tails around the words, and how far its rim reaches above them.
+    constexpr Vector2 RibbonMargin{136, 30};
+    constexpr float RimAbove = 6;
     const engine::Object title = AssetManager::MediumFontInstance();
     engine::Text& text = title.Require<engine::Text>();
     text.SetText(name);
-    // Warm letters on a dark ribbon read over snow and cobbles as well as over grass, and go on reading as they fade.
-    text.SetGradient(Colors::White, LetterGold);
+    // The words hang from the middle of the screen, where the hero stands, so that the ribbon lies at the hero's feet
+    // and not across the hero. Lettered like the other plates, it fades from cream, not into a dark smear.
+    text.Anchor = engine::Anchor::TopCenter;
+    text.Outlined = text.Shadowed = false;
+    text.SetColor(BrownText);
     const engine::Object ribbon = engine::Instantiate("Prefabs/LevelTitlePlate");
-    ribbon.SetParent(title, {0, 0, BehindTitle});
+    ribbon.SetParent(title, {0, RimAbove, BehindTitle});
     auto& plate = ribbon.Require<engine::Plate>();
+    plate.Anchor = engine::Anchor::TopCenter;
     plate.SetSize(text.Size() + RibbonMargin);
-    plate.SetAlpha(RibbonOpacity);  // the hero stands just behind it
     title.SetPosition(engine::Camera::Interface().Owner().Position() + Vector3(0, 0, 100));
     title.SetDrawn(true);
     if (Rules::IsSmallFormFactor()) title.SetLocalScale({1.5f, 1.5f, 1});

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/VorbisFile.h"
+#include "engine/base/Log.h"
 #include "engine/storage/ResourceCache.h"
 #include "engine/storage/Resources.h"
 
@@ -14,9 +15,17 @@ ResourceCache<AudioClip> clips;
 }  // namespace
 
 AudioClip* AudioClip::Find(std::string_view resourcePath) {
-    return clips.Find(resourcePath, [&] {
+    // A damaged file is told of once and then left out like a missing one, so that every screen goes on as if it
+    // had been heard.
+    return clips.Find(resourcePath, [&]() -> std::unique_ptr<AudioClip> {
         const auto file = Resources::Locate(resourcePath, ".ogg");
-        return file ? std::make_unique<AudioClip>(file->stem().string(), *file) : nullptr;
+        if (!file) return nullptr;
+        try {
+            return std::make_unique<AudioClip>(file->stem().string(), *file);
+        } catch (const Error& error) {
+            Log::Warning("{}, so it stays silent", error.what());
+            return nullptr;
+        }
     });
 }
 

@@ -16,7 +16,7 @@ public:
 
     using Samples = std::vector<std::int16_t>;
 
-    static AudioClip* Find(std::string_view resourcePath);  // such as "Sounds/Ding"; null when there is none
+    static AudioClip* Find(std::string_view resourcePath);  // such as "Sounds/Ding"; null when missing or damaged
     static std::vector<const AudioClip*> AllLoaded();
 
     AudioClip(std::string name, std::filesystem::path file);

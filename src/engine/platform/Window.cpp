@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/BackBuffer.h"
+#include "engine/render/Bitmap.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // Once the graphics driver is unloaded, what it rightly still holds looks leaked.
@@ -89,7 +90,10 @@ void Window::SetIcon(const std::filesystem::path& png) {
     int width = 0, height = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(png.c_str(), &width, &height, nullptr, 4),
                                                            stbi_image_free);
-    if (!pixels) return;
+    if (!pixels || !Bitmap::IsWholePng(png)) {
+        Log::Error("The picture {} is damaged, so it is left out", png.string());
+        return;
+    }
     SDL_Surface* icon =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window_.get(), icon);

@@ -10,10 +10,15 @@ namespace engine {
 Atlas::Atlas(const std::filesystem::path& file) : name_(file.stem().string()) {
     float scale = 1;
     std::vector<Texture*> pages;
+    std::vector<Vector2> pageSizes;  // as baked, which a damaged page no longer tells
     Records records(file);
     for (std::string_view kind; !(kind = records.Next()).empty();) {
         if (kind == "scale") scale = records.Number();
-        if (kind == "page") pages.push_back(&Texture::LoadFile(file.parent_path() / records.Word(), scale));
+        if (kind == "page") {
+            const std::string_view page = records.Word();
+            pageSizes.push_back(records.Pair());
+            pages.push_back(&Texture::LoadFile(file.parent_path() / page, scale, glm::ivec2(pageSizes.back())));
+        }
         if (kind != "sprite") continue;
 
         const auto page = static_cast<std::size_t>(std::abs(records.Number()));
@@ -23,7 +28,7 @@ Atlas::Atlas(const std::filesystem::path& file) : name_(file.stem().string()) {
         elements_.push_back({.Name = records.Rest(),
                              .Size = full / scale,
                              .Trimmed = FractionOf(full, Rect::Between(trim, trim + texels.Size())),
-                             .Coords = FractionOf(pages[page]->Texels(), texels),
+                             .Coords = FractionOf(pageSizes[page], texels),
                              .Page = pages[page]});
         indices_.emplace(elements_.back().Name, elements_.size() - 1);
     }

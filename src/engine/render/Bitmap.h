@@ -15,6 +15,10 @@ public:
     static constexpr int Channels = 4;
 
     static Bitmap Decode(const std::filesystem::path& file);  // throws when it is no image
+    static Bitmap Clear(glm::ivec2 size);
+
+    // Whether a PNG file has all its chunks, each as it was written. The decoder takes a cut file for a whole one.
+    static bool IsWholePng(const std::filesystem::path& file);
 
     glm::ivec2 Size() const { return size_; }
     const std::uint8_t* Texel(int x, int y) const { return texels_.get() + Offset(x, y); }

@@ -165,14 +165,20 @@ void Gpu::Upload(Texture& texture) {
         gl_->TexImage2D(GL_TEXTURE_2D, levels++, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
     };
     if (texture.prepared_.valid()) {
-        Guarded("", [&] {
+        try {
             // The decoded pixels go as soon as the driver has its copy.
             const Texture::Mipmaps mipmaps = texture.prepared_.get();
             texture.halved_ = mipmaps.front().Size() != texture.texels_;
             for (const Bitmap& mipmap : mipmaps) addLevel(mipmap.Size(), mipmap.Texel(0, 0));
-        });
-    } else {
+        } catch (const std::exception&) {
+            texture.LeaveOut();
+        }
+    } else if (!texture.damaged_) {
         addLevel(texture.texels_, texture.canvas_.data());
+    }
+    if (levels == 0) {
+        constexpr std::array<std::uint8_t, Bitmap::Channels> clear{};
+        addLevel({1, 1}, clear.data());
     }
     const GLint filter = texture.filter_ == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

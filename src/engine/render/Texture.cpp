@@ -51,8 +51,8 @@ Texture& Texture::Load(std::string_view resourcePath) {
     throw Error("There is no image \"{}\"", resourcePath);
 }
 
-Texture& Texture::LoadFile(const std::filesystem::path& file, float scale) {
-    return *textures.Find(file.string(), [&] { return std::make_unique<Texture>(file, scale); });
+Texture& Texture::LoadFile(const std::filesystem::path& file, float scale, glm::ivec2 texels) {
+    return *textures.Find(file.string(), [&] { return std::make_unique<Texture>(file, scale, texels); });
 }
 
 std::vector<const Texture*> Texture::AllLoaded() { return textures.All<const Texture*>(); }
@@ -90,8 +90,11 @@ Texture::Texture(int width, int height, Filter filter, Color fill) : texels_(wid
     }
 }
 
-Texture::Texture(std::filesystem::path file, float scale) : file_(std::move(file)), scale_(scale) {
-    if (!stbi_info(file_.c_str(), &texels_.x, &texels_.y, nullptr)) throw Error("{} is not an image", file_.string());
+Texture::Texture(std::filesystem::path file, float scale, glm::ivec2 texels)
+    : file_(std::move(file)), scale_(scale), texels_(texels) {
+    const bool readable = stbi_info(file_.c_str(), &texels_.x, &texels_.y, nullptr);
+    if (!readable) texels_ = texels;
+    if (!readable || !Bitmap::IsWholePng(file_)) LeaveOut();
 }
 
 Texture::~Texture() { Unload(); }
@@ -144,7 +147,14 @@ void Texture::Fill(Color color) {
     endDirtyRow_ = texels_.y;
 }
 
+void Texture::LeaveOut() {
+    if (std::exchange(damaged_, true)) return;
+    Log::Error("The picture {} is damaged, so it is left out", file_.string());
+    texels_ = glm::max(texels_, 1);
+}
+
 Bitmap Texture::Decode() const {
+    if (damaged_) return Bitmap::Clear(texels_);
     Bitmap bitmap = Bitmap::Decode(file_);
     if (bitmap.Size() != texels_) throw Error("The image {} has changed", file_.string());
     return bitmap;
@@ -162,7 +172,7 @@ Texture::Mipmaps Texture::DecodeMipmaps(bool halved) const {
 }
 
 void Texture::Prepare(float texelsPerPixel) {
-    if (file_.empty() || prepared_.valid()) return;
+    if (file_.empty() || damaged_ || prepared_.valid()) return;
     const bool even = texels_.x % 2 == 0 && texels_.y % 2 == 0;
     if (gpuName_ == 0) {
         prepared_ = std::async(std::launch::async, &Texture::DecodeMipmaps, this, even && texelsPerPixel >= HalvedFrom);
@@ -173,6 +183,7 @@ void Texture::Prepare(float texelsPerPixel) {
 
 bool Texture::IsPainted(int x, int y) {
     if (x < 0 || y < 0 || x >= texels_.x || y >= texels_.y) return false;
+    if (damaged_) return false;
     if (painted_.empty()) {
         const Decoding decoding;
         const Bitmap bitmap = Decode();

@@ -27,12 +27,14 @@ public:
 
     static Texture* Find(std::string_view resourcePath);  // null when there is no such image
     static Texture& Load(std::string_view resourcePath);  // throws instead
-    static Texture& LoadFile(const std::filesystem::path& file, float scale);
+    // `texels` is the size that the file is known to have, kept should it prove damaged.
+    static Texture& LoadFile(const std::filesystem::path& file, float scale, glm::ivec2 texels = {1, 1});
     static std::vector<const Texture*> AllLoaded();
 
     // A canvas, filled with `fill`. Own it through Make or in a component.
     Texture(int width, int height, Filter filter, Color fill = Colors::Clear);
-    Texture(std::filesystem::path file, float scale);
+    // A damaged file is told of once and shows nothing, as large as it should have been where that is known.
+    Texture(std::filesystem::path file, float scale, glm::ivec2 texels = {1, 1});
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -41,6 +43,7 @@ public:
     float Width() const { return texels_.x / scale_; }  // in units, however sharp the file is
     float Height() const { return texels_.y / scale_; }
     glm::ivec2 Texels() const { return texels_; }
+    bool IsDamaged() const { return damaged_; }
 
     // For a canvas; (0, 0) is the bottom left and points outside are ignored. Only changed rows are uploaded.
     void SetPixel(int x, int y, Color color);
@@ -59,7 +62,7 @@ public:
     // again whole.
     void Prepare(float texelsPerPixel);
     bool IsHalved() const { return halved_ && gpuName_ != 0; }  // whether every other texel is what is held
-    bool Prepared() const { return file_.empty() || prepared_.valid() || (gpuName_ != 0 && !halved_); }
+    bool Prepared() const { return file_.empty() || damaged_ || prepared_.valid() || (gpuName_ != 0 && !halved_); }
 
     // Frees the pixels of every image that was not drawn since the last call.
     static void UnloadUnused();
@@ -73,6 +76,8 @@ private:
 
     static std::vector<Texture*> All();
     bool IsReady() const;  // whether prepared pixels wait to be uploaded
+
+    void LeaveOut();  // a damaged file, which from then on shows nothing
 
     Bitmap Decode() const;
     Mipmaps DecodeMipmaps(bool halved) const;
@@ -89,6 +94,7 @@ private:
     unsigned gpuName_ = 0;
     bool halved_ = false;  // what the graphics card holds
     bool drawn_ = false;
+    bool damaged_ = false;
 };
 
 }  // namespace engine

@@ -73,6 +73,14 @@ std::string KnownBlueprint(const std::string& name) {
     return name;
 }
 
+// What can stand in the hero's item slot: a blueprint with a picture.
+std::string KnownItem(const std::string& name) {
+    if (!ActorFactory::FindBlueprint(KnownBlueprint(name))->HasTag("Image")) {
+        throw engine::Error("{} is not an item: it has no Image", name);
+    }
+    return name;
+}
+
 Reply LoadScene(Words words) {
     const std::string scene = engine::Join({words.begin() + 1, words.end()}, " ");
     if (scene != "Main Menu" && scene != "Town" && scene != "Adventure") return "scenes: Main Menu, Town, Adventure";
@@ -276,7 +284,7 @@ constexpr ConsoleCommand GameCommands[] = {
     {"spiders", Needs::Dungeon, 0, "", ReleaseSpiders},
     {"consumable", Needs::Dungeon, 1, "consumable [Blueprint]",
      [](Words w) -> Reply {
-         DungeonRun().SetItemSlot(KnownBlueprint(w[1]));
+         DungeonRun().SetItemSlot(KnownItem(w[1]));
          return "Consumable set";
      }},
     {"equip", Needs::Dungeon, 1, "equip [Blueprint]",

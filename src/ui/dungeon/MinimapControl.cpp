@@ -1,6 +1,7 @@
 #include "ui/dungeon/MinimapControl.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/Actor.h"
 #include "dungeon/map/Cell.h"
@@ -28,10 +29,14 @@ void MinimapControl::Create() {
     map.Add<engine::Collider>();
     AddElement("MapMesh", map);
 
-    const engine::Object frame = AddElement(
-        "Frame", SpriteManager::CreateSprite("AdventureUIAtlas1,minimap_frame", engine::Anchor::MiddleCenter));
-    frame.SetParent(map, {0, -Scale_, -1});
-    frame.SetLocalScale({Scale_ * FrameScale, Scale_ * FrameScale, 1});
+    // The frame lies over the map's rim, and a plate under it, so that the unexplored cells hide the level.
+    for (const auto& [id, sprite, z] : {std::tuple("Frame", "AdventureUIAtlas1,minimap_frame", -1),
+                                        std::tuple("Backing", "AdventureUIAtlas1,minimap_back", 1)}) {
+        const engine::Object picture =
+            AddElement(id, SpriteManager::CreateSprite(sprite, engine::Anchor::MiddleCenter));
+        picture.SetParent(map, {0, -Scale_, z});
+        picture.SetLocalScale({Scale_ * FrameScale, Scale_ * FrameScale, 1});
+    }
     UpdateMap();
 }
 

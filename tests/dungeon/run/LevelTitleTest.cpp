@@ -1,4 +1,5 @@
 #include "dungeon/run/RunTest.h"
+#include "engine/render/Plate.h"
 #include "engine/render/Text.h"
 
 namespace QuillonAdventures {
@@ -39,6 +40,25 @@ TEST_F(LevelTitleTest, ACompassCommandStartsTheFadeAndMovesAtOnce) {
     EXPECT_LT(TitleAlpha(), 0.6f);
     game.Wait(1.6f);
     EXPECT_EQ(TitleAlpha(), 0);
+}
+
+// The camera centres the hero on the title's point: words and ribbon hang below it, the ribbon round the words.
+TEST_F(LevelTitleTest, TheRibbonHangsUnderTheHeroAndHoldsItsWords) {
+    constexpr float HeroClearance = 10;
+    const engine::Object title = Dungeon().LevelText;
+    const Rect words = title.Require<engine::Text>().Bounds();
+    ASSERT_EQ(title.Children().size(), 1u);
+    const engine::Object ribbon = title.Children().front();
+    Rect band = ribbon.Require<engine::Plate>().Bounds();
+    band.x += ribbon.LocalPosition().x;
+    band.y += ribbon.LocalPosition().y;
+    EXPECT_LE(band.Max().y, HeroClearance);
+    EXPECT_LE(words.Max().y, 0);
+    EXPECT_LT(band.Min().x, words.Min().x);
+    EXPECT_GT(band.Max().x, words.Max().x);
+    EXPECT_LT(band.Min().y, words.Min().y);
+    EXPECT_GT(band.Max().y, words.Max().y);
+    EXPECT_GT(ribbon.Position().z, title.Position().z);
 }
 
 }  // namespace

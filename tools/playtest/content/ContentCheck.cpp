@@ -29,7 +29,12 @@ bool IsAudible(const engine::AudioClip& clip) {
 
 void CheckSoundsAreHeard(const Ledger& ledger) {
     for (const std::string& name : ledger.Names(ContentKind::Sound)) {
-        if (!IsAudible(*SoundManager::GetClip(name))) Log::Error("The sound {} is silent", name);
+        const engine::AudioClip* clip = SoundManager::GetClip(name);
+        if (!clip) {
+            Log::Error("The sound {} cannot be played", name);
+        } else if (!IsAudible(*clip)) {
+            Log::Error("The sound {} is silent", name);
+        }
     }
 }
 

@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "core/Rules.h"
+#include "engine/render/Gpu.h"
+#include "playtest/Driver.h"
+#include "ui/framework/ViewManager.h"
+#include "ui/town/DungeonDetailsView.h"
+
+namespace QuillonAdventures {
+namespace {
+
+struct ScrolledScreen {
+    const char* Scene;  // "Title", "Town" or "Dungeon"
+    const char* View;
+    bool Phone = false;
+};
+
+// What a screen shows a few seconds after it was opened, scrolled to its end and back meanwhile or left alone. The
+// game runs the same in both, stirring figures and all, so that only the scrolling can tell them apart.
+engine::Snapshot PictureOf(const ScrolledScreen& screen, bool scrolled) {
+    Playtest::Driver game({.Phone = screen.Phone});
+    game.NewGame();
+    const std::string_view scene = screen.Scene;
+    if (scene == "Town") {
+        Rules::SetGamestateInt("TownTutorialStage", 9);  // waiting for the first reward: no chat comes between
+        game.EnterTown();
+    } else if (scene == "Dungeon") {
+        game.EnterDungeon("Woods1_Easy");
+    }
+    game.Wait(2);  // the curtains
+    ViewManager::Manager->SetView(screen.View);
+    game.Wait(1.5);
+    View& view = *ViewManager::Manager->CurrentView;
+    // A notch a frame, to the end of the list and back.
+    constexpr int Notches = 60;
+    for (const float notch : {-1.0f, 1.0f}) {
+        for (int step = 0; step < Notches; ++step) {
+            if (scrolled) view.OnWheel(10 * notch);
+            game.Step();
+        }
+    }
+    game.Wait(1);
+    EXPECT_THAT(game.Logged.Errors, testing::IsEmpty());
+    return game.Capture();
+}
+
+int PixelsThatDiffer(const engine::Snapshot& a, const engine::Snapshot& b) {
+    int differing = 0;
+    for (int y = 0; y < a.Height; ++y) {
+        for (int x = 0; x < a.Width; ++x) differing += a.At(x, y) != b.At(x, y);
+    }
+    return differing;
+}
+
+// Scrolled to its end and back, a screen looks as it would have looked had it been left alone: no row comes back
+// in another colour, shown where it was hidden, or cut where it was whole.
+TEST(ScrolledScreensTest, AScreenScrolledAwayAndBackLooksAsItDid) {
+    DungeonDetailsView::Dungeon = "Woods1";
+    for (const ScrolledScreen& screen :
+         {ScrolledScreen{"Dungeon", "System"}, ScrolledScreen{"Dungeon", "System", true},
+          ScrolledScreen{"Dungeon", "Bindings", true}, ScrolledScreen{"Town", "System"}, ScrolledScreen{"Town", "Shop"},
+          ScrolledScreen{"Town", "Storage"}, ScrolledScreen{"Town", "DungeonDetails"},
+          ScrolledScreen{"Title", "Credits"}}) {
+        SCOPED_TRACE(fmt::format("{} {}{}", screen.Scene, screen.View, screen.Phone ? " on a phone" : ""));
+        const engine::Snapshot scrolled = PictureOf(screen, true);
+        EXPECT_EQ(PixelsThatDiffer(scrolled, PictureOf(screen, false)), 0);
+    }
+}
+
+}  // namespace
+}  // namespace QuillonAdventures
