@@ -84,7 +84,6 @@ void ViewChat::SetChatID(std::string_view id) {
     if (!dialog || dialog->Chat.empty()) throw engine::Error("There is no dialog \"{}\", or it has no lines", id);
     dialog_ = dialog;
     stage_ = -1;
-    tallestLine_ = TallestLine();
     AdvanceStage();
 }
 
@@ -176,21 +175,10 @@ void ViewChat::ShowTyped() {
     FitBox();
 }
 
-// The box is as tall as the dialog's longest line needs, from the first line to the last, so that it neither grows
-// while a line is typed nor jumps between lines; the text starts under its top edge.
-float ViewChat::TallestLine() const {
-    engine::Text& text = box_->Font();
-    float tallest = 0;
-    for (const ChatBlueprint& line : dialog_->Chat) {
-        text.SetText(line.NameLine() + ClipText(line.Text, text, WrapWidth, false));
-        tallest = std::max(tallest, text.Height());
-    }
-    return tallest;
-}
-
+// The box grows upwards with the text as it is typed; its first line keeps its place under the box's top edge.
 void ViewChat::FitBox() {
     const engine::Border& borders = box_->Face().Borders;
-    const float height = std::max(box_->Font().Height(), tallestLine_) + borders.top + borders.bottom;
+    const float height = box_->Font().Height() + borders.top + borders.bottom;
     const float textTop = height / 2 - TextDrop;
     box_->Font().Owner().SetLocalPosition({TextLeft, textTop, -4});
     box_->SetSize(PlateWidth, height + 40);

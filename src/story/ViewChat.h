@@ -40,7 +40,6 @@ private:
     void End();
     void Type();
     void FitBox();
-    float TallestLine() const;
     void ShowTyped();
     const ChatBlueprint& Line() const;
 
@@ -51,7 +50,6 @@ private:
     std::string clippedText_;
     std::size_t typed_ = 0;  // bytes of clippedText_
     Vector2 nameSize_;       // of the speaker's name as it is lettered; none without one
-    float tallestLine_ = 0;  // of the dialog's lines, wrapped and lettered whole
     float typingTime_ = 0;
     float chirpTime_ = 0;
 };

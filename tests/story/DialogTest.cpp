@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/Rules.h"
 #include "engine/render/Drawable.h"
 #include "story/DialogFactory.h"
@@ -70,34 +72,50 @@ TEST_F(ChatTest, EachDialogShowsOrHidesTheBackdropAnew) {
     }
 }
 
-// The box keeps one size and place through a whole dialog, typed or not, long line or short, as tall as its longest
-// line needs; the name and the first line keep their place under its top.
-TEST_F(ChatTest, TheBoxStaysStillFromLineToLine) {
+// The box grows upwards with the text as it is typed, and the name and the first line keep their place under its top;
+// from line to line, typed or not, its width, its left edge and its bottom stay where they were.
+TEST_F(ChatTest, TheBoxGrowsWithItsTypedTextUnderAStillTopLine) {
     ViewManager& views = *ViewManager::Manager;
-    auto& chat = *views.GetView<ViewChat>();
-    const auto& box = chat.Child<ImagePanelControl>("Dialog");
+    const auto& box = views.GetView<ViewChat>()->Child<ImagePanelControl>("Dialog");
     const engine::Border& borders = box.Face().Borders;
     const auto textBelowTop = [&] { return box.Position().y + box.Height / 2 - box.Font().Owner().Position().y; };
-    int roomier = 0;
+    const auto footing = [&] {
+        return Vector3(box.Position().x - box.Width / 2, box.Position().y - box.Height / 2, box.Face().Size().x);
+    };
+    const auto expectStill = [&](Vector3 first) {
+        EXPECT_NEAR(footing().x, first.x, 0.01f);
+        EXPECT_NEAR(footing().y, first.y, 0.01f);
+        EXPECT_FLOAT_EQ(footing().z, first.z);
+    };
+    int grown = 0, heights = 0;
     for (const char* dialog : {"Tutorial1", "CouncilMoot1", "Tutorial1_2b"}) {
         SCOPED_TRACE(dialog);
         views.ShowChat(dialog);
         game.Step(2);
-        const float height = box.Height, below = textBelowTop();
-        const Vector3 place = box.Position();
+        const Vector3 first = footing();
+        std::set<float> seen;
         for (int line = 0; line < 40 && game.ViewID() == "Chat"; ++line) {
+            SCOPED_TRACE(line);
+            const std::string begun = box.Font().GetText();
+            const float height = box.Height, below = textBelowTop();
+            EXPECT_FLOAT_EQ(height, box.Font().Height() + borders.top + borders.bottom + 40);
+            expectStill(first);
             game.Wait(4);
-            EXPECT_FLOAT_EQ(box.Height, height);
-            EXPECT_EQ(box.Position(), place);
+            ASSERT_LT(begun.size(), box.Font().GetText().size());
+            EXPECT_FLOAT_EQ(box.Height, box.Font().Height() + borders.top + borders.bottom + 40);
+            EXPECT_GE(box.Height, height);
+            grown += box.Height > height;
             EXPECT_NEAR(textBelowTop(), below, 0.01f);
-            const float needed = box.Font().Height() + borders.top + borders.bottom + 40;
-            EXPECT_GE(box.Height + 0.01f, needed);
-            roomier += box.Height > needed + 1;
+            expectStill(first);
+            seen.insert(box.Height);
             game.Perform("Accept");
+            game.Step(2);
         }
         EXPECT_NE(game.ViewID(), "Chat");
+        heights = std::max(heights, int(seen.size()));
     }
-    EXPECT_GT(roomier, 0);
+    EXPECT_GT(grown, 0);
+    EXPECT_GT(heights, 1);
 }
 
 TEST_F(ChatTest, AnUnknownDialogChangesNothing) {

@@ -1,7 +1,12 @@
+#include <set>
+
 #include "core/Actor.h"
+#include "core/Rules.h"
 #include "dungeon/map/Cell.h"
 #include "dungeon/map/Map.h"
 #include "dungeon/run/AdventureController.h"
+#include "engine/render/Text.h"
+#include "presentation/AssetManager.h"
 #include "story/DialogFactory.h"
 #include "story/StoryTest.h"
 #include "story/TutorialArrow.h"
@@ -86,6 +91,52 @@ TEST_F(TutorialTest, TheLookReminderPlaysOnceInASave) {
         EXPECT_FALSE(TutorialArrow::IsShown("YellowTutorialArrow"));
     }
 }
+
+// The verse's lines start at one left edge, left of the middle of the frame and its rules; a phone letters them as
+// large as lets the longest end as far right of the middle as the lines start left of it, a desktop at the usual size.
+class VerseTest : public StoryTest, public testing::WithParamInterface<bool> {
+protected:
+    VerseTest() : StoryTest({.Phone = GetParam()}) {}
+};
+
+TEST_P(VerseTest, TheLinesStandInTheMiddleOfTheRules) {
+    game.EnterDungeon("Tutorial1");
+    game.Wait(3);
+    ASSERT_EQ(Rules::IsSmallFormFactor(), GetParam());
+    const engine::Object frame = engine::Object::Find("_!_tile0");
+    ASSERT_TRUE(frame);
+    const Vector3 middle = frame.Position();
+    std::set<float> ruleEnds;
+    float longest = 0, scale = 0;
+    int lines = 0;
+    for (const engine::Object object : engine::Object::All()) {
+        if (object.Name() == "_!_tile1" || object.Name() == "_!_tile2") ruleEnds.insert(object.Position().x - middle.x);
+        const auto* text = object.Get<engine::Text>();
+        if (!text ||
+            !std::set<std::string_view>{"There once was an island called Tog,",
+                                        "Where Togfolk chased sheep through the fog,", "They laughed on the double,",
+                                        "And never made trouble,", "Until they met Pobbgi of Pobb."}
+                 .contains(text->GetText()))
+            continue;
+        SCOPED_TRACE(text->GetText());
+        ++lines;
+        EXPECT_FLOAT_EQ(object.Position().x - middle.x, -340);
+        longest = std::max(longest, text->Width() * object.WorldScale().x);
+        scale = object.WorldScale().x;
+    }
+    EXPECT_EQ(lines, 5);
+    EXPECT_THAT(ruleEnds, ElementsAre(-296, 0, 311));
+    if (GetParam()) {
+        EXPECT_NEAR(longest, 680, 0.01f);
+    } else {
+        const engine::Object usual = AssetManager::MediumFontInstance();
+        EXPECT_FLOAT_EQ(scale, usual.WorldScale().x);
+        usual.Destroy();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, VerseTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Phone" : "Desktop"; });
 
 }  // namespace
 }  // namespace QuillonAdventures

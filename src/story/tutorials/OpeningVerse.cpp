@@ -1,7 +1,6 @@
 #include "story/tutorials/OpeningVerse.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/Rules.h"
 #include "engine/base/Time.h"
@@ -28,8 +27,9 @@ constexpr VerseLine Verse[] = {{"There once was an island called Tog,", 1},
                                {"And never made trouble,", 7},
                                {"Until they met Pobbgi of Pobb.", 8}};
 constexpr float FadeSecond = 13, LastSecond = 16;
-// On a phone the verse is lettered larger, as far as its longest line still fits a wide screen.
-constexpr float PhoneLetterScale = 1.25f;
+// The lines start this far left of the middle. On a phone they are lettered as large as lets the longest end as far
+// right of it, so that the verse stands in the middle of its rules, as it does on a desktop.
+constexpr float VerseLeft = -340;
 
 }  // namespace
 
@@ -41,27 +41,6 @@ void OpeningVerse::CreateAFancyBackground(Vector3 center) {
     blackBackground_.SetPosition(center + Vector3(0, -384, 1003));
     blackBackground_.SetName("_!_blackback");
 
-    const float letterScale = Rules::IsSmallFormFactor() ? PhoneLetterScale : 1;
-    float longest = 0;
-    for (const VerseLine& line : Verse) {
-        auto& text = AssetManager::MediumFontInstance().Require<engine::Text>();
-        text.Owner().SetLocalScale(text.Owner().LocalScale() * Vector3(letterScale, letterScale, 1));
-        text.SetText(line.Words);
-        text.Anchor = engine::Anchor::MiddleLeft;
-        text.Enabled = false;
-        longest = std::max(longest, text.Width() * text.Owner().LocalScale().x);
-        lines_.push_back(text.Owner());
-    }
-
-    // The rules reach past the longest line by a bead or more at each end, and the lines stand in the middle of
-    // them. A rule gains a bead at each end until it does.
-    constexpr float RuleLeft = -296, RuleRight = 311, BeadWidth = 40, RuleOverhang = 12, VerseLeft = -340;
-    constexpr float EdgeReach = BeadWidth / 2;
-    const float middle = (RuleLeft + RuleRight) / 2, halfRule = (RuleRight - RuleLeft) / 2 + EdgeReach;
-    const float extraBeads = std::max(0.0f, std::ceil((longest / 2 + RuleOverhang - halfRule) / BeadWidth));
-    const float left = std::min(VerseLeft, std::round(middle - longest / 2));
-    for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i].SetPosition(center + Vector3(left, 140 - 70.0f * i, 1));
-
     const auto addToFrame = [&](engine::Object piece, std::string_view name, Vector3 offset, Vector3 angles) {
         piece.SetName(name);
         piece.SetPosition(center + offset);
@@ -69,14 +48,26 @@ void OpeningVerse::CreateAFancyBackground(Vector3 center) {
         frame_.push_back(piece);
     };
     addToFrame(CreateTiledImage("Images/UI/bg_tile", {40, 40}), "_!_tile0", {0, 0, 2}, {});
-    const float beads = 15 + 2 * extraBeads, reach = BeadWidth * extraBeads;
-    for (const auto& [y, roll, name] : {std::tuple{192, 0, "_!_tile1"}, {-192, 180, "_!_tile2"}}) {
-        addToFrame(CreateTiledImage("Images/UI/balls_middle", {beads, 1}), name, {0, y, 1}, {roll, 0, 0});
-        addToFrame(SpriteManager::CreateDumbSprite("Images/UI/balls_edge"), "_!_tile1", {RuleLeft - reach, y, 1},
-                   {roll, 180, 0});
-        addToFrame(SpriteManager::CreateDumbSprite("Images/UI/balls_edge"), "_!_tile1", {RuleRight + reach, y, 1},
-                   {roll, 0, 0});
+    for (const auto& [y, roll, middle] : {std::tuple{192, 0, "_!_tile1"}, {-192, 180, "_!_tile2"}}) {
+        addToFrame(CreateTiledImage("Images/UI/balls_middle", {15, 1}), middle, {0, y, 1}, {roll, 0, 0});
+        addToFrame(SpriteManager::CreateDumbSprite("Images/UI/balls_edge"), "_!_tile1", {-296, y, 1}, {roll, 180, 0});
+        addToFrame(SpriteManager::CreateDumbSprite("Images/UI/balls_edge"), "_!_tile1", {311, y, 1}, {roll, 0, 0});
     }
+
+    float longest = 0;
+    for (const VerseLine& line : Verse) {
+        auto& text = AssetManager::MediumFontInstance().Require<engine::Text>();
+        text.SetText(line.Words);
+        text.Anchor = engine::Anchor::MiddleLeft;
+        text.Enabled = false;
+        text.Owner().SetPosition(center + Vector3(VerseLeft, 140 - 70.0f * lines_.size(), 1));
+        longest = std::max(longest, text.Width() * text.Owner().LocalScale().x);
+        lines_.push_back(text.Owner());
+    }
+    if (!Rules::IsSmallFormFactor() || longest <= 0) return;
+    const float letterScale = -2 * VerseLeft / longest;
+    for (const engine::Object line : lines_)
+        line.SetLocalScale(line.LocalScale() * Vector3(letterScale, letterScale, 1));
 }
 
 void OpeningVerse::Update() {

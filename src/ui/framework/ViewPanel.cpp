@@ -93,7 +93,11 @@ void ViewPanel::ClipToFrame() {
     std::optional<Rect> area;
     if (FrameMargins) {
         const Rect screen = engine::Camera::Interface().VisibleArea();
-        const engine::Border& margin = *FrameMargins;
+        engine::Border margin = *FrameMargins;
+        if (RestingBottomMargin) {
+            const float resting = std::min(*RestingBottomMargin, margin.bottom);
+            margin.bottom = std::clamp(resting + Offset.y - StartY(), resting, margin.bottom);
+        }
         area = Rect::Between(screen.Min() + Vector2(margin.left, margin.bottom),
                              screen.Max() - Vector2(margin.right, margin.top));
     }

@@ -37,6 +37,10 @@ public:
     // The edges of the screen that a list does not draw on, so that what scrolls stays within its frame. Whatever
     // the panel holds is cut there, in every frame; none draws all of it.
     std::optional<engine::Border> FrameMargins;
+    // Where the list is cut at the bottom while it rests, when that lies below the margin there, so that what shows
+    // at rest shows whole. As the list is scrolled on, the cut rises with it up to the margin, so that nothing that
+    // comes up from below shows in the room given.
+    std::optional<float> RestingBottomMargin;
 
     // Whether a child stands where something covers the list, and is left out there whole instead of being cut
     // across. It is not drawn and takes no touches, but keeps its looks, so that it comes back as it went.

@@ -1,4 +1,5 @@
 #include "core/blueprints/ActorFactory.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 #include "ui/store/ShopStock.h"
 #include "ui/store/ShopView.h"
@@ -109,6 +110,43 @@ TEST_F(ShopTest, CardsAreCutAtTheTopOfTheClassRow) {
     EXPECT_GE(cutOf(ShopStock::Equipment("Farmer").at(0)).y, rowTop);
     game.Press("PickTab:Consumables");
     EXPECT_LT(cutOf(ShopStock::Consumables().at(0)).y, rowTop - 20);
+}
+
+// In the storage the second row reaches a little way behind the row of classes, and shows whole while the page
+// rests. Once it moves the cut rises with it to the row's top, and no card coming up from below shows under that.
+TEST_F(ShopTest, StorageCardsShowWholeAtRestAndComeUpFromBehindTheClassRow) {
+    for (const ActorBlueprint* item : ActorFactory::Blueprints()) {
+        if (item->Name.starts_with("Pitchfork_")) Rules::AddItem(item->Name);
+    }
+    StorageView::Tab = "Equipment";
+    StorageView::Class = "Farmer";
+    Open("Storage");
+    auto& page = dynamic_cast<ViewPanel&>(Screen()["BuildingPanel"]);
+    const ViewControl& portrait = Screen()["PickWizard"];
+    const float rowTop = portrait.Position().y + portrait.Height / 2;
+    std::vector<const ViewControl*> cards;
+    page.ForEachChild([&](const ViewControl& card) { cards.push_back(&card); });
+    ASSERT_GE(cards.size(), 9u);
+    const auto cutOf = [](const ViewControl& card) {
+        return card.Element("ButtonFace").Require<engine::Sprite>().Clip;
+    };
+    const auto bottomOf = [](const ViewControl& card) { return card.Position().y - card.Height / 2; };
+
+    ASSERT_LT(bottomOf(*cards[5]), rowTop);
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_LE(cutOf(*cards[i]).value().y, bottomOf(*cards[i]) + 0.01f) << i;
+    for (const float scrolled : {2.0f, 5.0f, 8.0f, 20.0f, 120.0f, 0.0f}) {
+        SCOPED_TRACE(scrolled);
+        page.Scroll(0, scrolled - page.Offset.y, true);
+        game.Step(1);
+        for (std::size_t i = 6; i < cards.size(); ++i) {
+            const float top = cards[i]->Position().y + cards[i]->Height / 2, cut = cutOf(*cards[i]).value().y;
+            EXPECT_TRUE(top <= cut || cut >= rowTop - 0.01f) << i << ": top " << top << ", cut " << cut;
+        }
+        if (scrolled >= 20) {
+            EXPECT_NEAR(cutOf(*cards[0]).value().y, rowTop, 0.01f);
+        }
+    }
+    EXPECT_LE(cutOf(*cards[5]).value().y, bottomOf(*cards[5]) + 0.01f);
 }
 
 TEST_F(ShopTest, TheClassKeysPassOverLockedClasses) {
