@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/render/Changes.h"
@@ -90,6 +91,12 @@ TEST(ChangesTest, WhatChangedBetweenTwoFramesIsWhereTheirTrianglesDiffer) {
     Texture picture(1, 1, Texture::Filter::Point), other(1, 1, Texture::Filter::Point);
     const Rect screen{0, 0, 1024, 768}, smaller{0, 0, 800, 600};
     const DrawList last = Triangles(&picture);
+    // The same triangles, one thing about them changed that moves no corner.
+    const auto altered = [&](const std::function<void(DrawList&)>& change) {
+        DrawList list = Triangles(&picture);
+        change(list);
+        return list;
+    };
     struct Case {
         std::string What;
         DrawList Next;
@@ -109,6 +116,14 @@ TEST(ChangesTest, WhatChangedBetweenTwoFramesIsWhereTheirTrianglesDiffer) {
         {"a new background", Triangles(&picture), Colors::White, screen, nullptr, std::nullopt},
         {"another picture", Triangles(&other), Colors::Black, screen, nullptr,
          std::vector<Rect>{{0, 0, 10, 10}, {100, 0, 10, 10}}},
+        {"a new tint", altered([](DrawList& list) { list.Vertices[4].Tint[1] = 0; }), Colors::Black, screen, nullptr,
+         std::vector<Rect>{{100, 0, 10, 10}}},
+        {"another part of the picture", altered([](DrawList& list) { list.Vertices[3].U = 0.5f; }), Colors::Black,
+         screen, nullptr, std::vector<Rect>{{100, 0, 10, 10}}},
+        {"turned grey", altered([](DrawList& list) { list.Batches[0].Grayscale = 1; }), Colors::Black, screen, nullptr,
+         std::vector<Rect>{{0, 0, 10, 10}, {100, 0, 10, 10}}},
+        {"a mask laid on", altered([&](DrawList& list) { list.Batches[0].Material.Mask = &other; }), Colors::Black,
+         screen, nullptr, std::vector<Rect>{{0, 0, 10, 10}, {100, 0, 10, 10}}},
         {"a newcomer", Drawables(&picture, {{1, 0}, {3, 500}, {2, 100}}), Colors::Black, screen, nullptr,
          std::vector<Rect>{{500, 0, 10, 10}}},
         {"one gone", Drawables(&picture, {{2, 100}}), Colors::Black, screen, nullptr,
