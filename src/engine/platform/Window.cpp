@@ -69,6 +69,7 @@ Window::Window(const std::string& title, int width, int height, Kind kind)
     }
     const char* whole = std::getenv("QUILLON_WHOLE_FRAMES");
     wholeFrames_ = whole && std::string_view(whole) != "0";
+    if (wholeFrames_) Log::Info("QUILLON_WHOLE_FRAMES is set: every frame is painted whole and swapped in");
 }
 
 Window::~Window() = default;
