@@ -94,17 +94,29 @@ TEST_F(MishapTest, EachBrokenDataFileIsNamedWithItsEntry) {
     LoadCatalogues();
 }
 
-using DataFileTest = EngineTest;
+// Each test damages a copy of the resources; the game's own folder is put back however the test ends.
+class DataFileTest : public EngineTest {
+protected:
+    void TearDown() override {
+        engine::Resources::SetFolder(resources);
+        EngineTest::TearDown();
+    }
+
+    // The data files alone are copied, to be written over.
+    void CopyDataFiles() const {
+        std::filesystem::create_directories(copy / "Data");
+        std::filesystem::copy(resources / "Data", copy / "Data");
+        engine::Resources::SetFolder(copy);
+    }
+
+    // A copy, since the folder is changed and then put back.
+    const std::filesystem::path resources = engine::Resources::Folder();
+    const std::filesystem::path copy = saves / "resources";
+};
 
 // Without any one of its data files the game cannot be played: a file that is gone or cut short stops it at once.
 TEST_F(DataFileTest, EachMissingOrCutShortFileStopsTheGameNamingIt) {
-    // A copy, since the folder is changed and then put back.
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
-    const std::filesystem::path resources = engine::Resources::Folder();
-    const std::filesystem::path copy = saves / "resources";
-    std::filesystem::create_directories(copy / "Data");
-    std::filesystem::copy(resources / "Data", copy / "Data");
-    engine::Resources::SetFolder(copy);
+    CopyDataFiles();
     EXPECT_NO_THROW(CheckDataFiles());
 
     int files = 0;
@@ -131,12 +143,7 @@ TEST_F(DataFileTest, EachMissingOrCutShortFileStopsTheGameNamingIt) {
 // A bad entry stops the game too, with one message that tells where it is: the entries that follow from it, such as
 // every child of a nameless parent, add nothing.
 TEST_F(DataFileTest, EachBadEntryStopsTheGameWithOneMessageGivingItsLineAndId) {
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
-    const std::filesystem::path resources = engine::Resources::Folder();
-    const std::filesystem::path copy = saves / "resources";
-    std::filesystem::create_directories(copy / "Data");
-    std::filesystem::copy(resources / "Data", copy / "Data");
-    engine::Resources::SetFolder(copy);
+    CopyDataFiles();
 
     const struct {
         const char* File;
@@ -174,9 +181,6 @@ TEST_F(DataFileTest, EachBadEntryStopsTheGameWithOneMessageGivingItsLineAndId) {
 // A template stops the game as a data file does, with one message naming it: the screens would otherwise be built
 // without their plates, or not at all. Each is emptied in turn, and one or another cut short or made wrong.
 TEST_F(DataFileTest, EachDamagedTemplateStopsTheGameWithOneMessage) {
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
-    const std::filesystem::path resources = engine::Resources::Folder();
-    const std::filesystem::path copy = saves / "resources";
     // The pictures that the templates name are linked, and only the templates copied, to be written over.
     std::vector<std::string> templates;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
