@@ -4,6 +4,7 @@
 #include "core/rules/StoredSettings.h"
 #include "dungeon/run/AdventureController.h"
 #include "frontend/title/MainMenuController.h"
+#include "presentation/AssetManager.h"
 #include "town/TownController.h"
 
 namespace QuillonAdventures {
@@ -11,6 +12,7 @@ namespace QuillonAdventures {
 void StartGame() {
     engine::Settings::Know(Rules::StoredSettings());
     CheckDataFiles();
+    AssetManager::CheckTemplates();
     engine::Scene::Register("Main Menu", MainMenuController::SetUpScene);
     engine::Scene::Register("Adventure", [] { engine::Object::Create("Adventure").Add<AdventureController>(); });
     engine::Scene::Register("Town", TownController::CreateScene);

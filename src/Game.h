@@ -7,7 +7,8 @@ namespace QuillonAdventures {
 constexpr std::string_view GameTitle = "Quillon Adventures";
 constexpr std::string_view GameFolderName = "quillon-adventures";
 
-// Makes the three scenes known to the engine and asks for the title. Throws when a data file is missing or broken.
+// Makes the three scenes known to the engine and asks for the title. Throws when a data file or a template is
+// missing or broken.
 void StartGame();
 
 }  // namespace QuillonAdventures

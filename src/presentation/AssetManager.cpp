@@ -12,7 +12,41 @@ engine::Object Scaled(engine::Object object, float factor) {
     return object;
 }
 
+// Every template, with what the code that makes it counts on. The controls give a plate that is to be touched a
+// collider of its own, so only the back of a shop's card and the collidable sprite take theirs from the template.
+constexpr engine::TemplateNeeds Plate{.Plate = true, .Picture = true};
+constexpr engine::TemplateNeeds TouchedPlate{.Plate = true, .Picture = true, .Collider = true};
+constexpr std::pair<std::string_view, engine::TemplateNeeds> Templates[] = {
+    {"Images/UI/BrownButtonPrefab", Plate},
+    {"Images/UI/CardBackBorderPrefab", TouchedPlate},
+    {"Images/UI/DungeonSelectBorderPrefab", Plate},
+    {"Images/UI/ItemCardBorderPrefab", Plate},
+    {"Images/UI/Results/ResultTileBorderPrefab", Plate},
+    {"Images/UI/WhiteboxInsidePrefab", Plate},
+    {"Images/UI/WhiteboxOutsidePrefab", Plate},
+    {"Particles/GoldAura", {.Picture = true}},
+    {"Prefabs/AbilityBorder1Prefab", Plate},
+    {"Prefabs/BuildingBackplate", Plate},
+    {"Prefabs/ChatDialog", Plate},
+    {"Prefabs/CollidableSpritePrefab", {.Collider = true}},
+    {"Prefabs/GenericButton", Plate},
+    {"Prefabs/GenericDialog", Plate},
+    {"Prefabs/HotkeyBorderPrefab", Plate},
+    {"Prefabs/LevelTitlePlate", Plate},
+    {"Prefabs/QuestBorderPrefab", Plate},
+    {"Prefabs/ShopTitleBorder", Plate},
+    {"Prefabs/SpritePrefab", {}},
+    {"Prefabs/TownTutorialDialog", Plate},
+    {"Prefabs/TutorialDialog", Plate},
+    {"Prefabs/UpgradeBorderPrefab", Plate},
+    {"Prefabs/WhiteRoundBorder2Prefab", Plate},
+};
+
 }  // namespace
+
+void CheckTemplates() {
+    for (const auto& [name, needs] : Templates) engine::CheckTemplate(name, needs);
+}
 
 engine::Object NewBorder(std::string_view templatePath) { return engine::Instantiate(templatePath); }
 engine::Object BuildingBackplateInstance() { return NewBorder("Prefabs/BuildingBackplate"); }

@@ -6,6 +6,11 @@
 // The ready-made objects that screens are built from, and the art that depends on the display's resolution.
 namespace QuillonAdventures::AssetManager {
 
+// Screens cannot be built without the templates, so the game reads each once before the title: one that is missing,
+// empty, cut short or wrong, or lacks what its code counts on, throws one error naming the file, and the line where
+// it has one.
+void CheckTemplates();
+
 // Each call gives a new object with an engine::Plate.
 engine::Object NewBorder(std::string_view templatePath);
 engine::Object BuildingBackplateInstance();

@@ -44,6 +44,7 @@ protected:
     Window window_{"test", Width, Height, Window::Kind::Offscreen};
     Texture white{4, 4, Texture::Filter::Point, Colors::White};
     const AtlasElement square{"square", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &white};
+    const AtlasElement opaqueSquare{"opaque square", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &white, true};
 };
 
 using DrawingTest = DrawingIn<1024, 768>;
@@ -225,8 +226,8 @@ TEST_F(DrawingTest, ASolidBackdropOverTheWholeScreenLeavesWhatItHidesUnpainted) 
     };
     Square(Colors::Red, 10);
     Square(Colors::Green, 10).SetPosition({Camera::InterfaceX, 0, 200});
-    auto& backdrop = Object::Create().Add<Sprite>(&square);
-    backdrop.Solid = true;
+    auto& backdrop = Object::Create().Add<Sprite>(&opaqueSquare);
+    backdrop.KeepSize = true;
     backdrop.SetSize({Screen::Width(), Screen::Height()});
     Place(backdrop, Colors::Blue, 100).SetPosition({Camera::InterfaceX, 0, 100});
     Square(Colors::Cyan, 50).SetPosition({Camera::InterfaceX, 0, 50});
@@ -249,7 +250,8 @@ TEST_F(DrawingTest, ASolidBackdropOverTheWholeScreenLeavesWhatItHidesUnpainted) 
          [&] {
              backdrop.Owner().Rotate({0, 0, -10});
          }},
-        {"not solid", [&] { backdrop.Solid = false; }, [&] { backdrop.Solid = true; }},
+        {"of a picture not wholly opaque", [&] { backdrop.SetPicture(&square); },
+         [&] { backdrop.SetPicture(&opaqueSquare); }},
     };
     for (const auto& [change, make, undo] : uncoverings) {
         make();
@@ -275,6 +277,22 @@ TEST_F(DrawingTest, APartlyChangedFrameLooksAsIfPaintedWhole) {
     EXPECT_THAT(frame.At(512 + 400, 384 + 200), LooksLike(Colors::Green));
     EXPECT_THAT(frame.At(512, 384), LooksLike(Color(0, 0, 0.5f)));
     EXPECT_THAT(frame.At(512, 384 + 300), LooksLike(Colors::Yellow));
+
+    // Drawables that come, go or change places among the others change only what lies under them.
+    const Object under = Square(Colors::Red, 30), over = Square(Colors::Green, 25), going = Square(Colors::Cyan, 10);
+    under.SetPosition({-300, 250, 30});
+    over.SetPosition({-250, 250, 25});
+    going.SetPosition({300, 250, 10});
+    window_.Capture();
+    under.SetPosition({-300, 250, 20});
+    going.Require<Sprite>().Enabled = false;
+    Square(Colors::Magenta, 10).SetPosition({300, -250, 10});
+    const Snapshot changed = window_.Capture();
+    EXPECT_THAT(changed.At(512 - 275, 384 - 250), LooksLike(Colors::Red));
+    EXPECT_THAT(changed.At(512 - 225, 384 - 250), LooksLike(Colors::Green));
+    EXPECT_THAT(changed.At(512 + 300, 384 - 250), LooksLike(Colors::Black));
+    EXPECT_THAT(changed.At(512 + 300, 384 + 250), LooksLike(Colors::Magenta));
+    EXPECT_THAT(changed.At(512, 384 + 300), LooksLike(Colors::Yellow));
     Camera::Main().Background = Colors::White;
     EXPECT_THAT(PixelAt(-400, 0), LooksLike(Colors::White));
 }

@@ -6,6 +6,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 #include "frontend/debug/DebugConsole.h"
+#include "presentation/AssetManager.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 #include "town/TownController.h"
@@ -168,6 +169,67 @@ TEST_F(DataFileTest, EachBadEntryStopsTheGameWithOneMessageGivingItsLineAndId) {
     }
     engine::Resources::SetFolder(resources);
     EXPECT_NO_THROW(CheckDataFiles());
+}
+
+// A template stops the game as a data file does, with one message naming it: the screens would otherwise be built
+// without their plates, or not at all. Each is emptied in turn, and one or another cut short or made wrong.
+TEST_F(DataFileTest, EachDamagedTemplateStopsTheGameWithOneMessage) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const std::filesystem::path resources = engine::Resources::Folder();
+    const std::filesystem::path copy = saves / "resources";
+    // The pictures that the templates name are linked, and only the templates copied, to be written over.
+    std::vector<std::string> templates;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
+        const std::filesystem::path inside = entry.path().lexically_relative(resources);
+        if (entry.is_directory()) {
+            std::filesystem::create_directories(copy / inside);
+        } else if (inside.extension() == ".template") {
+            std::filesystem::copy_file(entry.path(), copy / inside);
+            templates.push_back(std::filesystem::path(inside).replace_extension().generic_string());
+        } else {
+            std::filesystem::create_symlink(entry.path(), copy / inside);
+        }
+    }
+    engine::Resources::SetFolder(copy);
+    EXPECT_NO_THROW(AssetManager::CheckTemplates());
+
+    const auto expectToStop = [&](const std::string& name, const std::string& damaged, const std::string& message) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = copy / (name + ".template");
+        const std::string whole = *engine::Files::Read(file);
+        engine::Files::Write(file, damaged);
+        const Log::Recorder log;
+        EXPECT_THAT(AssetManager::CheckTemplates,
+                    testing::ThrowsMessage<engine::Error>(testing::StrEq(name + ".template" + message)));
+        EXPECT_THAT(log.Errors, testing::IsEmpty());
+        engine::Files::Write(file, whole);
+    };
+    for (const std::string& name : templates) expectToStop(name, "", " is empty");
+    EXPECT_EQ(templates.size(), 23u);
+
+    const struct {
+        const char* Template;
+        const char* Setting;
+        const char* Damaged;
+        const char* Message;
+    } settings[] = {
+        {"Prefabs/GenericDialog", "size 512 384\ncollider\nend\n", "", ", line 2: cut short"},
+        {"Prefabs/GenericDialog", "border 56 90 56 44", "border 56 90", ", line 2: a number is missing"},
+        {"Prefabs/GenericDialog", "collider", "collid", R"(, line 4: unknown setting "collid")"},
+        {"Prefabs/GenericButton", "genericbutton", "generic", ", line 1: unknown sprite BaseAtlas1,generic"},
+        {"Prefabs/GenericDialog", "border 56 90 56 44\n", "", " makes a Sprite, where the game needs a Plate"},
+        {"Particles/GoldAura", "size", "border 8 8 8 8\nsize", " makes a Plate, where the game needs a Sprite"},
+        {"Particles/GoldAura", "sprite dararazoz_animation,effect_ring\n", "", " has no sprite, which the game needs"},
+        {"Images/UI/CardBackBorderPrefab", "collider\n", "", " has no collider, which the game needs"},
+    };
+    for (const auto& [name, setting, damaged, message] : settings) {
+        const std::string whole = *engine::Files::Read(copy / fmt::format("{}.template", name));
+        const std::size_t at = whole.find(setting);
+        ASSERT_NE(at, whole.npos) << name << ": " << setting;
+        expectToStop(name, std::string(whole).replace(at, std::strlen(setting), damaged), message);
+    }
+    engine::Resources::SetFolder(resources);
+    EXPECT_NO_THROW(AssetManager::CheckTemplates());
 }
 
 }  // namespace

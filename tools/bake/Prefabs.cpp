@@ -30,6 +30,8 @@ void AddPrefab(const Kitchen& kitchen, const Line& line) {
         kitchen.Output.Add(line.Where, "font " + line.Text, [name, settings] { return MakeFont(name, settings); });
         return;
     }
+    // The game tells a template cut short at a line's end by its missing last line.
+    if (kind == "template") text += "end\n";
     kitchen.Output.AddText(line.Where, name + '.' + kind, text);
     if (settings.contains("border")) Numbers(settings["border"], 4);
     if (settings.contains("sprite")) kitchen.Art.SpriteNamed(settings["sprite"]);

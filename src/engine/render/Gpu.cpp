@@ -282,33 +282,42 @@ std::vector<PixelArea> Gpu::Paint(const Changes::Areas& areas) {
         return {{0, 0, Screen::Device().PixelWidth, Screen::Device().PixelHeight}};
     }
     std::vector<PixelArea> drawn;
-    gl_->Enable(GL_SCISSOR_TEST);
     const Vector2 pixelsPerUnit = viewport_.Size() / Vector2{Screen::Width(), Screen::Height()};
     const glm::ivec2 corner(viewport_.Min()), size(viewport_.Size());
+    bounds_.clear();
+    for (std::size_t v = 0; v + 3 <= list_.Vertices.size(); v += 3) {
+        bounds_.push_back(Changes::AroundTriangle(&list_.Vertices[v]));
+    }
+    // The triangles that reach into each area, in their order, go to the card together.
+    part_.Clear();
+    std::vector<std::size_t> firstBatches;
     for (const Rect& area : *areas) {
         // Whole pixels around the area, with one to spare for rounding.
         const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(area.Min() * pixelsPerUnit)) - 1, 0);
         const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(area.Max() * pixelsPerUnit)) + 1, size);
         if (high.x <= low.x || high.y <= low.y) continue;
         drawn.push_back({corner.x + low.x, corner.y + low.y, high.x - low.x, high.y - low.y});
-        gl_->Scissor(drawn.back().X, drawn.back().Y, drawn.back().Width, drawn.back().Height);
-        gl_->Clear(GL_COLOR_BUFFER_BIT);
-        // Only the triangles that reach into the area, in their order.
+        firstBatches.push_back(part_.Batches.size());
         const Rect pixels = Rect::Between(Vector2(low) / pixelsPerUnit, Vector2(high) / pixelsPerUnit);
-        part_.Clear();
         for (std::size_t b = 0; b < list_.Batches.size(); ++b) {
             const int first = static_cast<int>(part_.Vertices.size());
             for (int v = list_.Batches[b].FirstVertex; v + 3 <= EndOf(list_, b); v += 3) {
-                const DrawList::Vertex* corners = &list_.Vertices[v];
-                if (!Changes::AroundTriangle(corners).Overlaps(pixels)) continue;
-                std::copy_n(corners, 3, std::back_inserter(part_.Vertices));
+                if (!bounds_[v / 3].Overlaps(pixels)) continue;
+                std::copy_n(&list_.Vertices[v], 3, std::back_inserter(part_.Vertices));
             }
             if (static_cast<int>(part_.Vertices.size()) == first) continue;
             part_.Batches.push_back(list_.Batches[b]);
             part_.Batches.back().FirstVertex = first;
         }
-        gl_->BufferData(GL_ARRAY_BUFFER, std::span(part_.Vertices).size_bytes(), part_.Vertices.data(), GL_STREAM_DRAW);
-        for (std::size_t b = 0; b < part_.Batches.size(); ++b) DrawBatch(part_.Batches[b], EndOf(part_, b));
+    }
+    firstBatches.push_back(part_.Batches.size());
+    gl_->BufferData(GL_ARRAY_BUFFER, std::span(part_.Vertices).size_bytes(), part_.Vertices.data(), GL_STREAM_DRAW);
+    gl_->Enable(GL_SCISSOR_TEST);
+    for (std::size_t a = 0; a < drawn.size(); ++a) {
+        gl_->Scissor(drawn[a].X, drawn[a].Y, drawn[a].Width, drawn[a].Height);
+        gl_->Clear(GL_COLOR_BUFFER_BIT);
+        for (std::size_t b = firstBatches[a]; b < firstBatches[a + 1]; ++b)
+            DrawBatch(part_.Batches[b], EndOf(part_, b));
     }
     gl_->Disable(GL_SCISSOR_TEST);
     return drawn;

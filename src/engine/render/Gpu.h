@@ -55,8 +55,9 @@ private:
     std::unique_ptr<Device> gl_;
     Texture white_{1, 1, Texture::Filter::Point, Colors::White};
     std::vector<Texture*> resident_;
-    DrawList list_, next_;  // the last frame drawn, and the one to come
-    DrawList part_;         // what of it lies in one area
+    DrawList list_, next_;      // the last frame drawn, and the one to come
+    DrawList part_;             // what of it lies in the areas painted again, one after another
+    std::vector<Rect> bounds_;  // around each of its triangles
     Color background_;
     Rect viewport_;
     bool drawn_ = false;

@@ -39,18 +39,30 @@ Anchor ReadAnchor(Records& records) {
     return static_cast<Anchor>(found - names.begin());
 }
 
+// The whole file, which the baker ends with "end", so that one cut short at the end of a line is told from a whole one.
 std::unique_ptr<ObjectTemplate> ReadTemplate(std::string_view resourcePath) {
     const auto file = Resources::Locate(resourcePath, ".template");
     if (!file) throw Error("There is no template \"{}\"", resourcePath);
     auto result = std::make_unique<ObjectTemplate>();
     Records records(*file);
-    for (std::string_view kind; !(kind = records.Next()).empty();) {
-        if (kind == "sprite") result->Picture = ReadPicture(records);
-        if (kind == "border")
+    std::string_view kind = records.Next();
+    if (kind.empty()) throw Error("{} is empty", records.Name());
+    for (; kind != "end"; kind = records.Next()) {
+        if (kind.empty()) {
+            records.Fail("cut short");
+        } else if (kind == "sprite") {
+            result->Picture = ReadPicture(records);
+        } else if (kind == "border") {
             result->Borders = {records.Number(), records.Number(), records.Number(), records.Number()};
-        if (kind == "size") result->Size = records.Pair();
-        if (kind == "anchor") result->Origin = ReadAnchor(records);
-        if (kind == "collider") result->Collides = true;
+        } else if (kind == "size") {
+            result->Size = records.Pair();
+        } else if (kind == "anchor") {
+            result->Origin = ReadAnchor(records);
+        } else if (kind == "collider") {
+            result->Collides = true;
+        } else {
+            records.Fail(fmt::format("unknown setting \"{}\"", kind));
+        }
     }
     return result;
 }
@@ -74,6 +86,19 @@ Object Instantiate(std::string_view resourcePath) {
     }
     if (model.Collides) object.Add<Collider>();
     return object;
+}
+
+void CheckTemplate(std::string_view resourcePath, const TemplateNeeds& needs) {
+    const std::unique_ptr<ObjectTemplate> model = ReadTemplate(resourcePath);
+    const auto shape = [](bool plate) { return plate ? "Plate" : "Sprite"; };
+    if (model->Borders.has_value() != needs.Plate) {
+        throw Error("{}.template makes a {}, where the game needs a {}", resourcePath, shape(!needs.Plate),
+                    shape(needs.Plate));
+    }
+    const char* lacking = needs.Picture && !model->Picture     ? "sprite"
+                          : needs.Collider && !model->Collides ? "collider"
+                                                               : nullptr;
+    if (lacking) throw Error("{}.template has no {}, which the game needs", resourcePath, lacking);
 }
 
 }  // namespace engine

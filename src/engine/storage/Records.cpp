@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
 
 namespace engine {
 namespace {
@@ -14,9 +15,16 @@ std::string_view TakeUntil(std::string_view& text, char separator) {
     return taken;
 }
 
+// A resource by its path in the resources, as "Prefabs/GenericDialog.template"; anything else by its file's name.
+std::string NameOf(const std::filesystem::path& file) {
+    const std::filesystem::path inside = file.lexically_relative(Resources::Folder());
+    if (inside.empty() || *inside.begin() == "..") return file.filename().string();
+    return inside.generic_string();
+}
+
 }  // namespace
 
-Records::Records(const std::filesystem::path& file) : name_(file.filename().string()) {
+Records::Records(const std::filesystem::path& file) : name_(NameOf(file)) {
     const auto text = Files::Read(file);
     if (!text) Fail("cannot be read");
     text_ = *text;

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// Reads the baker's small text formats: one record a line, a keyword and then its words.
+// Reads the baker's small text formats: one record a line, a keyword and then its words. Errors name the file by its
+// path in the resources, and the line.
 class Records {
 public:
     explicit Records(const std::filesystem::path& file);
@@ -21,6 +22,9 @@ public:
     Vector2 Pair();
     Rect Area();
     std::string Rest();
+
+    // Of the file, as errors give it.
+    const std::string& Name() const { return name_; }
 
     [[noreturn]] void Fail(std::string_view problem) const;
 
