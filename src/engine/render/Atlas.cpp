@@ -19,7 +19,9 @@ Atlas::Atlas(const std::filesystem::path& file) : name_(file.stem().string()) {
             pageSizes.push_back(records.Pair());
             pages.push_back(&Texture::LoadFile(file.parent_path() / page, scale, glm::ivec2(pageSizes.back())));
         }
-        if (kind != "sprite") continue;
+        // An opaque picture is a sprite whose every texel is: what lies behind it where it is painted cannot show.
+        if (kind != "sprite" && kind != "opaque") continue;
+        const bool opaque = kind == "opaque";
 
         const auto page = static_cast<std::size_t>(std::abs(records.Number()));
         if (page >= pages.size()) records.Fail("unknown page");
@@ -29,7 +31,8 @@ Atlas::Atlas(const std::filesystem::path& file) : name_(file.stem().string()) {
                              .Size = full / scale,
                              .Trimmed = FractionOf(full, Rect::Between(trim, trim + texels.Size())),
                              .Coords = FractionOf(pageSizes[page], texels),
-                             .Page = pages[page]});
+                             .Page = pages[page],
+                             .Opaque = opaque});
         indices_.emplace(elements_.back().Name, elements_.size() - 1);
     }
 }
