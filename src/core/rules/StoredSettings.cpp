@@ -1,7 +1,11 @@
 #include "core/rules/StoredSettings.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/rules/OlderSave.h"
 #include "engine/input/Bindings.h"
+#include "ui/framework/InputManager.h"
 
 namespace QuillonAdventures::Rules {
 namespace {
@@ -28,8 +32,8 @@ std::vector<Known> StoredSettings() {
         Switch("DisableController"),
         Switch("AndroidControllerDefaults"),
         Switch("Imported"),
-        engine::Bindings::StoredSetting(),
     };
+    std::ranges::copy(engine::Bindings::StoredSettings(InputManager::Actions()), std::back_inserter(keys));
     for (const auto& [key, text] : OlderSaveKeys()) {
         keys.push_back(text ? Known{.Key = key, .Type = Known::Kind::String, .Longest = LongestOlderText}
                             : Known{.Key = key});
