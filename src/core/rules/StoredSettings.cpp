@@ -15,8 +15,9 @@ using Known = engine::Settings::Known;
 constexpr int FullVolume = 100;
 constexpr int LastCompassLayout = 5;  // swipe
 constexpr int LargeFormFactor = 2;
+constexpr int WidestWindow = 1 << 15;  // in pixels, either way
 // An older save's lists of buildings, items and ground, which grow with the town.
-constexpr std::size_t LongestOlderText = 1 << 16;
+constexpr std::size_t LongestOlderText = 1 << 18;
 
 Known Switch(const char* key) { return {.Key = key, .Least = 0, .Most = 1}; }
 
@@ -30,6 +31,8 @@ std::vector<Known> StoredSettings() {
         {.Key = "CompassSize", .Least = 0, .Most = LastCompassLayout},
         {.Key = "FormFactor", .Least = 0, .Most = LargeFormFactor},  // 0 is automatic
         Switch("DisableController"),
+        {.Key = "WindowWidth", .Least = 0, .Most = WidestWindow},
+        {.Key = "WindowHeight", .Least = 0, .Most = WidestWindow},
         Switch("AndroidControllerDefaults"),
         Switch("Imported"),
     };
