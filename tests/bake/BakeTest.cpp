@@ -72,6 +72,22 @@ TEST_F(BakeTest, ABadSourceIsNamedAndSparesTheRest) {
     EXPECT_THAT(Baked("Data/List.xml"), testing::ContainsRegex("<list>\\s*<a />\\s*<c />\\s*</list>"));
 }
 
+// The game draws nothing that an opaque picture hides, so one clear or translucent texel is enough to say no.
+TEST_F(BakeTest, AnAtlasMarksThePicturesWithNoClearOrTranslucentTexel) {
+    Art("a.svg", R"(<g data-atlas="Cards">
+        <symbol id="full"><path d="M-20-40h40v40h-40Z"/></symbol>
+        <symbol id="short"><path d="M-20-40h39v40h-39Z"/></symbol>
+        <symbol id="faint"><path d="M-20-40h40v40h-40Z" fill-opacity=".5"/></symbol>
+        <symbol id="triangle"><path d="M-20-40h40l-40 40Z"/></symbol></g>)");
+    Bake();
+    ASSERT_THAT(errors_, IsEmpty());
+    const std::string atlas = Baked("_Atlases/Cards.atlas");
+    EXPECT_THAT(atlas, testing::ContainsRegex("\nopaque [0-9 ]* full\n"));
+    for (const char* name : {"short", "faint", "triangle"}) {
+        EXPECT_THAT(atlas, testing::ContainsRegex(fmt::format("\nsprite [0-9 ]* {}\n", name))) << name;
+    }
+}
+
 TEST_F(BakeTest, WritesOnlyWhatChangedAndRemovesWhatIsGone) {
     Source("data/Kept.txt", "same");
     Source("data/Edited.txt", "old");

@@ -12,8 +12,8 @@ namespace {
 
 using testing::ElementsAreArray;
 
-// A square of ten units, the n-th of a row of squares that stand apart.
-Rect Spot(int n) { return {n * 20.0f, 0, 10, 10}; }
+// A square of ten units, the n-th of a row of squares that stand too far apart to be painted together.
+Rect Spot(int n) { return {n * 40.0f, 0, 10, 10}; }
 
 std::vector<Rect> Sorted(std::vector<Rect> areas) {
     std::ranges::sort(areas, {}, [](const Rect& area) { return std::pair{area.x, area.y}; });
@@ -71,10 +71,11 @@ TEST(ChangesTest, ABackBufferOfAnyAgeLacksWhatChangedSinceItWasDrawn) {
 
 DrawList::Vertex Corner(float x, float y) { return {x, y, 0, 0, {255, 255, 255, 255}}; }
 
-// Two triangles, the second beside the first at `x`.
-DrawList Triangles(Texture* image, float x = 100) {
+// A triangle for each drawable, of that serial and at that x, in their order of painting.
+DrawList Drawables(Texture* image, std::initializer_list<std::pair<std::uint64_t, float>> drawables) {
     DrawList list;
-    for (const float left : {0.0f, x}) {
+    for (const auto& [serial, left] : drawables) {
+        list.Pieces.push_back({serial, static_cast<int>(list.Vertices.size())});
         for (const auto& [cornerX, cornerY] : {std::pair{0, 0}, {10, 0}, {0, 10}})
             list.Vertices.push_back(Corner(left + cornerX, cornerY));
     }
@@ -82,12 +83,13 @@ DrawList Triangles(Texture* image, float x = 100) {
     return list;
 }
 
+// Two triangles, the second beside the first at `x`.
+DrawList Triangles(Texture* image, float x = 100) { return Drawables(image, {{1, 0}, {2, x}}); }
+
 TEST(ChangesTest, WhatChangedBetweenTwoFramesIsWhereTheirTrianglesDiffer) {
     Texture picture(1, 1, Texture::Filter::Point), other(1, 1, Texture::Filter::Point);
     const Rect screen{0, 0, 1024, 768}, smaller{0, 0, 800, 600};
     const DrawList last = Triangles(&picture);
-    DrawList longer = Triangles(&picture);
-    longer.Vertices.insert(longer.Vertices.end(), 3, Corner(500, 500));
     struct Case {
         std::string What;
         DrawList Next;
@@ -105,8 +107,14 @@ TEST(ChangesTest, WhatChangedBetweenTwoFramesIsWhereTheirTrianglesDiffer) {
         {"another picture's texels", Triangles(&picture), Colors::Black, screen, &other, std::vector<Rect>{}},
         {"a resize", Triangles(&picture), Colors::Black, smaller, nullptr, std::nullopt},
         {"a new background", Triangles(&picture), Colors::White, screen, nullptr, std::nullopt},
-        {"other batches, as in another scene", Triangles(&other), Colors::Black, screen, nullptr, std::nullopt},
-        {"more triangles", longer, Colors::Black, screen, nullptr, std::nullopt},
+        {"another picture", Triangles(&other), Colors::Black, screen, nullptr,
+         std::vector<Rect>{{0, 0, 10, 10}, {100, 0, 10, 10}}},
+        {"a newcomer", Drawables(&picture, {{1, 0}, {3, 500}, {2, 100}}), Colors::Black, screen, nullptr,
+         std::vector<Rect>{{500, 0, 10, 10}}},
+        {"one gone", Drawables(&picture, {{2, 100}}), Colors::Black, screen, nullptr,
+         std::vector<Rect>{{0, 0, 10, 10}}},
+        {"two that change places", Drawables(&picture, {{2, 100}, {1, 0}}), Colors::Black, screen, nullptr,
+         std::vector<Rect>{{0, 0, 10, 10}, {100, 0, 10, 10}}},
     };
     for (const Case& test : cases) {
         const auto repainted = [&](const Texture& texture) { return &texture == test.Repainted; };
@@ -140,6 +148,12 @@ TEST(ChangesTest, ManyChangesMergeIntoAFewAreasOrTheWholeScreen) {
     }
     const float width = Screen::Width();
     EXPECT_FALSE(changes.Drawing(std::vector<Rect>{{0, 0, width, 500}, {0, 300, width, 468}}, 1));
+
+    // Spots a hair apart are painted in one pass, and spots far apart in passes of their own, not as one large area.
+    const Changes::Areas near =
+        changes.Drawing(std::vector<Rect>{{0, 0, 10, 10}, {12, 0, 10, 10}, {500, 0, 10, 10}}, 1);
+    ASSERT_TRUE(near);
+    EXPECT_THAT(Sorted(*near), ElementsAreArray({Rect{0, 0, 22, 10}, Rect{500, 0, 10, 10}}));
 }
 
 }  // namespace

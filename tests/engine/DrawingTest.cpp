@@ -1,8 +1,7 @@
-#include <chrono>
 #include <functional>
-#include <thread>
 #include <tuple>
 
+#include "engine/platform/KeptBuffers.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
@@ -25,7 +24,7 @@ MATCHER_P(LooksLike, color, "") {
 }
 
 // Reads back real pixels, on a screen of one pixel a unit, in a window of that many pixels.
-template <int Width, int Height>
+template <int Width, int Height, Window::Kind Kind = Window::Kind::Offscreen>
 class DrawingIn : public QuillonAdventures::EngineTest {
 protected:
     DrawingIn() { Screen::SetDevice({Width, Height}); }
@@ -41,14 +40,17 @@ protected:
     }
     Object Square(Color color, float z) { return Place(Object::Create().Add<Sprite>(&square), color, z); }
 
-    Window window_{"test", Width, Height, Window::Kind::Offscreen};
+    Window window_{"test", Width, Height, Kind};
     Texture white{4, 4, Texture::Filter::Point, Colors::White};
     const AtlasElement square{"square", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &white};
+    const AtlasElement opaqueSquare{"opaque square", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &white, true};
 };
 
 using DrawingTest = DrawingIn<1024, 768>;
 // The screen is 4:3 at its narrowest, and so stands between bands in a square window.
 using BandedDrawingTest = DrawingIn<1024, 1024>;
+// On buffers that stand in for each way a display may take frames.
+using ComparedDrawingTest = DrawingIn<1024, 768, Window::Kind::Compared>;
 
 TEST_F(DrawingTest, SpritesPlatesAndTextSortTogetherByDepthAndThenByAge) {
     const Object sprite = Square(Colors::Red, 1000.02f);
@@ -145,10 +147,10 @@ TEST_F(DrawingTest, DoubledArtIsHeldAtHalfSizeUntilItIsDrawnLarger) {
     EXPECT_TRUE(portrait.IsHalved());
 
     sprite.SetLocalScale({2, 2, 1});
-    for (int frame = 0; frame < 500 && portrait.IsHalved(); ++frame) {
-        PixelAt(0, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    // The first frame drawn larger sends for the sharper copy, which comes with the next once it is read.
+    PixelAt(0, 0);
+    portrait.AwaitPrepared();
+    PixelAt(0, 0);
     EXPECT_FALSE(portrait.IsHalved());
     sprite.SetLocalScale({1, 1, 1});
     EXPECT_THAT(PixelAt(0, 0), LooksLike(middle));
@@ -165,7 +167,7 @@ TEST_F(DrawingTest, ASharperCopyOfAPictureGoneFromTheScreenLeavesTheFrameStill) 
     EXPECT_TRUE(window_.Present());
     sprite.Enabled = false;
     EXPECT_TRUE(window_.Present());
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    portrait.AwaitPrepared();
     EXPECT_FALSE(window_.Present());
     EXPECT_FALSE(window_.Present());
     // Drawn again, it is drawn sharp.
@@ -225,8 +227,8 @@ TEST_F(DrawingTest, ASolidBackdropOverTheWholeScreenLeavesWhatItHidesUnpainted) 
     };
     Square(Colors::Red, 10);
     Square(Colors::Green, 10).SetPosition({Camera::InterfaceX, 0, 200});
-    auto& backdrop = Object::Create().Add<Sprite>(&square);
-    backdrop.Solid = true;
+    auto& backdrop = Object::Create().Add<Sprite>(&opaqueSquare);
+    backdrop.KeepSize = true;
     backdrop.SetSize({Screen::Width(), Screen::Height()});
     Place(backdrop, Colors::Blue, 100).SetPosition({Camera::InterfaceX, 0, 100});
     Square(Colors::Cyan, 50).SetPosition({Camera::InterfaceX, 0, 50});
@@ -249,7 +251,8 @@ TEST_F(DrawingTest, ASolidBackdropOverTheWholeScreenLeavesWhatItHidesUnpainted) 
          [&] {
              backdrop.Owner().Rotate({0, 0, -10});
          }},
-        {"not solid", [&] { backdrop.Solid = false; }, [&] { backdrop.Solid = true; }},
+        {"of a picture not wholly opaque", [&] { backdrop.SetPicture(&square); },
+         [&] { backdrop.SetPicture(&opaqueSquare); }},
     };
     for (const auto& [change, make, undo] : uncoverings) {
         make();
@@ -275,6 +278,22 @@ TEST_F(DrawingTest, APartlyChangedFrameLooksAsIfPaintedWhole) {
     EXPECT_THAT(frame.At(512 + 400, 384 + 200), LooksLike(Colors::Green));
     EXPECT_THAT(frame.At(512, 384), LooksLike(Color(0, 0, 0.5f)));
     EXPECT_THAT(frame.At(512, 384 + 300), LooksLike(Colors::Yellow));
+
+    // Drawables that come, go or change places among the others change only what lies under them.
+    const Object under = Square(Colors::Red, 30), over = Square(Colors::Green, 25), going = Square(Colors::Cyan, 10);
+    under.SetPosition({-300, 250, 30});
+    over.SetPosition({-250, 250, 25});
+    going.SetPosition({300, 250, 10});
+    window_.Capture();
+    under.SetPosition({-300, 250, 20});
+    going.Require<Sprite>().Enabled = false;
+    Square(Colors::Magenta, 10).SetPosition({300, -250, 10});
+    const Snapshot changed = window_.Capture();
+    EXPECT_THAT(changed.At(512 - 275, 384 - 250), LooksLike(Colors::Red));
+    EXPECT_THAT(changed.At(512 - 225, 384 - 250), LooksLike(Colors::Green));
+    EXPECT_THAT(changed.At(512 + 300, 384 - 250), LooksLike(Colors::Black));
+    EXPECT_THAT(changed.At(512 + 300, 384 + 250), LooksLike(Colors::Magenta));
+    EXPECT_THAT(changed.At(512, 384 + 300), LooksLike(Colors::Yellow));
     Camera::Main().Background = Colors::White;
     EXPECT_THAT(PixelAt(-400, 0), LooksLike(Colors::White));
 }
@@ -320,6 +339,30 @@ TEST_F(DrawingTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsChanged) {
     sprite.Require<Sprite>().SetColor(Colors::Green);
     window_.Capture();
     EXPECT_FALSE(window_.Present()) << "after a capture";
+}
+
+// Each way shows, after every frame painted in part, what the same frame painted whole shows, whatever the back
+// buffer held: the last frame, an older one, one older than the changes kept, or lost pixels.
+TEST_F(ComparedDrawingTest, EveryWayOfTakingFramesShowsWhatTheFramePaintedWholeShows) {
+    using Way = KeptBuffers::Way;
+    const Object wandering = Square(Colors::Red, 10), darting = Square(Colors::Green, 10);
+    Square(Colors::Blue, 20).SetPosition({0, -200, 20});
+    KeptBuffers& kept = *window_.Kept();
+    for (const auto& [way, whole] : {std::pair{Way::Swaps, false}, {Way::Copies, false}, {Way::Swaps, true}}) {
+        kept.Take(way);
+        window_.SetWholeFrames(whole);
+        const int compared = kept.Compared();
+        for (int frame = 0; frame < 120; ++frame) {
+            wandering.SetPosition({frame % 40 * 10.0f - 200, frame % 7 * 20.0f, 10});
+            if (frame % 5 == 0) darting.SetPosition({300 - frame % 11 * 50.0f, -100, 10});
+            if (frame % 9 == 0) wandering.Require<Sprite>().SetColor(frame % 2 ? Colors::Yellow : Colors::Red);
+            window_.Present();
+            const auto mismatch = kept.Mismatch();
+            ASSERT_FALSE(mismatch) << frame << ": " << mismatch->Width << "x" << mismatch->Height << " at "
+                                   << mismatch->X << ", " << mismatch->Y;
+        }
+        EXPECT_EQ(kept.Compared() > compared + 60, !whole);
+    }
 }
 
 }  // namespace

@@ -144,6 +144,19 @@ TEST_F(DungeonEffectsTest, TheNextLevelsFogKeepsNoHoleOfTheLast) {
     }
 }
 
+// A level of another size lays a fog of war with a cover of its own, in the frame that clears the last. The last
+// level's layers go only at the end of that frame, and must still draw from the cover that they were laid with.
+TEST_F(DungeonEffectsTest, TheLastLevelsFogKeepsItsCoverUntilItGoes) {
+    Map& wider = *Make<Map>(Level().Width + 4, Level().Height);
+    wider.Builders = Level().Builders;
+    LayLevelFog(wider);
+    game.Capture();  // draws the layers of both levels, which the sanitizers watch
+    game.Step();
+    const std::vector<FogOfWarLayer*> fogs = AllActive<FogOfWarLayer>();
+    ASSERT_FALSE(fogs.empty());
+    for (const FogOfWarLayer* fog : fogs) EXPECT_EQ(fog->Cells(), Vector2i(wider.Width, wider.Height));
+}
+
 TEST_F(DungeonEffectsTest, EveryLevelHasThePlainOrTheIceFogUnderItsOwn) {
     struct Case {
         std::string Builders;

@@ -50,6 +50,20 @@ TEST_F(SpriteManagerTest, ReleaseReturnsEveryPooledSpriteAndForgetsTheAtlases) {
               "smoke");
 }
 
+// What hides what lies behind it is known from its baked picture, and changes with the picture.
+TEST_F(SpriteManagerTest, BackdropsOfOneColourAndTheWorldMapAreSolidAndARingIsNot) {
+    const engine::Object backdrop = SpriteManager::CreateSprite("TownUIAtlas1,BackSolid");
+    for (const auto& [name, solid] : {std::pair{"TownUIAtlas1,BackBlack", true},
+                                      {"AdventureUIAtlas1,Background_Black", true},
+                                      {"MapAtlas1Low,worldmap_wide", true},
+                                      {"MapAtlas1High,worldmap_wide", true},
+                                      {"dararazoz_animation,effect_ring", false},
+                                      {"TownUIAtlas1,BackSolid", true}}) {
+        SpriteManager::SetSprite(backdrop, name);
+        EXPECT_EQ(backdrop.Require<engine::Sprite>().Solid(), solid) << name;
+    }
+}
+
 TEST_F(SpriteManagerTest, OnlyPaintedPixelsAreHit) {
     const engine::Object ring = SpriteManager::CreateCollidableSprite("dararazoz_animation,effect_ring");
     ring.SetPosition({100, 50, 0});

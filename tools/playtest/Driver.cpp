@@ -11,6 +11,7 @@
 #include "engine/base/Random.h"
 #include "engine/input/Bindings.h"
 #include "engine/input/Input.h"
+#include "engine/platform/KeptBuffers.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Collider.h"
@@ -117,6 +118,38 @@ void Driver::Step(int frames) {
         if (AdventureController* run = AdventureController::Controller(); run && Settings.Unhurt) run->IDKFA = true;
         const auto frame = [this] { engine_->RunFrame(FrameSeconds); };
         OnFrame ? OnFrame(ProcessorMilliseconds(frame)) : frame();
+        if (Settings.CompareFrames) CompareFrame();
+    }
+}
+
+// The ways in which a display may take frames, by turns, each for that many frames.
+void Driver::CompareFrame() {
+    using Way = engine::KeptBuffers::Way;
+    struct Stretch {
+        Way Kept;
+        bool Whole;
+        int Frames;
+    };
+    static constexpr Stretch Stretches[] = {
+        {Way::Swaps, false, 400}, {Way::Copies, false, 200}, {Way::Swaps, true, 40}};
+    static constexpr int Round = 640;
+    engine::Window& window = OpenWindow();
+    for (int start = 0, at = static_cast<int>(frames_ % Round); const Stretch& stretch : Stretches) {
+        if (at == start) {
+            window.Kept()->Take(stretch.Kept);
+            window.SetWholeFrames(stretch.Whole);
+        }
+        start += stretch.Frames;
+    }
+    window.Present();
+    if (const auto area = window.Kept()->Mismatch()) {
+        const std::filesystem::path folder = MakeTemporaryFolder();
+        window.Kept()->MismatchShown().SavePng(folder / "shown.png");
+        window.Kept()->MismatchWhole().SavePng(folder / "whole.png");
+        throw engine::Error(
+            "In the view \"{}\", frame {}, the frame painted in part differs from the frame painted "
+            "whole in {}x{} pixels at ({}, {}) from the top left; both are in {}",
+            ViewID(), frames_, area->Width, area->Height, area->X, area->Y, folder.string());
     }
 }
 
@@ -266,15 +299,23 @@ std::vector<std::string> Driver::CommandsOnScreen() const {
     return commands.Keys();
 }
 
-engine::Snapshot Driver::Capture() {
+engine::Window& Driver::OpenWindow() {
     const engine::Screen::Display& display = engine::Screen::Device();
     if (!window_ || window_->Size() != Vector2(display.PixelWidth, display.PixelHeight)) {
+        comparedBefore_ = ComparedFrames();
         window_.reset();
-        window_ = std::make_unique<engine::Window>("playtest", display.PixelWidth, display.PixelHeight,
-                                                   engine::Window::Kind::Offscreen);
+        window_ = std::make_unique<engine::Window>(
+            "playtest", display.PixelWidth, display.PixelHeight,
+            Settings.CompareFrames ? engine::Window::Kind::Compared : engine::Window::Kind::Offscreen);
     }
-    return window_->Capture();
+    return *window_;
 }
+
+int Driver::ComparedFrames() const {
+    return comparedBefore_ + (window_ && window_->Kept() ? window_->Kept()->Compared() : 0);
+}
+
+engine::Snapshot Driver::Capture() { return OpenWindow().Capture(); }
 
 void Driver::NewGame(std::string_view difficulty) {
     Rules::ResetGame();

@@ -32,6 +32,7 @@ struct Options {
     std::filesystem::path Saves;  // a fresh temporary folder when empty
     InputKind Input = InputKind::Keys;
     bool Unhurt = false;
+    bool CompareFrames = false;  // draws every frame, and fails on one painted in part that differs from it whole
 };
 
 // Play stopped getting anywhere.
@@ -61,6 +62,7 @@ public:
     Log::Recorder Logged{Log::Recorder::Echo::Yes};
     std::chrono::seconds ClockShift{0};                // moves the wall clock
     std::function<void(double milliseconds)> OnFrame;  // told what each frame cost
+    int ComparedFrames() const;
 
     // Time.
     void Step(int frames = 1);
@@ -102,11 +104,14 @@ private:
     void Boot();
     void Touch(bool down, Vector2 point);
     void LoadScene(std::string_view name);
+    engine::Window& OpenWindow();
+    void CompareFrame();
 
     std::filesystem::path temporaryFolder_;
     std::unique_ptr<engine::Window> window_;
     std::optional<engine::Engine> engine_;
     std::int64_t frames_ = 0;
+    int comparedBefore_ = 0;  // by windows that are gone
 };
 
 }  // namespace QuillonAdventures::Playtest

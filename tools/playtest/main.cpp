@@ -29,6 +29,9 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--input", options.Input, "touch, keys or pad")
         ->transform(CLI::CheckedTransformer(inputs).description(""));
     app.add_flag("--unhurt", options.Unhurt, "The hero takes no damage");
+    app.add_flag("--compare-frames", options.CompareFrames,
+                 "Draw every frame, in each way a display may take it, and fail on the first painted in part that "
+                 "differs from the same frame painted whole");
 }
 
 int Run(const Options& options, const Command& command) {
@@ -38,6 +41,7 @@ int Run(const Options& options, const Command& command) {
         Driver driver(options);
         engine::Guarded("", [&] { command(driver, report); });
         errors = driver.Logged.Errors.size();
+        if (options.CompareFrames) report.Number("frames compared", driver.ComparedFrames());
     });
     if (errors > 0) fmt::print(stderr, "Failed. To repeat it: --seed {}\n", options.Seed);
     report.Number("errors", errors);

@@ -63,6 +63,10 @@ void ShowOpaque(const Skeleton& skeleton) {
 
 }  // namespace
 
+void Cell::GroundChanged() {
+    if (ParentMap) ParentMap->GroundChanged();
+}
+
 void Cell::Destroy() {
     // An occupant may set another down as it goes: a yeti drops what it holds.
     while (!Actors.empty()) {
@@ -71,12 +75,12 @@ void Cell::Destroy() {
         actor->Destroy();
     }
     if (WallSkeleton) std::exchange(WallSkeleton, nullptr)->Destroy();
-    ++groundEdition_;
+    GroundChanged();
 }
 
 Actor* Cell::AddActor(Actor& actor) {
     if (actor.Dead) return &actor;
-    if (actor.HasTag("Solid")) ++groundEdition_;
+    if (actor.HasTag("Solid")) GroundChanged();
     actor.SetVisible(true);
     actor.WalkTo(Center + CellOffsetOf(actor.GetBlueprint()));
     actor.SetCurrentCell(this);
@@ -107,7 +111,7 @@ void Cell::RemoveActor(Actor& actor) {
             if (other != &actor) other->FireEvent("PlayerLeavingCell");
         }
     }
-    if (actor.HasTag("Solid")) ++groundEdition_;
+    if (actor.HasTag("Solid")) GroundChanged();
     for (Cell* cell : Footprint(*this, actor)) {
         std::erase(cell->Actors, &actor);
         cell->bInvalidateMinimap = true;

@@ -49,26 +49,27 @@ public:
     static inline bool bMutePlayerFootstep = false;
     static constexpr int FarAway = 999999;  // the distance to a cell that is missing or on another map
 
-    // A wall or a floor. Every change to one is counted in GroundEdition, and so is every one made with a new cell.
+    // A wall or a floor. Every change to one is counted in its map's ground edition.
     class Ground {
     public:
-        explicit Ground(int value) : value_(value) { ++groundEdition_; }
+        Ground(Cell& cell, int value) : cell_(&cell), value_(value) {}
         Ground(const Ground&) = delete;
         Ground& operator=(const Ground& other) { return *this = other.value_; }
         Ground& operator=(int value) {
-            if (std::exchange(value_, value) != value) ++groundEdition_;
+            if (std::exchange(value_, value) != value) cell_->GroundChanged();
             return *this;
         }
         operator int() const { return value_; }
 
     private:
+        Cell* cell_;
         int value_;
     };
 
     int x = 0;
     int y = 0;
-    Ground Wall{WallTypes::Open};
-    Ground Floor{FloorTypes::Floor};
+    Ground Wall{*this, WallTypes::Open};
+    Ground Floor{*this, FloorTypes::Floor};
     Map* ParentMap = nullptr;
     Vector3 Center{};                  // where actors and effects are placed
     std::vector<Actor*> Actors;        // in order of arrival; a large actor is listed in every cell it covers
@@ -93,10 +94,6 @@ public:
 
     // Takes the actor off the lists; its CurrentCell stays.
     virtual void RemoveActor(Actor& actor);
-
-    // Changes whenever any cell's ground may have changed for a walker: a wall or a floor rewritten, something "Solid"
-    // arriving or leaving, a cell emptied or made. What was worked out from the ground holds while it stays the same.
-    static std::uint64_t GroundEdition() { return groundEdition_; }
 
     // Sight. A cell once seen stays visible.
     bool Visible() const { return Visible_; }
@@ -190,7 +187,8 @@ private:
     // Asking about a cell does not change it, but the asker may go on to change the cells in the answer.
     Cell* Self() const { return const_cast<Cell*>(this); }
 
-    static inline std::uint64_t groundEdition_ = 0;
+    // Tells the map, if the cell is on one.
+    void GroundChanged();
 
     bool Visible_ = true;
 };

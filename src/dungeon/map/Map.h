@@ -1,13 +1,17 @@
 #pragma once
 
-#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Vector2i.h"
 #include "dungeon/map/Cell.h"
+#include "dungeon/map/tiles/TileBone.h"
+#include "engine/base/Slab.h"
 #include "engine/scene/Routine.h"
 #include "presentation/Skeleton.h"
 
@@ -19,77 +23,18 @@ struct MapRoom {
     Vector2i UpperRight;
 };
 
-// One of a cell's sprites in its wall skeleton. Destroying it hands the sprite back to be painted again on the next
-// level: the map returns all of a level's together, so that the tiles root mends its list of children once.
-class TileBone final : public Bone {
-public:
-    TileBone(engine::Object sprite, bool visible, std::vector<engine::Object>& handedBack)
-        : Bone(sprite, visible, nullptr), handedBack_(&handedBack) {}
+// What a survey of a map's open ground found for walkers of one size, by cell in the order that the map lists them,
+// and on what ground. Placing a level's actors asks again and again, so the map keeps the last of each kind.
+struct GroundSurvey {
+    std::vector<char> Walkable;
+    std::vector<int> RegionOf;  // 0 where the walker does not fit
+    int Largest = -1, Area = 0;
 
-    void Destroy() override { handedBack_->push_back(std::exchange(BoneObject, {})); }
-
-private:
-    std::vector<engine::Object>* handedBack_;
-};
-
-// Objects that are made one by one and go all together, kept in a few large blocks where they stay put: a level
-// makes thousands, which one allocation each would scatter.
-template <class T>
-class Slab {
-public:
-    Slab() = default;
-    Slab(const Slab&) = delete;
-    Slab& operator=(const Slab&) = delete;
-    ~Slab() { Clear(); }
-
-    // Room for this many in the first block. Each later block holds as many as all before it.
-    void Reserve(std::size_t count) {
-        if (blocks_.empty() && count > 0) blocks_.push_back({Allocator().allocate(count), count});
-    }
-
-    template <class... Args>
-    T& Emplace(Args&&... args) {
-        if (blocks_.empty() || blocks_.back().Used == blocks_.back().Capacity) {
-            std::size_t count = MinimumBlock;
-            for (const Block& block : blocks_) count += block.Capacity;
-            blocks_.push_back({Allocator().allocate(count), count});
-        }
-        Block& block = blocks_.back();
-        T* made = std::construct_at(block.Items + block.Used, std::forward<Args>(args)...);
-        ++block.Used;
-        return *made;
-    }
-
-    std::size_t Size() const {
-        std::size_t size = 0;
-        for (const Block& block : blocks_) size += block.Used;
-        return size;
-    }
-
-    // In the order made.
-    template <class Visit>
-    void ForEach(Visit visit) {
-        for (const Block& block : blocks_) std::for_each(block.Items, block.Items + block.Used, visit);
-    }
-
-    void Clear() {
-        for (const Block& block : blocks_) {
-            std::destroy_n(block.Items, block.Used);
-            Allocator().deallocate(block.Items, block.Capacity);
-        }
-        blocks_.clear();
-    }
-
-private:
-    using Allocator = std::allocator<T>;
-    static constexpr std::size_t MinimumBlock = 64;
-
-    struct Block {
-        T* Items;
-        std::size_t Capacity;
-        std::size_t Used = 0;
-    };
-    std::vector<Block> blocks_;
+    // What it was last found to hold for: while all of it stays the same, so does the ground.
+    bool Made = false;
+    const Cell* Closed = nullptr;              // reckoned without, as if something solid stood there
+    std::uint64_t Ground = 0, Blueprints = 0;  // a blueprint read anew may make or unmake a "Solid" thing
+    bool InUse = false;                        // by a reader, so that a later survey must not change it
 };
 
 // A dungeon level: a grid of cells with x growing east and y growing north, centred on the world's origin.
@@ -146,12 +91,21 @@ public:
     // Scatters a dice roll of jars over cells that hold nothing.
     void AddJars(std::string_view dice);
 
+    // Changes whenever a cell's ground may have changed for a walker: a wall or a floor rewritten, something "Solid"
+    // arriving or leaving, a cell emptied. What was worked out from the ground holds while it stays the same.
+    std::uint64_t GroundEdition() const { return groundEdition_; }
+    void GroundChanged() { ++groundEdition_; }
+    // The last survey of open ground for walkers of that size, with a cell closed or not.
+    GroundSurvey& LastSurvey(int size, bool closed) const { return surveys_[{size, closed}]; }
+
 private:
     std::unique_ptr<Cell[]> storage_;  // the cells in one block, as cells_ lists them
     std::vector<Cell*> cells_;
-    Slab<Skeleton> wallSkeletons_;            // of the cells that are drawn
-    Slab<TileBone> tileBones_;                // of all wall skeletons, in the order painted
+    engine::Slab<Skeleton> wallSkeletons_;    // of the cells that are drawn
+    engine::Slab<TileBone> tileBones_;        // of all wall skeletons, in the order painted
     std::vector<engine::Object> handedBack_;  // by destroyed tile bones, to be returned together
+    std::uint64_t groundEdition_ = 0;
+    mutable std::map<std::pair<int, bool>, GroundSurvey> surveys_;  // what was worked out, not what the map holds
 };
 
 }  // namespace QuillonAdventures

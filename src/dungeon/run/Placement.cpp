@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <map>
 #include <utility>
 
 #include "core/Actor.h"
@@ -40,81 +39,81 @@ public:
         return OpenGround(map, size, nullptr, map.Rooms.empty());
     }
 
+    OpenGround(const OpenGround&) = delete;
+    OpenGround& operator=(const OpenGround&) = delete;
+    ~OpenGround() {
+        if (kept_) kept_->InUse = false;
+    }
+
     bool Contains(const Cell& cell) const {
         return !map_.Rooms.empty() || survey_->RegionOf[IndexOf(cell.x, cell.y)] == survey_->Largest;
     }
     int Area() const { return survey_ ? survey_->Area : 0; }
 
 private:
-    // What a survey found, and on what ground.
-    struct Survey {
-        int Width = 0, Height = 0, Size = 0;
-        std::vector<char> Walkable;
-        std::vector<int> RegionOf;
-        int Largest = -1, Area = 0;
-    };
-
-    // What a survey was last found to hold for: while all of it stays the same, so does the ground.
-    struct Stamp {
-        const Map* Of = nullptr;
-        const Cell* Closed = nullptr;
-        int Width = 0, Height = 0;
-        std::uint64_t Ground = 0, Blueprints = 0;  // a blueprint read anew may make or unmake a "Solid" thing
-
-        bool operator==(const Stamp&) const = default;
-    };
-
     OpenGround(const Map& map, int size, const Cell* closed, bool survey) : map_(map), size_(size) {
         if (!survey) return;
         // Placing a level's monsters seldom changes where one can walk: the regions are then those of the last survey.
         // Unless the ground may have changed since, they are taken as they are. Otherwise the ground is compared with
-        // that survey's as it is read, and read into a new one only from the first change.
+        // that survey's as it is read, and read anew only from the first change.
         // Surveys for large monsters and with a cell closed come between the others, so each kind keeps its own last.
-        static std::map<std::pair<int, bool>, std::pair<std::shared_ptr<const Survey>, Stamp>> lastOfKind;
-        auto& [last, lastStamp] = lastOfKind[{size_, closed != nullptr}];
-        const Stamp stamp{&map, closed, map.Width, map.Height, Cell::GroundEdition(), ActorFactory::Edition()};
-        if (last && lastStamp == stamp) {
-            survey_ = last;
+        // One still being read is left as it is, and a survey made meanwhile is this one's alone.
+        GroundSurvey& last = map.LastSurvey(size_, closed != nullptr);
+        const std::uint64_t ground = map.GroundEdition(), blueprints = ActorFactory::Edition();
+        if (last.InUse) {
+            Survey(map, closed, last, own_);
+            survey_ = &own_;
             return;
         }
-        lastStamp = stamp;
+        survey_ = kept_ = &last;
+        last.InUse = true;
+        if (last.Made && last.Closed == closed && last.Ground == ground && last.Blueprints == blueprints) return;
+        Survey(map, closed, last, last);
+        last.Made = true;
+        last.Closed = closed;
+        last.Ground = ground;
+        last.Blueprints = blueprints;
+    }
+
+    // Reads the ground into `fresh`, which may be `last`: only from the first cell that differs from it.
+    void Survey(const Map& map, const Cell* closed, const GroundSurvey& last, GroundSurvey& fresh) const {
         const std::vector<Cell*>& cells = map.AllCells();
         const auto walkable = [closed](const Cell& cell) {
             return &cell != closed && cell.IsGround() && (cell.Actors.empty() || cell.IsWalkable());
         };
-        const bool sameMap = last && last->Size == size_ && last->Width == map.Width && last->Height == map.Height &&
-                             std::ssize(last->Walkable) == std::ssize(cells);
+        const bool made = last.Made && last.Walkable.size() == cells.size();
         std::size_t unchanged = 0;
-        while (sameMap && unchanged < cells.size()) {
+        while (made && unchanged < cells.size()) {
             const Cell& cell = *cells[unchanged];
-            if (last->Walkable[IndexOf(cell.x, cell.y)] != walkable(cell)) break;
+            if (last.Walkable[IndexOf(cell.x, cell.y)] != walkable(cell)) break;
             ++unchanged;
         }
-        if (sameMap && unchanged == cells.size()) {
-            survey_ = last;
+        if (made && unchanged == cells.size()) {
+            if (&fresh != &last) fresh = last;
             return;
         }
-        auto fresh = std::make_shared<Survey>(Survey{map.Width, map.Height, size_});
-        fresh->Walkable.resize(cells.size());
+        fresh.Walkable.resize(cells.size());
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const int index = IndexOf(cells[i]->x, cells[i]->y);
-            fresh->Walkable[index] = i < unchanged ? last->Walkable[index] : walkable(*cells[i]);
+            fresh.Walkable[index] = i < unchanged ? last.Walkable[index] : walkable(*cells[i]);
         }
-        fresh->RegionOf.resize(fresh->Walkable.size());
+        fresh.RegionOf.assign(fresh.Walkable.size(), 0);
+        fresh.Largest = -1;
+        fresh.Area = 0;
         int regions = 0;
-        for (const Cell* cell : map.AllCells()) {
-            if (fresh->RegionOf[IndexOf(cell->x, cell->y)] != 0 || !Fits(*fresh, cell->x, cell->y)) continue;
-            const int area = Flood(*fresh, cell->x, cell->y, ++regions);
-            if (area <= fresh->Area) continue;
-            fresh->Area = area;
-            fresh->Largest = regions;
+        std::vector<Vector2i> found;  // kept, as a survey floods region after region
+        for (const Cell* cell : cells) {
+            if (fresh.RegionOf[IndexOf(cell->x, cell->y)] != 0 || !Fits(fresh, cell->x, cell->y)) continue;
+            const int area = Flood(fresh, cell->x, cell->y, ++regions, found);
+            if (area <= fresh.Area) continue;
+            fresh.Area = area;
+            fresh.Largest = regions;
         }
-        survey_ = last = std::move(fresh);
     }
 
     int IndexOf(int x, int y) const { return x * map_.Height + y; }
 
-    bool Fits(const Survey& survey, int x, int y) const {
+    bool Fits(const GroundSurvey& survey, int x, int y) const {
         if (x < 0 || y < 0 || x + size_ > map_.Width || y + size_ > map_.Height) return false;
         for (int i = 0; i < size_; ++i) {
             for (int j = 0; j < size_; ++j) {
@@ -125,9 +124,8 @@ private:
     }
 
     // Walks west, east, south and north. Placing a level's worth of things floods the map again and again.
-    int Flood(Survey& survey, int x, int y, int region) const {
+    int Flood(GroundSurvey& survey, int x, int y, int region, std::vector<Vector2i>& found) const {
         constexpr std::array<Vector2i, 4> Steps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-        static std::vector<Vector2i> found;  // kept, as a survey floods region after region
         found.assign(1, {x, y});
         survey.RegionOf[IndexOf(x, y)] = region;
         for (std::size_t i = 0; i < found.size(); ++i) {
@@ -144,7 +142,9 @@ private:
 
     const Map& map_;
     int size_;
-    std::shared_ptr<const Survey> survey_;  // shared with the later ones that find the same ground
+    const GroundSurvey* survey_ = nullptr;
+    GroundSurvey* kept_ = nullptr;  // the map's, while this reads it
+    GroundSurvey own_;              // when the map's is being read by another
 };
 
 // Whether something solid here would cut a large monster off from more ground than the thing itself takes up.

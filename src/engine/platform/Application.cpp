@@ -22,11 +22,13 @@ namespace {
 // Holds the frame rate where the display does not, and measures the frames.
 class Pacer {
 public:
-    // Sleeps until the next frame is due and gives the seconds since the last.
-    float NextFrame() {
+    // Sleeps until the next frame is due, at least `shortest` seconds after the last, and gives the seconds since.
+    float NextFrame(float shortest) {
         std::this_thread::sleep_until(due_);
         const Clock::time_point now = Clock::now();
-        due_ = std::max(due_ + Period, now);
+        const auto period = std::max<Clock::duration>(
+            Period, std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(shortest)));
+        due_ = std::max(due_ + period, now);
         return std::min(std::chrono::duration<float>(now - std::exchange(last_, now)).count(), LongestFrame);
     }
 
@@ -60,7 +62,7 @@ void Play(const Application& application) {
     EventPump events(window);
 
     for (Pacer pacer; !engine.QuitRequested();) {
-        const float seconds = pacer.NextFrame();
+        const float seconds = pacer.NextFrame(window.ShortestFrame());
         if (!events.Pump()) return;
         Screen::SetDevice(window.Display());
         engine.RunFrame(seconds);

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace {
 
@@ -42,15 +44,45 @@ bool Names(const char* extensions, std::string_view name) {
     return false;
 }
 
-}  // namespace
+// What the system offers, best first: a swap with the back buffer's age, a copy of parts to the screen, a swap alone.
+class SystemBackBuffer : public BackBuffer {
+public:
+    SystemBackBuffer(SDL_Window* window, Kind kind);
 
-BackBuffer::BackBuffer(Kind kind) : kind_(kind) {
+    int Age() override;
+    void Show(std::span<const PixelArea> drawn, bool whole) override;
+    bool Settled() const override { return !copyParts_ || !swapped_; }
+    float ShortestFrame() const override;
+
+private:
+    void FindGlx(void* library);
+    void FindEgl(void* library);
+
+    SDL_Window* window_;
+    Kind kind_;
+    bool swapped_ = false;
+    // Copying parts of the back buffer to the screen leaves it as it was; a swap may leave it unknown.
+    void (*copyParts_)(void*, unsigned long, int, int, int, int) = nullptr;
+    void* (*glxDisplay_)() = nullptr;
+    unsigned long (*glxDrawable_)() = nullptr;
+    void (*glxAge_)(void*, unsigned long, int, unsigned*) = nullptr;
+    void* (*eglDisplay_)() = nullptr;
+    void* (*eglSurface_)(int) = nullptr;
+    unsigned (*eglAge_)(void*, void*, int, int*) = nullptr;
+};
+
+SystemBackBuffer::SystemBackBuffer(SDL_Window* window, Kind kind) : window_(window), kind_(kind) {
     if (kind == Kind::Offscreen) return;
     if (void* glx = Loaded("libGL.so.1")) FindGlx(glx);
     if (void* egl = Loaded("libEGL.so.1"); egl && !glxDrawable_) FindEgl(egl);
+    // With an age the frames are swapped in, which waits for the display: copies are made only where it is not told.
+    if (glxAge_ || eglAge_) copyParts_ = nullptr;
+    Log::Info("Frames are {}", glxAge_ || eglAge_ ? "swapped in, painted again where the back buffer's age asks"
+                               : copyParts_       ? "copied in parts to the screen"
+                                                  : "painted whole and swapped in");
 }
 
-void BackBuffer::FindGlx(void* library) {
+void SystemBackBuffer::FindGlx(void* library) {
     const auto context = Find<void* (*)()>(library, "glXGetCurrentContext");
     const auto queryContext = Find<int (*)(void*, void*, int, int*)>(library, "glXQueryContext");
     const auto extensionsOf = Find<const char* (*)(void*, int)>(library, "glXQueryExtensionsString");
@@ -72,7 +104,7 @@ void BackBuffer::FindGlx(void* library) {
     if (Names(extensions, "GLX_EXT_buffer_age")) glxAge_ = Find<decltype(glxAge_)>(library, "glXQueryDrawable");
 }
 
-void BackBuffer::FindEgl(void* library) {
+void SystemBackBuffer::FindEgl(void* library) {
     const auto display = Find<void* (*)()>(library, "eglGetCurrentDisplay");
     const auto surface = Find<void* (*)(int)>(library, "eglGetCurrentSurface");
     const auto extensionsOf = Find<const char* (*)(void*, int)>(library, "eglQueryString");
@@ -83,7 +115,7 @@ void BackBuffer::FindEgl(void* library) {
     eglAge_ = Find<decltype(eglAge_)>(library, "eglQuerySurface");
 }
 
-int BackBuffer::Age() const {
+int SystemBackBuffer::Age() {
     // Off the screen there is but one buffer, and so there is where copying parts leaves the frame.
     if (kind_ == Kind::Offscreen) return 1;
     if (copyParts_) return swapped_ ? 0 : 1;
@@ -96,12 +128,25 @@ int BackBuffer::Age() const {
     return eglAge_ && eglAge_(eglDisplay_(), eglSurface_(EglDraw), EglBufferAge, &age) ? age : 0;
 }
 
-void BackBuffer::Show(SDL_Window* window, std::span<const PixelArea> drawn, bool whole) {
+void SystemBackBuffer::Show(std::span<const PixelArea> drawn, bool whole) {
     // Only a swap lets the back buffer follow the window's size, and it may leave the buffer's pixels unknown.
     swapped_ = !copyParts_ || whole;
-    if (swapped_) return SDL_GL_SwapWindow(window);
+    if (swapped_) return SDL_GL_SwapWindow(window_);
     for (const PixelArea& area : drawn)
         copyParts_(glxDisplay_(), glxDrawable_(), area.X, area.Y, area.Width, area.Height);
+}
+
+// A copy does not wait for the display, which may show fewer frames a second than the game would make.
+float SystemBackBuffer::ShortestFrame() const {
+    SDL_DisplayMode mode;
+    if (!copyParts_ || SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) return 0;
+    return 1.0f / static_cast<float>(mode.refresh_rate);
+}
+
+}  // namespace
+
+std::unique_ptr<BackBuffer> BackBuffer::Of(SDL_Window* window, Kind kind) {
+    return std::make_unique<SystemBackBuffer>(window, kind);
 }
 
 }  // namespace engine

@@ -4,9 +4,12 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/platform/BackBuffer.h"
+#include "engine/platform/KeptBuffers.h"
 #include "engine/render/Bitmap.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -24,7 +27,7 @@ constexpr int SmallestWidth = 640, SmallestHeight = 400;
 }  // namespace
 
 Window::Video::Video(Kind kind) {
-    if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (kind != Kind::Visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen();
@@ -56,8 +59,16 @@ Window::Window(const std::string& title, int width, int height, Kind kind)
     }
     SDL_GL_SetSwapInterval(1);
     gpu_ = std::make_unique<Gpu>();
-    backBuffer_ =
-        std::make_unique<BackBuffer>(kind == Kind::Visible ? BackBuffer::Kind::Window : BackBuffer::Kind::Offscreen);
+    if (kind == Kind::Compared) {
+        auto kept = std::make_unique<KeptBuffers>(*gpu_);
+        kept_ = kept.get();
+        backBuffer_ = std::move(kept);
+    } else {
+        backBuffer_ = BackBuffer::Of(window_.get(),
+                                     kind == Kind::Visible ? BackBuffer::Kind::Window : BackBuffer::Kind::Offscreen);
+    }
+    const char* whole = std::getenv("QUILLON_WHOLE_FRAMES");
+    wholeFrames_ = whole && std::string_view(whole) != "0";
 }
 
 Window::~Window() = default;
@@ -114,22 +125,30 @@ Vector2 Window::ToScreen(Vector2 windowPoint) const {
     return (pixel - viewport.Min()) / viewport.Size() * Screen::Size();
 }
 
+float Window::ShortestFrame() const { return backBuffer_->ShortestFrame(); }
+
 bool Window::Present() {
-    if (!gpu_->Changed() && !lost_ && backBuffer_->Settled()) return false;
-    Show(gpu_->Draw(lost_ ? 0 : backBuffer_->Age()));
+    if (!gpu_->Changed() && !lost_ && !wholeFrames_ && backBuffer_->Settled()) return false;
+    Show(Draw());
     return true;
 }
 
 Snapshot Window::Capture() {
     gpu_->Changed();
-    const std::vector<PixelArea> drawn = gpu_->Draw(lost_ ? 0 : backBuffer_->Age());
+    const std::vector<PixelArea> drawn = Draw();
     Snapshot frame = gpu_->ReadBack();
     Show(drawn);
     return frame;
 }
 
+// The back buffer is made ready however the frame is painted.
+std::vector<PixelArea> Window::Draw() {
+    const int age = backBuffer_->Age();
+    return gpu_->Draw(lost_ || wholeFrames_ ? 0 : age);
+}
+
 void Window::Show(std::span<const PixelArea> drawn) {
-    backBuffer_->Show(window_.get(), drawn, lost_);
+    backBuffer_->Show(drawn, lost_ || wholeFrames_);
     lost_ = false;
 }
 

@@ -12,11 +12,13 @@ struct SDL_Window;
 namespace engine {
 
 class BackBuffer;
+class KeptBuffers;
 
 // A window with its graphics context. Throws when the machine cannot give one.
 class Window {
 public:
-    enum class Kind { Visible, Offscreen };
+    // Compared is off the screen too, on kept buffers that stand in for each way a display may take frames.
+    enum class Kind { Visible, Offscreen, Compared };
 
     Window(const std::string& title, int width, int height, Kind kind);
     ~Window();
@@ -38,8 +40,17 @@ public:
     // Shows the frame and reads it back.
     Snapshot Capture();
 
+    // Every frame painted and shown whole, for a display whose driver misbehaves otherwise. QUILLON_WHOLE_FRAMES=1
+    // sets it for the game.
+    void SetWholeFrames(bool whole) { wholeFrames_ = whole; }
+    // The least time between two frames shown, in seconds.
+    float ShortestFrame() const;
+    // A Compared window's buffers, else none.
+    KeptBuffers* Kept() const { return kept_; }
+
 private:
     void FitOnDesk();
+    std::vector<PixelArea> Draw();
     void Show(std::span<const PixelArea> drawn);
 
     struct Video {
@@ -52,7 +63,9 @@ private:
     std::unique_ptr<void, void (*)(void*)> context_;
     std::unique_ptr<Gpu> gpu_;
     std::unique_ptr<BackBuffer> backBuffer_;
+    KeptBuffers* kept_ = nullptr;
     bool lost_ = true;  // what the window shows, as at first
+    bool wholeFrames_ = false;
 };
 
 }  // namespace engine

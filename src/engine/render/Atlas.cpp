@@ -26,7 +26,9 @@ Atlas::Atlas(const std::filesystem::path& file, bool withPages) : name_(file.ste
                                 : nullptr);
             continue;
         }
-        if (kind != "sprite") records.Fail(fmt::format("unknown setting \"{}\"", kind));
+        // An opaque picture is a sprite whose every texel is: what lies behind it where it is painted cannot show.
+        if (kind != "sprite" && kind != "opaque") records.Fail(fmt::format("unknown setting \"{}\"", kind));
+        const bool opaque = kind == "opaque";
 
         const auto page = static_cast<std::size_t>(std::abs(records.Number()));
         if (page >= pages.size()) records.Fail("unknown page");
@@ -36,7 +38,8 @@ Atlas::Atlas(const std::filesystem::path& file, bool withPages) : name_(file.ste
                              .Size = full / scale,
                              .Trimmed = FractionOf(full, Rect::Between(trim, trim + texels.Size())),
                              .Coords = FractionOf(pageSizes[page], texels),
-                             .Page = pages[page]});
+                             .Page = pages[page],
+                             .Opaque = opaque});
         indices_.emplace(elements_.back().Name, elements_.size() - 1);
     }
 }

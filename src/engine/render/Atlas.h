@@ -19,6 +19,7 @@ struct AtlasElement {
     Rect Trimmed;  // the part that was kept, as fractions of Size from the bottom left
     Rect Coords;   // where that part lies on the page, 0..1 from the bottom left
     Texture* Page = nullptr;
+    bool Opaque = false;  // paints no clear or translucent texel
 };
 
 class Atlas {

@@ -3,19 +3,24 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <unordered_set>
 
 #include "engine/render/Screen.h"
 
 namespace engine {
 namespace {
 
-// Merges boxes into a few areas: a box joins an area that it overlaps, or else the one least grown by taking it in.
+// Merges boxes into areas to paint, each in a pass of its own: a box joins an area that it overlaps or lies close to,
+// so that what changes in many small spots, such as ripples along a river, is not painted as one large rectangle.
 class Merger {
 public:
+    // Pixels, in Screen units, painted for nothing rather than in one more pass.
+    static constexpr float JoinWaste = 16 * 16;
+
     void Add(Rect box) {
         covered_ += SizeOf(box);
         // Most often the box is a part of something already taken in, or where it stood a frame ago.
-        if (const auto touched = std::ranges::find_if(areas_, [&](const Rect& area) { return area.Overlaps(box); });
+        if (const auto touched = std::ranges::find_if(areas_, [&](const Rect& area) { return Near(area, box); });
             touched != areas_.end()) {
             *touched = Union(*touched, box);
             return;
@@ -36,7 +41,7 @@ public:
             merged = false;
             for (std::size_t i = 0; i < areas_.size() && !merged; ++i) {
                 for (std::size_t j = i + 1; j < areas_.size() && !merged; ++j) {
-                    if (!areas_[i].Overlaps(areas_[j])) continue;
+                    if (!Near(areas_[i], areas_[j])) continue;
                     areas_[i] = Union(areas_[i], areas_[j]);
                     areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(j));
                     merged = true;
@@ -51,10 +56,32 @@ private:
     static Rect Union(const Rect& a, const Rect& b) {
         return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
     }
+    static bool Near(const Rect& a, const Rect& b) {
+        return a.Overlaps(b) || SizeOf(Union(a, b)) - SizeOf(a) - SizeOf(b) <= JoinWaste;
+    }
 
     std::vector<Rect> areas_;
     float covered_ = 0;
 };
+
+// The batch that paints each vertex, for vertices taken in their order.
+class BatchCursor {
+public:
+    explicit BatchCursor(const DrawList& list) : list_(list) {}
+
+    const DrawList::Batch& At(int vertex) {
+        while (batch_ + 1 < list_.Batches.size() && list_.Batches[batch_ + 1].FirstVertex <= vertex) ++batch_;
+        return list_.Batches[batch_];
+    }
+
+private:
+    const DrawList& list_;
+    std::size_t batch_ = 0;
+};
+
+int EndOfPiece(const DrawList& list, std::size_t piece) {
+    return piece + 1 < list.Pieces.size() ? list.Pieces[piece + 1].FirstVertex : static_cast<int>(list.Vertices.size());
+}
 
 }  // namespace
 
@@ -67,23 +94,69 @@ Rect Changes::AroundTriangle(const DrawList::Vertex* corners) {
     return Rect::Between(low, high);
 }
 
+// The two frames are compared drawable by drawable, in their order of painting: the pixels that no changed triangle
+// covers are then painted by the triangles of the drawables that both frames paint alike, in the order that both keep.
+// A drawable that comes, goes or changes places changes the pixels under it.
 Changes::Areas Changes::Between(const Frame& before, const Frame& after, const Repainted& repainted) {
     if (!before.List || before.Viewport != after.Viewport || before.Background != after.Background) return std::nullopt;
     const DrawList &last = *before.List, &next = *after.List;
-    if (next.Batches != last.Batches || next.Vertices.size() != last.Vertices.size()) return std::nullopt;
     Merger areas;
-    for (std::size_t b = 0; b < next.Batches.size(); ++b) {
-        const DrawList::Batch& batch = next.Batches[b];
-        const std::size_t end = b + 1 < next.Batches.size() ? next.Batches[b + 1].FirstVertex : next.Vertices.size();
-        const bool wholly = std::ranges::any_of(std::array{batch.Material.Image, batch.Material.Mask},
-                                                [&](const Texture* texture) { return texture && repainted(*texture); });
-        for (std::size_t v = batch.FirstVertex; v + 3 <= end; v += 3) {
-            const DrawList::Vertex *was = &last.Vertices[v], *is = &next.Vertices[v];
-            if (!wholly && std::equal(was, was + 3, is)) continue;
-            areas.Add(AroundTriangle(was));
-            areas.Add(AroundTriangle(is));
+    const auto markPiece = [&](const DrawList& list, std::size_t piece) {
+        for (int v = list.Pieces[piece].FirstVertex; v + 3 <= EndOfPiece(list, piece); v += 3) {
+            areas.Add(AroundTriangle(&list.Vertices[v]));
+        }
+    };
+    const auto wholly = [&](const DrawList::Batch& batch) {
+        return std::ranges::any_of(std::array{batch.Material.Image, batch.Material.Mask},
+                                   [&](const Texture* texture) { return texture && repainted(*texture); });
+    };
+    BatchCursor earlier(last), later(next);
+    const auto comparePieces = [&](std::size_t was, std::size_t is) {
+        const int first = last.Pieces[was].FirstVertex, end = EndOfPiece(last, was);
+        const int shift = next.Pieces[is].FirstVertex - first;
+        if (EndOfPiece(next, is) - next.Pieces[is].FirstVertex != end - first) {
+            markPiece(last, was);
+            markPiece(next, is);
+            return;
+        }
+        for (int v = first; v + 3 <= end; v += 3) {
+            const DrawList::Batch &then = earlier.At(v), &now = later.At(v + shift);
+            const DrawList::Vertex *old = &last.Vertices[v], *fresh = &next.Vertices[v + shift];
+            if (then.Material == now.Material && then.Grayscale == now.Grayscale && !wholly(now) &&
+                std::equal(old, old + 3, fresh)) {
+                continue;
+            }
+            areas.Add(AroundTriangle(old));
+            areas.Add(AroundTriangle(fresh));
+        }
+    };
+
+    // Most frames paint the same drawables in the same order; the serials on each side are gathered at the first
+    // that does not.
+    std::unordered_set<std::uint64_t> serialsBefore, serialsAfter;
+    const auto gather = [](const DrawList& list, std::unordered_set<std::uint64_t>& serials) {
+        if (!serials.empty()) return;
+        for (const DrawList::Piece& piece : list.Pieces) serials.insert(piece.Serial);
+    };
+    std::size_t was = 0, is = 0;
+    while (was < last.Pieces.size() && is < next.Pieces.size()) {
+        if (last.Pieces[was].Serial == next.Pieces[is].Serial) {
+            comparePieces(was++, is++);
+            continue;
+        }
+        gather(last, serialsBefore);
+        gather(next, serialsAfter);
+        const bool gone = !serialsAfter.contains(last.Pieces[was].Serial);
+        const bool come = !serialsBefore.contains(next.Pieces[is].Serial);
+        if (gone) markPiece(last, was++);
+        if (come) markPiece(next, is++);
+        if (!gone && !come) {  // both are painted in both frames, in another order
+            markPiece(last, was++);
+            markPiece(next, is++);
         }
     }
+    for (; was < last.Pieces.size(); ++was) markPiece(last, was);
+    for (; is < next.Pieces.size(); ++is) markPiece(next, is);
     return std::move(areas).Merged();
 }
 

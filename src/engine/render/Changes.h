@@ -29,11 +29,12 @@ public:
 
     // How many frames' changes are kept: a back buffer older than one more than that is painted whole.
     static constexpr std::size_t Kept = 3;
-    // When the areas would add up to more than the screen, it is as well painted whole.
-    static constexpr std::size_t MostAreas = 16;
+    // When the areas would add up to more than the screen, it is as well painted whole; past so many areas, the
+    // next joins the one that it grows least.
+    static constexpr std::size_t MostAreas = 96;
 
     // A pixel that no changed triangle covers, before or after, is painted by the same triangles in the same order.
-    // All of it may change with the viewport (a resize), the background or the batches (as when the scene changes).
+    // All of it may change with the viewport (a resize) or the background.
     static Areas Between(const Frame& before, const Frame& after, const Repainted& repainted);
 
     static Rect AroundTriangle(const DrawList::Vertex* corners);
@@ -41,6 +42,8 @@ public:
     // The next frame, which differs from the last by `changed`, goes on a back buffer that holds the frame drawn that
     // many frames before, or unknown pixels at 0. Gives what must be painted on it, and keeps `changed`.
     Areas Drawing(const Areas& changed, int backBufferAge);
+    // Whether the frame last drawn counts as changed all over, so that every back buffer will be painted whole.
+    bool AllChanged() const { return !kept_.empty() && !kept_.front(); }
 
 private:
     std::vector<Areas> kept_;  // newest first

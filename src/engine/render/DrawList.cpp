@@ -68,7 +68,7 @@ bool Look(std::span<Viewpoint> viewpoints) {
             const float depth = drawable->Depth(placement.Origin.z);
             if (std::isnan(depth)) continue;
             viewpoint.Sightings.push_back({FarthestFirst(depth) << 32 | (node.Serial & 0xffff'ffffU), &node});
-            viewpoint.SeesSolid |= drawable->Solid;
+            viewpoint.SeesSolid |= drawable->Solid();
         }
     }
     return serials >> 32 == 0;
@@ -240,7 +240,7 @@ void PaintFrame(DrawList& list) {
         for (std::size_t i = viewpoint.SeesSolid ? viewpoint.Sightings.size() : 0; i-- > 0;) {
             Node& seen = *viewpoint.Sightings[i].Seen;
             const Drawable& drawn = *seen.Drawn;
-            if (!drawn.Solid || drawn.Clip || !drawn.Hides(viewpoint.WorldToScreen * seen.InWorld().Flat(), screen)) {
+            if (!drawn.Solid() || drawn.Clip || !drawn.Hides(viewpoint.WorldToScreen * seen.InWorld().Flat(), screen)) {
                 continue;
             }
             firstShown[eye] = i;
@@ -257,9 +257,11 @@ void PaintFrame(DrawList& list) {
             painter.ToScreen = viewpoint.WorldToScreen * sighting.Seen->InWorld().Flat();
             const std::optional<Rect>& clip = sighting.Seen->Drawn->Clip;
             painter.ClipTo(clip ? std::optional(viewpoint.WorldToScreen.Around(*clip)) : std::nullopt);
+            list.Pieces.push_back({sighting.Seen->Serial, static_cast<int>(list.Vertices.size())});
             sighting.Seen->Drawn->Paint(painter);
         }
     }
+    list.Pieces.push_back({0, static_cast<int>(list.Vertices.size())});
     Painter painter(list);
     OverlayPass::Paint(painter);
 }

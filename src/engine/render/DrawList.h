@@ -36,10 +36,18 @@ struct DrawList {
 
         bool operator==(const Batch&) const = default;
     };
+    // The triangles that one drawable painted, from the first of them up to the next piece.
+    struct Piece {
+        std::uint64_t Serial;  // of the drawable's object; 0 for the overlay
+        int FirstVertex;
+
+        bool operator==(const Piece&) const = default;
+    };
 
     void Clear() {
         Vertices.clear();
         Batches.clear();
+        Pieces.clear();
     }
 
     // A new screen needs several images at once: this has them decoded side by side.
@@ -47,6 +55,7 @@ struct DrawList {
 
     std::vector<Vertex> Vertices;
     std::vector<Batch> Batches;
+    std::vector<Piece> Pieces;  // a frame compares with the last one drawable by drawable
 
     bool operator==(const DrawList&) const = default;
 };

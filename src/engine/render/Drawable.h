@@ -16,7 +16,6 @@ public:
     static constexpr bool Passive = true;
 
     bool Enabled = true;
-    bool Solid = false;  // paints no clear or translucent texel, so what lies behind it need not be drawn
     // In world units. What lies outside is not painted: upright pictures and texts are cut at its edges, and a
     // turned one is left out only when it lies wholly outside. Meshes and lines are not cut.
     std::optional<Rect> Clip;
@@ -31,14 +30,20 @@ public:
 
     virtual void Paint(Painter& painter) const = 0;
 
+    // Whether it paints no clear or translucent texel, so that what lies behind it may need no drawing; known from
+    // its picture.
+    bool Solid() const { return solid_; }
     // Whether, painted through that transform, it covers all of a screen area with solid colour. Asked only when
-    // it is marked solid.
+    // it is solid.
     virtual bool Hides([[maybe_unused]] const Affine& toScreen, [[maybe_unused]] const Rect& area) const {
         return false;
     }
 
     // Sorts as if it stood at this world z.
     virtual float Depth(float objectZ) const { return objectZ; }
+
+protected:
+    bool solid_ = false;
 
 private:
     Color color_;

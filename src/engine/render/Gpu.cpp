@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <iterator>
 #include <span>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
@@ -16,12 +17,13 @@
 
 // clang-format off
 #define GL_FUNCTIONS(X) \
-    X(ActiveTexture) X(AttachShader) X(BindAttribLocation) X(BindBuffer) X(BindTexture) X(BlendFunc) X(BufferData) \
-    X(Clear) X(ClearColor) X(CompileShader) X(CreateProgram) X(CreateShader) X(DeleteTextures) X(Disable) \
-    X(DrawArrays) X(Enable) X(EnableVertexAttribArray) X(GenBuffers) X(GenTextures) X(Scissor) \
-    X(GetProgramiv) X(GetUniformLocation) X(LinkProgram) X(ReadPixels) X(ShaderSource) X(TexImage2D) \
-    X(TexParameteri) X(TexSubImage2D) X(Uniform1f) X(Uniform1i) X(Uniform2f) X(Uniform4f) X(UseProgram) \
-    X(VertexAttribPointer) X(Viewport)
+    X(ActiveTexture) X(AttachShader) X(BindAttribLocation) X(BindBuffer) X(BindFramebuffer) X(BindTexture) \
+    X(BlendFunc) X(BufferData) X(CheckFramebufferStatus) X(Clear) X(ClearColor) X(CompileShader) X(CopyTexSubImage2D) \
+    X(CreateProgram) X(CreateShader) X(DeleteFramebuffers) X(DeleteTextures) X(Disable) X(DrawArrays) X(Enable) \
+    X(EnableVertexAttribArray) X(FramebufferTexture2D) X(GenBuffers) X(GenFramebuffers) X(GenTextures) \
+    X(GetIntegerv) X(GetProgramiv) X(GetUniformLocation) X(LinkProgram) X(ReadPixels) X(Scissor) X(ShaderSource) \
+    X(TexImage2D) X(TexParameteri) X(TexSubImage2D) X(Uniform1f) X(Uniform1i) X(Uniform2f) X(Uniform4f) \
+    X(UseProgram) X(VertexAttribPointer) X(Viewport)
 // clang-format on
 
 namespace engine {
@@ -131,6 +133,10 @@ Gpu::Gpu() : gl_(std::make_unique<Device>()) {
 
 Gpu::~Gpu() {
     while (!resident_.empty()) Release(*resident_.back());
+    for (const auto& [frame, texture] : buffers_) {
+        gl_->DeleteFramebuffers(1, &frame);
+        gl_->DeleteTextures(1, &texture);
+    }
     currentGpu = nullptr;
 }
 
@@ -143,10 +149,11 @@ void Gpu::Release(Texture& texture) {
 
 // Decoded pixels that wait for their turn would pile up, so while one picture is awaited the others go in as they come.
 // The awaited one is left to its own upload, even once it is ready: taken here, it would be made a second time, empty.
-// A sharper copy of a picture on the card waits for a frame painted whole.
+// A sharper copy of a picture on the card waits for the start of a frame changed all over: taken in the middle of a
+// frame, it would leave what was painted before with the old one.
 void Gpu::UploadReady(const Texture& awaited) {
     for (Texture* texture : Texture::All()) {
-        if (texture == &awaited || !texture->IsReady() || (texture->gpuName_ != 0 && !paintingWhole_)) continue;
+        if (texture == &awaited || !texture->IsReady() || texture->gpuName_ != 0) continue;
         Release(*texture);
         Upload(*texture);
     }
@@ -188,9 +195,6 @@ void Gpu::Upload(Texture& texture) {
 void Gpu::Bind(int unit, Texture* texture, bool repeat) {
     Texture& bound = texture ? *texture : white_;
     gl_->ActiveTexture(GL_TEXTURE0 + unit);
-    // A sharper copy, read because the picture is now drawn larger, replaces the old one once it is ready, though only
-    // in a frame painted whole: the parts not painted again would keep the old one.
-    if (bound.gpuName_ != 0 && paintingWhole_ && bound.IsReady()) Release(bound);
     if (bound.gpuName_ == 0) Upload(bound);
     gl_->BindTexture(GL_TEXTURE_2D, bound.gpuName_);
     if (const int rows = bound.endDirtyRow_ - bound.firstDirtyRow_; rows > 0) {
@@ -262,6 +266,16 @@ bool Gpu::Changed() {
 
 std::vector<PixelArea> Gpu::Draw(int backBufferAge) {
     const Changes::Areas stale = changes_.Drawing(changed_, backBufferAge);
+    // A sharper copy of a picture, read because the picture is now drawn larger, replaces the old one once it is ready,
+    // though only before a frame changed all over: the parts not painted again, on this back buffer or an older one,
+    // would keep the old one. Painted whole on an old back buffer is not enough.
+    if (changes_.AllChanged()) {
+        for (Texture* texture : std::vector(resident_)) {
+            if (!texture->IsReady()) continue;
+            Release(*texture);
+            Upload(*texture);
+        }
+    }
     std::swap(list_, next_);
     return Paint(stale);
 }
@@ -271,53 +285,118 @@ std::vector<PixelArea> Gpu::Paint(const Changes::Areas& areas) {
     background_ = Camera::Main().Background;
     viewport_ = Screen::Viewport();
     drawn_ = true;
-    paintingWhole_ = !areas;
     gl_->Viewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     gl_->ClearColor(background_.r, background_.g, background_.b, 1);
-    if (!areas) {
-        // The whole window, bands beside the viewport too.
-        gl_->Clear(GL_COLOR_BUFFER_BIT);
-        gl_->BufferData(GL_ARRAY_BUFFER, std::span(list_.Vertices).size_bytes(), list_.Vertices.data(), GL_STREAM_DRAW);
-        for (std::size_t b = 0; b < list_.Batches.size(); ++b) DrawBatch(list_.Batches[b], EndOf(list_, b));
-        return {{0, 0, Screen::Device().PixelWidth, Screen::Device().PixelHeight}};
-    }
+    if (!areas) return {PaintWhole()};
     std::vector<PixelArea> drawn;
-    gl_->Enable(GL_SCISSOR_TEST);
     const Vector2 pixelsPerUnit = viewport_.Size() / Vector2{Screen::Width(), Screen::Height()};
     const glm::ivec2 corner(viewport_.Min()), size(viewport_.Size());
+    bounds_.clear();
+    for (std::size_t v = 0; v + 3 <= list_.Vertices.size(); v += 3) {
+        bounds_.push_back(Changes::AroundTriangle(&list_.Vertices[v]));
+    }
+    // The triangles that reach into each area, in their order, go to the card together.
+    part_.Clear();
+    std::vector<std::size_t> firstBatches;
     for (const Rect& area : *areas) {
         // Whole pixels around the area, with one to spare for rounding.
         const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(area.Min() * pixelsPerUnit)) - 1, 0);
         const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(area.Max() * pixelsPerUnit)) + 1, size);
         if (high.x <= low.x || high.y <= low.y) continue;
         drawn.push_back({corner.x + low.x, corner.y + low.y, high.x - low.x, high.y - low.y});
-        gl_->Scissor(drawn.back().X, drawn.back().Y, drawn.back().Width, drawn.back().Height);
-        gl_->Clear(GL_COLOR_BUFFER_BIT);
-        // Only the triangles that reach into the area, in their order.
+        firstBatches.push_back(part_.Batches.size());
         const Rect pixels = Rect::Between(Vector2(low) / pixelsPerUnit, Vector2(high) / pixelsPerUnit);
-        part_.Clear();
         for (std::size_t b = 0; b < list_.Batches.size(); ++b) {
             const int first = static_cast<int>(part_.Vertices.size());
             for (int v = list_.Batches[b].FirstVertex; v + 3 <= EndOf(list_, b); v += 3) {
-                const DrawList::Vertex* corners = &list_.Vertices[v];
-                if (!Changes::AroundTriangle(corners).Overlaps(pixels)) continue;
-                std::copy_n(corners, 3, std::back_inserter(part_.Vertices));
+                if (!bounds_[v / 3].Overlaps(pixels)) continue;
+                std::copy_n(&list_.Vertices[v], 3, std::back_inserter(part_.Vertices));
             }
             if (static_cast<int>(part_.Vertices.size()) == first) continue;
             part_.Batches.push_back(list_.Batches[b]);
             part_.Batches.back().FirstVertex = first;
         }
-        gl_->BufferData(GL_ARRAY_BUFFER, std::span(part_.Vertices).size_bytes(), part_.Vertices.data(), GL_STREAM_DRAW);
-        for (std::size_t b = 0; b < part_.Batches.size(); ++b) DrawBatch(part_.Batches[b], EndOf(part_, b));
+    }
+    firstBatches.push_back(part_.Batches.size());
+    gl_->BufferData(GL_ARRAY_BUFFER, std::span(part_.Vertices).size_bytes(), part_.Vertices.data(), GL_STREAM_DRAW);
+    gl_->Enable(GL_SCISSOR_TEST);
+    for (std::size_t a = 0; a < drawn.size(); ++a) {
+        gl_->Scissor(drawn[a].X, drawn[a].Y, drawn[a].Width, drawn[a].Height);
+        gl_->Clear(GL_COLOR_BUFFER_BIT);
+        for (std::size_t b = firstBatches[a]; b < firstBatches[a + 1]; ++b)
+            DrawBatch(part_.Batches[b], EndOf(part_, b));
     }
     gl_->Disable(GL_SCISSOR_TEST);
     return drawn;
 }
 
+// The whole window, bands beside the viewport too.
+PixelArea Gpu::PaintWhole() {
+    gl_->ClearColor(background_.r, background_.g, background_.b, 1);
+    gl_->Clear(GL_COLOR_BUFFER_BIT);
+    gl_->BufferData(GL_ARRAY_BUFFER, std::span(list_.Vertices).size_bytes(), list_.Vertices.data(), GL_STREAM_DRAW);
+    for (std::size_t b = 0; b < list_.Batches.size(); ++b) DrawBatch(list_.Batches[b], EndOf(list_, b));
+    return {0, 0, Screen::Device().PixelWidth, Screen::Device().PixelHeight};
+}
+
+// Painted again as it was: no sharper copy of a picture is taken while painting.
+void Gpu::PaintAgain() {
+    gl_->Viewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    PaintWhole();
+}
+
+void Gpu::DrawOn(int buffer) { gl_->BindFramebuffer(GL_FRAMEBUFFER, buffer == 0 ? 0 : Buffer(buffer).first); }
+
+void Gpu::CopyTo(int buffer, PixelArea area) {
+    gl_->BindTexture(GL_TEXTURE_2D, Buffer(buffer).second);
+    gl_->CopyTexSubImage2D(GL_TEXTURE_2D, 0, area.X, area.Y, area.X, area.Y, area.Width, area.Height);
+}
+
+// Made as they are first needed, and again at a new size.
+std::pair<unsigned, unsigned> Gpu::Buffer(int buffer) {
+    const glm::ivec2 size{Screen::Device().PixelWidth, Screen::Device().PixelHeight};
+    if (bufferSize_ != size) {
+        for (const auto& [frame, texture] : buffers_) {
+            gl_->DeleteFramebuffers(1, &frame);
+            gl_->DeleteTextures(1, &texture);
+        }
+        buffers_.clear();
+        bufferSize_ = size;
+    }
+    GLint drawnOn = 0;
+    gl_->GetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnOn);
+    while (buffers_.size() < static_cast<std::size_t>(buffer)) {
+        auto& [frame, texture] = buffers_.emplace_back();
+        gl_->GenTextures(1, &texture);
+        gl_->BindTexture(GL_TEXTURE_2D, texture);
+        gl_->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            gl_->TexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+        gl_->GenFramebuffers(1, &frame);
+        gl_->BindFramebuffer(GL_FRAMEBUFFER, frame);
+        gl_->FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        if (gl_->CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw Error("The graphics driver cannot draw off the screen");
+    }
+    gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnOn));
+    return buffers_[buffer - 1];
+}
+
+void Gpu::Spoil() {
+    gl_->ClearColor(1, 0, 1, 1);
+    gl_->Clear(GL_COLOR_BUFFER_BIT);
+}
+
+std::vector<ColorBytes> Gpu::ReadPixels() {
+    const Screen::Display& device = Screen::Device();
+    std::vector<ColorBytes> pixels(static_cast<std::size_t>(device.PixelWidth) * device.PixelHeight);
+    gl_->ReadPixels(0, 0, device.PixelWidth, device.PixelHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
 Snapshot Gpu::ReadBack() {
     Snapshot snapshot{Screen::Device().PixelWidth, Screen::Device().PixelHeight};
-    std::vector<ColorBytes> pixels(static_cast<std::size_t>(snapshot.Width) * snapshot.Height);
-    gl_->ReadPixels(0, 0, snapshot.Width, snapshot.Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const std::vector<ColorBytes> pixels = ReadPixels();
     snapshot.Rgb.resize(pixels.size() * 3);
     std::uint8_t* out = snapshot.Rgb.data();
     for (std::size_t row = snapshot.Height; row-- > 0;) {

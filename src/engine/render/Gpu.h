@@ -24,6 +24,8 @@ struct Snapshot {
 // Whole pixels of the window, from the bottom left.
 struct PixelArea {
     int X, Y, Width, Height;
+
+    bool operator==(const PixelArea&) const = default;
 };
 
 // Draws with OpenGL ES 2 in the current context, which must outlive it. One exists at a time.
@@ -39,7 +41,19 @@ public:
     // Draws that frame on the back buffer, which holds the one drawn that many frames before, or is unknown at 0.
     // Gives the parts of the window that it drew.
     std::vector<PixelArea> Draw(int backBufferAge);
+    // Reads the buffer drawn on.
     Snapshot ReadBack();
+    std::vector<ColorBytes> ReadPixels();  // bottom row first
+
+    // Frames may be drawn off the screen instead, on buffers of the window's size numbered from 1, made when first
+    // drawn on. 0 is the window's own.
+    void DrawOn(int buffer);
+    // Paints the last frame drawn again, whole, on the buffer drawn on, as if it were the next.
+    void PaintAgain();
+    // Copies an area of the buffer drawn on to the same place on another.
+    void CopyTo(int buffer, PixelArea area);
+    // Leaves the buffer drawn on holding what no frame shows, as a buffer whose pixels were lost may.
+    void Spoil();
 
     static void Release(Texture& texture);
 
@@ -51,18 +65,22 @@ private:
     void Bind(int unit, Texture* texture, bool repeat);
     void DrawBatch(const DrawList::Batch& batch, int endVertex);
     std::vector<PixelArea> Paint(const Changes::Areas& areas);  // none: all of it
+    PixelArea PaintWhole();
+    std::pair<unsigned, unsigned> Buffer(int buffer);  // its frame buffer and texture
 
     std::unique_ptr<Device> gl_;
     Texture white_{1, 1, Texture::Filter::Point, Colors::White};
     std::vector<Texture*> resident_;
-    DrawList list_, next_;  // the last frame drawn, and the one to come
-    DrawList part_;         // what of it lies in one area
+    DrawList list_, next_;      // the last frame drawn, and the one to come
+    DrawList part_;             // what of it lies in the areas painted again, one after another
+    std::vector<Rect> bounds_;  // around each of its triangles
     Color background_;
     Rect viewport_;
     bool drawn_ = false;
-    bool paintingWhole_ = false;
     Changes::Areas changed_;  // from the last frame drawn to the next
     Changes changes_;
+    std::vector<std::pair<unsigned, unsigned>> buffers_;  // frame buffers and their textures
+    glm::ivec2 bufferSize_{};
 };
 
 }  // namespace engine

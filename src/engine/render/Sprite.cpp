@@ -9,12 +9,12 @@ Sprite::Sprite(const AtlasElement* picture, engine::Anchor anchor) : Anchor(anch
 
 void Sprite::SetPicture(const AtlasElement* picture) {
     picture_ = picture;
+    solid_ = picture && picture->Opaque;
     if (!KeepSize) size_ = picture ? picture->Size : Vector2{};
 }
 
 void Sprite::Reset() {
     KeepSize = false;
-    Solid = false;
     Enabled = true;
     Clip.reset();
     Scale = {1, 1};
@@ -52,7 +52,7 @@ void Sprite::Paint(Painter& painter) const {
 
 // Only an upright picture is worth the question: the one that hides a whole screen is a backdrop.
 bool Sprite::Hides(const Affine& toScreen, const Rect& area) const {
-    if (!Solid || !picture_ || picture_->Coords.width == 0 || Alpha() < 1) return false;
+    if (!solid_ || !picture_ || picture_->Coords.width == 0 || Alpha() < 1) return false;
     if (toScreen.X.y != 0 || toScreen.Y.x != 0) return false;
     const Rect shown = toScreen.Around(Extent().Portion(picture_->Trimmed));
     return shown.Contains(area.Min()) && shown.Contains(area.Max());

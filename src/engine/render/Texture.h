@@ -63,6 +63,10 @@ public:
     void Prepare(float texelsPerPixel);
     bool IsHalved() const { return halved_ && gpuName_ != 0; }  // whether every other texel is what is held
     bool Prepared() const { return file_.empty() || damaged_ || prepared_.valid() || (gpuName_ != 0 && !halved_); }
+    // Waits until the pixels being read on another thread are read, if any are.
+    void AwaitPrepared() const {
+        if (prepared_.valid()) prepared_.wait();
+    }
 
     // Frees the pixels of every image that was not drawn since the last call.
     static void UnloadUnused();

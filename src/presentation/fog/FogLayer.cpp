@@ -54,12 +54,11 @@ void CloudLayer::FrameUpdate(const std::vector<Actor*>&) {
     offset = glm::fract(offset + CloudDrift * engine::Time::Delta());
 }
 
-MaskedFogLayer::MaskedFogLayer(Vector2i cells, float opacity, std::shared_ptr<std::vector<float>> shared)
+MaskedFogLayer::MaskedFogLayer(Vector2i cells, float opacity, std::vector<float>* shared)
     : FogLayer(cells),
       unlitOpacity_(opacity),
-      opacities_(
-          shared ? std::move(shared)
-                 : std::make_shared<std::vector<float>>(static_cast<std::size_t>(Points().x) * Points().y, opacity)) {}
+      ownOpacities_(shared ? 0 : static_cast<std::size_t>(Points().x) * Points().y, opacity),
+      opacities_(shared ? shared : &ownOpacities_) {}
 
 float MaskedFogLayer::OpacityAt(Vector2 worldPoint) const {
     const glm::ivec2 point(glm::round((worldPoint - WorldPositionOf(0, 0)) / PointSpacing));
@@ -86,37 +85,32 @@ void MaskedFogLayer::ClearLight() {
     ForEachPoint({0, Points().x, 0, Points().y}, [&](int column, int row) { SetOpacity(column, row, unlitOpacity_); });
 }
 
-namespace {
+FogOfWarLayer::Cover::Cover(glm::ivec2 points)
+    : Opacities(static_cast<std::size_t>(points.x) * points.y, 1), Mask(points) {}
 
-// Whether the last level's fog of war spans as many points.
-bool Fits(const FogOfWarLayer::Remains& last, Vector2i points) {
-    return last.Mask && last.Mask->Points() == glm::ivec2(points.x, points.y) && last.Opacities &&
-           last.Opacities->size() == static_cast<std::size_t>(points.x) * points.y;
-}
+FogOfWarLayer::FogOfWarLayer(Vector2i cells, const FogOfWarLayer* sameCells, FogOfWarLayer* lastLevels)
+    : FogOfWarLayer(cells, sameCells, sameCells ? nullptr : TakeUp(lastLevels, PointsOver(cells))) {}
 
-}  // namespace
-
-FogOfWarLayer::FogOfWarLayer(Vector2i cells, const FogOfWarLayer* sameCells, Remains lastLevels)
-    : MaskedFogLayer(cells, 1,
-                     sameCells                             ? sameCells->opacities_
-                     : Fits(lastLevels, PointsOver(cells)) ? lastLevels.Opacities
-                                                           : nullptr),
+FogOfWarLayer::FogOfWarLayer(Vector2i cells, const FogOfWarLayer* sameCells, std::unique_ptr<Cover> own)
+    : MaskedFogLayer(cells, 1, sameCells ? &sameCells->cover_->Opacities : &own->Opacities),
+      own_(std::move(own)),
+      cover_(sameCells ? sameCells->cover_ : own_.get()),
       follows_(sameCells != nullptr) {
-    if (sameCells) {
-        billows_ = sameCells->billows_;
-    } else if (opacities_ == lastLevels.Opacities) {
-        // Only what the last level cleared is covered again.
-        billows_ = std::move(lastLevels.Mask);
-        if (const auto changes = billows_->Reset()) {
-            Restore({changes->First.x, changes->Last.x, changes->First.y, changes->Last.y});
-        }
-    } else {
-        billows_ = std::make_shared<Billows>(glm::ivec2(Points().x, Points().y));
+    // Only what the last level cleared is covered again; a new cover has nothing to put back.
+    if (follows_) return;
+    if (const auto changes = cover_->Mask.Reset()) {
+        Restore({changes->First.x, changes->Last.x, changes->First.y, changes->Last.y});
     }
 }
 
+std::unique_ptr<FogOfWarLayer::Cover> FogOfWarLayer::TakeUp(FogOfWarLayer* last, Vector2i points) {
+    const glm::ivec2 size(points.x, points.y);
+    if (last && last->own_ && last->own_->Mask.Points() == size) return std::move(last->own_);
+    return std::make_unique<Cover>(size);
+}
+
 void FogOfWarLayer::OnCreate(engine::Material& material) {
-    material.Mask = &billows_->Mask();
+    material.Mask = &cover_->Mask.Mask();
     if (follows_) return;
     if (const Map* map = AdventureController::CurrentMap_()) {
         for (const Cell* cell : map->AllCells()) CellVisChange(cell->x, cell->y, cell->Visible());
@@ -126,7 +120,7 @@ void FogOfWarLayer::OnCreate(engine::Material& material) {
 void FogOfWarLayer::BeginLevel() {
     const Actor* hero = IPart::Player();
     if (hero && hero->CurrentCell()) hero->CurrentCell()->CalculateVisibilityFromHere();
-    billows_->Redraw(Opacities());  // a new layer has no LateUpdate in its first frame
+    cover_->Mask.Redraw(Opacities());  // a new layer has no LateUpdate in its first frame
 }
 
 // A cell clears three points by three, and one more towards each neighbour that has been seen.

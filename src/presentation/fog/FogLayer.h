@@ -67,8 +67,8 @@ public:
 // A layer with holes in it: each point has an opacity of its own.
 class MaskedFogLayer : public FogLayer {
 public:
-    // Layers that are always told the same may share their opacities.
-    MaskedFogLayer(Vector2i cells, float opacity, std::shared_ptr<std::vector<float>> shared = nullptr);
+    // Layers that are always told the same may share their opacities: then `shared`, kept by another, has them.
+    MaskedFogLayer(Vector2i cells, float opacity, std::vector<float>* shared = nullptr);
 
     float OpacityAt(Vector2 worldPoint) const;
 
@@ -88,9 +88,10 @@ protected:
 
 private:
     const float unlitOpacity_;
+    std::vector<float> ownOpacities_;  // unless shared
 
 protected:
-    const std::shared_ptr<std::vector<float>> opacities_;
+    std::vector<float>* const opacities_;
 };
 
 // Covers every cell until the hero has seen it.
@@ -98,30 +99,36 @@ class FogOfWarLayer final : public MaskedFogLayer {
 public:
     static constexpr bool Passive = false;
 
-    // What a layer leaves for the next level's to take up.
-    struct Remains {
-        std::shared_ptr<Billows> Mask;
-        std::shared_ptr<std::vector<float>> Opacities;
-    };
-
-    // Layers laid over the same cells at once are told of the same sights, so the later ones share the first's
+    // Layers laid over the same cells at once are told of the same sights, so the later ones show the first's
     // opacities and mask, and leave the sights to it: whichever redraws first redraws the mask for all. The first takes
-    // up the mask and the opacities of the last level when they have the same size, covered again, which costs less
-    // than painting and filling new ones whole.
-    explicit FogOfWarLayer(Vector2i cells, const FogOfWarLayer* sameCells = nullptr, Remains lastLevels = {});
-
-    Remains Leave() const { return {billows_, opacities_}; }
+    // up the mask and the opacities of the last level's first layer, in the frame that cleared it, when they have the
+    // same size, covered again, which costs less than painting and filling new ones whole.
+    explicit FogOfWarLayer(Vector2i cells, const FogOfWarLayer* sameCells = nullptr,
+                           FogOfWarLayer* lastLevels = nullptr);
 
     void BeginLevel() override;
     void CellVisChange(int x, int y, bool visible) override;
-    void LateUpdate() override { billows_->Redraw(Opacities()); }
+    void LateUpdate() override { cover_->Mask.Redraw(Opacities()); }
 
 private:
-    void OnCreate(engine::Material& material) override;
-    void OnOpacityChanged(int column, int row) override { billows_->PointChanged({column, row}); }
+    // The opacities and the mask drawn from them, which the first layer over the cells keeps for all.
+    struct Cover {
+        explicit Cover(glm::ivec2 points);
 
-    std::shared_ptr<Billows> billows_;
-    const bool follows_;  // another layer over the same cells keeps the opacities
+        std::vector<float> Opacities;
+        Billows Mask;
+    };
+
+    FogOfWarLayer(Vector2i cells, const FogOfWarLayer* sameCells, std::unique_ptr<Cover> own);
+    // The last level's cover when it spans as many points, otherwise a new one.
+    static std::unique_ptr<Cover> TakeUp(FogOfWarLayer* last, Vector2i points);
+
+    void OnCreate(engine::Material& material) override;
+    void OnOpacityChanged(int column, int row) override { cover_->Mask.PointChanged({column, row}); }
+
+    std::unique_ptr<Cover> own_;  // of the first layer, until the next level's takes it up
+    Cover* const cover_;
+    const bool follows_;  // another layer over the same cells keeps the cover
 };
 
 // Gloom that is lifted around actors with the tag "Lit".

@@ -9,7 +9,7 @@ namespace {
 
 SceneLocal<std::vector<FogLayer*>> Layers;
 SceneLocal<std::vector<Actor*>> LitActors;
-SceneLocal<FogOfWarLayer::Remains> LastFog;  // of the fog of war just cleared, until the next is laid
+SceneLocal<engine::Object> LastFog;  // the first fog of war just cleared, whose cover the next may take up
 
 const FogOfWarLayer* FogOfWarOver(Vector2i cells) {
     for (const FogLayer* layer : Layers.Get()) {
@@ -23,8 +23,11 @@ FogLayer& AddLayer(engine::Object object, Vector2i cells, FogLayerType type) {
     if (type == FogLayerType::Clouds) return object.Add<CloudLayer>(cells);
     if (type == FogLayerType::Darkness) return object.Add<DarknessLayer>(cells);
     const FogOfWarLayer* sameCells = FogOfWarOver(cells);
-    return object.Add<FogOfWarLayer>(cells, sameCells,
-                                     sameCells ? FogOfWarLayer::Remains{} : std::exchange(LastFog.Get(), {}));
+    FogOfWarLayer* last = nullptr;
+    if (const engine::Object left = sameCells ? engine::Object{} : std::exchange(LastFog.Get(), {})) {
+        last = left.Get<FogOfWarLayer>();
+    }
+    return object.Add<FogOfWarLayer>(cells, sameCells, last);
 }
 
 }  // namespace
@@ -39,14 +42,14 @@ void CreateFogObject(int cellsWide, int cellsHigh, float z, std::string_view ima
 void ClearFogObjects() {
     for (const FogLayer* layer : std::exchange(Layers.Get(), {})) {
         const auto* fog = dynamic_cast<const FogOfWarLayer*>(layer);
-        if (fog && !LastFog->Mask) LastFog = fog->Leave();
+        if (fog && !LastFog.Get()) LastFog = fog->Owner();
         layer->Owner().Destroy();
     }
     LitActors->clear();
 }
 
 void BeginLevel() {
-    LastFog = FogOfWarLayer::Remains{};
+    LastFog = engine::Object{};
     for (FogLayer* layer : Layers.Get()) layer->BeginLevel();
 }
 

@@ -75,10 +75,8 @@ ViewControl& AddCrossButton(ViewControl& parent, std::string_view id, ViewContro
 
 // The map's sea fills its whole picture, which is as wide as the widest screen.
 ViewControl& AddMapBackdrop(View& view, float depth, float zoom) {
-    auto& map = view.Add<ViewImage>("MapBackground", AssetManager::GetMapSprite("worldmap_wide"), View::MidCenter,
-                                    Vector3(0, 0, depth), AssetManager::GetMapScale().x * zoom);
-    map.Sprite().Solid = true;
-    return map;
+    return view.Add<ViewImage>("MapBackground", AssetManager::GetMapSprite("worldmap_wide"), View::MidCenter,
+                               Vector3(0, 0, depth), AssetManager::GetMapScale().x * zoom);
 }
 
 }  // namespace QuillonAdventures

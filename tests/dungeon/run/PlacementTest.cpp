@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 
 #include "dungeon/map/DungeonFactory.h"
 #include "dungeon/run/EncounterManager.h"
@@ -149,6 +150,44 @@ TEST_F(PlacementTest, GroundIsSurveyedAfreshAfterEachChangeToWhereOneCanWalk) {
         for (Cell* cell : column) open(*cell);
         EXPECT_FALSE(placesOnTheRight()) << name;
     }
+}
+
+// Each map keeps its own surveys and counts only its own changes. Two maps of one size, each cut by a row of trees in
+// as many changes, stand at the same count: neither may take the other's survey for its own. Nor may a map made where
+// the last one stood, with the same count of changes.
+TEST_F(PlacementTest, EachMapIsSurveyedForItselfAlone) {
+    constexpr int Width = 12, Height = 6;
+    Map* const level = Dungeon().CurrentMap;
+    // Trees down a column leave more room on the far side of it, where every jar must go.
+    const auto cut = [](Map& map, int trees) -> Map& {
+        for (int y = 0; y < Height; ++y) map.GetCell(trees, y)->Wall = WallTypes::Tree;
+        return map;
+    };
+    const auto jarGoesEast = [](Map& map, int trees) {
+        Dungeon().CurrentMap = &map;
+        Actor* jar = Dungeon().Place("Jar");
+        const bool east = jar && jar->CurrentCell()->x > trees;
+        if (jar) jar->Destroy();
+        return east;
+    };
+    Map& west = cut(*Make<Map>(Width, Height), 3);
+    Map& east = cut(*Make<Map>(Width, Height), 8);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(jarGoesEast(west, 3)) << "round " << round;
+        EXPECT_FALSE(jarGoesEast(east, 8)) << "round " << round;
+    }
+    // A change to one map's ground leaves the other's survey good.
+    cut(east, 2);
+    EXPECT_TRUE(jarGoesEast(east, 2));
+    EXPECT_TRUE(jarGoesEast(west, 3));
+
+    std::optional<Map> again;
+    for (const int trees : {3, 8}) {
+        again.emplace(Width, Height);
+        EXPECT_EQ(jarGoesEast(cut(*again, trees), trees), trees == 3) << "trees at " << trees;
+        again.reset();
+    }
+    Dungeon().CurrentMap = level;
 }
 
 TEST_F(PlacementTest, TheHeroStartsAwayFromFighters) {

@@ -22,6 +22,7 @@ Resources MakeAtlas(const std::string& name, const std::vector<const Sprite*>& s
         size_t Picture;
         Box Kept;
         int FullWidth, FullHeight;
+        bool Opaque;  // every texel kept, so that the game need not draw what lies behind it
     };
     std::vector<Image> pictures;
     std::map<std::pair<std::string, bool>, Cutting> cuttings;  // sprites that look the same share their texels
@@ -31,8 +32,11 @@ Resources MakeAtlas(const std::string& name, const std::vector<const Sprite*>& s
         const bool tiny = full.Width * full.Height <= 32 * 32;
         const Box kept = sprite->Trimmed && !tiny ? TrimmedBox(full) : Box{0, 0, full.Width, full.Height};
         const bool blank = full.VisibleBox().Width == 0;  // it gets no texels, so that showing it loads no page
-        cuttings[{sprite->Key, sprite->Trimmed}] = {pictures.size(), blank ? Box{} : kept, full.Width, full.Height};
         pictures.push_back(full.Cropped(kept));
+        const bool opaque =
+            !blank && std::ranges::all_of(pictures.back().Texels, [](const Texel& texel) { return texel.A == 255; });
+        cuttings[{sprite->Key, sprite->Trimmed}] = {pictures.size() - 1, blank ? Box{} : kept, full.Width, full.Height,
+                                                    opaque};
     }
 
     const Packing packing = Pack(pictures);
@@ -44,10 +48,10 @@ Resources MakeAtlas(const std::string& name, const std::vector<const Sprite*>& s
         resources["_Atlases/" + file] = page.ToCompactPng();
     }
     for (const Sprite* sprite : sprites) {
-        const auto& [picture, kept, fullWidth, fullHeight] = cuttings.at({sprite->Key, sprite->Trimmed});
+        const auto& [picture, kept, fullWidth, fullHeight, opaque] = cuttings.at({sprite->Key, sprite->Trimmed});
         const auto& spot = packing.Spots[picture];
-        index += fmt::format("sprite {} {} {} {} {} {} {} {} {} {}\n", spot.Page, spot.X, spot.Y, kept.Width,
-                             kept.Height, kept.X, kept.Y, fullWidth, fullHeight, sprite->Name);
+        index += fmt::format("{} {} {} {} {} {} {} {} {} {} {}\n", opaque ? "opaque" : "sprite", spot.Page, spot.X,
+                             spot.Y, kept.Width, kept.Height, kept.X, kept.Y, fullWidth, fullHeight, sprite->Name);
     }
     index += "end\n";  // the game tells an index cut short at a line's end by its missing last line
     resources["_Atlases/" + name + ".atlas"] = index;
@@ -55,7 +59,7 @@ Resources MakeAtlas(const std::string& name, const std::vector<const Sprite*>& s
 }
 
 void AddAtlas(const Kitchen& kitchen, const std::string& name, const std::vector<const Sprite*>& sprites) {
-    std::string recipe = "atlas ended " + name;
+    std::string recipe = "atlas ended, marking opaque pictures " + name;
     for (const Sprite* sprite : sprites)
         recipe += fmt::format("\n{} {} {}", sprite->Key, sprite->Trimmed, sprite->Name);
     kitchen.Output.Add(name, recipe, [=, &cache = kitchen.Store] { return MakeAtlas(name, sprites, cache); });

@@ -1,24 +1,11 @@
 #include "ui/framework/controls/ViewImage.h"
 
-#include <algorithm>
-
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "presentation/SpriteManager.h"
 
 namespace QuillonAdventures {
-namespace {
-
-// The backdrops painted in one solid colour: the game need not draw what lies behind them.
-constexpr std::string_view SolidBackdrops[] = {"TownUIAtlas1,BackSolid", "TownUIAtlas1,BackBlack",
-                                               "AdventureUIAtlas1,Background_Black"};
-
-void MarkSolid(engine::Object face, std::string_view sprite) {
-    if (auto* picture = face.Get<engine::Sprite>()) picture->Solid = std::ranges::count(SolidBackdrops, sprite) > 0;
-}
-
-}  // namespace
 
 ViewImage::ViewImage(std::string_view sprite, ViewControlAnchor anchor, Vector3 offset, float scale, bool reusable)
     : ViewImage(sprite, engine::Anchor::MiddleCenter, anchor, offset, reusable) {
@@ -107,7 +94,6 @@ ViewBackground::ViewBackground(std::string_view sprite, float depth, float alpha
                                         : CreateTiledImage(sprite, EnoughTiles);
     AddElement("ButtonFace", face).SetName("___back");
     face.SetTag(NoTweenTag);
-    MarkSolid(face, sprite);
     if (inAtlas) SetAlpha(face, alpha);
     Width = 1024;
     Height = 768;
@@ -118,7 +104,6 @@ ViewBackground::ViewBackground(std::string_view sprite, int width, int height, f
     : ViewControl(MidCenter, {0, 0, 250}), Alpha(alpha) {
     const engine::Object face = SpriteManager::CreateSprite(sprite, engine::Anchor::MiddleCenter, false);
     AddElement("ButtonFace", face).SetName("___back");
-    MarkSolid(face, sprite);
     SetAlpha(face, alpha);
     Width = width;
     Height = height;
@@ -129,7 +114,6 @@ ViewBackground::ViewBackground(std::string_view sprite, int width, int height, f
 
 void ViewBackground::SetImage(std::string_view sprite) {
     SpriteManager::SetSprite(Element("ButtonFace"), sprite);
-    MarkSolid(Element("ButtonFace"), sprite);
     Layout();
 }
 
