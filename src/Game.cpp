@@ -5,6 +5,7 @@
 #include "dungeon/run/AdventureController.h"
 #include "frontend/title/MainMenuController.h"
 #include "presentation/AssetManager.h"
+#include "presentation/animation/SpriterAnimationManager.h"
 #include "town/TownController.h"
 
 namespace QuillonAdventures {
@@ -12,7 +13,9 @@ namespace QuillonAdventures {
 void StartGame() {
     engine::Settings::Know(Rules::StoredSettings());
     CheckDataFiles();
+    AssetManager::CheckFontsAndAtlases();
     AssetManager::CheckTemplates();
+    SpriterAnimationManager::CheckAnimations();
     engine::Scene::Register("Main Menu", MainMenuController::SetUpScene);
     engine::Scene::Register("Adventure", [] { engine::Object::Create("Adventure").Add<AdventureController>(); });
     engine::Scene::Register("Town", TownController::CreateScene);

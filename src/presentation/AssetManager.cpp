@@ -1,8 +1,14 @@
 #include "presentation/AssetManager.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "core/Rules.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Font.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Template.h"
+#include "engine/storage/Resources.h"
 
 namespace QuillonAdventures::AssetManager {
 namespace {
@@ -42,7 +48,24 @@ constexpr std::pair<std::string_view, engine::TemplateNeeds> Templates[] = {
     {"Prefabs/WhiteRoundBorder2Prefab", Plate},
 };
 
+// The resource paths of the files of one kind in a folder of the resources, in order.
+std::vector<std::string> FilesIn(std::string_view folder, std::string_view extension) {
+    std::vector<std::string> found;
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::Folder() / folder, unreadable)) {
+        if (entry.path().extension() != extension) continue;
+        found.push_back(fmt::format("{}/{}", folder, entry.path().stem().string()));
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
 }  // namespace
+
+void CheckFontsAndAtlases() {
+    for (const std::string& font : FilesIn("Fonts", ".font")) engine::Font::Check(font);
+    for (const std::string& atlas : FilesIn("_Atlases", ".atlas")) engine::Atlas::Check(atlas);
+}
 
 void CheckTemplates() {
     for (const auto& [name, needs] : Templates) engine::CheckTemplate(name, needs);

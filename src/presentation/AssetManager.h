@@ -10,6 +10,9 @@ namespace QuillonAdventures::AssetManager {
 // empty, cut short or wrong, or lacks what its code counts on, throws one error naming the file, and the line where
 // it has one.
 void CheckTemplates();
+// The same for every font and every atlas's index, whose pictures the templates name, so it comes first. A page is
+// a picture, and is not read.
+void CheckFontsAndAtlases();
 
 // Each call gives a new object with an engine::Plate.
 engine::Object NewBorder(std::string_view templatePath);

@@ -6,6 +6,7 @@
 #include "core/blueprints/ActorBlueprint.h"
 #include "core/blueprints/ActorFactory.h"
 #include "engine/base/Random.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "presentation/Skeleton.h"
 #include "town/TownController.h"
@@ -94,9 +95,12 @@ Actor* TownController::AddVillager(std::string_view blueprint, int x, int y) {
     return villager;
 }
 
+// Only the screen's own left edge is covered: one who stands further west, out of sight, is not behind the buttons.
 bool TownController::BehindTownBar(Vector3 feet) {
     constexpr float BubbleHalfWidth = 48;
-    return MainCamera().WorldToScreen(feet - Vector3(BubbleHalfWidth, 0, 0)).x < TownView::SideBarWidth;
+    const Vector2 seen = MainCamera().WorldToScreen(feet);
+    return seen.x - BubbleHalfWidth < TownView::SideBarWidth && seen.x + BubbleHalfWidth > 0 && seen.y >= 0 &&
+           seen.y <= engine::Screen::Height();
 }
 
 // Close to the building, or anywhere in the west of the town without one; never behind the town's buttons.

@@ -42,6 +42,7 @@ TEST_F(StorageTest, SettingsKeepOnlyTheKeysTheGameKnowsEachOfItsKindAndRange) {
         {R"({"GlobalMusicVolume": 40, "x": )" + deep + "}", 40},
         {R"({"GlobalMusicVolume": 40, "x": {"y": )" + deep + "}}", 40},
         {R"({"GlobalMusicVolume": 40, "Nonsense": 1, "Binding:Up:1": ")" + std::string(1000, 'W') + R"("})", 40},
+        {R"({"GlobalMusicVolume": 40, "Binding:No such action:1": "Space"})", 40},
         {R"({"GlobalMusicVolume": "40", "CompassSize": 1.5, "GlobalSoundMute": true})", 100},
         {R"({"GlobalMusicVolume": 101, "CompassSize": -1})", 100},
         {R"({"GlobalMusicVolume": 2147483647})", 100},
@@ -67,6 +68,12 @@ TEST_F(StorageTest, SettingsKeepOnlyTheKeysTheGameKnowsEachOfItsKindAndRange) {
     EXPECT_FALSE(Settings::SetInt("GlobalSoundVolume", 110));
     EXPECT_FALSE(Settings::SetInt("Nonsense", 1));
     EXPECT_EQ(Settings::GetInt("GlobalSoundVolume"), 50);
+
+    // A key binding that the player changed is kept.
+    Files::Write(saves / "settings.json", R"({"Binding:North (1):2": "Space"})");
+    Settings::Load();
+    EXPECT_EQ(Settings::GetString("Binding:North (1):2"), "Space");
+    EXPECT_EQ(log.Warnings.size(), 2u);  // the refusals above
 }
 
 TEST_F(StorageTest, ResourceNamesCannotLeaveTheResourceFolder) {

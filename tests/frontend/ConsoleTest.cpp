@@ -137,6 +137,7 @@ TEST_F(ConsoleTest, NumbersOutOfRangeAreRefusedAndNothingChanges) {
              {"setdamage -5,-5,-5,-5,-5", "goes beyond 0 to 1666"},
              {"setdamage 2-10001", "goes beyond 0 to 10000"},
              {"sethealth 99999999999", "is not a whole number from -2147483648 to 2147483647"},
+             {"sethealth -2147483648", "goes beyond -1000000 to 1000000"},
              {"consumable Object", "Object is not an item: it has no Image"},
          }) {
         const std::size_t before = log.Errors.size();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -7,6 +8,7 @@
 #include "engine/storage/Resources.h"
 #include "frontend/debug/DebugConsole.h"
 #include "presentation/AssetManager.h"
+#include "presentation/animation/SpriterAnimationManager.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 #include "town/TownController.h"
@@ -113,6 +115,27 @@ protected:
     const std::filesystem::path resources = engine::Resources::Folder();
     const std::filesystem::path copy = saves / "resources";
 };
+
+// Lays out a copy of the resources in `copy` whose files are links, but those that `copied` picks, which are copied to
+// be written over, and gives their paths in the resources.
+template <class Pick>
+std::vector<std::string> LinkedCopy(const std::filesystem::path& resources, const std::filesystem::path& copy,
+                                    Pick copied) {
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
+        const std::filesystem::path inside = entry.path().lexically_relative(resources);
+        if (entry.is_directory()) {
+            std::filesystem::create_directories(copy / inside);
+        } else if (copied(inside)) {
+            std::filesystem::copy_file(entry.path(), copy / inside);
+            paths.push_back(inside.generic_string());
+        } else {
+            std::filesystem::create_symlink(entry.path(), copy / inside);
+        }
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
 
 // Without any one of its data files the game cannot be played: a file that is gone or cut short stops it at once.
 TEST_F(DataFileTest, EachMissingOrCutShortFileStopsTheGameNamingIt) {
@@ -234,6 +257,103 @@ TEST_F(DataFileTest, EachDamagedTemplateStopsTheGameWithOneMessage) {
     }
     engine::Resources::SetFolder(resources);
     EXPECT_NO_THROW(AssetManager::CheckTemplates());
+}
+
+// A font or an atlas's index stops the game as a template does: the title would otherwise come up with its letters
+// or its pictures left out and its buttons dead. Each is emptied in turn, and one or another cut short or made wrong.
+TEST_F(DataFileTest, EachDamagedFontOrAtlasIndexStopsTheGameWithOneMessage) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const std::filesystem::path resources = engine::Resources::Folder();
+    const std::filesystem::path copy = saves / "resources";
+    // The pages are linked, and only the indexes copied.
+    const std::vector<std::string> indexes = LinkedCopy(resources, copy, [](const std::filesystem::path& file) {
+        return file.extension() == ".font" || file.extension() == ".atlas";
+    });
+    engine::Resources::SetFolder(copy);
+    EXPECT_NO_THROW(AssetManager::CheckFontsAndAtlases());
+
+    const auto expectToStop = [&](const std::string& name, const std::string& damaged, const std::string& message) {
+        SCOPED_TRACE(name);
+        const std::string whole = *engine::Files::Read(copy / name);
+        engine::Files::Write(copy / name, damaged);
+        const Log::Recorder log;
+        EXPECT_THAT(AssetManager::CheckFontsAndAtlases,
+                    testing::ThrowsMessage<engine::Error>(testing::StrEq(name + message)));
+        EXPECT_THAT(log.Errors, testing::IsEmpty());
+        engine::Files::Write(copy / name, whole);
+    };
+    for (const std::string& name : indexes) expectToStop(name, "", " is empty");
+    EXPECT_EQ(indexes.size(), 46u);
+
+    // Each line named is replaced, or without a replacement the file is cut short there.
+    const struct {
+        const char* File;
+        const char* Line;
+        const char* Damaged;
+        const char* Message;
+    } lines[] = {
+        {"Fonts/FontPrefab_Titan32.font", "\nglyph 33 ", nullptr, ", line 3: cut short"},
+        {"Fonts/FontPrefab_Titan32.font", "\nline 34 27\n", "\nline 34\n", ", line 2: a number is missing"},
+        {"Fonts/FontPrefab_Titan16.font", "\nline ", "\nlean ", R"(, line 2: unknown setting "lean")"},
+        {"Fonts/FontPrefab_Titan16.font", "\nglyph 63 ", "\nglyph 64000 ", " has no question mark"},
+        {"_Atlases/BaseAtlas1.atlas", "\npage BaseAtlas1.1.png", nullptr, ", line 2: cut short"},
+        {"_Atlases/BaseAtlas1.atlas", "\npage BaseAtlas1.1.png 816 564\n", "\npage BaseAtlas1.1.png 816\n",
+         ", line 3: a number is missing"},
+        {"_Atlases/BaseAtlas1.atlas", "\nsprite 0 ", "\nsprite 2 ", ", line 4: unknown page"},
+    };
+    for (const auto& [name, line, damaged, message] : lines) {
+        const std::string whole = *engine::Files::Read(copy / name);
+        const std::size_t at = whole.find(line);
+        ASSERT_NE(at, whole.npos) << name << ": " << line;
+        expectToStop(name,
+                     damaged ? std::string(whole).replace(at, std::strlen(line), damaged) : whole.substr(0, at + 1),
+                     message);
+    }
+    engine::Resources::SetFolder(resources);
+    EXPECT_NO_THROW(AssetManager::CheckFontsAndAtlases());
+}
+
+// An animation stops the game as a template does: a creature without its own would stop play at its first move. One
+// is emptied and one cut short, and the manifest emptied, cut short at the end of a line, or made to name one that is
+// not there.
+TEST_F(DataFileTest, EachDamagedAnimationStopsTheGameWithOneMessage) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const std::filesystem::path resources = engine::Resources::Folder();
+    const std::filesystem::path copy = saves / "resources";
+    const std::string manifest = "Animations/animationmanifest.txt";
+    const std::vector<std::string> copied = LinkedCopy(resources, copy, [&](const std::filesystem::path& file) {
+        return file == manifest || file == "Animations/sheep/idle.xml" ||
+               file == "Animations/chatarrow/dialog_arrow.xml";
+    });
+    ASSERT_EQ(copied.size(), 3u);
+    engine::Resources::SetFolder(copy);
+    EXPECT_NO_THROW(SpriterAnimationManager::CheckAnimations());
+
+    const std::string listed = *engine::Files::Read(copy / manifest);
+    const std::string arrow = *engine::Files::Read(copy / "Animations/chatarrow/dialog_arrow.xml");
+    const std::string last = listed.substr(listed.rfind('\n', listed.size() - 2) + 1);
+    const struct {
+        std::string File, Damaged, Message;
+    } cases[] = {
+        {"Animations/sheep/idle.xml", "", "Animations/sheep/idle.xml, line 1: No document element found"},
+        {"Animations/chatarrow/dialog_arrow.xml", arrow.substr(0, arrow.size() / 2),
+         "Animations/chatarrow/dialog_arrow.xml, line 26: Error parsing element attribute"},
+        {manifest, "", manifest + " is empty"},
+        {manifest, listed.substr(0, listed.size() - last.size()),
+         fmt::format("{} does not list Animations/{}.xml", manifest, last.substr(0, last.size() - 1))},
+        {manifest, "chatarrow/dialog_arrow\nsheep/id\n", manifest + R"(, line 2: there is no animation "sheep/id")"},
+    };
+    for (const auto& [name, damaged, message] : cases) {
+        SCOPED_TRACE(name);
+        const std::string whole = *engine::Files::Read(copy / name);
+        engine::Files::Write(copy / name, damaged);
+        const Log::Recorder log;
+        EXPECT_THAT(SpriterAnimationManager::CheckAnimations,
+                    testing::ThrowsMessage<engine::Error>(testing::StrEq(message)));
+        EXPECT_THAT(log.Errors, testing::IsEmpty());
+        engine::Files::Write(copy / name, whole);
+    }
+    engine::Resources::SetFolder(resources);
 }
 
 }  // namespace

@@ -71,6 +71,26 @@ TEST_F(VillagersTest, VillagersComeOutFromBehindTheTownButtonsAndStayInSight) {
     }
 }
 
+// Only the screen's left edge lies behind the buttons: a villager west of what the player looks at is not herded east.
+TEST_F(VillagersTest, OneOutOfSightToTheWestWandersAsEver) {
+    Actor& frog = *Town().AddVillager("TownFrog", 3, 31);
+    frog.GetPart<TownBrain>()->WalkSpeed = 400;
+    const auto onScreen = [&] { return TownController::MainCamera().WorldToScreen(frog.pPhysics()->Position()).x; };
+    while (onScreen() > -300) {
+        const float before = onScreen();
+        TownController::PanCamera({-200, 0});
+        ASSERT_LT(onScreen(), before) << "the town ends before the frog is out of sight";
+    }
+    EXPECT_FALSE(TownController::BehindTownBar(frog.pPhysics()->Position()));
+    game.Until(
+        [&] {
+            EXPECT_FALSE(TownController::BehindTownBar(frog.pPhysics()->Position()));
+            return false;
+        },
+        60);
+    EXPECT_LT(onScreen(), 0);
+}
+
 TEST_F(VillagersTest, OneWhoIsBuiltOverWalksOut) {
     const Actor& frog = *Town().AddVillager("TownFrog", 20, 10);
     Build("Inn", 20, 8);

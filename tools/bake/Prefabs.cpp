@@ -27,7 +27,8 @@ void AddPrefab(const Kitchen& kitchen, const Line& line) {
         text += setting + '\n';
     }
     if (kind == "font") {
-        kitchen.Output.Add(line.Where, "font " + line.Text, [name, settings] { return MakeFont(name, settings); });
+        kitchen.Output.Add(line.Where, "font ended " + line.Text,
+                           [name, settings] { return MakeFont(name, settings); });
         return;
     }
     // The game tells a template cut short at a line's end by its missing last line.

@@ -1,7 +1,11 @@
 #include "core/rules/StoredSettings.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/rules/OlderSave.h"
 #include "engine/input/Bindings.h"
+#include "ui/framework/InputManager.h"
 
 namespace QuillonAdventures::Rules {
 namespace {
@@ -11,8 +15,9 @@ using Known = engine::Settings::Known;
 constexpr int FullVolume = 100;
 constexpr int LastCompassLayout = 5;  // swipe
 constexpr int LargeFormFactor = 2;
+constexpr int WidestWindow = 1 << 15;  // in pixels, either way
 // An older save's lists of buildings, items and ground, which grow with the town.
-constexpr std::size_t LongestOlderText = 1 << 16;
+constexpr std::size_t LongestOlderText = 1 << 18;
 
 Known Switch(const char* key) { return {.Key = key, .Least = 0, .Most = 1}; }
 
@@ -26,10 +31,12 @@ std::vector<Known> StoredSettings() {
         {.Key = "CompassSize", .Least = 0, .Most = LastCompassLayout},
         {.Key = "FormFactor", .Least = 0, .Most = LargeFormFactor},  // 0 is automatic
         Switch("DisableController"),
+        {.Key = "WindowWidth", .Least = 0, .Most = WidestWindow},
+        {.Key = "WindowHeight", .Least = 0, .Most = WidestWindow},
         Switch("AndroidControllerDefaults"),
         Switch("Imported"),
-        engine::Bindings::StoredSetting(),
     };
+    std::ranges::copy(engine::Bindings::StoredSettings(InputManager::Actions()), std::back_inserter(keys));
     for (const auto& [key, text] : OlderSaveKeys()) {
         keys.push_back(text ? Known{.Key = key, .Type = Known::Kind::String, .Longest = LongestOlderText}
                             : Known{.Key = key});

@@ -136,9 +136,15 @@ void ResetToDefaults() {
     }
 }
 
-Settings::Known StoredSetting() {
-    return {
-        .Key = fmt::format("{}*", SettingPrefix), .Type = Settings::Known::Kind::String, .Longest = LongestInputName};
+std::vector<Settings::Known> StoredSettings(const std::vector<std::string_view>& actions) {
+    std::vector<Settings::Known> keys;
+    for (const std::string_view action : actions) {
+        for (int slot = 1; slot <= Slots; ++slot) {
+            keys.push_back(
+                {.Key = SettingKey(action, slot), .Type = Settings::Known::Kind::String, .Longest = LongestInputName});
+        }
+    }
+    return keys;
 }
 
 void SetDeadZone(float deadZone) { store.DeadZone = deadZone; }

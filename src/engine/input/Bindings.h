@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/Settings.h"
 
@@ -31,8 +32,8 @@ void BeginCapture(int action, int slot);
 void CancelCapture();
 bool Capturing();
 
-// The stored settings that hold the player's changes, for Settings::Know.
-Settings::Known StoredSetting();
+// The stored settings that hold the player's changes to these actions, for Settings::Know.
+std::vector<Settings::Known> StoredSettings(const std::vector<std::string_view>& actions);
 
 // For the engine.
 void IgnoreKeyboardNextFrame();

@@ -1,5 +1,6 @@
 #include "engine/render/Atlas.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Records.h"
 #include "engine/storage/ResourceCache.h"
@@ -7,20 +8,26 @@
 
 namespace engine {
 
-Atlas::Atlas(const std::filesystem::path& file) : name_(file.stem().string()) {
+Atlas::Atlas(const std::filesystem::path& file, bool withPages) : name_(file.stem().string()) {
     float scale = 1;
     std::vector<Texture*> pages;
     std::vector<Vector2> pageSizes;  // as baked, which a damaged page no longer tells
     Records records(file);
-    for (std::string_view kind; !(kind = records.Next()).empty();) {
-        if (kind == "scale") scale = records.Number();
+    for (std::string_view kind; !(kind = records.NextBeforeEnd()).empty();) {
+        if (kind == "scale") {
+            scale = records.Number();
+            continue;
+        }
         if (kind == "page") {
             const std::string_view page = records.Word();
             pageSizes.push_back(records.Pair());
-            pages.push_back(&Texture::LoadFile(file.parent_path() / page, scale, glm::ivec2(pageSizes.back())));
+            pages.push_back(withPages
+                                ? &Texture::LoadFile(file.parent_path() / page, scale, glm::ivec2(pageSizes.back()))
+                                : nullptr);
+            continue;
         }
         // An opaque picture is a sprite whose every texel is: what lies behind it where it is painted cannot show.
-        if (kind != "sprite" && kind != "opaque") continue;
+        if (kind != "sprite" && kind != "opaque") records.Fail(fmt::format("unknown setting \"{}\"", kind));
         const bool opaque = kind == "opaque";
 
         const auto page = static_cast<std::size_t>(std::abs(records.Number()));
@@ -35,6 +42,12 @@ Atlas::Atlas(const std::filesystem::path& file) : name_(file.stem().string()) {
                              .Opaque = opaque});
         indices_.emplace(elements_.back().Name, elements_.size() - 1);
     }
+}
+
+void Atlas::Check(std::string_view resourcePath) {
+    const auto file = Resources::Locate(resourcePath, ".atlas");
+    if (!file) throw Error("There is no atlas \"{}\"", resourcePath);
+    [[maybe_unused]] const Atlas index(*file, false);
 }
 
 const Atlas* Atlas::Find(std::string_view resourcePath) {

@@ -24,9 +24,13 @@ struct AtlasElement {
 
 class Atlas {
 public:
-    explicit Atlas(const std::filesystem::path& file);
+    // Without its pages, the elements have none.
+    explicit Atlas(const std::filesystem::path& file, bool withPages = true);
 
     static const Atlas* Find(std::string_view resourcePath);  // such as "_Atlases/Tiles"; null when there is none
+    // Reads the index afresh, as its file is now, and whole, but not its pages, and throws one error naming the file,
+    // with the line where it has one, when it is missing, empty, cut short or wrong.
+    static void Check(std::string_view resourcePath);
 
     const std::string& Name() const { return name_; }
     const std::vector<AtlasElement>& Elements() const { return elements_; }

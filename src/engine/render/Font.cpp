@@ -25,7 +25,7 @@ Font::Font(const std::filesystem::path& file)
     float scale = 1;
     Records records(file);
     const auto whole = [&] { return static_cast<int>(records.Number()); };
-    for (std::string_view kind; !(kind = records.Next()).empty();) {
+    for (std::string_view kind; !(kind = records.NextBeforeEnd()).empty();) {
         if (kind == "scale") {
             scale = records.Number();
         } else if (kind == "line") {
@@ -34,9 +34,18 @@ Font::Font(const std::filesystem::path& file)
         } else if (kind == "glyph") {
             Glyph& glyph = glyphs_[whole()];
             glyph = {whole(), ReadGlyphImage(records, *page_, scale), ReadGlyphImage(records, *page_, scale)};
+        } else {
+            records.Fail(fmt::format("unknown setting \"{}\"", kind));
         }
     }
-    if (!glyphs_.contains(StandIn)) records.Fail("the font has no question mark");
+    if (lineHeight_ <= 0) throw Error("{} has no line height", records.Name());
+    if (!glyphs_.contains(StandIn)) throw Error("{} has no question mark", records.Name());
+}
+
+void Font::Check(std::string_view resourcePath) {
+    const auto file = Resources::Locate(resourcePath, ".font");
+    if (!file) throw Error("There is no font \"{}\"", resourcePath);
+    [[maybe_unused]] const Font font(*file);
 }
 
 const Font* Font::Find(std::string_view resourcePath) {

@@ -30,6 +30,9 @@ public:
 
     static const Font* Find(std::string_view resourcePath);  // null when there is none
     static const Font& Load(std::string_view resourcePath);  // throws instead
+    // Reads the font afresh, as its file is now, and whole, and throws one error naming the file, with the line where
+    // it has one, when it is missing, empty, cut short or wrong. Its page is opened as for any font, and kept.
+    static void Check(std::string_view resourcePath);
 
     const Glyph& GlyphFor(char32_t character) const;  // "?" stands in for what the font lacks
     int Advance(char32_t character) const { return GlyphFor(character).Advance; }

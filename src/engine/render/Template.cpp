@@ -39,18 +39,14 @@ Anchor ReadAnchor(Records& records) {
     return static_cast<Anchor>(found - names.begin());
 }
 
-// The whole file, which the baker ends with "end", so that one cut short at the end of a line is told from a whole one.
+// The whole file, to its last line.
 std::unique_ptr<ObjectTemplate> ReadTemplate(std::string_view resourcePath) {
     const auto file = Resources::Locate(resourcePath, ".template");
     if (!file) throw Error("There is no template \"{}\"", resourcePath);
     auto result = std::make_unique<ObjectTemplate>();
     Records records(*file);
-    std::string_view kind = records.Next();
-    if (kind.empty()) throw Error("{} is empty", records.Name());
-    for (; kind != "end"; kind = records.Next()) {
-        if (kind.empty()) {
-            records.Fail("cut short");
-        } else if (kind == "sprite") {
+    for (std::string_view kind; !(kind = records.NextBeforeEnd()).empty();) {
+        if (kind == "sprite") {
             result->Picture = ReadPicture(records);
         } else if (kind == "border") {
             result->Borders = {records.Number(), records.Number(), records.Number(), records.Number()};

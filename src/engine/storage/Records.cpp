@@ -37,6 +37,14 @@ std::string_view Records::Next() {
     return Word();
 }
 
+std::string_view Records::NextBeforeEnd() {
+    const bool first = lineNumber_ == 0;
+    const std::string_view kind = Next();
+    if (kind.empty() && first) throw Error("{} is empty", name_);
+    if (kind.empty()) Fail("cut short");
+    return kind == "end" ? std::string_view() : kind;
+}
+
 std::string_view Records::Word() { return TakeUntil(line_, ' '); }
 
 float Records::Number() {

@@ -16,6 +16,9 @@ public:
 
     // Moves to the next record and gives its keyword; empty at the end.
     std::string_view Next();
+    // The same for a file that the baker ends with "end", so that one cut short at the end of a line is told from a
+    // whole one: empty at "end", and throws when the file is empty or ends before it.
+    std::string_view NextBeforeEnd();
 
     std::string_view Word();
     float Number();

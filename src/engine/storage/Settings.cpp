@@ -12,7 +12,7 @@ namespace {
 using Json = nlohmann::json;
 
 // Far beyond what the game keeps, which is a few dozen short values and, once, an older save.
-constexpr std::uintmax_t LargestFile = 1 << 20;
+constexpr std::uintmax_t LargestFile = 1 << 22;
 constexpr std::size_t LongestName = 40;  // of a dropped key, in the warning
 constexpr int NamesShown = 5;
 

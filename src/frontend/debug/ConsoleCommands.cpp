@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "core/Actor.h"
@@ -64,6 +65,13 @@ std::string WordOr(Words words, std::size_t index, std::string_view fallback) {
     return index < words.size() ? words[index] : std::string(fallback);
 }
 
+// A number that a command takes only from `least` to `most`.
+int NumberWithin(const std::string& word, int least, int most) {
+    const int number = engine::ParseInt(word);
+    if (number < least || number > most) throw engine::Error("{} goes beyond {} to {}", word, least, most);
+    return number;
+}
+
 AdventureController& DungeonRun() { return *AdventureController::Controller(); }
 Cell& HeroCell() { return *AdventureController::Player()->CurrentCell(); }
 Combat& HeroCombat() { return *AdventureController::Player()->GetPart<Combat>(); }
@@ -116,8 +124,8 @@ Reply AddCampaignQuests(Words) {
 
 Reply SetStoryStage(Words words) {
     if (Word(words, 1) == "?") return std::to_string(TownController::TutorialStage());
-    const int stage = engine::ParseInt(words[1]);
-    if (!std::in_range<std::int16_t>(stage)) throw engine::Error("The stage {} is out of range", stage);
+    const int stage =
+        NumberWithin(words[1], std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
     TownController::NextTutorialStage(stage);
     return fmt::format("Stage set set to {}", stage);
 }
@@ -190,7 +198,9 @@ constexpr ConsoleCommand GameCommands[] = {
      }},
     {"sethealth", Needs::Dungeon, 1, "sethealth [amount]",
      [](Words w) {
-         HeroCombat().SetHealth(engine::ParseInt(w[1]));
+         // Far beyond any hero's health, so that the blow it makes cannot overflow.
+         constexpr int MostHealth = 1000000;
+         HeroCombat().SetHealth(NumberWithin(w[1], -MostHealth, MostHealth));
          return "health set to " + w[1];
      }},
     {"sethealthtype", Needs::Dungeon, 1, "sethealthtype [amount]",

@@ -11,6 +11,10 @@ const SpriterAnimation& GetAnimation(std::string_view id);
 // Everything in the manifest, so that nothing is parsed during play.
 void LoadAllAnimations();
 std::vector<std::string> ManifestIds();
+// Play cannot go on without its animations, so the game reads each afresh before the title: a missing, empty, cut
+// short or faulty file, or a manifest that does not list every one, throws one error naming the file, with the line
+// where it has one. What it reads is kept for play.
+void CheckAnimations();
 
 // Ends every instance. A scene change does so too.
 void Init();

@@ -1,6 +1,7 @@
 // Reads Spriter XML. Every animation is parsed behind the loading screen, so this goes through pugixml directly
 // and looks at each attribute once.
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <pugixml.hpp>
@@ -197,8 +198,11 @@ private:
 
 SpriterAnimation SpriterAnimationManager::ParseAnimation(std::string_view id, std::string xml) {
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer_inplace(xml.data(), xml.size(), pugi::parse_escapes);
-    if (!parsed) throw engine::Error("Animations/{}: {}", id, parsed.description());
+    const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_escapes);
+    if (!parsed) {
+        const auto line = std::ranges::count(std::string_view(xml).substr(0, parsed.offset), '\n') + 1;
+        throw engine::Error("Animations/{}.xml, line {}: {}", id, line, parsed.description());
+    }
 
     SpriterAnimation animation;
     animation.ID = id;

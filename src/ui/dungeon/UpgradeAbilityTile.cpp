@@ -1,8 +1,6 @@
 #include "ui/dungeon/UpgradeAbilityTile.h"
 
-#include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "core/Rules.h"
 #include "dungeon/run/AdventureController.h"
@@ -52,29 +50,13 @@ void UpgradeAbilityTile::Create() {
     AddFooter();
 }
 
-// A phone gets larger letters. Only a text too long for the inset is drawn smaller; a short one is spread over it.
+// A phone gets larger letters. Only a text too long for the inset is drawn smaller.
 void UpgradeAbilityTile::AddLevelTexts(ViewControl& inset) const {
     constexpr float UnderButton = 14;
     for (const float scale : {1.0f, 0.9f, 0.8f, 0.7f}) {
         inset.ClearChildrenOnly();
-        const float room = inset.Height - UnderButton - WriteLevelTexts(inset, scale);
-        if (room >= 0) return SpreadLevelTexts(inset, room);
+        if (WriteLevelTexts(inset, scale) <= inset.Height - UnderButton) return;
     }
-}
-
-// Moves the lines apart, at most so far, and the whole down to the middle of the room. Lower down a line only leaves
-// the icon further behind.
-void UpgradeAbilityTile::SpreadLevelTexts(ViewControl& inset, float room) {
-    constexpr float WidestGap = 18;
-    const auto row = [](const ViewControl& label) {
-        const auto digits = label.ID.find_last_not_of("0123456789") + 1;
-        return digits < label.ID.size() ? std::stoi(label.ID.substr(digits)) : 0;
-    };
-    int rows = 0;
-    inset.ForEachChild([&](const ViewControl& label) { rows = std::max(rows, row(label) + 1); });
-    const float gap = std::min(WidestGap, room / static_cast<float>(rows + 1));
-    const float top = (room - gap * static_cast<float>(rows - 1)) / 2;
-    inset.ForEachChild([&](ViewControl& label) { label.Offset.y -= top + gap * static_cast<float>(row(label)); });
 }
 
 // Gives the height that they take. The level that the hero has is picked out in green.

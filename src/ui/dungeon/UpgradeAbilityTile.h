@@ -22,7 +22,6 @@ public:
 private:
     void AddLevelTexts(ViewControl& inset) const;
     float WriteLevelTexts(ViewControl& inset, float scale) const;
-    static void SpreadLevelTexts(ViewControl& inset, float room);
     void AddFooter();
 
     BaseAdventuringAbility& ability_;

@@ -183,6 +183,12 @@ void DefineActions(std::span<const DefaultBinding> differences) {
 
 void InputManager::InitAndroid() { DefineActions({}); }
 
+std::vector<std::string_view> InputManager::Actions() {
+    std::vector<std::string_view> actions;
+    for (const DefaultBinding& binding : StandardBindings) actions.push_back(binding.Action);
+    return actions;
+}
+
 void InputManager::InitOSX() { DefineActions(OSXBindings); }
 
 void InputManager::InitLinux() { DefineActions(LinuxBindings); }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/input/Key.h"
 
@@ -18,6 +19,9 @@ public:
     static void InitOSX();
     static void InitLinux();
     static void InitIOS();
+
+    // Every action that the Init functions define, whose bindings the player may change.
+    static std::vector<std::string_view> Actions();
 
     // "North", "South", "East", "West" and (going down only) "Wait" combine their numbered actions.
     static bool GetInputDown(std::string_view action);

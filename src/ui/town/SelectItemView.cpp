@@ -18,18 +18,14 @@ void SelectItemView::CreateControls() {
 }
 
 void SelectItemView::EnterView() {
-    constexpr float FarthestFirstCard = -400, CardStep = 300;
+    constexpr float FirstCard = -400, CardStep = 300;
     auto& row = Child<ViewPanel>("ClassPanel");
     row.Clear();
     Child<ViewLabel>("TitleText").SetText("Select " + TypeFilter);
 
-    // A short row stands in the middle of the screen; a long one starts at the left and scrolls.
-    std::vector<std::string> items;
-    for (auto& item : Rules::GetItemsOfType(TypeFilter, PickClassView::SelectedClass)) {
-        if (std::ranges::find(items, item) == items.end()) items.push_back(std::move(item));
-    }
-    float x = std::max(FarthestFirstCard, -CardStep * (std::ssize(items) - 1) / 2);
-    for (const std::string& item : items) {
+    float x = FirstCard;
+    for (const auto& item : Rules::GetItemsOfType(TypeFilter, PickClassView::SelectedClass)) {
+        if (row.HasChild("PickItem:" + item)) continue;
         row.Add<ItemCardControl>("PickItem:" + item, item, Vector3(x, -100, 0));
         row.Add<ViewButtonLabel>("PickItemText:" + item, item, Medium, MidCenter, Vector3(x, -280, 0),
                                  "TapCommand-Pick:ItemCard:" + item);

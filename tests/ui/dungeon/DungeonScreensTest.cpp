@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -159,7 +158,7 @@ TEST_F(DungeonScreensTest, LevelUpTilesShareTheScreenByItsSize) {
     EXPECT_GT(upper.Position().y - upper.Height / 2, lower.Position().y + lower.Height / 2);
 }
 
-// The level texts are larger on a phone, and on either they keep inside their inset, clear of the icon and spread.
+// The level texts are larger on a phone, and on either they keep inside their inset and clear of the icon.
 TEST_F(DungeonScreensTest, LevelUpTextsGrowOnAPhoneAndKeepInsideTheirTiles) {
     const auto apart = [](const ViewControl& a, const ViewControl& b) {
         const Vector3 gap = glm::abs(a.Position() - b.Position());
@@ -179,21 +178,12 @@ TEST_F(DungeonScreensTest, LevelUpTextsGrowOnAPhoneAndKeepInsideTheirTiles) {
             const ViewControl& shown = *screen.Panel->FindPath(fmt::format("Dialog,A{}", tile));
             ViewControl& inset = shown["Border2"];
             int texts = 0;
-            float top = -INFINITY, bottom = INFINITY;
             inset.ForEachChild([&](const ViewControl& text) {
                 ++texts;
                 EXPECT_TRUE(inside(text, inset)) << formFactor << " " << tile << " " << text.ID;
                 EXPECT_TRUE(apart(text, shown["ButtonBackground"])) << formFactor << " " << tile << " " << text.ID;
-                top = std::max(top, text.Position().y + text.Height / 2);
-                bottom = std::min(bottom, text.Position().y - text.Height / 2);
             });
             EXPECT_GT(texts, 0) << tile;
-            // A short text is spread over the middle of its inset, not left at the top of an empty one. The footer's
-            // button reaches into the inset's foot.
-            constexpr float ButtonReach = 14;
-            const float above = inset.Position().y + inset.Height / 2 - top;
-            const float below = bottom - (inset.Position().y - inset.Height / 2) - ButtonReach;
-            EXPECT_NEAR(above, below, 2) << formFactor << " " << tile;
         }
         numberHeight[formFactor] = (*screen.Panel->FindPath("Dialog,A0,Border2,LevelLabel0")).Height;
         Dungeon().Views->SetView("Dungeon");

@@ -127,6 +127,7 @@ Resources MakeFont(const std::string& name, const Attributes& settings) {
         }
         index += '\n';
     }
+    index += "end\n";  // the game tells an index cut short at a line's end by its missing last line
     return {{name + ".font", index}, {name + ".png", packing.Pages.front().ToCompactPng()}};
 }
 

@@ -53,12 +53,13 @@ Resources MakeAtlas(const std::string& name, const std::vector<const Sprite*>& s
         index += fmt::format("{} {} {} {} {} {} {} {} {} {} {}\n", opaque ? "opaque" : "sprite", spot.Page, spot.X,
                              spot.Y, kept.Width, kept.Height, kept.X, kept.Y, fullWidth, fullHeight, sprite->Name);
     }
+    index += "end\n";  // the game tells an index cut short at a line's end by its missing last line
     resources["_Atlases/" + name + ".atlas"] = index;
     return resources;
 }
 
 void AddAtlas(const Kitchen& kitchen, const std::string& name, const std::vector<const Sprite*>& sprites) {
-    std::string recipe = "atlas marking opaque pictures " + name;
+    std::string recipe = "atlas ended, marking opaque pictures " + name;
     for (const Sprite* sprite : sprites)
         recipe += fmt::format("\n{} {} {}", sprite->Key, sprite->Trimmed, sprite->Name);
     kitchen.Output.Add(name, recipe, [=, &cache = kitchen.Store] { return MakeAtlas(name, sprites, cache); });
