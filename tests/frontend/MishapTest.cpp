@@ -111,31 +111,43 @@ protected:
         engine::Resources::SetFolder(copy);
     }
 
+    // Lays out in `copy` a copy of the resources whose files are links, but those that `copied` picks, which are
+    // copied to be written over, and plays from it. Gives the picked files' paths in the resources.
+    template <class Pick>
+    std::vector<std::string> LinkedCopy(Pick copied) const {
+        std::vector<std::string> paths;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
+            const std::filesystem::path inside = entry.path().lexically_relative(resources);
+            if (entry.is_directory()) {
+                std::filesystem::create_directories(copy / inside);
+            } else if (copied(inside)) {
+                std::filesystem::copy_file(entry.path(), copy / inside);
+                paths.push_back(inside.generic_string());
+            } else {
+                std::filesystem::create_symlink(entry.path(), copy / inside);
+            }
+        }
+        std::ranges::sort(paths);
+        engine::Resources::SetFolder(copy);
+        return paths;
+    }
+
+    // Damages one file of the copy, expects `check` to stop the game with just this message, and mends the file.
+    template <class Check>
+    void ExpectToStop(Check check, const std::string& file, const std::string& damaged, const std::string& message) {
+        SCOPED_TRACE(file);
+        const std::string whole = *engine::Files::Read(copy / file);
+        engine::Files::Write(copy / file, damaged);
+        const Log::Recorder log;
+        EXPECT_THAT(check, testing::ThrowsMessage<engine::Error>(testing::StrEq(message)));
+        EXPECT_THAT(log.Errors, testing::IsEmpty());
+        engine::Files::Write(copy / file, whole);
+    }
+
     // A copy, since the folder is changed and then put back.
     const std::filesystem::path resources = engine::Resources::Folder();
     const std::filesystem::path copy = saves / "resources";
 };
-
-// Lays out a copy of the resources in `copy` whose files are links, but those that `copied` picks, which are copied to
-// be written over, and gives their paths in the resources.
-template <class Pick>
-std::vector<std::string> LinkedCopy(const std::filesystem::path& resources, const std::filesystem::path& copy,
-                                    Pick copied) {
-    std::vector<std::string> paths;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
-        const std::filesystem::path inside = entry.path().lexically_relative(resources);
-        if (entry.is_directory()) {
-            std::filesystem::create_directories(copy / inside);
-        } else if (copied(inside)) {
-            std::filesystem::copy_file(entry.path(), copy / inside);
-            paths.push_back(inside.generic_string());
-        } else {
-            std::filesystem::create_symlink(entry.path(), copy / inside);
-        }
-    }
-    std::ranges::sort(paths);
-    return paths;
-}
 
 // Without any one of its data files the game cannot be played: a file that is gone or cut short stops it at once.
 TEST_F(DataFileTest, EachMissingOrCutShortFileStopsTheGameNamingIt) {
@@ -205,33 +217,16 @@ TEST_F(DataFileTest, EachBadEntryStopsTheGameWithOneMessageGivingItsLineAndId) {
 // without their plates, or not at all. Each is emptied in turn, and one or another cut short or made wrong.
 TEST_F(DataFileTest, EachDamagedTemplateStopsTheGameWithOneMessage) {
     // The pictures that the templates name are linked, and only the templates copied, to be written over.
-    std::vector<std::string> templates;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
-        const std::filesystem::path inside = entry.path().lexically_relative(resources);
-        if (entry.is_directory()) {
-            std::filesystem::create_directories(copy / inside);
-        } else if (inside.extension() == ".template") {
-            std::filesystem::copy_file(entry.path(), copy / inside);
-            templates.push_back(std::filesystem::path(inside).replace_extension().generic_string());
-        } else {
-            std::filesystem::create_symlink(entry.path(), copy / inside);
-        }
-    }
-    engine::Resources::SetFolder(copy);
+    const std::vector<std::string> templates =
+        LinkedCopy([](const std::filesystem::path& file) { return file.extension() == ".template"; });
     EXPECT_NO_THROW(AssetManager::CheckTemplates());
 
     const auto expectToStop = [&](const std::string& name, const std::string& damaged, const std::string& message) {
-        SCOPED_TRACE(name);
-        const std::filesystem::path file = copy / (name + ".template");
-        const std::string whole = *engine::Files::Read(file);
-        engine::Files::Write(file, damaged);
-        const Log::Recorder log;
-        EXPECT_THAT(AssetManager::CheckTemplates,
-                    testing::ThrowsMessage<engine::Error>(testing::StrEq(name + ".template" + message)));
-        EXPECT_THAT(log.Errors, testing::IsEmpty());
-        engine::Files::Write(file, whole);
+        ExpectToStop(AssetManager::CheckTemplates, name + ".template", damaged, name + ".template" + message);
     };
-    for (const std::string& name : templates) expectToStop(name, "", " is empty");
+    for (const std::string& file : templates) {
+        expectToStop(std::filesystem::path(file).replace_extension().generic_string(), "", " is empty");
+    }
     EXPECT_EQ(templates.size(), 23u);
 
     const struct {
@@ -262,25 +257,13 @@ TEST_F(DataFileTest, EachDamagedTemplateStopsTheGameWithOneMessage) {
 // A font or an atlas's index stops the game as a template does: the title would otherwise come up with its letters
 // or its pictures left out and its buttons dead. Each is emptied in turn, and one or another cut short or made wrong.
 TEST_F(DataFileTest, EachDamagedFontOrAtlasIndexStopsTheGameWithOneMessage) {
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
-    const std::filesystem::path resources = engine::Resources::Folder();
-    const std::filesystem::path copy = saves / "resources";
     // The pages are linked, and only the indexes copied.
-    const std::vector<std::string> indexes = LinkedCopy(resources, copy, [](const std::filesystem::path& file) {
-        return file.extension() == ".font" || file.extension() == ".atlas";
-    });
-    engine::Resources::SetFolder(copy);
+    const std::vector<std::string> indexes = LinkedCopy(
+        [](const std::filesystem::path& file) { return file.extension() == ".font" || file.extension() == ".atlas"; });
     EXPECT_NO_THROW(AssetManager::CheckFontsAndAtlases());
 
     const auto expectToStop = [&](const std::string& name, const std::string& damaged, const std::string& message) {
-        SCOPED_TRACE(name);
-        const std::string whole = *engine::Files::Read(copy / name);
-        engine::Files::Write(copy / name, damaged);
-        const Log::Recorder log;
-        EXPECT_THAT(AssetManager::CheckFontsAndAtlases,
-                    testing::ThrowsMessage<engine::Error>(testing::StrEq(name + message)));
-        EXPECT_THAT(log.Errors, testing::IsEmpty());
-        engine::Files::Write(copy / name, whole);
+        ExpectToStop(AssetManager::CheckFontsAndAtlases, name, damaged, name + message);
     };
     for (const std::string& name : indexes) expectToStop(name, "", " is empty");
     EXPECT_EQ(indexes.size(), 46u);
@@ -317,16 +300,12 @@ TEST_F(DataFileTest, EachDamagedFontOrAtlasIndexStopsTheGameWithOneMessage) {
 // is emptied and one cut short, and the manifest emptied, cut short at the end of a line, or made to name one that is
 // not there.
 TEST_F(DataFileTest, EachDamagedAnimationStopsTheGameWithOneMessage) {
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
-    const std::filesystem::path resources = engine::Resources::Folder();
-    const std::filesystem::path copy = saves / "resources";
     const std::string manifest = "Animations/animationmanifest.txt";
-    const std::vector<std::string> copied = LinkedCopy(resources, copy, [&](const std::filesystem::path& file) {
+    const std::vector<std::string> copied = LinkedCopy([&](const std::filesystem::path& file) {
         return file == manifest || file == "Animations/sheep/idle.xml" ||
                file == "Animations/chatarrow/dialog_arrow.xml";
     });
     ASSERT_EQ(copied.size(), 3u);
-    engine::Resources::SetFolder(copy);
     EXPECT_NO_THROW(SpriterAnimationManager::CheckAnimations());
 
     const std::string listed = *engine::Files::Read(copy / manifest);
@@ -344,16 +323,8 @@ TEST_F(DataFileTest, EachDamagedAnimationStopsTheGameWithOneMessage) {
         {manifest, "chatarrow/dialog_arrow\nsheep/id\n", manifest + R"(, line 2: there is no animation "sheep/id")"},
     };
     for (const auto& [name, damaged, message] : cases) {
-        SCOPED_TRACE(name);
-        const std::string whole = *engine::Files::Read(copy / name);
-        engine::Files::Write(copy / name, damaged);
-        const Log::Recorder log;
-        EXPECT_THAT(SpriterAnimationManager::CheckAnimations,
-                    testing::ThrowsMessage<engine::Error>(testing::StrEq(message)));
-        EXPECT_THAT(log.Errors, testing::IsEmpty());
-        engine::Files::Write(copy / name, whole);
+        ExpectToStop(SpriterAnimationManager::CheckAnimations, name, damaged, message);
     }
-    engine::Resources::SetFolder(resources);
 }
 
 }  // namespace
