@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 
 #include "Catalogues.h"
@@ -144,6 +145,27 @@ protected:
         engine::Files::Write(copy / file, whole);
     }
 
+    // A line of a file of the copy written as `Damaged`, or the file cut short where the line begins when that is
+    // null, and the message that then stops the game after the file's name.
+    struct Damage {
+        const char* File;
+        const char* Line;
+        const char* Damaged;
+        const char* Message;
+    };
+
+    template <class Check>
+    void ExpectEachToStop(Check check, std::initializer_list<Damage> damages) {
+        for (const auto& [file, line, damaged, message] : damages) {
+            const std::string whole = *engine::Files::Read(copy / file);
+            const std::size_t at = whole.find(line);
+            ASSERT_NE(at, whole.npos) << file << ": " << line;
+            ExpectToStop(check, file,
+                         damaged ? std::string(whole).replace(at, std::strlen(line), damaged) : whole.substr(0, at + 1),
+                         file + std::string(message));
+        }
+    }
+
     // A copy, since the folder is changed and then put back.
     const std::filesystem::path resources = engine::Resources::Folder();
     const std::filesystem::path copy = saves / "resources";
@@ -229,27 +251,22 @@ TEST_F(DataFileTest, EachDamagedTemplateStopsTheGameWithOneMessage) {
     }
     EXPECT_EQ(templates.size(), 23u);
 
-    const struct {
-        const char* Template;
-        const char* Setting;
-        const char* Damaged;
-        const char* Message;
-    } settings[] = {
-        {"Prefabs/GenericDialog", "size 512 384\ncollider\nend\n", "", ", line 2: cut short"},
-        {"Prefabs/GenericDialog", "border 56 90 56 44", "border 56 90", ", line 2: a number is missing"},
-        {"Prefabs/GenericDialog", "collider", "collid", R"(, line 4: unknown setting "collid")"},
-        {"Prefabs/GenericButton", "genericbutton", "generic", ", line 1: unknown sprite BaseAtlas1,generic"},
-        {"Prefabs/GenericDialog", "border 56 90 56 44\n", "", " makes a Sprite, where the game needs a Plate"},
-        {"Particles/GoldAura", "size", "border 8 8 8 8\nsize", " makes a Plate, where the game needs a Sprite"},
-        {"Particles/GoldAura", "sprite dararazoz_animation,effect_ring\n", "", " has no sprite, which the game needs"},
-        {"Images/UI/CardBackBorderPrefab", "collider\n", "", " has no collider, which the game needs"},
-    };
-    for (const auto& [name, setting, damaged, message] : settings) {
-        const std::string whole = *engine::Files::Read(copy / fmt::format("{}.template", name));
-        const std::size_t at = whole.find(setting);
-        ASSERT_NE(at, whole.npos) << name << ": " << setting;
-        expectToStop(name, std::string(whole).replace(at, std::strlen(setting), damaged), message);
-    }
+    ExpectEachToStop(
+        AssetManager::CheckTemplates,
+        {
+            {"Prefabs/GenericDialog.template", "\nsize 512 384", nullptr, ", line 2: cut short"},
+            {"Prefabs/GenericDialog.template", "border 56 90 56 44", "border 56 90", ", line 2: a number is missing"},
+            {"Prefabs/GenericDialog.template", "collider", "collid", R"(, line 4: unknown setting "collid")"},
+            {"Prefabs/GenericButton.template", "genericbutton", "generic",
+             ", line 1: unknown sprite BaseAtlas1,generic"},
+            {"Prefabs/GenericDialog.template", "border 56 90 56 44\n", "",
+             " makes a Sprite, where the game needs a Plate"},
+            {"Particles/GoldAura.template", "size", "border 8 8 8 8\nsize",
+             " makes a Plate, where the game needs a Sprite"},
+            {"Particles/GoldAura.template", "sprite dararazoz_animation,effect_ring\n", "",
+             " has no sprite, which the game needs"},
+            {"Images/UI/CardBackBorderPrefab.template", "collider\n", "", " has no collider, which the game needs"},
+        });
     engine::Resources::SetFolder(resources);
     EXPECT_NO_THROW(AssetManager::CheckTemplates());
 }
@@ -268,30 +285,18 @@ TEST_F(DataFileTest, EachDamagedFontOrAtlasIndexStopsTheGameWithOneMessage) {
     for (const std::string& name : indexes) expectToStop(name, "", " is empty");
     EXPECT_EQ(indexes.size(), 46u);
 
-    // Each line named is replaced, or without a replacement the file is cut short there.
-    const struct {
-        const char* File;
-        const char* Line;
-        const char* Damaged;
-        const char* Message;
-    } lines[] = {
-        {"Fonts/FontPrefab_Titan32.font", "\nglyph 33 ", nullptr, ", line 3: cut short"},
-        {"Fonts/FontPrefab_Titan32.font", "\nline 34 27\n", "\nline 34\n", ", line 2: a number is missing"},
-        {"Fonts/FontPrefab_Titan16.font", "\nline ", "\nlean ", R"(, line 2: unknown setting "lean")"},
-        {"Fonts/FontPrefab_Titan16.font", "\nglyph 63 ", "\nglyph 64000 ", " has no question mark"},
-        {"_Atlases/BaseAtlas1.atlas", "\npage BaseAtlas1.1.png", nullptr, ", line 2: cut short"},
-        {"_Atlases/BaseAtlas1.atlas", "\npage BaseAtlas1.1.png 816 564\n", "\npage BaseAtlas1.1.png 816\n",
-         ", line 3: a number is missing"},
-        {"_Atlases/BaseAtlas1.atlas", "\nsprite 0 ", "\nsprite 2 ", ", line 4: unknown page"},
-    };
-    for (const auto& [name, line, damaged, message] : lines) {
-        const std::string whole = *engine::Files::Read(copy / name);
-        const std::size_t at = whole.find(line);
-        ASSERT_NE(at, whole.npos) << name << ": " << line;
-        expectToStop(name,
-                     damaged ? std::string(whole).replace(at, std::strlen(line), damaged) : whole.substr(0, at + 1),
-                     message);
-    }
+    ExpectEachToStop(
+        AssetManager::CheckFontsAndAtlases,
+        {
+            {"Fonts/FontPrefab_Titan32.font", "\nglyph 33 ", nullptr, ", line 3: cut short"},
+            {"Fonts/FontPrefab_Titan32.font", "\nline 34 27\n", "\nline 34\n", ", line 2: a number is missing"},
+            {"Fonts/FontPrefab_Titan16.font", "\nline ", "\nlean ", R"(, line 2: unknown setting "lean")"},
+            {"Fonts/FontPrefab_Titan16.font", "\nglyph 63 ", "\nglyph 64000 ", " has no question mark"},
+            {"_Atlases/BaseAtlas1.atlas", "\npage BaseAtlas1.1.png", nullptr, ", line 2: cut short"},
+            {"_Atlases/BaseAtlas1.atlas", "\npage BaseAtlas1.1.png 816 564\n", "\npage BaseAtlas1.1.png 816\n",
+             ", line 3: a number is missing"},
+            {"_Atlases/BaseAtlas1.atlas", "\nsprite 0 ", "\nsprite 2 ", ", line 4: unknown page"},
+        });
     engine::Resources::SetFolder(resources);
     EXPECT_NO_THROW(AssetManager::CheckFontsAndAtlases());
 }
