@@ -139,6 +139,20 @@ TEST_F(BitmapTest, APlainRgbaPictureDecodesAsTheGeneralDecoderHasIt) {
     }
 }
 
+// The next mipmap of a bitmap about to go is made over its texels, and is the same as one made beside them.
+TEST_F(BitmapTest, AMipmapMadeInPlaceIsTheOneMadeBeside) {
+    for (const glm::ivec2& size : {glm::ivec2(1, 1), {2, 2}, {7, 5}, {1, 9}, {9, 1}, {64, 48}}) {
+        const std::filesystem::path file = saves / "picture.png";
+        Files::Write(file, Png(size, Stored(Rows(size, "01234"))));
+        const Bitmap half = Bitmap::Decode(file).Halved();
+        const Bitmap original = Bitmap::Decode(file);
+        const Bitmap beside = original.Halved();
+        ASSERT_EQ(half.Size(), beside.Size());
+        const std::size_t bytes = static_cast<std::size_t>(half.Size().x) * half.Size().y * Bitmap::Channels;
+        EXPECT_EQ(std::memcmp(half.Texel(0, 0), beside.Texel(0, 0), bytes), 0) << size.x << 'x' << size.y;
+    }
+}
+
 // Damage that the checksums do not show, and damage to the chunks: each fails as it does in the general decoder.
 TEST_F(BitmapTest, ADamagedPlainRgbaPictureFailsToDecode) {
     const glm::ivec2 size(9, 6);

@@ -196,22 +196,38 @@ bool Bitmap::IsWholePng(const std::filesystem::path& file) {
     return false;
 }
 
-Bitmap Bitmap::Halved() const {
+Bitmap Bitmap::Halved() const& {
     Bitmap half;
     half.size_ = glm::max(size_ / 2, 1);
     half.texels_.reset(static_cast<std::uint8_t*>(std::malloc(half.Offset(0, half.size_.y))));
     if (!half.texels_) throw std::bad_alloc();
+    HalveInto(half.texels_.get());
+    return half;
+}
+
+Bitmap Bitmap::Halved() && {
+    HalveInto(texels_.get());
+    size_ = glm::max(size_ / 2, 1);
+    if (void* const fitted = std::realloc(texels_.get(), Offset(0, size_.y))) {
+        texels_.release();
+        texels_.reset(static_cast<std::uint8_t*>(fitted));
+    }
+    return std::move(*this);
+}
+
+// Each texel of the half lies no later in memory than the first of the four it is made from, which are read before it
+// is written: so `out` may be this bitmap's own texels.
+void Bitmap::HalveInto(std::uint8_t* out) const {
+    const glm::ivec2 half = glm::max(size_ / 2, 1);
     const std::size_t right = Offset(size_.x > 1, 0), below = Offset(0, size_.y > 1);
-    std::uint8_t* out = half.texels_.get();
-    for (int y = 0; y < half.size_.y; ++y) {
-        for (int x = 0; x < half.size_.x; ++x) {
+    for (int y = 0; y < half.y; ++y) {
+        for (int x = 0; x < half.x; ++x) {
             const std::uint8_t* in = Texel(2 * x, 2 * y);
             for (int channel = 0; channel < Channels; ++channel, ++in) {
                 *out++ = (in[0] + in[right] + in[below] + in[below + right] + 2) / 4;
             }
         }
     }
-    return half;
 }
 
 }  // namespace engine

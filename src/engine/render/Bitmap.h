@@ -23,14 +23,16 @@ public:
     glm::ivec2 Size() const { return size_; }
     const std::uint8_t* Texel(int x, int y) const { return texels_.get() + Offset(x, y); }
 
-    // The next mipmap.
-    Bitmap Halved() const;
+    // The next mipmap; made from a bitmap about to go, it takes that one's memory.
+    Bitmap Halved() const&;
+    Bitmap Halved() &&;
 
 private:
     struct Free {
         void operator()(void* memory) const { std::free(memory); }
     };
 
+    void HalveInto(std::uint8_t* out) const;
     std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * size_.x + x) * Channels; }
 
     glm::ivec2 size_;

@@ -173,10 +173,13 @@ void Gpu::Upload(Texture& texture) {
     };
     if (texture.prepared_.valid()) {
         try {
-            // The decoded pixels go as soon as the driver has its copy.
-            const Texture::Mipmaps mipmaps = texture.prepared_.get();
+            // Each level's pixels go as soon as the driver has its copy.
+            Texture::Mipmaps mipmaps = texture.prepared_.get();
             texture.halved_ = mipmaps.front().Size() != texture.texels_;
-            for (const Bitmap& mipmap : mipmaps) addLevel(mipmap.Size(), mipmap.Texel(0, 0));
+            for (Bitmap& mipmap : mipmaps) {
+                addLevel(mipmap.Size(), mipmap.Texel(0, 0));
+                mipmap = {};
+            }
         } catch (const std::exception&) {
             texture.LeaveOut();
         }

@@ -164,8 +164,7 @@ Bitmap Texture::Decode() const {
 Texture::Mipmaps Texture::DecodeMipmaps(bool halved) const {
     const Decoding decoding;
     Mipmaps mipmaps;
-    mipmaps.push_back(Decode());
-    if (halved) mipmaps.back() = mipmaps.back().Halved();
+    mipmaps.push_back(halved ? Decode().Halved() : Decode());
     if (texels_.x > WidestAtlasPage) return mipmaps;  // a backdrop, which is never drawn small
     while (mipmaps.back().Size() != glm::ivec2(1)) mipmaps.push_back(mipmaps.back().Halved());
     return mipmaps;
