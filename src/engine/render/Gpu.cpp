@@ -174,8 +174,11 @@ void Gpu::Upload(Texture& texture) {
     if (texture.prepared_.valid()) {
         try {
             // The decoded pixels go as soon as the driver has its copy.
-            const Texture::Mipmaps mipmaps = texture.prepared_.get();
+            Texture::Mipmaps mipmaps = texture.prepared_.get();
             texture.halved_ = mipmaps.front().Size() != texture.texels_;
+            // Drawn small since it was sent for, it takes the mipmaps that it was read without.
+            if (texture.mipmapping_ && mipmaps.size() == 1) texture.AddMipmaps(mipmaps);
+            texture.mipmapped_ = texture.mipmapping_;
             for (const Bitmap& mipmap : mipmaps) addLevel(mipmap.Size(), mipmap.Texel(0, 0));
         } catch (const std::exception&) {
             texture.LeaveOut();
