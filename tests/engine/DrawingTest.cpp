@@ -177,6 +177,33 @@ TEST_F(DrawingTest, ASharperCopyOfAPictureGoneFromTheScreenLeavesTheFrameStill) 
     EXPECT_FALSE(window_.Present());
 }
 
+// A picture drawn no smaller than its file goes to the card without mipmaps. The first frame that draws it smaller
+// waits for a copy with them, and shows just what a copy that had them all along shows.
+TEST_F(DrawingTest, AShrunkPictureIsPaintedWithItsMipmapsFromItsFirstFrame) {
+    // Noise, so that a texel read in place of a mipmap's average shows; of odd size, so that it is never halved.
+    Snapshot noise{255, 255};
+    std::uint32_t random = 1;
+    noise.Rgb.resize(static_cast<std::size_t>(noise.Width) * noise.Height * 3);
+    for (std::uint8_t& channel : noise.Rgb) channel = (random = random * 1664525 + 1013904223) >> 24;
+    noise.SavePng(saves / "noise.png");
+    noise.SavePng(saves / "same noise.png");
+    Texture& shrunk = Texture::LoadFile(saves / "noise.png", 1);
+    Texture& small = Texture::LoadFile(saves / "same noise.png", 1);
+    const AtlasElement shrinking{"noise", {255, 255}, {0, 0, 1, 1}, {0, 0, 1, 1}, &shrunk};
+    const AtlasElement smallAllAlong{"same noise", {255, 255}, {0, 0, 1, 1}, {0, 0, 1, 1}, &small};
+
+    auto& sprite = Object::Create().Add<Sprite>(&shrinking);
+    window_.Capture();
+    EXPECT_FALSE(shrunk.IsMipmapped());
+    sprite.Owner().SetLocalScale({0.3f, 0.3f, 1});
+    const Snapshot first = window_.Capture();
+    EXPECT_TRUE(shrunk.IsMipmapped());
+    sprite.SetPicture(&smallAllAlong);
+    const Snapshot allAlong = window_.Capture();
+    EXPECT_TRUE(small.IsMipmapped());
+    EXPECT_TRUE(first.Rgb == allAlong.Rgb);
+}
+
 // Damaged copies of a picture: each is one error that names its file as soon as it is loaded, drawn or not, and from
 // then on it shows what lies behind it, however often it is read again.
 TEST_F(DrawingTest, ADamagedPictureIsToldOfOnceAndLeftOut) {

@@ -74,53 +74,64 @@ bool Look(std::span<Viewpoint> viewpoints) {
     return serials >> 32 == 0;
 }
 
-// How many texels of the picture fall on a pixel where it is drawn largest. A triangle counts in the direction in which
-// it is least stretched, so that the long middle of a frame does not count; nor does a fill cut from a few texels, or
-// one stretched far beyond any size that the picture is drawn at.
-float TexelsPerPixel(std::span<const DrawList::Vertex> vertices, const Texture& image, Vector2 tiling) {
+// How many texels of the picture fall on a pixel, where it is drawn largest and where it is drawn smallest.
+struct Density {
+    float Least = std::numeric_limits<float>::infinity(), Most = 0;
+};
+
+// For the largest, a triangle counts in the direction in which it is least stretched, so that the long middle of a
+// frame does not count; nor does a fill cut from a few texels, or one stretched far beyond any size that the picture
+// is drawn at. For the smallest, which decides whether the card may read a mipmap, every triangle counts, in that same
+// direction: a step across or up the screen, which the card measures, passes no more texels than a step along it.
+Density TexelsPerPixel(std::span<const DrawList::Vertex> vertices, const Texture& image, Vector2 tiling) {
     constexpr float FewestTexels = 32 * 32, FurthestStretch = 3.2f;
     const Vector2 texels = Vector2(image.Texels()) * tiling;
     const float least = std::pow(image.Texels().x / image.Width() / FurthestStretch, 2.0f);
-    float fewest = std::numeric_limits<float>::infinity();  // squared, per screen unit
+    float fewest = std::numeric_limits<float>::infinity(), most = 0;  // squared, per screen unit
     for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
         const DrawList::Vertex &a = vertices[i], &b = vertices[i + 1], &c = vertices[i + 2];
         const glm::mat2 onScreen{b.X - a.X, b.Y - a.Y, c.X - a.X, c.Y - a.Y};
         const glm::mat2 onImage{(b.U - a.U) * texels.x, (b.V - a.V) * texels.y, (c.U - a.U) * texels.x,
                                 (c.V - a.V) * texels.y};
         const float area = glm::determinant(onScreen), texelArea = glm::determinant(onImage);
-        if (std::abs(area) < 1 || std::abs(texelArea) < FewestTexels) continue;
+        if (area == 0) continue;
         // The larger singular value of the map from the screen to the picture.
         const glm::mat2 toImage = onImage * glm::inverse(onScreen);
         const float sum = glm::dot(toImage[0], toImage[0]) + glm::dot(toImage[1], toImage[1]);
         const float scale = texelArea / area;
         const float density = (sum + std::sqrt(std::max(0.0f, sum * sum - 4 * scale * scale))) / 2;
+        most = std::max(most, density);
+        if (std::abs(area) < 1 || std::abs(texelArea) < FewestTexels) continue;
         if (density >= least) fewest = std::min(fewest, density);
     }
-    return std::sqrt(fewest) * Screen::Height() / Screen::Viewport().height;
+    const float perPixel = Screen::Height() / Screen::Viewport().height;
+    return {std::sqrt(fewest) * perPixel, std::sqrt(most) * perPixel};
 }
 
 }  // namespace
 
 void DrawList::PrepareTextures() const {
-    // A picture is often painted in several batches: the one that shows it largest decides.
-    static std::vector<std::pair<Texture*, float>> images;
+    // A picture is often painted in several batches: the one that shows it largest decides whether it is halved, the
+    // one that shows it smallest whether it needs mipmaps.
+    static std::vector<std::pair<Texture*, Density>> images;
     images.clear();
     for (std::size_t i = 0; i < Batches.size(); ++i) {
         const Batch& batch = Batches[i];
-        if (Texture* mask = batch.Material.Mask) mask->Prepare(0);  // stretched over the whole mesh
+        // Stretched over the whole mesh, and so drawn at any size.
+        if (Texture* mask = batch.Material.Mask) mask->Prepare(0, std::numeric_limits<float>::infinity());
         Texture* image = batch.Material.Image;
         if (!image || image->Prepared()) continue;
         const std::size_t end = i + 1 < Batches.size() ? Batches[i + 1].FirstVertex : Vertices.size();
-        const float density = TexelsPerPixel(std::span(Vertices).subspan(batch.FirstVertex, end - batch.FirstVertex),
-                                             *image, batch.Material.Tiling);
-        const auto seen = std::ranges::find(images, image, &std::pair<Texture*, float>::first);
+        const Density density = TexelsPerPixel(std::span(Vertices).subspan(batch.FirstVertex, end - batch.FirstVertex),
+                                               *image, batch.Material.Tiling);
+        const auto seen = std::ranges::find(images, image, &std::pair<Texture*, Density>::first);
         if (seen == images.end()) {
             images.emplace_back(image, density);
         } else {
-            seen->second = std::min(seen->second, density);
+            seen->second = {std::min(seen->second.Least, density.Least), std::max(seen->second.Most, density.Most)};
         }
     }
-    for (const auto& [image, density] : images) image->Prepare(density);
+    for (const auto& [image, density] : images) image->Prepare(density.Least, density.Most);
 }
 
 void Painter::Cut(const std::optional<Rect>& screenArea) {

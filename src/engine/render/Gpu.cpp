@@ -176,6 +176,9 @@ void Gpu::Upload(Texture& texture) {
             // Each level's pixels go as soon as the driver has its copy.
             Texture::Mipmaps mipmaps = texture.prepared_.get();
             texture.halved_ = mipmaps.front().Size() != texture.texels_;
+            // Drawn small since it was sent for, it takes the mipmaps that it was read without.
+            if (texture.mipmapping_ && mipmaps.size() == 1) texture.AddMipmaps(mipmaps);
+            texture.mipmapped_ = texture.mipmapping_;
             for (Bitmap& mipmap : mipmaps) {
                 addLevel(mipmap.Size(), mipmap.Texel(0, 0));
                 mipmap = {};

@@ -20,8 +20,14 @@ namespace {
 constexpr int Channels = Bitmap::Channels;
 constexpr int WidestAtlasPage = 2048;
 
-// Where the file gives at least this many texels for each pixel on screen, the graphics card already reads the
-// mipmap of half the size (it takes the nearest level), so holding that one alone draws the very same pixels.
+// With the shader's bias of -0.55, the card reads a smaller mipmap than the picture itself only where it measures
+// more than 2^1.05, about 2.07, texels a pixel (it takes the nearest level). A picture never drawn with more than 2^0.9
+// needs none: a tenth of a level to spare, for the card's rounding.
+constexpr float MipmappedFrom = 1.866f;
+
+// Where the file gives at least this many texels for each pixel on screen, the mipmap of half the size alone is held, a
+// quarter of the memory. From 2^1.05 on the card reads that one anyway, and it draws the very same pixels; short of
+// that, a little softer than the whole picture would.
 constexpr float HalvedFrom = std::numbers::sqrt2_v<float>;
 
 // A whole decoded atlas page is the largest thing the game holds at once: so few are read side by side.
@@ -161,22 +167,37 @@ Bitmap Texture::Decode() const {
 }
 
 // A software driver takes many times longer to make mipmaps than this does.
-Texture::Mipmaps Texture::DecodeMipmaps(bool halved) const {
+Texture::Mipmaps Texture::DecodeMipmaps(bool halved, bool mipmapped) const {
     const Decoding decoding;
     Mipmaps mipmaps;
     mipmaps.push_back(halved ? Decode().Halved() : Decode());
-    if (texels_.x > WidestAtlasPage) return mipmaps;  // a backdrop, which is never drawn small
-    while (mipmaps.back().Size() != glm::ivec2(1)) mipmaps.push_back(mipmaps.back().Halved());
+    if (mipmapped) AddMipmaps(mipmaps);
     return mipmaps;
 }
 
-void Texture::Prepare(float texelsPerPixel) {
-    if (file_.empty() || damaged_ || prepared_.valid()) return;
+void Texture::AddMipmaps(Mipmaps& mipmaps) const {
+    if (texels_.x > WidestAtlasPage) return;  // a backdrop, which is never drawn small
+    while (mipmaps.back().Size() != glm::ivec2(1)) mipmaps.push_back(mipmaps.back().Halved());
+}
+
+void Texture::Read(bool halved, bool mipmapped) {
+    mipmapping_ = halved || mipmapped || texels_.x > WidestAtlasPage;
+    prepared_ = std::async(std::launch::async, &Texture::DecodeMipmaps, this, halved, mipmapping_);
+}
+
+void Texture::Prepare(float texelsPerPixel, float mostTexelsPerPixel) {
+    if (file_.empty() || damaged_) return;
     const bool even = texels_.x % 2 == 0 && texels_.y % 2 == 0;
-    if (gpuName_ == 0) {
-        prepared_ = std::async(std::launch::async, &Texture::DecodeMipmaps, this, even && texelsPerPixel >= HalvedFrom);
+    const bool small = mostTexelsPerPixel >= MipmappedFrom;
+    if (prepared_.valid()) {
+        mipmapping_ |= small;  // made as it goes to the card, if the copy on its way lacks them
+    } else if (gpuName_ == 0) {
+        Read(even && texelsPerPixel >= HalvedFrom, small);
     } else if (halved_ && texelsPerPixel < HalvedFrom) {
-        prepared_ = std::async(std::launch::async, &Texture::DecodeMipmaps, this, false);
+        Read(false, small);
+    } else if (!mipmapped_ && small) {
+        Gpu::Release(*this);
+        Read(false, true);
     }
 }
 

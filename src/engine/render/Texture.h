@@ -59,10 +59,16 @@ public:
     // Starts to read an image file's pixels on another thread, unless they are there or on their way.
     // `texelsPerPixel` is the least that the file gives for each pixel where it is drawn: where the card would read the
     // half-size mipmap anyway, every other texel is enough, and a quarter of the memory. Drawn larger later, it is read
-    // again whole.
-    void Prepare(float texelsPerPixel);
-    bool IsHalved() const { return halved_ && gpuName_ != 0; }  // whether every other texel is what is held
-    bool Prepared() const { return file_.empty() || damaged_ || prepared_.valid() || (gpuName_ != 0 && !halved_); }
+    // again whole. `mostTexelsPerPixel` is the most, where it is drawn smallest: while the card reads the whole picture
+    // everywhere, it needs no mipmaps, which take a third more. A frame that draws it smaller has it taken off the card
+    // and read again with them, and waits for that, so that no frame is painted without the mipmaps that it reads. A
+    // copy held halved always has its mipmaps.
+    void Prepare(float texelsPerPixel, float mostTexelsPerPixel);
+    bool IsHalved() const { return halved_ && gpuName_ != 0; }        // whether every other texel is what is held
+    bool IsMipmapped() const { return mipmapped_ && gpuName_ != 0; }  // or never drawn small enough to need them
+    bool Prepared() const {
+        return file_.empty() || damaged_ || (prepared_.valid() ? mipmapping_ : gpuName_ != 0 && !halved_ && mipmapped_);
+    }
     // Waits until the pixels being read on another thread are read, if any are.
     void AwaitPrepared() const {
         if (prepared_.valid()) prepared_.wait();
@@ -84,7 +90,9 @@ private:
     void LeaveOut();  // a damaged file, which from then on shows nothing
 
     Bitmap Decode() const;
-    Mipmaps DecodeMipmaps(bool halved) const;
+    Mipmaps DecodeMipmaps(bool halved, bool mipmapped) const;
+    void AddMipmaps(Mipmaps& mipmaps) const;
+    void Read(bool halved, bool mipmapped);
     void Unload();
 
     std::filesystem::path file_;
@@ -96,7 +104,9 @@ private:
     std::vector<bool> painted_;
     std::future<Mipmaps> prepared_;
     unsigned gpuName_ = 0;
-    bool halved_ = false;  // what the graphics card holds
+    bool halved_ = false;      // what the graphics card holds
+    bool mipmapped_ = false;   // the same, and true of a picture that never takes mipmaps
+    bool mipmapping_ = false;  // whether the copy on its way goes to the card with mipmaps
     bool drawn_ = false;
     bool damaged_ = false;
 };
