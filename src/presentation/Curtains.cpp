@@ -4,9 +4,11 @@
 #include "core/blueprints/ActorFactory.h"
 #include "engine/base/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
 #include "presentation/AssetManager.h"
 #include "presentation/Skeleton.h"
+#include "presentation/SpriteManager.h"
 #include "presentation/ViewEffects.h"
 #include "presentation/animation/SpriterAnimationBone.h"
 
@@ -36,6 +38,12 @@ void PlayCurtain(CurtainSide side, const std::string& animation, float delay, Ac
     cloth->Delay = delay;
 }
 
+// Once open, the curtains are not wanted again until the scene ends.
+void LetGoOfCurtains() {
+    SpriteManager::LetGoOfPages("CurtainAtlas");
+    if (AssetManager::Lowres()) SpriteManager::LetGoOfPages("CurtainAtlasLow");
+}
+
 }  // namespace
 
 void CloseCurtains(Action after) {
@@ -43,8 +51,10 @@ void CloseCurtains(Action after) {
     PlayCurtain(CurtainSide::Right, AssetManager::GetCurtainCloseAnimation(), 0);
 }
 
+// The loading screen, which the closed curtains show until the scene is set up, is over by then.
 void OpenCurtains(float delay) {
-    PlayCurtain(CurtainSide::Left, AssetManager::GetCurtainOpenAnimation(), delay);
+    if (engine::Texture* loading = engine::Texture::Find("Animations/loading screen/curtains_drawn")) loading->LetGo();
+    PlayCurtain(CurtainSide::Left, AssetManager::GetCurtainOpenAnimation(), delay, LetGoOfCurtains);
     PlayCurtain(CurtainSide::Right, AssetManager::GetCurtainOpenAnimation(), delay);
 }
 

@@ -1,7 +1,9 @@
 #include "presentation/SpriteManager.h"
 
+#include "engine/render/Atlas.h"
 #include "engine/render/Plate.h"
 #include "engine/render/Template.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ObjectPool.h"
 #include "frontend/debug/DebugConsole.h"
 #include "presentation/DumbSprite.h"
@@ -231,6 +233,14 @@ void Release() {
     CollidableSprites.ReturnAll();
     Atlases.clear();
     Pictures.clear();
+}
+
+void LetGoOfPages(std::string_view atlas) {
+    const engine::Atlas* found = FindAtlas(atlas);
+    if (!found) return;
+    for (const engine::AtlasElement& element : found->Elements()) {
+        if (element.Page) element.Page->LetGo();
+    }
 }
 
 bool PixelPerfectHitTest(Vector2 worldPoint, engine::Object object) {

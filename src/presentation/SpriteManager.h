@@ -48,6 +48,8 @@ engine::Object CreateDumbSprite(std::string_view imagePath);  // carries a DumbS
 void ReleaseSprite(engine::Object sprite);
 void ReleaseSprites(std::span<const engine::Object> sprites);  // the same, but at once
 void Release();  // all pooled sprites, and the atlases that were looked up
+// The pages of an atlas that the scene is done with go once no frame shows them, and are read again if needed.
+void LetGoOfPages(std::string_view atlas);
 
 // Whether the world point falls on a painted pixel of the object's sprite.
 bool PixelPerfectHitTest(Vector2 worldPoint, engine::Object sprite);

@@ -2,6 +2,7 @@
 
 #include "core/Rules.h"
 #include "engine/base/Time.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Collider.h"
 #include "engine/tween/Tween.h"
 #include "presentation/SoundManager.h"
@@ -143,7 +144,13 @@ void ViewChat::AdvanceCommand() {
     End();
 }
 
+// A portrait seldom comes back soon after its talk, and a few of them take as much room as an atlas page.
 void ViewChat::End() {
+    if (dialog_) {
+        for (const ChatBlueprint& line : dialog_->Chat) {
+            if (engine::Texture* portrait = engine::Texture::Find(line.Portrait())) portrait->LetGo();
+        }
+    }
     const std::string beneath = std::exchange(quickView_, {});
     if (beneath.empty()) return Manager->SetView(std::string(OldView));
     InputManager::ClearPresses();

@@ -212,7 +212,6 @@ void Gpu::Bind(int unit, Texture* texture, bool repeat) {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         gl_->TexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
-    bound.drawn_ = true;
 }
 
 void Gpu::DrawBatch(const DrawList::Batch& batch, int endVertex) {
@@ -249,6 +248,12 @@ int EndOf(const DrawList& list, std::size_t batch) {
 
 bool Gpu::Changed() {
     PaintFrame(next_);
+    // What the frame shows is held; of the rest, what the game let go of or no frame has shown for long goes.
+    for (const DrawList::Batch& batch : next_.Batches) {
+        for (Texture* texture : {batch.Material.Image, batch.Material.Mask})
+            if (texture) texture->drawn_ = true;
+    }
+    Texture::UnloadUnused();
     // A sharper copy of a picture, read because it is drawn larger now, comes with a whole new frame once it is ready.
     // One that the frame no longer shows is taken at once, which changes nothing on the screen.
     bool sharper = false;

@@ -30,6 +30,11 @@ constexpr float MipmappedFrom = 1.866f;
 // that, a little softer than the whole picture would.
 constexpr float HalvedFrom = std::numbers::sqrt2_v<float>;
 
+// A picture that no frame has shown for so long is let go, as the view that showed it is likely gone: half a minute.
+// One of this size or smaller costs less to keep than to read again.
+constexpr int FramesUnshown = 30 * 60;
+constexpr std::size_t SmallTexels = 512 * 512;
+
 // A whole decoded atlas page is the largest thing the game holds at once: so few are read side by side.
 std::counting_semaphore<> decoders(1);
 
@@ -70,9 +75,22 @@ bool Texture::IsReady() const {
     return prepared_.valid() && prepared_.wait_for(0s) == std::future_status::ready;
 }
 
+void Texture::LetGo() {
+    if (gpuName_ != 0 || prepared_.valid()) letGo_ = true;
+}
+
+// Pixels still being read are left until they are there: letting them go would wait for the reading.
 void Texture::UnloadUnused() {
     for (Texture* texture : All()) {
-        if (!std::exchange(texture->drawn_, false)) texture->Unload();
+        if (std::exchange(texture->drawn_, false)) {
+            texture->framesUnshown_ = 0;
+            continue;
+        }
+        ++texture->framesUnshown_;
+        const bool held = texture->gpuName_ != 0 || texture->prepared_.valid();
+        if (!held || (texture->prepared_.valid() && !texture->IsReady())) continue;
+        const bool small = static_cast<std::size_t>(texture->texels_.x) * texture->texels_.y <= SmallTexels;
+        if (texture->letGo_ || (texture->framesUnshown_ >= FramesUnshown && !small)) texture->Unload();
     }
 }
 
@@ -109,6 +127,8 @@ void Texture::Unload() {
     Gpu::Release(*this);
     prepared_ = {};
     painted_ = {};
+    letGo_ = false;
+    framesUnshown_ = 0;
 }
 
 void Texture::SetPixel(int x, int y, Color color) {

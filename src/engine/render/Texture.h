@@ -74,7 +74,11 @@ public:
         if (prepared_.valid()) prepared_.wait();
     }
 
-    // Frees the pixels of every image that was not drawn since the last call.
+    // The game is done with the picture, as with a curtain that has opened: its pixels go with the first frame that
+    // does not show it. Shown again, it is read again.
+    void LetGo();
+    // Once a frame, after `drawn_` is set on every picture that the frame shows: frees the pixels of those let go
+    // that it does not show, and of those that no frame has shown for a long while, unless they are small.
     static void UnloadUnused();
     // Frees the pixels of every image file, so that a new scene never holds the last one's pictures beside its own.
     static void UnloadImages();
@@ -107,7 +111,9 @@ private:
     bool halved_ = false;      // what the graphics card holds
     bool mipmapped_ = false;   // the same, and true of a picture that never takes mipmaps
     bool mipmapping_ = false;  // whether the copy on its way goes to the card with mipmaps
-    bool drawn_ = false;
+    bool drawn_ = false;       // shown in the frame being made
+    bool letGo_ = false;
+    int framesUnshown_ = 0;
     bool damaged_ = false;
 };
 

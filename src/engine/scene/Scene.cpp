@@ -16,14 +16,10 @@ struct SceneKind {
     Action SetUp;
 };
 
-// Pictures that this scene drew only at its start are let go by then, rather than at the next change.
-constexpr int FramesToSettle = 300;
-
 struct Stage {
     OrderedMap<SceneKind> Kinds;
     std::string Current, Requested;
     bool Quitting = false;
-    int FramesRun = 0;
     std::vector<Scene::Owned> Owned;
 } stage;
 
@@ -70,13 +66,9 @@ void Director::End() {
 }
 
 void Director::LoadRequestedScene() {
-    if (stage.Requested.empty()) {
-        if (++stage.FramesRun == FramesToSettle) Texture::UnloadUnused();
-        return;
-    }
+    if (stage.Requested.empty()) return;
     EndCurrentScene(World::Sweep::SpareKept);
     Texture::UnloadImages();
-    stage.FramesRun = 0;
     stage.Current = std::exchange(stage.Requested, {});
     Camera::CreateBoth();
     Guarded("Setting up the scene: ", stage.Kinds.At(stage.Current).SetUp);

@@ -5,6 +5,8 @@
 #include "core/Rules.h"
 #include "dungeon/map/DungeonFactory.h"
 #include "frontend/ViewSystem.h"
+#include "presentation/AssetManager.h"
+#include "presentation/SpriteManager.h"
 #include "ui/framework/Controls.h"
 #include "ui/town/DungeonControl.h"
 #include "ui/town/DungeonDetailsView.h"
@@ -152,7 +154,10 @@ bool WorldmapView::OnCommand(std::string_view command) {
     if (OpenSideScreen(*Manager, "WorldMap", command)) return true;
     if (engine::Contains(command, "SelectDungeon")) return SelectDungeon(CommandArgument(command));
     if (command != "Map") return false;
+    // Back in the town, the map's pages, a large backdrop among them, make room for the town's own.
     Manager->SetView("Town");
+    SpriteManager::LetGoOfPages("MapAtlas1");
+    SpriteManager::LetGoOfPages(AssetManager::MapAtlasName());
     return true;
 }
 
