@@ -202,6 +202,7 @@ TEST_F(DrawingTest, AShrunkPictureIsPaintedWithItsMipmapsFromItsFirstFrame) {
     const Snapshot allAlong = window_.Capture();
     EXPECT_TRUE(small.IsMipmapped());
     EXPECT_TRUE(first.Rgb == allAlong.Rgb);
+}
 
 // A picture that the game lets go of is held while a frame shows it, goes with the first that does not, and is read
 // again when it is drawn again. One that no frame shows for half a minute goes too, unless it is small. Drawn larger
@@ -221,14 +222,14 @@ TEST_F(DrawingTest, APictureLetGoOfGoesOnceNoFrameShowsItAndComesBackWhenDrawn) 
     heldWhole(shown);
     const Color middle = PixelAt(0, 0);
     ASSERT_THAT(middle, testing::Not(LooksLike(Camera::Main().Background)));
-    ASSERT_TRUE(portrait.Prepared());
+    ASSERT_TRUE(portrait.IsHeld());
 
     portrait.LetGo();
     EXPECT_THAT(PixelAt(0, 0), LooksLike(middle)) << "let go while shown";
-    EXPECT_TRUE(portrait.Prepared()) << "let go while shown";
+    EXPECT_TRUE(portrait.IsHeld()) << "let go while shown";
     shown.Enabled = false;
     EXPECT_THAT(PixelAt(0, 0), LooksLike(Camera::Main().Background));
-    EXPECT_FALSE(portrait.Prepared()) << "let go and no longer shown";
+    EXPECT_FALSE(portrait.IsHeld()) << "let go and no longer shown";
     shown.Enabled = true;
     EXPECT_THAT(PixelAt(0, 0), LooksLike(middle)) << "drawn again";
 
@@ -238,12 +239,12 @@ TEST_F(DrawingTest, APictureLetGoOfGoesOnceNoFrameShowsItAndComesBackWhenDrawn) 
     heldWhole(small);
     shown.Enabled = small.Enabled = false;
     PixelAt(0, 0);
-    ASSERT_TRUE(portrait.Prepared() && tile.Prepared());
+    ASSERT_TRUE(portrait.IsHeld() && tile.IsHeld());
     for (int frame = 1; frame < 30 * 60 - 1; ++frame) window_.Present();
-    EXPECT_TRUE(portrait.Prepared()) << "unshown for a frame less than half a minute";
+    EXPECT_TRUE(portrait.IsHeld()) << "unshown for a frame less than half a minute";
     window_.Present();
-    EXPECT_FALSE(portrait.Prepared()) << "unshown for half a minute";
-    EXPECT_TRUE(tile.Prepared()) << "small, and unshown for half a minute";
+    EXPECT_FALSE(portrait.IsHeld()) << "unshown for half a minute";
+    EXPECT_TRUE(tile.IsHeld()) << "small, and unshown for half a minute";
 }
 
 // Damaged copies of a picture: each is one error that names its file as soon as it is loaded, drawn or not, and from

@@ -87,8 +87,7 @@ void Texture::UnloadUnused() {
             continue;
         }
         ++texture->framesUnshown_;
-        const bool held = texture->gpuName_ != 0 || texture->prepared_.valid();
-        if (!held || (texture->prepared_.valid() && !texture->IsReady())) continue;
+        if (!texture->IsHeld() || (texture->prepared_.valid() && !texture->IsReady())) continue;
         const bool small = static_cast<std::size_t>(texture->texels_.x) * texture->texels_.y <= SmallTexels;
         if (texture->letGo_ || (texture->framesUnshown_ >= FramesUnshown && !small)) texture->Unload();
     }

@@ -69,6 +69,7 @@ public:
     bool Prepared() const {
         return file_.empty() || damaged_ || (prepared_.valid() ? mipmapping_ : gpuName_ != 0 && !halved_ && mipmapped_);
     }
+    bool IsHeld() const { return gpuName_ != 0 || prepared_.valid(); }  // on the card or on its way there
     // Waits until the pixels being read on another thread are read, if any are.
     void AwaitPrepared() const {
         if (prepared_.valid()) prepared_.wait();
