@@ -332,6 +332,38 @@ TEST_F(DrawingTest, ASolidBackdropOverTheWholeScreenLeavesWhatItHidesUnpainted) 
     }
 }
 
+// Two solid halves that meet, as closed curtains do, hide what lies behind them too; halves with a gap between them
+// do not, nor do halves that only touch, as their inner edges may be blended with the page beside them.
+TEST_F(DrawingTest, SolidPicturesThatTogetherCoverTheScreenLeaveWhatTheyHideUnpainted) {
+    const auto painted = [] {
+        DrawList list;
+        PaintFrame(list);
+        return list.Vertices.size() / 6;
+    };
+    Square(Colors::Red, 10);
+    const float width = Screen::Width(), height = Screen::Height();
+    const auto half = [&](float from, float to) {
+        auto& sprite = Object::Create().Add<Sprite>(&opaqueSquare);
+        sprite.KeepSize = true;
+        sprite.SetSize({to - from, height});
+        Place(sprite, Colors::Blue, 100).SetPosition({Camera::InterfaceX + (from + to) / 2, 0, 100});
+        return sprite.Owner();
+    };
+    const struct {
+        const char* Halves;
+        float Overlap;
+        std::size_t Painted;
+    } cases[] = {{"overlapping", 10, 2}, {"touching", 0, 3}, {"apart", -4, 3}};
+    for (const auto& [halves, overlap, count] : cases) {
+        const Object left = half(-width / 2, overlap / 2), right = half(-overlap / 2, width / 2);
+        EXPECT_EQ(painted(), count) << halves;
+        if (count == 2) {
+            EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Blue)) << halves;
+        }
+        left.Require<Sprite>().Enabled = right.Require<Sprite>().Enabled = false;
+    }
+}
+
 // Only the changed parts of a frame are painted again; what moved leaves no trace, what stood still stays.
 TEST_F(DrawingTest, APartlyChangedFrameLooksAsIfPaintedWhole) {
     const Object left = Square(Colors::Red, 10), right = Square(Colors::Green, 10), still = Square(Colors::Blue, 20);

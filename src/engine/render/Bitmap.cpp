@@ -170,8 +170,10 @@ Bitmap Bitmap::Decode(const std::filesystem::path& file) {
         if (!bitmap.texels_) throw Error("The image {} is damaged", file.string());
     }
     const std::uint8_t* const end = bitmap.Texel(0, bitmap.size_.y);
+    bitmap.opaque_ = true;
     for (std::uint8_t* texel = bitmap.texels_.get(); texel != end; texel += Channels) {
         if (texel[3] == 255) continue;
+        bitmap.opaque_ = false;
         for (int channel = 0; channel < 3; ++channel) texel[channel] = (texel[channel] * texel[3] + 127) / 255;
     }
     return bitmap;
@@ -199,6 +201,7 @@ bool Bitmap::IsWholePng(const std::filesystem::path& file) {
 Bitmap Bitmap::Halved() const& {
     Bitmap half;
     half.size_ = glm::max(size_ / 2, 1);
+    half.opaque_ = opaque_;
     half.texels_.reset(static_cast<std::uint8_t*>(std::malloc(half.Offset(0, half.size_.y))));
     if (!half.texels_) throw std::bad_alloc();
     HalveInto(half.texels_.get());

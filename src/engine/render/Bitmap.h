@@ -21,6 +21,7 @@ public:
     static bool IsWholePng(const std::filesystem::path& file);
 
     glm::ivec2 Size() const { return size_; }
+    bool IsOpaque() const { return opaque_; }  // whether every texel of a decoded file is
     const std::uint8_t* Texel(int x, int y) const { return texels_.get() + Offset(x, y); }
 
     // The next mipmap; made from a bitmap about to go, it takes that one's memory.
@@ -36,6 +37,7 @@ private:
     std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * size_.x + x) * Channels; }
 
     glm::ivec2 size_;
+    bool opaque_ = false;
     std::unique_ptr<std::uint8_t, Free> texels_;  // from malloc, as the decoder hands them over
 };
 

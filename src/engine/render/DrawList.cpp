@@ -226,6 +226,57 @@ void Painter::AddQuad(const Rect& area, const Rect& coords, Color top, Color bot
     list_.Vertices.insert(list_.Vertices.end(), {a, b, c, c, b, d});
 }
 
+namespace {
+
+// The parts of the screen that no solid picture seen so far covers, as a few upright rectangles.
+class Uncovered {
+public:
+    Uncovered(const Rect& screen, float pixel) : screen_(screen), pixel_(pixel) {
+        parts_.clear();
+        parts_.push_back(screen);
+    }
+
+    // Beyond a few parts, covering the rest is unlikely and not worth the counting.
+    bool Worth() const { return parts_.size() <= MostParts; }
+
+    // Takes the area away; true once nothing is left. An edge within the screen gives up two pixels, which the
+    // picture's filtering may blend with what lies beside it in its page.
+    bool Cover(Rect area) {
+        const Vector2 low = area.Min(), high = area.Max();
+        const Vector2 from{low.x > screen_.x ? low.x + Margin * pixel_ : low.x,
+                           low.y > screen_.y ? low.y + Margin * pixel_ : low.y};
+        const Vector2 to{high.x < screen_.x + screen_.width ? high.x - Margin * pixel_ : high.x,
+                         high.y < screen_.y + screen_.height ? high.y - Margin * pixel_ : high.y};
+        if (from.x >= to.x || from.y >= to.y) return parts_.empty();
+        kept_.clear();
+        for (const Rect& part : parts_) {
+            const Vector2 min = part.Min(), max = part.Max();
+            if (to.x <= min.x || from.x >= max.x || to.y <= min.y || from.y >= max.y) {
+                kept_.push_back(part);
+                continue;
+            }
+            // Below and above across the part's whole width, then left and right between them.
+            const float bottom = std::max(min.y, from.y), top = std::min(max.y, to.y);
+            if (from.y > min.y) kept_.push_back(Rect::Between(min, {max.x, from.y}));
+            if (to.y < max.y) kept_.push_back(Rect::Between({min.x, to.y}, max));
+            if (from.x > min.x) kept_.push_back(Rect::Between({min.x, bottom}, {from.x, top}));
+            if (to.x < max.x) kept_.push_back(Rect::Between({to.x, bottom}, {max.x, top}));
+        }
+        std::swap(parts_, kept_);
+        return parts_.empty();
+    }
+
+private:
+    static constexpr std::size_t MostParts = 16;
+    static constexpr float Margin = 2;
+
+    static inline std::vector<Rect> parts_, kept_;  // kept for the sake of their memory
+    Rect screen_;
+    float pixel_;
+};
+
+}  // namespace
+
 void PaintFrame(DrawList& list) {
     static std::array<Viewpoint, 2> viewpoints;  // kept for the sake of their memory
     viewpoints[0].Eye = &Camera::Main();
@@ -237,9 +288,15 @@ void PaintFrame(DrawList& list) {
     }
     const bool shortSerials = Look(viewpoints);
 
-    // What lies behind a solid picture over the whole screen is painted over anyway, the map under the interface too.
-    const Rect screen{0, 0, Screen::Width(), Screen::Height()};
+    // What lies behind solid pictures that together cover the whole screen is painted over anyway, such as the
+    // map under the interface's backdrop, or everything under the closed curtains while a scene is made ready.
+    Uncovered uncovered(Rect{0, 0, Screen::Width(), Screen::Height()},
+                        Screen::Height() / std::max(Screen::Viewport().height, 1.0f));
     std::array<std::size_t, 2> firstShown{};
+    // A loading screen over it all hides the scene being made ready beneath.
+    if (OverlayPass::Hides({0, 0, Screen::Width(), Screen::Height()})) {
+        for (Viewpoint& viewpoint : viewpoints) viewpoint.Sightings.clear();
+    }
     for (std::size_t eye = viewpoints.size(); eye-- > 0;) {
         Viewpoint& viewpoint = viewpoints[eye];
         if (shortSerials) {
@@ -248,12 +305,12 @@ void PaintFrame(DrawList& list) {
             std::sort(viewpoint.Sightings.begin(), viewpoint.Sightings.end(), Sighting::ByWholeSerial);
         }
         viewpoint.WorldToScreen = viewpoint.Eye->ScreenToWorld().Inverse().value_or(Affine{});
-        for (std::size_t i = viewpoint.SeesSolid ? viewpoint.Sightings.size() : 0; i-- > 0;) {
+        for (std::size_t i = viewpoint.SeesSolid ? viewpoint.Sightings.size() : 0; i-- > 0 && uncovered.Worth();) {
             Node& seen = *viewpoint.Sightings[i].Seen;
             const Drawable& drawn = *seen.Drawn;
-            if (!drawn.Solid() || drawn.Clip || !drawn.Hides(viewpoint.WorldToScreen * seen.InWorld().Flat(), screen)) {
-                continue;
-            }
+            if (!drawn.Solid() || drawn.Clip) continue;
+            const std::optional<Rect> area = drawn.SolidArea(viewpoint.WorldToScreen * seen.InWorld().Flat());
+            if (!area || !uncovered.Cover(*area)) continue;
             firstShown[eye] = i;
             for (std::size_t behind = 0; behind < eye; ++behind) viewpoints[behind].Sightings.clear();
             break;

@@ -33,11 +33,9 @@ public:
     // Whether it paints no clear or translucent texel, so that what lies behind it may need no drawing; known from
     // its picture.
     bool Solid() const { return solid_; }
-    // Whether, painted through that transform, it covers all of a screen area with solid colour. Asked only when
-    // it is solid.
-    virtual bool Hides([[maybe_unused]] const Affine& toScreen, [[maybe_unused]] const Rect& area) const {
-        return false;
-    }
+    // The upright screen area that it covers with solid colour, painted through that transform, if any. Asked only
+    // when it is solid.
+    virtual std::optional<Rect> SolidArea([[maybe_unused]] const Affine& toScreen) const { return std::nullopt; }
 
     // Sorts as if it stood at this world z.
     virtual float Depth(float objectZ) const { return objectZ; }

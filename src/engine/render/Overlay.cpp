@@ -73,6 +73,16 @@ void OverlayPass::Paint(Painter& painter) {
     }
 }
 
+// Only a picture already on the card is known to be opaque: a loading screen is, after its first frame.
+bool OverlayPass::Hides(const Rect& area) {
+    return std::ranges::any_of(overlay.Quads, [&](const OverlayQuad& quad) {
+        if (!quad.Image || !quad.Image->IsOpaque() || quad.Tint.a < 1 || quad.Coords != WholePicture) return false;
+        if (quad.ToScreen.X.y != 0 || quad.ToScreen.Y.x != 0) return false;
+        const Rect shown = quad.ToScreen.Around(quad.Area);
+        return shown.Contains(area.Min()) && shown.Contains(area.Max());
+    });
+}
+
 bool OverlayPass::Claims(Vector2 screenPoint) {
     return std::ranges::any_of(overlay.Claimed, [&](const Rect& area) { return area.Contains(screenPoint); });
 }

@@ -12,6 +12,10 @@ namespace engine::OverlayPass {
 void Begin();
 void Paint(Painter& painter);
 
+// Whether a picture of this pass, opaque and at full alpha, covers all of the area (in Screen units from the bottom
+// left).
+bool Hides(const Rect& area);
+
 // Whether the last pass claimed that point (in Screen units from the bottom left).
 bool Claims(Vector2 screenPoint);
 

@@ -50,12 +50,11 @@ void Sprite::Paint(Painter& painter) const {
     painter.Quad(Extent().Portion(picture_->Trimmed), picture_->Coords, GetColor());
 }
 
-// Only an upright picture is worth the question: the one that hides a whole screen is a backdrop.
-bool Sprite::Hides(const Affine& toScreen, const Rect& area) const {
-    if (!solid_ || !picture_ || picture_->Coords.width == 0 || Alpha() < 1) return false;
-    if (toScreen.X.y != 0 || toScreen.Y.x != 0) return false;
-    const Rect shown = toScreen.Around(Extent().Portion(picture_->Trimmed));
-    return shown.Contains(area.Min()) && shown.Contains(area.Max());
+// Only an upright picture is worth the question: what hides the screen is a backdrop or a curtain.
+std::optional<Rect> Sprite::SolidArea(const Affine& toScreen) const {
+    if (!solid_ || !picture_ || picture_->Coords.width == 0 || Alpha() < 1) return std::nullopt;
+    if (toScreen.X.y != 0 || toScreen.Y.x != 0) return std::nullopt;
+    return toScreen.Around(Extent().Portion(picture_->Trimmed));
 }
 
 }  // namespace engine

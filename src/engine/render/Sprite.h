@@ -37,7 +37,7 @@ public:
 
     Rect Bounds() const override;
     void Paint(Painter& painter) const override;
-    bool Hides(const Affine& toScreen, const Rect& area) const override;
+    std::optional<Rect> SolidArea(const Affine& toScreen) const override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Sprite>(*this); }
 
 private:

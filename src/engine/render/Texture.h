@@ -69,6 +69,8 @@ public:
     bool Prepared() const {
         return file_.empty() || damaged_ || (prepared_.valid() ? mipmapping_ : gpuName_ != 0 && !halved_ && mipmapped_);
     }
+    // Whether every texel of the file, as held on the card now, is opaque.
+    bool IsOpaque() const { return opaque_ && gpuName_ != 0; }
     bool IsHeld() const { return gpuName_ != 0 || prepared_.valid(); }  // on the card or on its way there
     // Waits until the pixels being read on another thread are read, if any are.
     void AwaitPrepared() const {
@@ -112,6 +114,7 @@ private:
     bool halved_ = false;      // what the graphics card holds
     bool mipmapped_ = false;   // the same, and true of a picture that never takes mipmaps
     bool mipmapping_ = false;  // whether the copy on its way goes to the card with mipmaps
+    bool opaque_ = false;      // of the copy on the card
     bool drawn_ = false;       // shown in the frame being made
     bool letGo_ = false;
     int framesUnshown_ = 0;
