@@ -5,6 +5,8 @@
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/OverlayPass.h"
 #include "engine/render/Plate.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Template.h"
@@ -362,6 +364,28 @@ TEST_F(DrawingTest, SolidPicturesThatTogetherCoverTheScreenLeaveWhatTheyHideUnpa
         }
         left.Require<Sprite>().Enabled = right.Require<Sprite>().Enabled = false;
     }
+}
+
+// A loading screen drawn over it all hides the scene beneath once its picture is known to be opaque, from the first
+// frame that brought it to the card; at less than full alpha it hides nothing.
+TEST_F(DrawingTest, AnOpaqueLoadingScreenLeavesTheSceneBeneathUnpainted) {
+    Snapshot plain{64, 40};
+    plain.Rgb.assign(static_cast<std::size_t>(plain.Width) * plain.Height * 3, 90);
+    plain.SavePng(saves / "loading.png");
+    Texture& loading = Texture::LoadFile(saves / "loading.png", 1);
+    Square(Colors::Red, 10);
+    const auto painted = [&](Color tint) {
+        OverlayPass::Begin();
+        Overlay::Picture({0, 0, Screen::Width(), Screen::Height()}, loading, tint);
+        window_.Present();
+        DrawList list;
+        PaintFrame(list);
+        return list.Vertices.size() / 6;
+    };
+    EXPECT_EQ(painted(Colors::White), 1);
+    EXPECT_TRUE(loading.IsOpaque());
+    EXPECT_EQ(painted(Colors::White.WithAlpha(0.5f)), 2);
+    OverlayPass::Begin();
 }
 
 // Only the changed parts of a frame are painted again; what moved leaves no trace, what stood still stays.

@@ -176,6 +176,7 @@ void Gpu::Upload(Texture& texture) {
             // Each level's pixels go as soon as the driver has its copy.
             Texture::Mipmaps mipmaps = texture.prepared_.get();
             texture.halved_ = mipmaps.front().Size() != texture.texels_;
+            texture.opaque_ = mipmaps.front().IsOpaque();
             // Drawn small since it was sent for, it takes the mipmaps that it was read without.
             if (texture.mipmapping_ && mipmaps.size() == 1) texture.AddMipmaps(mipmaps);
             texture.mipmapped_ = texture.mipmapping_;
