@@ -42,6 +42,13 @@ protected:
     }
     Object Square(Color color, float z) { return Place(Object::Create().Add<Sprite>(&square), color, z); }
 
+    // How many quads a frame would paint.
+    static std::size_t painted() {
+        DrawList list;
+        PaintFrame(list);
+        return list.Vertices.size() / 6;
+    }
+
     Window window_{"test", Width, Height, Kind};
     Texture white{4, 4, Texture::Filter::Point, Colors::White};
     const AtlasElement square{"square", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &white};
@@ -292,11 +299,6 @@ TEST_F(DrawingTest, GrayscaleReachesTheMapButNotTheInterface) {
 }
 
 TEST_F(DrawingTest, ASolidBackdropOverTheWholeScreenLeavesWhatItHidesUnpainted) {
-    const auto painted = [] {
-        DrawList list;
-        PaintFrame(list);
-        return list.Vertices.size() / 6;
-    };
     Square(Colors::Red, 10);
     Square(Colors::Green, 10).SetPosition({Camera::InterfaceX, 0, 200});
     auto& backdrop = Object::Create().Add<Sprite>(&opaqueSquare);
@@ -337,11 +339,6 @@ TEST_F(DrawingTest, ASolidBackdropOverTheWholeScreenLeavesWhatItHidesUnpainted) 
 // Two solid halves that meet, as closed curtains do, hide what lies behind them too; halves with a gap between them
 // do not, nor do halves that only touch, as their inner edges may be blended with the page beside them.
 TEST_F(DrawingTest, SolidPicturesThatTogetherCoverTheScreenLeaveWhatTheyHideUnpainted) {
-    const auto painted = [] {
-        DrawList list;
-        PaintFrame(list);
-        return list.Vertices.size() / 6;
-    };
     Square(Colors::Red, 10);
     const float width = Screen::Width(), height = Screen::Height();
     const auto half = [&](float from, float to) {
@@ -374,17 +371,15 @@ TEST_F(DrawingTest, AnOpaqueLoadingScreenLeavesTheSceneBeneathUnpainted) {
     plain.SavePng(saves / "loading.png");
     Texture& loading = Texture::LoadFile(saves / "loading.png", 1);
     Square(Colors::Red, 10);
-    const auto painted = [&](Color tint) {
+    const auto paintedUnder = [&](Color tint) {
         OverlayPass::Begin();
         Overlay::Picture({0, 0, Screen::Width(), Screen::Height()}, loading, tint);
         window_.Present();
-        DrawList list;
-        PaintFrame(list);
-        return list.Vertices.size() / 6;
+        return painted();
     };
-    EXPECT_EQ(painted(Colors::White), 1);
+    EXPECT_EQ(paintedUnder(Colors::White), 1);
     EXPECT_TRUE(loading.IsOpaque());
-    EXPECT_EQ(painted(Colors::White.WithAlpha(0.5f)), 2);
+    EXPECT_EQ(paintedUnder(Colors::White.WithAlpha(0.5f)), 2);
     OverlayPass::Begin();
 }
 
