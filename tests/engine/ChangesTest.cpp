@@ -145,6 +145,42 @@ TEST(ChangesTest, WhatChangedBetweenTwoFramesIsWhereTheirTrianglesDiffer) {
     })) << "the first frame";
 }
 
+// A faded triangle or one shrunk flat paints nothing, so it changes nothing where it moves, comes or goes; it changes
+// what it covers once it is seen, and before that nothing.
+TEST(ChangesTest, TrianglesThatPaintNothingChangeNothing) {
+    Texture picture(1, 1, Texture::Filter::Point);
+    const Rect screen{0, 0, 1024, 768};
+    // The second triangle at `x`, faded out or squashed onto a line.
+    const auto second = [&](float x, bool clear, bool flat) {
+        DrawList list = Triangles(&picture, x);
+        for (int v = 3; v < 6; ++v) {
+            if (clear) list.Vertices[v].Tint = {};
+            if (flat) list.Vertices[v].Y = 0;
+        }
+        return list;
+    };
+    struct Case {
+        std::string What;
+        DrawList Last, Next;
+        std::vector<Rect> Changed;
+    };
+    const Case cases[] = {
+        {"a clear one moved", second(100, true, false), second(200, true, false), {}},
+        {"a flat one moved", second(100, false, true), second(200, false, true), {}},
+        {"a clear one seen", second(100, true, false), second(200, false, false), {{200, 0, 10, 10}}},
+        {"a seen one faded", second(100, false, false), second(200, true, false), {{100, 0, 10, 10}}},
+        {"a clear one gone", second(100, true, false), Drawables(&picture, {{1, 0}}), {}},
+        {"a clear one come", Drawables(&picture, {{1, 0}}), second(100, true, false), {}},
+    };
+    for (const Case& test : cases) {
+        const Changes::Areas changed =
+            Changes::Between({&test.Last, Colors::Black, screen}, {&test.Next, Colors::Black, screen},
+                             [](const Texture&) { return false; });
+        ASSERT_TRUE(changed) << test.What;
+        EXPECT_THAT(Sorted(*changed), ElementsAreArray(Sorted(test.Changed))) << test.What;
+    }
+}
+
 // Areas that add up to more than the screen are as well painted whole; many small ones are merged into a few.
 TEST(ChangesTest, ManyChangesMergeIntoAFewAreasOrTheWholeScreen) {
     std::vector<Rect> many;

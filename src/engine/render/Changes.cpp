@@ -85,6 +85,16 @@ int EndOfPiece(const DrawList& list, std::size_t piece) {
 
 }  // namespace
 
+// Clear corners add nothing to what lies beneath, and a flat triangle covers no pixel: such a triangle, as a ripple
+// faded out or a glint shrunk to a point, changes nothing where it comes or goes.
+bool Changes::PaintsNothing(const DrawList::Vertex* corners) {
+    constexpr ColorBytes clear{};
+    if (std::all_of(corners, corners + 3, [&](const DrawList::Vertex& corner) { return corner.Tint == clear; }))
+        return true;
+    const Vector2 a{corners[0].X, corners[0].Y}, b{corners[1].X, corners[1].Y}, c{corners[2].X, corners[2].Y};
+    return (b.x - a.x) * (c.y - a.y) == (b.y - a.y) * (c.x - a.x);
+}
+
 Rect Changes::AroundTriangle(const DrawList::Vertex* corners) {
     Vector2 low{corners[0].X, corners[0].Y}, high = low;
     for (int i = 1; i < 3; ++i) {
@@ -103,7 +113,7 @@ Changes::Areas Changes::Between(const Frame& before, const Frame& after, const R
     Merger areas;
     const auto markPiece = [&](const DrawList& list, std::size_t piece) {
         for (int v = list.Pieces[piece].FirstVertex; v + 3 <= EndOfPiece(list, piece); v += 3) {
-            areas.Add(AroundTriangle(&list.Vertices[v]));
+            if (!PaintsNothing(&list.Vertices[v])) areas.Add(AroundTriangle(&list.Vertices[v]));
         }
     };
     const auto wholly = [&](const DrawList::Batch& batch) {
@@ -122,12 +132,13 @@ Changes::Areas Changes::Between(const Frame& before, const Frame& after, const R
         for (int v = first; v + 3 <= end; v += 3) {
             const DrawList::Batch &then = earlier.At(v), &now = later.At(v + shift);
             const DrawList::Vertex *old = &last.Vertices[v], *fresh = &next.Vertices[v + shift];
-            if (then.Material == now.Material && then.Grayscale == now.Grayscale && !wholly(now) &&
-                std::equal(old, old + 3, fresh)) {
+            const bool wasSeen = !PaintsNothing(old), isSeen = !PaintsNothing(fresh);
+            if ((!wasSeen && !isSeen) || (then.Material == now.Material && then.Grayscale == now.Grayscale &&
+                                          !wholly(now) && std::equal(old, old + 3, fresh))) {
                 continue;
             }
-            areas.Add(AroundTriangle(old));
-            areas.Add(AroundTriangle(fresh));
+            if (wasSeen) areas.Add(AroundTriangle(old));
+            if (isSeen) areas.Add(AroundTriangle(fresh));
         }
     };
 

@@ -33,11 +33,14 @@ public:
     // next joins the one that it grows least.
     static constexpr std::size_t MostAreas = 96;
 
-    // A pixel that no changed triangle covers, before or after, is painted by the same triangles in the same order.
+    // A pixel that no changed triangle covers, before or after, is painted by the same triangles in the same order,
+    // leaving aside those that paint nothing.
     // All of it may change with the viewport (a resize) or the background.
     static Areas Between(const Frame& before, const Frame& after, const Repainted& repainted);
 
     static Rect AroundTriangle(const DrawList::Vertex* corners);
+    // Whether the triangle leaves every pixel as it was.
+    static bool PaintsNothing(const DrawList::Vertex* corners);
 
     // The next frame, which differs from the last by `changed`, goes on a back buffer that holds the frame drawn that
     // many frames before, or unknown pixels at 0. Gives what must be painted on it, and keeps `changed`.

@@ -301,32 +301,43 @@ std::vector<PixelArea> Gpu::Paint(const Changes::Areas& areas) {
     gl_->ClearColor(background_.r, background_.g, background_.b, 1);
     if (!areas) return {PaintWhole()};
     std::vector<PixelArea> drawn;
+    std::vector<Rect> reaches;  // of each area, in Screen units
     const Vector2 pixelsPerUnit = viewport_.Size() / Vector2{Screen::Width(), Screen::Height()};
     const glm::ivec2 corner(viewport_.Min()), size(viewport_.Size());
-    bounds_.clear();
-    for (std::size_t v = 0; v + 3 <= list_.Vertices.size(); v += 3) {
-        bounds_.push_back(Changes::AroundTriangle(&list_.Vertices[v]));
-    }
-    // The triangles that reach into each area, in their order, go to the card together.
-    part_.Clear();
-    std::vector<std::size_t> firstBatches;
     for (const Rect& area : *areas) {
         // Whole pixels around the area, with one to spare for rounding.
         const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(area.Min() * pixelsPerUnit)) - 1, 0);
         const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(area.Max() * pixelsPerUnit)) + 1, size);
         if (high.x <= low.x || high.y <= low.y) continue;
         drawn.push_back({corner.x + low.x, corner.y + low.y, high.x - low.x, high.y - low.y});
+        reaches.push_back(Rect::Between(Vector2(low) / pixelsPerUnit, Vector2(high) / pixelsPerUnit));
+    }
+    // Most triangles lie outside every area, and those that paint nothing are as well left out.
+    inReach_.clear();
+    Rect reach = reaches.empty() ? Rect{} : reaches.front();
+    for (const Rect& area : reaches)
+        reach = Rect::Between(glm::min(reach.Min(), area.Min()), glm::max(reach.Max(), area.Max()));
+    for (std::size_t b = 0; b < list_.Batches.size() && !reaches.empty(); ++b) {
+        for (int v = list_.Batches[b].FirstVertex; v + 3 <= EndOf(list_, b); v += 3) {
+            const Rect bounds = Changes::AroundTriangle(&list_.Vertices[v]);
+            if (bounds.Overlaps(reach) && !Changes::PaintsNothing(&list_.Vertices[v]))
+                inReach_.push_back({bounds, v, b});
+        }
+    }
+    // The triangles that reach into each area, in their order, go to the card together.
+    part_.Clear();
+    std::vector<std::size_t> firstBatches;
+    for (const Rect& area : reaches) {
         firstBatches.push_back(part_.Batches.size());
-        const Rect pixels = Rect::Between(Vector2(low) / pixelsPerUnit, Vector2(high) / pixelsPerUnit);
-        for (std::size_t b = 0; b < list_.Batches.size(); ++b) {
-            const int first = static_cast<int>(part_.Vertices.size());
-            for (int v = list_.Batches[b].FirstVertex; v + 3 <= EndOf(list_, b); v += 3) {
-                if (!bounds_[v / 3].Overlaps(pixels)) continue;
-                std::copy_n(&list_.Vertices[v], 3, std::back_inserter(part_.Vertices));
+        std::size_t batch = list_.Batches.size();
+        for (const auto& [bounds, vertex, of] : inReach_) {
+            if (!bounds.Overlaps(area)) continue;
+            if (of != batch) {
+                batch = of;
+                part_.Batches.push_back(list_.Batches[of]);
+                part_.Batches.back().FirstVertex = static_cast<int>(part_.Vertices.size());
             }
-            if (static_cast<int>(part_.Vertices.size()) == first) continue;
-            part_.Batches.push_back(list_.Batches[b]);
-            part_.Batches.back().FirstVertex = first;
+            std::copy_n(&list_.Vertices[vertex], 3, std::back_inserter(part_.Vertices));
         }
     }
     firstBatches.push_back(part_.Batches.size());

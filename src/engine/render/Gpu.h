@@ -71,9 +71,14 @@ private:
     std::unique_ptr<Device> gl_;
     Texture white_{1, 1, Texture::Filter::Point, Colors::White};
     std::vector<Texture*> resident_;
-    DrawList list_, next_;      // the last frame drawn, and the one to come
-    DrawList part_;             // what of it lies in the areas painted again, one after another
-    std::vector<Rect> bounds_;  // around each of its triangles
+    DrawList list_, next_;  // the last frame drawn, and the one to come
+    DrawList part_;         // what of it lies in the areas painted again, one after another
+    struct Reaching {
+        Rect Bounds;
+        int FirstVertex;
+        std::size_t Batch;
+    };
+    std::vector<Reaching> inReach_;  // the triangles of the list that reach into some area, in their order
     Color background_;
     Rect viewport_;
     bool drawn_ = false;
