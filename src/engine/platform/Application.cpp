@@ -78,10 +78,10 @@ void Play(const Application& application) {
 }  // namespace
 
 int Run(const Application& application) {
-    // Decoded images are large and short-lived: have them go straight back to the system. What is freed below that
-    // size is kept a while, as the graphics driver takes and frees as much with every frame.
+    // Decoded images are large and short-lived: have them go straight back to the system. A megabyte freed at the top
+    // of the heap is kept, as the graphics driver takes and frees a few hundred kilobytes for each part that it paints.
     mallopt(M_MMAP_THRESHOLD, 512 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
 
     return Guarded("", [&] { Play(application); }) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
