@@ -180,6 +180,9 @@ void Gpu::Upload(Texture& texture) {
             // Drawn small since it was sent for, it takes the mipmaps that it was read without.
             if (texture.mipmapping_ && mipmaps.size() == 1) texture.AddMipmaps(mipmaps);
             texture.mipmapped_ = texture.mipmapping_;
+            // Told before the first level that mipmaps follow, the driver makes room for all of them at once; told
+            // after, it may keep the first level twice until the picture is first drawn.
+            if (mipmaps.size() > 1) gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
             for (Bitmap& mipmap : mipmaps) {
                 addLevel(mipmap.Size(), mipmap.Texel(0, 0));
                 mipmap = {};
