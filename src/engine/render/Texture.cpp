@@ -46,8 +46,30 @@ struct {
     std::mutex Lock;
     std::condition_variable Changed;
     bool Busy = false;
+    int Fresh = 0;            // pictures sent for, and not yet decoded, that are not on the card
     std::size_t Waiting = 0;  // bytes decoded and not yet on the card
 } decoders;
+
+// Pictures not on the card are counted from when they are sent for until they are decoded or no longer wanted.
+void CountFresh(int change) {
+    {
+        const std::lock_guard lock(decoders.Lock);
+        decoders.Fresh += change;
+    }
+    decoders.Changed.notify_all();
+}
+
+struct FreshEnds {
+    explicit FreshEnds(bool fresh) : fresh_(fresh) {}
+    ~FreshEnds() {
+        if (fresh_) CountFresh(-1);
+    }
+    FreshEnds(const FreshEnds&) = delete;
+    FreshEnds& operator=(const FreshEnds&) = delete;
+
+private:
+    bool fresh_;
+};
 
 // The decoder, taken once it is free and `mayStart` holds, unless `abandoned` holds first; then it is not taken.
 class Decoding {
@@ -244,16 +266,23 @@ Bitmap Texture::Decode() const {
 }
 
 // A software driver takes many times longer to make mipmaps than this does.
-Texture::Decoded Texture::DecodeMipmaps(bool halved, bool mipmapped) const {
+Texture::Decoded Texture::DecodeMipmaps(bool halved, bool mipmapped, bool sharper) const {
+    const FreshEnds ends(!sharper);
     const std::size_t bytes = static_cast<std::size_t>(texels_.x) * texels_.y * Channels / (halved ? 4 : 1);
-    const Decoding decoding([&] { return awaited_ || decoders.Waiting == 0 || decoders.Waiting + bytes <= MostWaiting; },
-                            [&] { return abandoned_; });
+    // A sharper copy of a picture on the card waits until every picture that is not has been read: frames wait for
+    // those, and have the old copy meanwhile.
+    const auto mayStart = [&] {
+        if (sharper) return awaited_ || decoders.Fresh == 0;
+        return awaited_ || decoders.Waiting == 0 || decoders.Waiting + bytes <= MostWaiting;
+    };
+    const Decoding decoding(mayStart, [&] { return abandoned_; });
     if (!decoding.Taken()) return {};
     Mipmaps mipmaps;
     mipmaps.push_back(halved ? Decode().Halved() : Decode());
     if (mipmapped) AddMipmaps(mipmaps);
     std::size_t decoded = 0;
-    for (const Bitmap& mipmap : mipmaps) decoded += static_cast<std::size_t>(mipmap.Size().x) * mipmap.Size().y * Channels;
+    for (const Bitmap& mipmap : mipmaps)
+        decoded += static_cast<std::size_t>(mipmap.Size().x) * mipmap.Size().y * Channels;
     return {std::move(mipmaps), Decoded::Waiting(decoded)};
 }
 
@@ -265,7 +294,9 @@ void Texture::AddMipmaps(Mipmaps& mipmaps) const {
 void Texture::Read(bool halved, bool mipmapped) {
     mipmapping_ = halved || mipmapped || texels_.x > WidestAtlasPage;
     Tell(awaited_, false);
-    prepared_ = std::async(std::launch::async, &Texture::DecodeMipmaps, this, halved, mipmapping_);
+    const bool sharper = gpuName_ != 0;
+    if (!sharper) CountFresh(1);
+    prepared_ = std::async(std::launch::async, &Texture::DecodeMipmaps, this, halved, mipmapping_, sharper);
 }
 
 void Texture::Prepare(float texelsPerPixel, float mostTexelsPerPixel) {

@@ -60,10 +60,10 @@ public:
     // Starts to read an image file's pixels on another thread, unless they are there or on their way.
     // `texelsPerPixel` is the least that the file gives for each pixel where it is drawn: where the card would read the
     // half-size mipmap anyway, every other texel is enough, and a quarter of the memory. Drawn larger later, it is read
-    // again whole. `mostTexelsPerPixel` is the most, where it is drawn smallest: while the card reads the whole picture
-    // everywhere, it needs no mipmaps, which take a third more. A frame that draws it smaller has it taken off the card
-    // and read again with them, and waits for that, so that no frame is painted without the mipmaps that it reads. A
-    // copy held halved always has its mipmaps.
+    // again whole, once the pictures that frames wait for are read. `mostTexelsPerPixel` is the most, where it is drawn
+    // smallest: while the card reads the whole picture everywhere, it needs no mipmaps, which take a third more. A
+    // frame that draws it smaller has it taken off the card and read again with them, and waits for that, so that no
+    // frame is painted without the mipmaps that it reads. A copy held halved always has its mipmaps.
     void Prepare(float texelsPerPixel, float mostTexelsPerPixel);
     bool IsHalved() const { return halved_ && gpuName_ != 0; }        // whether every other texel is what is held
     bool IsMipmapped() const { return mipmapped_ && gpuName_ != 0; }  // or never drawn small enough to need them
@@ -117,7 +117,7 @@ private:
     void LeaveOut();  // a damaged file, which from then on shows nothing
 
     Bitmap Decode() const;
-    Decoded DecodeMipmaps(bool halved, bool mipmapped) const;
+    Decoded DecodeMipmaps(bool halved, bool mipmapped, bool sharper) const;
     void AddMipmaps(Mipmaps& mipmaps) const;
     void Read(bool halved, bool mipmapped);
     void Unload();
