@@ -23,7 +23,9 @@ playthrough(play tour tour ${CMAKE_BINARY_DIR}/tour)
 # Each frame painted in part is held against the same frame painted whole, in every way a display may take frames.
 # Drawn every frame, the tour's pictures are sharper here and there than those above, which draw only the frame shot.
 playthrough(play tour_compared --compare-frames tour ${CMAKE_BINARY_DIR}/tour-compared)
-set_tests_properties(play.tour_compared PROPERTIES TIMEOUT 1800)
+playthrough(play tour_compared_on_a_phone --compare-frames --phone --size 1920x1080 tour
+            ${CMAKE_BINARY_DIR}/tour-compared-on-a-phone)
+set_tests_properties(play.tour_compared play.tour_compared_on_a_phone PROPERTIES TIMEOUT 1800)
 playthrough(play compared_frames --compare-frames --input keys monkey 4000)
 playthrough(play compared_frames_on_a_phone --compare-frames --input touch --phone --size 1920x1080 monkey 4000)
 foreach(input touch keys pad)

@@ -213,6 +213,34 @@ TEST_F(DrawingTest, AShrunkPictureIsPaintedWithItsMipmapsFromItsFirstFrame) {
     EXPECT_TRUE(first.Rgb == allAlong.Rgb);
 }
 
+// Decoded pixels that wait for the card hold back the reading of the next picture, though not when it is waited for,
+// looked at or let go of.
+TEST_F(DrawingTest, PixelsWaitingForTheCardHoldBackOnlyWhatNobodyWaitsFor) {
+    const auto picture = [&](const char* name, int side, std::uint8_t shade) -> Texture& {
+        Snapshot flat{side, side};
+        flat.Rgb.assign(static_cast<std::size_t>(side) * side * 3, shade);
+        flat.SavePng(saves / name);
+        return Texture::LoadFile(saves / name, 1);
+    };
+    Texture& page = picture("page.png", 2048, 200);  // a whole page, as much as may wait
+    page.Prepare(1, 1);
+    page.AwaitPrepared();
+    ASSERT_FALSE(page.IsMipmapped()) << "read, and not yet on the card";
+
+    Texture& awaited = picture("awaited.png", 4, 255);
+    awaited.Prepare(1, 1);
+    awaited.AwaitPrepared();
+    Texture& abandoned = picture("abandoned.png", 4, 255);
+    abandoned.Prepare(1, 1);
+    EXPECT_TRUE(abandoned.IsPainted(1, 1));
+    Texture::UnloadImages();
+    EXPECT_FALSE(abandoned.IsHeld() || page.IsHeld());
+
+    const AtlasElement dot{"dot", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &abandoned};
+    Object::Create().Add<Sprite>(&dot);
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::White)) << "read again once drawn";
+}
+
 // A picture that the game lets go of is held while a frame shows it, goes with the first that does not, and is read
 // again when it is drawn again. One that no frame shows for half a minute goes too, unless it is small. Drawn larger
 // and then smaller, a picture is held whole, which a picture read again would not be.

@@ -61,12 +61,19 @@ void Play(const Application& application) {
     Window window(application.Title, Screen::Device().PixelWidth, Screen::Device().PixelHeight, Window::Kind::Visible);
     EventPump events(window);
 
+    auto trimmed = std::chrono::steady_clock::now();
     for (Pacer pacer; !engine.QuitRequested();) {
         const float seconds = pacer.NextFrame(window.ShortestFrame());
         if (!events.Pump()) return;
         Screen::SetDevice(window.Display());
         engine.RunFrame(seconds);
         if (!window.IsMinimised()) window.Present();
+        // What the driver frees while it paints lies scattered between what it keeps, below the top of the heap, where
+        // the trim threshold cannot reach it: once a second, the pages that lie free go back to the system.
+        if (const auto now = std::chrono::steady_clock::now(); now - trimmed >= std::chrono::seconds(1)) {
+            malloc_trim(0);
+            trimmed = now;
+        }
         // What the first frame does not need waits until it is shown; the title's music starts later anyway.
         if (!speakers) {
             speakers.emplace();

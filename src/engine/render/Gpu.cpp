@@ -161,6 +161,7 @@ void Gpu::UploadReady(const Texture& awaited) {
 
 void Gpu::Upload(Texture& texture) {
     using namespace std::chrono_literals;
+    if (texture.prepared_.valid()) texture.Await();
     while (texture.prepared_.valid() && texture.prepared_.wait_for(1ms) != std::future_status::ready) {
         UploadReady(texture);
     }
@@ -174,7 +175,8 @@ void Gpu::Upload(Texture& texture) {
     if (texture.prepared_.valid()) {
         try {
             // Each level's pixels go as soon as the driver has its copy.
-            Texture::Mipmaps mipmaps = texture.prepared_.get();
+            Texture::Decoded decoded = texture.prepared_.get();
+            Texture::Mipmaps& mipmaps = decoded.Levels;
             texture.halved_ = mipmaps.front().Size() != texture.texels_;
             texture.opaque_ = mipmaps.front().IsOpaque();
             // Drawn small since it was sent for, it takes the mipmaps that it was read without.

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <numbers>
-#include <semaphore>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -35,15 +36,75 @@ constexpr float HalvedFrom = std::numbers::sqrt2_v<float>;
 constexpr int FramesUnshown = 30 * 60;
 constexpr std::size_t SmallTexels = 512 * 512;
 
-// A whole decoded atlas page is the largest thing the game holds at once: so few are read side by side.
-std::counting_semaphore<> decoders(1);
+// A whole decoded atlas page is the largest thing the game holds at once, so one picture is decoded at a time. Its
+// pixels then wait for a frame to take them to the card, and a frame that is being painted takes none: so that the
+// pages of a new scene do not pile up beside each other and beside the card's copies, the next picture is begun only
+// while what waits comes to less than a page with it, or when a frame waits for that picture.
+constexpr std::size_t MostWaiting = std::size_t{WidestAtlasPage} * WidestAtlasPage * Channels;
 
-struct Decoding {
-    Decoding() { decoders.acquire(); }
-    ~Decoding() { decoders.release(); }
+struct {
+    std::mutex Lock;
+    std::condition_variable Changed;
+    bool Busy = false;
+    int Fresh = 0;            // pictures sent for, and not yet decoded, that are not on the card
+    std::size_t Waiting = 0;  // bytes decoded and not yet on the card
+} decoders;
+
+// Pictures not on the card are counted from when they are sent for until they are decoded or no longer wanted.
+void CountFresh(int change) {
+    {
+        const std::lock_guard lock(decoders.Lock);
+        decoders.Fresh += change;
+    }
+    decoders.Changed.notify_all();
+}
+
+struct FreshEnds {
+    explicit FreshEnds(bool fresh) : fresh_(fresh) {}
+    ~FreshEnds() {
+        if (fresh_) CountFresh(-1);
+    }
+    FreshEnds(const FreshEnds&) = delete;
+    FreshEnds& operator=(const FreshEnds&) = delete;
+
+private:
+    bool fresh_;
+};
+
+// The decoder, taken once it is free and `mayStart` holds, unless `abandoned` holds first; then it is not taken.
+class Decoding {
+public:
+    template <class MayStart, class Abandoned>
+    Decoding(MayStart mayStart, Abandoned abandoned) {
+        std::unique_lock lock(decoders.Lock);
+        decoders.Changed.wait(lock, [&] { return abandoned() || (!decoders.Busy && mayStart()); });
+        taken_ = decoders.Busy = !abandoned();
+    }
+    ~Decoding() {
+        if (!taken_) return;
+        {
+            const std::lock_guard lock(decoders.Lock);
+            decoders.Busy = false;
+        }
+        decoders.Changed.notify_all();
+    }
     Decoding(const Decoding&) = delete;
     Decoding& operator=(const Decoding&) = delete;
+
+    bool Taken() const { return taken_; }
+
+private:
+    bool taken_ = false;
 };
+
+// Sets a flag that a decoding thread may be waiting on.
+void Tell(bool& flag, bool value) {
+    {
+        const std::lock_guard lock(decoders.Lock);
+        flag = value;
+    }
+    decoders.Changed.notify_all();
+}
 
 ResourceCache<Texture> textures;
 
@@ -74,6 +135,22 @@ bool Texture::IsReady() const {
     using namespace std::chrono_literals;
     return prepared_.valid() && prepared_.wait_for(0s) == std::future_status::ready;
 }
+
+Texture::Decoded::Waiting::Waiting(std::size_t bytes) : bytes_(bytes) {
+    const std::lock_guard lock(decoders.Lock);
+    decoders.Waiting += bytes_;
+}
+
+Texture::Decoded::Waiting::~Waiting() {
+    if (bytes_ == 0) return;
+    {
+        const std::lock_guard lock(decoders.Lock);
+        decoders.Waiting -= bytes_;
+    }
+    decoders.Changed.notify_all();
+}
+
+void Texture::Await() { Tell(awaited_, true); }
 
 void Texture::LetGo() {
     if (gpuName_ != 0 || prepared_.valid()) letGo_ = true;
@@ -124,7 +201,10 @@ Texture::~Texture() { Unload(); }
 
 void Texture::Unload() {
     Gpu::Release(*this);
+    // A copy still waiting for its turn is not read at all.
+    if (prepared_.valid()) Tell(abandoned_, true);
     prepared_ = {};
+    Tell(abandoned_, false);
     painted_ = {};
     letGo_ = false;
     framesUnshown_ = 0;
@@ -186,12 +266,24 @@ Bitmap Texture::Decode() const {
 }
 
 // A software driver takes many times longer to make mipmaps than this does.
-Texture::Mipmaps Texture::DecodeMipmaps(bool halved, bool mipmapped) const {
-    const Decoding decoding;
+Texture::Decoded Texture::DecodeMipmaps(bool halved, bool mipmapped, bool sharper) const {
+    const FreshEnds ends(!sharper);
+    const std::size_t bytes = static_cast<std::size_t>(texels_.x) * texels_.y * Channels / (halved ? 4 : 1);
+    // A sharper copy of a picture on the card waits until every picture that is not has been read: frames wait for
+    // those, and have the old copy meanwhile.
+    const auto mayStart = [&] {
+        if (sharper) return awaited_ || decoders.Fresh == 0;
+        return awaited_ || decoders.Waiting == 0 || decoders.Waiting + bytes <= MostWaiting;
+    };
+    const Decoding decoding(mayStart, [&] { return abandoned_; });
+    if (!decoding.Taken()) return {};
     Mipmaps mipmaps;
     mipmaps.push_back(halved ? Decode().Halved() : Decode());
     if (mipmapped) AddMipmaps(mipmaps);
-    return mipmaps;
+    std::size_t decoded = 0;
+    for (const Bitmap& mipmap : mipmaps)
+        decoded += static_cast<std::size_t>(mipmap.Size().x) * mipmap.Size().y * Channels;
+    return {std::move(mipmaps), Decoded::Waiting(decoded)};
 }
 
 void Texture::AddMipmaps(Mipmaps& mipmaps) const {
@@ -201,7 +293,10 @@ void Texture::AddMipmaps(Mipmaps& mipmaps) const {
 
 void Texture::Read(bool halved, bool mipmapped) {
     mipmapping_ = halved || mipmapped || texels_.x > WidestAtlasPage;
-    prepared_ = std::async(std::launch::async, &Texture::DecodeMipmaps, this, halved, mipmapping_);
+    Tell(awaited_, false);
+    const bool sharper = gpuName_ != 0;
+    if (!sharper) CountFresh(1);
+    prepared_ = std::async(std::launch::async, &Texture::DecodeMipmaps, this, halved, mipmapping_, sharper);
 }
 
 void Texture::Prepare(float texelsPerPixel, float mostTexelsPerPixel) {
@@ -224,7 +319,7 @@ bool Texture::IsPainted(int x, int y) {
     if (x < 0 || y < 0 || x >= texels_.x || y >= texels_.y) return false;
     if (damaged_) return false;
     if (painted_.empty()) {
-        const Decoding decoding;
+        const Decoding decoding([] { return true; }, [] { return false; });
         const Bitmap bitmap = Decode();
         painted_.resize(static_cast<std::size_t>(texels_.x) * texels_.y);
         for (std::size_t i = 0; i < painted_.size(); ++i) painted_[i] = bitmap.Texel(0, 0)[i * Channels + 3] > 0;

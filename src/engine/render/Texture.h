@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -59,10 +60,10 @@ public:
     // Starts to read an image file's pixels on another thread, unless they are there or on their way.
     // `texelsPerPixel` is the least that the file gives for each pixel where it is drawn: where the card would read the
     // half-size mipmap anyway, every other texel is enough, and a quarter of the memory. Drawn larger later, it is read
-    // again whole. `mostTexelsPerPixel` is the most, where it is drawn smallest: while the card reads the whole picture
-    // everywhere, it needs no mipmaps, which take a third more. A frame that draws it smaller has it taken off the card
-    // and read again with them, and waits for that, so that no frame is painted without the mipmaps that it reads. A
-    // copy held halved always has its mipmaps.
+    // again whole, once the pictures that frames wait for are read. `mostTexelsPerPixel` is the most, where it is drawn
+    // smallest: while the card reads the whole picture everywhere, it needs no mipmaps, which take a third more. A
+    // frame that draws it smaller has it taken off the card and read again with them, and waits for that, so that no
+    // frame is painted without the mipmaps that it reads. A copy held halved always has its mipmaps.
     void Prepare(float texelsPerPixel, float mostTexelsPerPixel);
     bool IsHalved() const { return halved_ && gpuName_ != 0; }        // whether every other texel is what is held
     bool IsMipmapped() const { return mipmapped_ && gpuName_ != 0; }  // or never drawn small enough to need them
@@ -73,7 +74,8 @@ public:
     bool IsOpaque() const { return opaque_ && gpuName_ != 0; }
     bool IsHeld() const { return gpuName_ != 0 || prepared_.valid(); }  // on the card or on its way there
     // Waits until the pixels being read on another thread are read, if any are.
-    void AwaitPrepared() const {
+    void AwaitPrepared() {
+        Await();
         if (prepared_.valid()) prepared_.wait();
     }
 
@@ -90,14 +92,32 @@ private:
     friend class Gpu;
 
     using Mipmaps = std::vector<Bitmap>;
+    // Decoded pixels on their way to the card. Until they are there, or dropped, they hold back the next picture.
+    struct Decoded {
+        class Waiting {
+        public:
+            Waiting() = default;
+            explicit Waiting(std::size_t bytes);
+            Waiting(Waiting&& other) noexcept : bytes_(std::exchange(other.bytes_, 0)) {}
+            Waiting& operator=(Waiting&&) = delete;
+            ~Waiting();
+
+        private:
+            std::size_t bytes_ = 0;
+        };
+
+        Mipmaps Levels;
+        Waiting Held;
+    };
 
     static std::vector<Texture*> All();
     bool IsReady() const;  // whether prepared pixels wait to be uploaded
+    void Await();          // a frame waits for the pixels being read, which go ahead of any that wait for the card
 
     void LeaveOut();  // a damaged file, which from then on shows nothing
 
     Bitmap Decode() const;
-    Mipmaps DecodeMipmaps(bool halved, bool mipmapped) const;
+    Decoded DecodeMipmaps(bool halved, bool mipmapped, bool sharper) const;
     void AddMipmaps(Mipmaps& mipmaps) const;
     void Read(bool halved, bool mipmapped);
     void Unload();
@@ -109,7 +129,10 @@ private:
     std::vector<std::uint8_t> canvas_;
     int firstDirtyRow_ = 0, endDirtyRow_ = 0;
     std::vector<bool> painted_;
-    std::future<Mipmaps> prepared_;
+    std::future<Decoded> prepared_;
+    // Both are guarded by the decoders' lock, as the reading thread looks at them.
+    bool awaited_ = false;    // a frame waits for the copy on its way
+    bool abandoned_ = false;  // the copy on its way is no longer wanted
     unsigned gpuName_ = 0;
     bool halved_ = false;      // what the graphics card holds
     bool mipmapped_ = false;   // the same, and true of a picture that never takes mipmaps
