@@ -132,8 +132,17 @@ void SystemBackBuffer::Show(std::span<const PixelArea> drawn, bool whole) {
     // Only a swap lets the back buffer follow the window's size, and it may leave the buffer's pixels unknown.
     swapped_ = !copyParts_ || whole;
     if (swapped_) return SDL_GL_SwapWindow(window_);
-    for (const PixelArea& area : drawn)
-        copyParts_(glxDisplay_(), glxDrawable_(), area.X, area.Y, area.Width, area.Height);
+    // The back buffer holds the whole frame, so one copy around all that was painted shows it: each copy waits for
+    // the display to take it, while a pixel more costs it little.
+    if (drawn.empty()) return;
+    int left = drawn.front().X, bottom = drawn.front().Y, right = left, top = bottom;
+    for (const PixelArea& area : drawn) {
+        left = std::min(left, area.X);
+        bottom = std::min(bottom, area.Y);
+        right = std::max(right, area.X + area.Width);
+        top = std::max(top, area.Y + area.Height);
+    }
+    copyParts_(glxDisplay_(), glxDrawable_(), left, bottom, right - left, top - bottom);
 }
 
 // A copy does not wait for the display, which may show fewer frames a second than the game would make.
