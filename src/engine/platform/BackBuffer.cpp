@@ -132,17 +132,9 @@ void SystemBackBuffer::Show(std::span<const PixelArea> drawn, bool whole) {
     // Only a swap lets the back buffer follow the window's size, and it may leave the buffer's pixels unknown.
     swapped_ = !copyParts_ || whole;
     if (swapped_) return SDL_GL_SwapWindow(window_);
-    // The back buffer holds the whole frame, so one copy around all that was painted shows it: each copy waits for
-    // the display to take it, while a pixel more costs it little.
     if (drawn.empty()) return;
-    int left = drawn.front().X, bottom = drawn.front().Y, right = left, top = bottom;
-    for (const PixelArea& area : drawn) {
-        left = std::min(left, area.X);
-        bottom = std::min(bottom, area.Y);
-        right = std::max(right, area.X + area.Width);
-        top = std::max(top, area.Y + area.Height);
-    }
-    copyParts_(glxDisplay_(), glxDrawable_(), left, bottom, right - left, top - bottom);
+    const PixelArea around = Around(drawn);
+    copyParts_(glxDisplay_(), glxDrawable_(), around.X, around.Y, around.Width, around.Height);
 }
 
 // A copy does not wait for the display, which may show fewer frames a second than the game would make.
@@ -153,6 +145,18 @@ float SystemBackBuffer::ShortestFrame() const {
 }
 
 }  // namespace
+
+PixelArea BackBuffer::Around(std::span<const PixelArea> parts) {
+    if (parts.empty()) return {};
+    int left = parts.front().X, bottom = parts.front().Y, right = left, top = bottom;
+    for (const PixelArea& part : parts) {
+        left = std::min(left, part.X);
+        bottom = std::min(bottom, part.Y);
+        right = std::max(right, part.X + part.Width);
+        top = std::max(top, part.Y + part.Height);
+    }
+    return {left, bottom, right - left, top - bottom};
+}
 
 std::unique_ptr<BackBuffer> BackBuffer::Of(SDL_Window* window, Kind kind) {
     return std::make_unique<SystemBackBuffer>(window, kind);

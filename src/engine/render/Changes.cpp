@@ -91,7 +91,7 @@ int EndOfPiece(const DrawList& list, std::size_t piece) {
 // Clear corners add nothing to what lies beneath, and a flat triangle covers no pixel: such a triangle, as a ripple
 // faded out or a glint shrunk to a point, changes nothing where it comes or goes.
 bool Changes::PaintsNothing(const DrawList::Vertex* corners) {
-    // Four bytes compared as one, which the comparison of arrays is not.
+    // Four bytes compared as one word: compared as arrays, they cost a call to the library each.
     const auto clear = [](const DrawList::Vertex& corner) { return std::bit_cast<std::uint32_t>(corner.Tint) == 0; };
     if (std::all_of(corners, corners + 3, clear)) return true;
     const Vector2 a{corners[0].X, corners[0].Y}, b{corners[1].X, corners[1].Y}, c{corners[2].X, corners[2].Y};

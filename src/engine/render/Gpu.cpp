@@ -329,10 +329,10 @@ std::vector<PixelArea> Gpu::Paint(const Changes::Areas& areas) {
                 inReach_.push_back({bounds, v, b});
         }
     }
-    // Each area starts from the background. Cleared one by one, each would cost the driver a draw of its own, with
-    // its whole state set and restored around it; so the background is painted for all of them at once, as a quad on
-    // the whole pixels of each. An area that shares pixels with another is cleared at its turn instead, as what is
-    // painted there before would otherwise show through.
+    // Each area starts from the background. A clear cut to an area costs the driver about what a draw does, so the
+    // background is painted for all of them in one draw, as a quad on the whole pixels of each. An area that shares
+    // pixels with another is cleared at its turn instead, as what is painted there before would otherwise show
+    // through.
     const auto overlaps = [](const PixelArea& a, const PixelArea& b) {
         return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
     };
