@@ -514,5 +514,29 @@ TEST_F(ComparedDrawingTest, EveryWayOfTakingFramesShowsWhatTheFramePaintedWholeS
     }
 }
 
+// Two changed areas that lie apart but share a pixel or two at their corners, over a translucent picture: the shared
+// pixels are painted by both, and the second must not blend the picture over what the first painted there.
+TEST_F(ComparedDrawingTest, AreasThatShareAPixelArePaintedAsIfWhole) {
+    using Way = KeptBuffers::Way;
+    Square(Colors::Blue.WithAlpha(0.5f), 30).SetLocalScale({4, 4, 1});
+    const Object first = Square(Colors::Red.WithAlpha(0.5f), 10), second = Square(Colors::Green.WithAlpha(0.5f), 10);
+    KeptBuffers& kept = *window_.Kept();
+    for (const Way way : {Way::Swaps, Way::Copies}) {
+        kept.Take(way);
+        for (int frame = 0; frame < 24; ++frame) {
+            // Moved a unit up and down, each changes an area a pixel larger than itself all round; the second lies
+            // off the first's top right corner, from no unit to three apart, so that the two are not joined but at
+            // the nearest share the pixels at their corners.
+            const float gap = static_cast<float>(frame / 2 % 4);
+            first.SetPosition({-50, -50 + static_cast<float>(frame % 2), 10});
+            second.SetPosition({51 + gap, 51 + gap + static_cast<float>(frame % 2), 10});
+            window_.Present();
+            const auto mismatch = kept.Mismatch();
+            ASSERT_FALSE(mismatch) << frame << ": " << mismatch->Width << "x" << mismatch->Height << " at "
+                                   << mismatch->X << ", " << mismatch->Y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -132,8 +132,9 @@ void SystemBackBuffer::Show(std::span<const PixelArea> drawn, bool whole) {
     // Only a swap lets the back buffer follow the window's size, and it may leave the buffer's pixels unknown.
     swapped_ = !copyParts_ || whole;
     if (swapped_) return SDL_GL_SwapWindow(window_);
-    for (const PixelArea& area : drawn)
-        copyParts_(glxDisplay_(), glxDrawable_(), area.X, area.Y, area.Width, area.Height);
+    if (drawn.empty()) return;
+    const PixelArea around = Around(drawn);
+    copyParts_(glxDisplay_(), glxDrawable_(), around.X, around.Y, around.Width, around.Height);
 }
 
 // A copy does not wait for the display, which may show fewer frames a second than the game would make.
@@ -144,6 +145,18 @@ float SystemBackBuffer::ShortestFrame() const {
 }
 
 }  // namespace
+
+PixelArea BackBuffer::Around(std::span<const PixelArea> parts) {
+    if (parts.empty()) return {};
+    int left = parts.front().X, bottom = parts.front().Y, right = left, top = bottom;
+    for (const PixelArea& part : parts) {
+        left = std::min(left, part.X);
+        bottom = std::min(bottom, part.Y);
+        right = std::max(right, part.X + part.Width);
+        top = std::max(top, part.Y + part.Height);
+    }
+    return {left, bottom, right - left, top - bottom};
+}
 
 std::unique_ptr<BackBuffer> BackBuffer::Of(SDL_Window* window, Kind kind) {
     return std::make_unique<SystemBackBuffer>(window, kind);

@@ -30,6 +30,11 @@ public:
     // The least time between two frames shown, in seconds: a display that waits for its refresh paces the frames
     // itself, one that takes copies would take them faster.
     virtual float ShortestFrame() const { return 0; }
+
+protected:
+    // Where parts are copied to the screen from a back buffer that holds the whole frame, one copy of the rectangle
+    // around them all shows them: each copy is a round trip to the display server, while a pixel more costs it little.
+    static PixelArea Around(std::span<const PixelArea> parts);
 };
 
 }  // namespace engine

@@ -53,7 +53,7 @@ void KeptBuffers::Show(std::span<const PixelArea> drawn, bool whole) {
     }
     // A swap leaves the back buffer unknown.
     swapped_ = whole;
-    for (const PixelArea& area : whole ? std::span(&all, 1) : drawn) gpu_.CopyTo(ScreenBuffer, area);
+    if (whole || !drawn.empty()) gpu_.CopyTo(ScreenBuffer, whole ? all : Around(drawn));
     if (swapped_) gpu_.Spoil();
     front_ = ScreenBuffer;
 }

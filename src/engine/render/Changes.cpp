@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <unordered_set>
 
@@ -88,9 +91,9 @@ int EndOfPiece(const DrawList& list, std::size_t piece) {
 // Clear corners add nothing to what lies beneath, and a flat triangle covers no pixel: such a triangle, as a ripple
 // faded out or a glint shrunk to a point, changes nothing where it comes or goes.
 bool Changes::PaintsNothing(const DrawList::Vertex* corners) {
-    constexpr ColorBytes clear{};
-    if (std::all_of(corners, corners + 3, [&](const DrawList::Vertex& corner) { return corner.Tint == clear; }))
-        return true;
+    // Four bytes compared as one word: compared as arrays, they cost a call to the library each.
+    const auto clear = [](const DrawList::Vertex& corner) { return std::bit_cast<std::uint32_t>(corner.Tint) == 0; };
+    if (std::all_of(corners, corners + 3, clear)) return true;
     const Vector2 a{corners[0].X, corners[0].Y}, b{corners[1].X, corners[1].Y}, c{corners[2].X, corners[2].Y};
     return (b.x - a.x) * (c.y - a.y) == (b.y - a.y) * (c.x - a.x);
 }
@@ -121,6 +124,9 @@ Changes::Areas Changes::Between(const Frame& before, const Frame& after, const R
                                    [&](const Texture* texture) { return texture && repainted(*texture); });
     };
     BatchCursor earlier(last), later(next);
+    // Whether the same corners look the same in the one batch as in the other, asked once for each pair of batches.
+    const DrawList::Batch *thenAsked = nullptr, *nowAsked = nullptr;
+    bool alike = false;
     const auto comparePieces = [&](std::size_t was, std::size_t is) {
         const int first = last.Pieces[was].FirstVertex, end = EndOfPiece(last, was);
         const int shift = next.Pieces[is].FirstVertex - first;
@@ -131,12 +137,15 @@ Changes::Areas Changes::Between(const Frame& before, const Frame& after, const R
         }
         for (int v = first; v + 3 <= end; v += 3) {
             const DrawList::Batch &then = earlier.At(v), &now = later.At(v + shift);
-            const DrawList::Vertex *old = &last.Vertices[v], *fresh = &next.Vertices[v + shift];
-            const bool wasSeen = !PaintsNothing(old), isSeen = !PaintsNothing(fresh);
-            if ((!wasSeen && !isSeen) || (then.Material == now.Material && then.Grayscale == now.Grayscale &&
-                                          !wholly(now) && std::equal(old, old + 3, fresh))) {
-                continue;
+            if (&then != thenAsked || &now != nowAsked) {
+                thenAsked = &then;
+                nowAsked = &now;
+                alike = then.Material == now.Material && then.Grayscale == now.Grayscale && !wholly(now);
             }
+            const DrawList::Vertex *old = &last.Vertices[v], *fresh = &next.Vertices[v + shift];
+            // The same bytes paint the same pixels; most triangles of most frames are so.
+            if (alike && std::memcmp(old, fresh, 3 * sizeof(DrawList::Vertex)) == 0) continue;
+            const bool wasSeen = !PaintsNothing(old), isSeen = !PaintsNothing(fresh);
             if (wasSeen) areas.Add(AroundTriangle(old));
             if (isSeen) areas.Add(AroundTriangle(fresh));
         }

@@ -146,10 +146,14 @@ void Painter::StartBatch(const Material& material) {
     list_.Batches.push_back({material, grayscale_, static_cast<int>(list_.Vertices.size())});
 }
 
-void Painter::Corner(Vector2 position, Vector2 coords, Color color) {
+void Painter::Corner(Vector2 position, Vector2 coords, Color color) { Corner(position, coords, Tint(color)); }
+
+void Painter::Corner(Vector2 position, Vector2 coords, ColorBytes tint) {
     const Vector2 at = ToScreen(position);
-    list_.Vertices.push_back({at.x, at.y, coords.x, coords.y, TintOf(color, additive_)});
+    list_.Vertices.push_back({at.x, at.y, coords.x, coords.y, tint});
 }
+
+ColorBytes Painter::Tint(Color color) const { return TintOf(color, additive_); }
 
 void Painter::CutQuad(const Rect& shape, const Rect& texels, Color top, Color bottom) {
     if (!localClip_) return CutTurnedQuad(shape, texels, top, bottom);

@@ -29,6 +29,7 @@ struct DrawList {
 
         bool operator==(const Vertex&) const = default;
     };
+    static_assert(sizeof(Vertex) == 4 * sizeof(float) + sizeof(ColorBytes), "compared byte for byte");
     struct Batch {
         engine::Material Material;
         float Grayscale;
@@ -83,6 +84,8 @@ public:
     void Use(Texture* image) { Use(Material{.Image = image}); }
 
     void Corner(Vector2 position, Vector2 coords, Color color);  // three make a triangle
+    void Corner(Vector2 position, Vector2 coords, ColorBytes tint);
+    ColorBytes Tint(Color color) const;  // as a corner of that colour is painted with the material in use
     void Quad(const Rect& area, const Rect& coords, Color top, Color bottom) {
         if (clip_) {
             CutQuad(area, coords, top, bottom);

@@ -303,7 +303,6 @@ std::vector<PixelArea> Gpu::Paint(const Changes::Areas& areas) {
     viewport_ = Screen::Viewport();
     drawn_ = true;
     gl_->Viewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
-    gl_->ClearColor(background_.r, background_.g, background_.b, 1);
     if (!areas) return {PaintWhole()};
     std::vector<PixelArea> drawn;
     std::vector<Rect> reaches;  // of each area, in Screen units
@@ -317,20 +316,43 @@ std::vector<PixelArea> Gpu::Paint(const Changes::Areas& areas) {
         drawn.push_back({corner.x + low.x, corner.y + low.y, high.x - low.x, high.y - low.y});
         reaches.push_back(Rect::Between(Vector2(low) / pixelsPerUnit, Vector2(high) / pixelsPerUnit));
     }
+    if (reaches.empty()) return drawn;
     // Most triangles lie outside every area, and those that paint nothing are as well left out.
     inReach_.clear();
-    Rect reach = reaches.empty() ? Rect{} : reaches.front();
+    Rect reach = reaches.front();
     for (const Rect& area : reaches)
         reach = Rect::Between(glm::min(reach.Min(), area.Min()), glm::max(reach.Max(), area.Max()));
-    for (std::size_t b = 0; b < list_.Batches.size() && !reaches.empty(); ++b) {
+    for (std::size_t b = 0; b < list_.Batches.size(); ++b) {
         for (int v = list_.Batches[b].FirstVertex; v + 3 <= EndOf(list_, b); v += 3) {
             const Rect bounds = Changes::AroundTriangle(&list_.Vertices[v]);
             if (bounds.Overlaps(reach) && !Changes::PaintsNothing(&list_.Vertices[v]))
                 inReach_.push_back({bounds, v, b});
         }
     }
-    // The triangles that reach into each area, in their order, go to the card together.
+    // Each area starts from the background. A clear cut to an area costs the driver about what a draw does, so the
+    // background is painted for all of them in one draw, as a quad on the whole pixels of each. An area that shares
+    // pixels with another is cleared at its turn instead, as what is painted there before would otherwise show
+    // through.
+    const auto overlaps = [](const PixelArea& a, const PixelArea& b) {
+        return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+    };
+    std::vector<bool> cleared(drawn.size());
+    for (std::size_t a = 0; a < drawn.size(); ++a) {
+        for (std::size_t b = a + 1; b < drawn.size(); ++b)
+            if (overlaps(drawn[a], drawn[b])) cleared[a] = cleared[b] = true;
+    }
     part_.Clear();
+    part_.Batches.push_back({Material{}, 0, 0});
+    const ColorBytes ground = Ground();
+    for (std::size_t i = 0; i < reaches.size(); ++i) {
+        if (cleared[i]) continue;
+        const Rect& area = reaches[i];
+        const auto corner = [&](Vector2 at) { return DrawList::Vertex{at.x, at.y, 0, 0, ground}; };
+        const auto a = corner(area.Min()), b = corner({area.Max().x, area.y}), c = corner({area.x, area.Max().y});
+        const auto d = corner(area.Max());
+        part_.Vertices.insert(part_.Vertices.end(), {a, b, c, c, b, d});
+    }
+    // Then the triangles that reach into each area, in their order, go to the card together.
     std::vector<std::size_t> firstBatches;
     for (const Rect& area : reaches) {
         firstBatches.push_back(part_.Batches.size());
@@ -347,10 +369,12 @@ std::vector<PixelArea> Gpu::Paint(const Changes::Areas& areas) {
     }
     firstBatches.push_back(part_.Batches.size());
     gl_->BufferData(GL_ARRAY_BUFFER, std::span(part_.Vertices).size_bytes(), part_.Vertices.data(), GL_STREAM_DRAW);
+    if (EndOf(part_, 0) > 0) DrawBatch(part_.Batches.front(), EndOf(part_, 0));
+    gl_->ClearColor(ground[0] / 255.0f, ground[1] / 255.0f, ground[2] / 255.0f, 1);
     gl_->Enable(GL_SCISSOR_TEST);
     for (std::size_t a = 0; a < drawn.size(); ++a) {
         gl_->Scissor(drawn[a].X, drawn[a].Y, drawn[a].Width, drawn[a].Height);
-        gl_->Clear(GL_COLOR_BUFFER_BIT);
+        if (cleared[a]) gl_->Clear(GL_COLOR_BUFFER_BIT);
         for (std::size_t b = firstBatches[a]; b < firstBatches[a + 1]; ++b)
             DrawBatch(part_.Batches[b], EndOf(part_, b));
     }
@@ -360,12 +384,16 @@ std::vector<PixelArea> Gpu::Paint(const Changes::Areas& areas) {
 
 // The whole window, bands beside the viewport too.
 PixelArea Gpu::PaintWhole() {
-    gl_->ClearColor(background_.r, background_.g, background_.b, 1);
+    // In the bytes that the background's quads paint, which the driver need not round alike.
+    const ColorBytes ground = Ground();
+    gl_->ClearColor(ground[0] / 255.0f, ground[1] / 255.0f, ground[2] / 255.0f, 1);
     gl_->Clear(GL_COLOR_BUFFER_BIT);
     gl_->BufferData(GL_ARRAY_BUFFER, std::span(list_.Vertices).size_bytes(), list_.Vertices.data(), GL_STREAM_DRAW);
     for (std::size_t b = 0; b < list_.Batches.size(); ++b) DrawBatch(list_.Batches[b], EndOf(list_, b));
     return {0, 0, Screen::Device().PixelWidth, Screen::Device().PixelHeight};
 }
+
+ColorBytes Gpu::Ground() const { return Premultiplied(background_.WithAlpha(1)); }
 
 // Painted again as it was: no sharper copy of a picture is taken while painting.
 void Gpu::PaintAgain() {

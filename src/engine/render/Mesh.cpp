@@ -28,9 +28,14 @@ void Mesh::Paint(Painter& painter) const {
     if (data_.Triangles.size() % 3 != 0 || !std::ranges::all_of(data_.Triangles, known)) return;
     const Color tint = GetColor();
     painter.Use(Material);
+    const ColorBytes plain = painter.Tint(tint);  // of every corner without a colour of its own
     for (const std::size_t index : data_.Triangles) {
-        painter.Corner(data_.Vertices[index], index < data_.Coords.size() ? data_.Coords[index] : Vector2{},
-                       index < data_.Colors.size() ? data_.Colors[index] * tint : tint);
+        const Vector2 coords = index < data_.Coords.size() ? data_.Coords[index] : Vector2{};
+        if (index < data_.Colors.size()) {
+            painter.Corner(data_.Vertices[index], coords, data_.Colors[index] * tint);
+        } else {
+            painter.Corner(data_.Vertices[index], coords, plain);
+        }
     }
 }
 
