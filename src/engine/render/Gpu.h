@@ -66,7 +66,8 @@ private:
     void DrawBatch(const DrawList::Batch& batch, int endVertex);
     std::vector<PixelArea> Paint(const Changes::Areas& areas);  // none: all of it
     PixelArea PaintWhole();
-    ColorBytes Ground() const;  // the background, as the parts painted again start from it
+    // The background, in the bytes that the parts painted again start from.
+    ColorBytes Ground() const;
     std::pair<unsigned, unsigned> Buffer(int buffer);  // its frame buffer and texture
 
     std::unique_ptr<Device> gl_;
