@@ -4,8 +4,8 @@
 #include "engine/render/Plate.h"
 #include "engine/render/Template.h"
 #include "engine/render/Texture.h"
-#include "engine/storage/Resources.h"
 #include "engine/scene/ObjectPool.h"
+#include "engine/storage/Resources.h"
 #include "frontend/debug/DebugConsole.h"
 #include "presentation/DumbSprite.h"
 

@@ -12,10 +12,6 @@ constexpr std::string_view DungeonResource = "Data/Dungeons";
 
 std::optional<DungeonFactory::Table> Catalogue;
 
-// A level's sides, in cells. Its fog lies four points a cell over the level and nine cells beyond each edge, in at
-// most 250 points a side; and the carved levels make one of fewer than 8 larger.
-constexpr int SmallestSide = 8;
-constexpr int LargestSide = 50;
 constexpr int MostLevels = 99;
 constexpr int MostReward = 10'000;  // of one kind, for one win
 constexpr float LargestGoldMultiplier = 100;
@@ -47,7 +43,9 @@ void ReadSize(const engine::XmlNode& node, int& width, int& height) {
     const std::vector<int> size = ReadNumbers(node, "Size", ',');
     if (size.empty()) return;
     if (size.size() < 2) node.Fail("Size needs a width and a height");
-    for (const int side : size) CheckIn(node, "Size", side, SmallestSide, LargestSide);
+    for (const int side : size) {
+        CheckIn(node, "Size", side, DungeonLevelBlueprint::SmallestSide, DungeonLevelBlueprint::LargestSide);
+    }
     width = size[0];
     height = size[1];
 }

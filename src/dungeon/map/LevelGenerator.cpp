@@ -66,7 +66,8 @@ bool ShowsEveryWall(LevelPlan level) {
 }  // namespace
 
 bool ChoosesGenerator(std::string_view builders) {
-    return std::ranges::any_of(Generators, [&](const GeneratorChoice& choice) { return builders.find(choice.Word) != builders.npos; });
+    return std::ranges::any_of(
+        Generators, [&](const GeneratorChoice& choice) { return builders.find(choice.Word) != builders.npos; });
 }
 
 Map* GenerateLevel(const DungeonLevelBlueprint& level) {
