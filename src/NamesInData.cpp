@@ -32,6 +32,7 @@ constexpr NamingKey NamingKeys[] = {
     {"class", "Building", NameKind::Blueprint},
     {"building", "ID", NameKind::Blueprint},
     {"villager", "ID", NameKind::Blueprint},
+    {"property", "Building", NameKind::Blueprint},
     {"property", "Icon", NameKind::Resource, "Skins/"},
     {"property", "Icon", NameKind::Sprite, "TownRadialAtlas,"},
     {"tag", "Animation_", NameKind::Animation},
@@ -45,7 +46,13 @@ constexpr NamingKey NamingKeys[] = {
     {"part", "Creature", NameKind::Blueprint},
     {"part", "Object", NameKind::Blueprint},
     {"part", "BombActor", NameKind::Blueprint},
+    {"part", "Building", NameKind::Blueprint},
 };
+
+const PartSetting* FindSetting(const std::vector<PartSetting>& settings, std::string_view name) {
+    const auto found = std::ranges::find(settings, name, &PartSetting::Name);
+    return found == settings.end() ? nullptr : &*found;
+}
 
 class NameWalk {
 public:
@@ -127,15 +134,14 @@ private:
         if (!part) return;
 
         for (const auto& [key, value] : node.Attributes()) {
-            const auto field = std::ranges::find(part->Fields, key, &PartSetting::Name);
-            if (field != part->Fields.end()) {
-                try {
-                    field->Write(Sample(*part), value);
-                } catch (const engine::Error& error) {
-                    node.Fail(fmt::format("{}: {}", key, error.what()));
-                }
-            } else if (key != "Name" && !std::ranges::count(part->Properties, key, &PartSetting::Name)) {
-                node.Fail(fmt::format("the part has no setting \"{}\"", key));
+            if (key == "Name") continue;
+            const PartSetting* setting = FindSetting(part->Fields, key);
+            if (!setting) setting = FindSetting(part->Properties, key);
+            if (!setting) node.Fail(fmt::format("the part has no setting \"{}\"", key));
+            try {
+                setting->Read(value);
+            } catch (const engine::Error& error) {
+                node.Fail(fmt::format("{}: {}", key, error.what()));
             }
         }
         if (name == "Jar" && node.Has("N")) {
@@ -145,15 +151,7 @@ private:
         }
     }
 
-    // One part of each class takes every setting written for that class, to see that it can be read.
-    IPart& Sample(const PartInfo& part) {
-        IPart*& sample = samples_[part.Name];
-        if (!sample) sample = part.Make();
-        return *sample;
-    }
-
     const NameSink& named_;
-    engine::StringMap<IPart*> samples_;
 };
 
 }  // namespace
