@@ -35,6 +35,7 @@ DialogBlueprint LoadDialog(engine::XmlNode node) {
         if (child.Name() == "completequest") line().CompleteQuest.push_back(child.Required("ID"));
         if (child.Name() == "givejewel") line().GiveJewel.push_back(IntIn(child, "Amount", 0, MostJewels));
     }
+    if (dialog.Chat.empty()) node.Fail("the dialog has no lines");
     return dialog;
 }
 

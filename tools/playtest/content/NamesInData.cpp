@@ -3,7 +3,6 @@
 #include "engine/storage/Xml.h"
 #include "playtest/content/Ledger.h"
 #include "presentation/animation/SpriterAnimationManager.h"
-#include "story/DialogFactory.h"
 
 namespace QuillonAdventures::Playtest {
 namespace {
@@ -23,11 +22,6 @@ void RequireNamesInData(Ledger& ledger) {
                 if (kind != NameKind::Dungeon && kind != NameKind::Generator) ledger.Require(kind, name, entry.Where());
             });
         });
-    }
-
-    DialogFactory::LoadBlueprints();
-    for (const auto& [id, dialog] : DialogFactory::Dialogs()) {
-        if (dialog.Chat.empty()) Log::Error("The dialog {} has no lines", id);
     }
 
     for (const std::string& id : ledger.Names(ContentKind::Animation)) {
