@@ -86,6 +86,7 @@ public:
             // A quest or an achievement may name a dungeon of the world map, which is its "_Easy" one.
             case NameKind::Dungeon:
                 return checked_.Dungeons.Contains(name) || checked_.Dungeons.Contains(name + "_Easy");
+            case NameKind::Class: return ClassManager::Class.Contains(name);
             case NameKind::Generator: return ChoosesGenerator(name);
         }
         return false;

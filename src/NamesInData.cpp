@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/DataNumbers.h"
 #include "core/ImageRemap.h"
 #include "core/PartRegistry.h"
 #include "engine/storage/Xml.h"
@@ -9,6 +10,8 @@
 
 namespace QuillonAdventures {
 namespace {
+
+constexpr int MostGoldAwarded = 1'000'000;
 
 // An attribute, tag or part setting whose value is a name, or several joined by commas.
 struct NamingKey {
@@ -107,6 +110,11 @@ private:
             if (award.starts_with("I:") || award.starts_with("M:") || award.starts_with("B:")) {
                 Name(NameKind::Blueprint, award.substr(2), node);
             }
+            if (const auto gold = engine::AfterPrefix(award, "G:")) {
+                const std::optional<int> amount = engine::TryParseInt(*gold);
+                if (!amount) node.Fail(fmt::format("bad value \"{}\" for gold in Awards", *gold));
+                CheckIn(node, "the gold in Awards", *amount, 0, MostGoldAwarded);
+            }
         }
     }
 
@@ -118,13 +126,14 @@ private:
         Name(NameKind::Resource, line.Portrait(), node);
     }
 
-    // Such as "D:Woods1,Farmer" or "D?:Woods1_Hard": the dungeon stands after the colon.
+    // Such as "D:Woods1,Farmer" or "D?:Woods1_Hard": the dungeon stands after the colon, and the class after it.
     void VisitTest(const engine::XmlNode& node) {
         const std::string test = node.String("Test");
         const std::size_t colon = test.find(':');
         if (colon == test.npos) node.Fail(fmt::format("Test=\"{}\" names no dungeon", test));
-        const std::string_view rest = std::string_view(test).substr(colon + 1);
-        Name(NameKind::Dungeon, std::string(rest.substr(0, rest.find(','))), node);
+        const std::vector<std::string> named = engine::Split(std::string_view(test).substr(colon + 1), ',');
+        Name(NameKind::Dungeon, named[0], node);
+        if (named.size() > 1) Name(NameKind::Class, named[1], node);
     }
 
     void VisitPart(const engine::XmlNode& node) {
@@ -158,7 +167,7 @@ private:
 
 std::string_view NameOf(NameKind kind) {
     constexpr std::array names{"sprite", "resource", "animation", "sound",   "blueprint", "part",
-                               "table",  "dialog",   "quest",     "dungeon", "generator"};
+                               "table",  "dialog",   "quest",     "dungeon", "class",     "generator"};
     return names.at(static_cast<std::size_t>(kind));
 }
 

@@ -11,7 +11,20 @@ class XmlNode;
 namespace QuillonAdventures {
 
 // What a name in the data stands for. `Generator` is a level's builder words, which must choose a generator.
-enum class NameKind { Sprite, Resource, Animation, Sound, Blueprint, Part, Table, Dialog, Quest, Dungeon, Generator };
+enum class NameKind {
+    Sprite,
+    Resource,
+    Animation,
+    Sound,
+    Blueprint,
+    Part,
+    Table,
+    Dialog,
+    Quest,
+    Dungeon,
+    Class,
+    Generator
+};
 
 std::string_view NameOf(NameKind kind);
 

@@ -18,6 +18,7 @@ public:
     Ledger();
 
     std::vector<std::string> Names(ContentKind kind) const;
+    bool Stocks(ContentKind kind) const { return stock_.contains(kind); }
 
     // Logs an error unless something has that name. A "*" stands for any text, and must match at least once.
     void Require(ContentKind kind, const std::string& name, std::string_view where);

@@ -12,14 +12,14 @@ constexpr std::string_view DataFiles[] = {"Achivements", "Blueprints", "Building
 
 }  // namespace
 
-// The start-up check has found every name of the data; here they are counted as used.
+// The start-up check has found every name of the data; here those of the kinds in stock are counted as used.
 void RequireNamesInData(Ledger& ledger) {
     for (const std::string_view file : DataFiles) {
         const auto document = engine::XmlDocument::Load(fmt::format("Data/{}", file));
         if (!document) throw engine::Error("There is no Data/{}", file);
         engine::Guarded("", [&] {
             ForEachNameIn(document->Root(), [&](NameKind kind, const std::string& name, const engine::XmlNode& entry) {
-                if (kind != NameKind::Dungeon && kind != NameKind::Generator) ledger.Require(kind, name, entry.Where());
+                if (ledger.Stocks(kind)) ledger.Require(kind, name, entry.Where());
             });
         });
     }
