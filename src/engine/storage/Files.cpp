@@ -113,7 +113,7 @@ bool Write(const fs::path& file, std::string_view contents) {
     const bool told = FailingIn(file.parent_path());
     failing.insert(file);
     if (!told) {
-        Log::Error("Could not write {}: {}. Nothing more is said of that folder until something can be written in it",
+        Log::Error("Could not write {}: {}. Further failures in that folder go untold until it takes its files again",
                    file.string(), std::strerror(reason));
     }
     return false;
