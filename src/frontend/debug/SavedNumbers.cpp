@@ -1,14 +1,15 @@
+#include "frontend/debug/ConsoleCommands.h"
+
 #include <cstdint>
 #include <limits>
 
-#include "frontend/debug/ConsoleCommands.h"
 #include "ui/store/BuyHeroUpgradeControl.h"
 
 namespace QuillonAdventures {
 
 namespace {
 
-constexpr int Most = std::numeric_limits<int>::max();
+constexpr int Largest = std::numeric_limits<int>::max();
 
 struct SavedRange {
     std::string_view Key;  // one that ends in '*' stands for every key that begins with the rest
@@ -20,19 +21,19 @@ constexpr std::string_view ResourceNames[] = {"Gold", "Jewel", "Lumber", "Ore", 
 // What the game itself stores under these keys. The rest take any 32-bit number.
 constexpr SavedRange SavedRanges[] = {
     // Nothing is spent below nothing.
-    {"Gold", 0, Most},
-    {"Jewel", 0, Most},
-    {"Lumber", 0, Most},
-    {"Ore", 0, Most},
-    {"Ingot", 0, Most},
-    {"Planks", 0, Most},
+    {"Gold", 0, Largest},
+    {"Jewel", 0, Largest},
+    {"Lumber", 0, Largest},
+    {"Ore", 0, Largest},
+    {"Ingot", 0, Largest},
+    {"Planks", 0, Largest},
     // Counters and the ids that they hand out.
-    {"_BID", 0, Most},
-    {"_RID", 0, Most},
-    {"Count_*", 0, Most},
-    {"N_Die", 0, Most},
-    {"N_Fled", 0, Most},
-    {"N_Adv", 0, Most},
+    {"_BID", 0, Largest},
+    {"_RID", 0, Largest},
+    {"Count_*", 0, Largest},
+    {"N_Die", 0, Largest},
+    {"N_Fled", 0, Largest},
+    {"N_Adv", 0, Largest},
     {"UPG_*", 0, BuyHeroUpgradeControl::TopLevel},
     {"TownTutorialStage", std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()},
     // Switches, and wins, which are stored as 1.
@@ -57,7 +58,7 @@ int ConsoleCommands::SavedNumber(std::string_view key, std::int64_t number) {
         }
         return static_cast<int>(number);
     }
-    if (number < std::numeric_limits<int>::min() || number > Most) {
+    if (number < std::numeric_limits<int>::min() || number > Largest) {
         throw engine::Error("{} is beyond a 32-bit number", number);
     }
     return static_cast<int>(number);
