@@ -185,7 +185,8 @@ void ViewSystem::AfterEnterView() {
     SelectDefault(phone ? "Settings,<" : "Settings,Keybinds");
 }
 
-void ViewSystem::ViewLayout(bool) {
+void ViewSystem::ViewLayout(bool resized) {
+    SettingsPage::ViewLayout(resized);
     if (!bActive()) return;
     for (const std::string difficulty : {"Savage", "Hard", "Easy"}) {
         RadioSelected("D" + difficulty, Rules::GetDifficulty() == difficulty, "Difficulty");

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Camera.h"
 #include "support/GameTest.h"
+#include "support/Pictures.h"
 #include "ui/framework/Controls.h"
 #include "ui/framework/ViewManager.h"
 
@@ -50,6 +51,53 @@ TEST(PhoneLettering, TheSmallestLinesAreLetteredLargerOnAPhone) {
         const auto [desktop, phone] = DesktopAndPhoneHeights(label);
         EXPECT_GT(desktop, 0);
         EXPECT_GE(phone, 1.4f * desktop);
+    }
+}
+
+struct WindowChange {
+    const char* View;
+    int FromWidth, FromHeight, ToWidth, ToHeight;
+    bool Phone = false;
+    bool OpenWhileChanging = true;  // else the page is opened on the town after the change
+};
+
+// A view over the town or the dungeon, a while after the window took the size that `change` ends with; with
+// `resized` false the window had that size from the start.
+engine::Snapshot ViewAfter(const WindowChange& change, bool resized) {
+    Playtest::Driver game({.Width = resized ? change.FromWidth : change.ToWidth,
+                           .Height = resized ? change.FromHeight : change.ToHeight,
+                           .Phone = change.Phone});
+    game.NewGame();
+    if (std::string_view(change.View) == "LevelUp") {
+        game.EnterDungeon("Woods1_Easy");
+    } else {
+        Rules::SetGamestateInt("TownTutorialStage", 9);  // waiting for the first reward: no chat comes between
+        game.EnterTown();
+    }
+    game.Wait(2);  // the curtains
+    const auto open = [&] {
+        ViewManager::Manager->SetView(change.View);
+        game.Wait(1.5);
+    };
+    if (change.OpenWhileChanging) open();
+    engine::Screen::SetDevice({change.ToWidth, change.ToHeight, engine::Screen::Device().Dpi});
+    game.Wait(1);
+    if (!change.OpenWhileChanging) open();
+    EXPECT_THAT(game.Logged.Errors, testing::IsEmpty());
+    return game.Capture();
+}
+
+// A window made narrower or wider while the game runs shows a page as it is shown when opened at that size.
+TEST(ResizedPage, APageLooksAsIfOpenedAtTheNewSize) {
+    for (const WindowChange& change :
+         {WindowChange{"System", 1280, 800, 1024, 768}, WindowChange{"System", 1024, 768, 1280, 800},
+          WindowChange{"System", 1280, 800, 1024, 768, false, false},
+          WindowChange{"System", 1280, 800, 1024, 768, true}, WindowChange{"Bindings", 1024, 768, 1280, 800, true},
+          WindowChange{"LevelUp", 1280, 800, 1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{} from {}x{} to {}x{}{}{}", change.View, change.FromWidth, change.FromHeight,
+                                 change.ToWidth, change.ToHeight, change.Phone ? " on a phone" : "",
+                                 change.OpenWhileChanging ? "" : ", opened after"));
+        EXPECT_EQ(PixelsThatDiffer(ViewAfter(change, true), ViewAfter(change, false)), 0);
     }
 }
 

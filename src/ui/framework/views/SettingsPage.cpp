@@ -91,7 +91,15 @@ void SettingsPage::KeepSelectionInSight() {
     if (CurrentlySelected) static_cast<PageList&>(List()).BringOutOfBand(*CurrentlySelected);
 }
 
+void SettingsPage::ViewLayout(bool resized) {
+    if (!resized || builtForWidth_ == ViewControl::ScreenWidth()) return;
+    Recreate();
+    // Entered again, the page fills and shows what it shows on any entry; one that is not current stays hidden.
+    bActive() ? InternalEnterView() : Panel->Disable();
+}
+
 void SettingsPage::AddPage(float scrollMax, float backButtonScale, PageTitle title, float firstRowTop) {
+    builtForWidth_ = ViewControl::ScreenWidth();
     Add<ViewBackground>("Background", "TownUIAtlas1,BackDarker");
     // A first row that stands closer to the top than the inside of the plate's rim would lie on the rim: the plate
     // then rises until its rim, with the line and the flowers painted under it, is above the screen.

@@ -23,6 +23,9 @@ struct PageTitle {
 class SettingsPage : public View {
 public:
     void OnWheel(float amount) override { List().ScrollByWheel(amount); }
+    // The plate, the title and the rows are placed for the screen's width when the page is built, so a window that
+    // has changed its shape since builds the page again, as it would be built at the new size.
+    void ViewLayout(bool resized) override;
 
     // Rows of the list that leave the band under the title together, like a heading and its choices.
     void KeepTogether(std::vector<std::string> ids);
@@ -35,6 +38,9 @@ protected:
     ViewPanel& List() const { return Child<ViewPanel>("Settings"); }
     // After a controller's step: a selected row that the title band hides is scrolled back into sight.
     void KeepSelectionInSight();
+
+private:
+    float builtForWidth_ = 0;
 };
 
 // A list as wide as the screen that scrolls down from its top left, with the scroll bar "PanelScrollbar" beside it.
