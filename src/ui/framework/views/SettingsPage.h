@@ -8,13 +8,14 @@
 namespace QuillonAdventures {
 
 // Where a page's title hangs: the sign's middle, from the screen's left, and how far it reaches down into the screen.
-// Both keep it in the band above the page's first rows. A narrow band takes a smaller sign, so that its ornaments and
-// its text still show whole above the screen's edge.
+// Both keep it in the band above the page's first rows. A narrow band takes a smaller sign, which reaches up past the
+// screen's edge, with its text in the middle of what shows of it; `Width`, when given, is how wide it spans then.
 struct PageTitle {
     std::string_view Text;
     float CentreX = 0;
     float Reach = 0;
     float Scale = 1;
+    float Width = 0;
 };
 
 // What the settings and the key bindings have in common: a dark backdrop with a plate on it, a back button, a title
@@ -29,7 +30,8 @@ public:
 
     // Rows of the list that leave the band under the title together, like a heading and its choices.
     void KeepTogether(std::vector<std::string> ids);
-    // The inside of the plate's right rim, which no row should reach.
+    // The inside of the plate's left and right rims, which no row should reach.
+    static float RowsLeft();
     static float RowsRight();
 
 protected:
