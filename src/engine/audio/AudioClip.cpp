@@ -50,7 +50,8 @@ std::shared_ptr<const AudioClip::Samples> AudioClip::Decoded() {
     if (samples_ || damaged_) return samples_;
     try {
         VorbisFile decoder(file_);
-        const int channels = decoder.Channels();
+        const int channels = channels_ = decoder.Channels();
+        rate_ = decoder.Rate();
         Samples samples;
         samples.reserve(frames_ * DecodedChannels());
         std::vector<std::int16_t> read(1024 * channels);
@@ -75,7 +76,9 @@ std::shared_ptr<const AudioClip::Samples> AudioClip::Decoded() {
 std::optional<VorbisFile> AudioClip::Open() {
     if (damaged_) return std::nullopt;
     try {
-        return std::optional<VorbisFile>(std::in_place, file_);
+        std::optional<VorbisFile> decoder(std::in_place, file_);
+        rate_ = decoder->Rate();
+        return decoder;
     } catch (const Error& error) {
         Spoil(error);
         return std::nullopt;

@@ -83,9 +83,9 @@ VorbisFile::VorbisFile(const std::filesystem::path& file) : decoder_(nullptr, st
     auto bytes = Files::Read(file);
     if (!bytes) throw Error("The sound {} cannot be read", file.string());
     if (const auto damage = DamageIn(*bytes)) throw Error("The sound {} is damaged: {}", file.string(), *damage);
-    bytes_ = std::move(*bytes);
-    decoder_.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes_.data()),
-                                          static_cast<int>(bytes_.size()), nullptr, nullptr));
+    bytes_ = std::make_unique<const std::string>(std::move(*bytes));
+    decoder_.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes_->data()),
+                                          static_cast<int>(bytes_->size()), nullptr, nullptr));
     if (!decoder_) throw Error("The sound {} is damaged: it holds no sound that can be decoded", file.string());
     const stb_vorbis_info info = stb_vorbis_get_info(decoder_.get());
     channels_ = info.channels;

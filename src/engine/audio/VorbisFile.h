@@ -29,7 +29,7 @@ public:
     void Rewind();
 
 private:
-    std::string bytes_;  // the decoder reads from these
+    std::unique_ptr<const std::string> bytes_;  // the decoder reads from these, wherever the file is moved
     std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> decoder_;
     int channels_ = 0;
     int rate_ = 0;
