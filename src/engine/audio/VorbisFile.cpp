@@ -42,13 +42,39 @@ std::uint32_t Uint32At(std::string_view bytes, std::size_t at) {
     return value;
 }
 
+// Whether the lengths in a comment packet stay within it. The decoder trusts them, and when one runs past the end it
+// frees comments that it never read.
+bool CommentsFit(std::string_view packet) {
+    std::size_t at = 7;
+    const auto length = [&]() -> std::optional<std::size_t> {
+        if (packet.size() - at < 4) return std::nullopt;
+        at += 4;
+        return Uint32At(packet, at - 4);
+    };
+    if (packet.size() < at || packet.substr(0, at) != "\x03vorbis") return false;
+    const auto vendor = length();
+    if (!vendor || *vendor > packet.size() - at) return false;
+    at += *vendor;
+    const auto comments = length();
+    if (!comments || *comments > (packet.size() - at) / 4) return false;
+    for (std::size_t comment = 0; comment < *comments; ++comment) {
+        const auto size = length();
+        if (!size || *size > packet.size() - at) return false;
+        at += *size;
+    }
+    return at < packet.size();
+}
+
 // What is wrong with the pages of one Ogg stream, if anything: each must be whole and match its checksum, and they
 // must follow each other from the page that begins the stream to the one that ends it, at the end of the file.
+// The second packet, of comments, must hold together too.
 std::optional<std::string> DamageIn(std::string_view file) {
     constexpr std::size_t HeaderSize = 27, ChecksumAt = 22;
     constexpr char Begins = 2, Ends = 4;
     if (file.empty()) return "it is empty";
     std::uint32_t stream = 0;
+    std::string packet;
+    int packets = 0;
     for (std::size_t at = 0, page = 0; at < file.size(); ++page) {
         if (file.size() - at < HeaderSize || file.substr(at, 5) != std::string_view("OggS\0", 5))
             return fmt::format("byte {} begins no page", at);
@@ -68,6 +94,12 @@ std::optional<std::string> DamageIn(std::string_view file) {
         if ((page == 0) != ((flags & Begins) != 0) || Uint32At(file, at + 14) != stream ||
             Uint32At(file, at + 18) != page)
             return fmt::format("the page at byte {} is out of place", at);
+        for (std::size_t i = 0, body = at + HeaderSize + segments; i < segments && packets < 2; ++i) {
+            const std::size_t lacing = static_cast<std::uint8_t>(file[at + HeaderSize + i]);
+            if (packets == 1) packet += file.substr(body, lacing);
+            body += lacing;
+            if (lacing < 255 && ++packets == 2 && !CommentsFit(packet)) return "its comments do not hold together";
+        }
         at += size;
         if ((flags & Ends) != 0) {
             if (at != file.size()) return fmt::format("it goes on after its end, at byte {}", at);
