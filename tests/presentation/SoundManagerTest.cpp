@@ -66,6 +66,28 @@ TEST_F(SoundManagerTest, SettingsReachWhatIsPlaying) {
     EXPECT_EQ(engine::ListenerVolume(), 0);
 }
 
+// The file with the page that holds `at` given its checksum again, as whoever wrote the damage would have.
+std::string Resealed(std::string file, std::size_t at) {
+    const std::size_t page = file.rfind("OggS", at), segments = static_cast<std::uint8_t>(file[page + 26]);
+    std::size_t size = 27 + segments;
+    for (std::size_t i = 0; i < segments; ++i) size += static_cast<std::uint8_t>(file[page + 27 + i]);
+    file.replace(page + 22, 4, 4, '\0');
+    std::uint32_t sum = 0;
+    for (const char byte : std::string_view(file).substr(page, size)) {
+        sum ^= static_cast<std::uint32_t>(static_cast<std::uint8_t>(byte)) << 24;
+        for (int bit = 0; bit < 8; ++bit) sum = (sum << 1) ^ ((sum & 0x80000000u) ? 0x04c11db7u : 0);
+    }
+    for (int i = 0; i < 4; ++i) file[page + 22 + i] = static_cast<char>(sum >> (8 * i));
+    return file;
+}
+
+// Claims a thousand comments that are not there.
+std::string WithCommentsMissing(std::string file) {
+    const std::size_t packet = file.find("\x03vorbis"), vendor = static_cast<std::uint8_t>(file[packet + 7]);
+    file.replace(packet + 11 + vendor, 4, std::string("\xe8\x03\0\0", 4));
+    return Resealed(file, packet);
+}
+
 // Damaged copies of the game's sounds, however they were damaged and whenever that is found: each is one warning that
 // names its file, however often it is asked for, and then silent.
 TEST_F(SoundManagerTest, ADamagedSoundIsToldOfOnceAndThenSilent) {
@@ -81,6 +103,7 @@ TEST_F(SoundManagerTest, ADamagedSoundIsToldOfOnceAndThenSilent) {
         {"Cut", ding.substr(0, ding.size() / 2)},
         {"CutTune", tune.substr(0, CutTune)},
         {"Overwritten", std::string(tune).replace(tune.size() / 2, 3000, 3000, '\x5a')},
+        {"CommentsMissing", WithCommentsMissing(ding)},
         {"SixChannelsOverwritten", std::string(engine::ShortClips::SixChannels).replace(2000, 100, 100, '\0')},
     };
     std::filesystem::create_directories(copy / "Sounds");
