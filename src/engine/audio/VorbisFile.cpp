@@ -10,12 +10,13 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
-// What the decoder asserts, and why no file reaches it:
-// - it mixes channels to a count of its own only for two, so every file is read at its own count and mixed here;
-// - seeking checks what it finds against what it expects, so it is never asked to seek but to the start;
-// - the rest are invariants of its Huffman trees, of transform sizes checked with the header, and of a memory
-//   buffer of the caller's, which is not given.
-// A file cut short or overwritten is decoded without a word, as silence or noise: the pages are checked here first.
+// The decoder stops the game when an assertion of its fails. Those that a file could reach:
+// - asked for another channel count than the file's, it mixes channels itself and asserts for any count but two, so
+//   every file is read at its own count and mixed here;
+// - seeking asserts on what it finds, so it is asked to seek only to the start, which searches for nothing.
+// The others guard its own Huffman trees, transforms of the sizes that the header is checked for, and a buffer of the
+// caller's, which is not given. It also decodes a cut or overwritten file without a word, and trusts the lengths in
+// its comments: so the pages and the comments are checked here first.
 
 namespace engine {
 namespace {
