@@ -88,6 +88,13 @@ std::string WithCommentsMissing(std::string file) {
     return Resealed(file, packet);
 }
 
+// The identification header written as `header`, at `at` bytes past its version.
+std::string WithHeader(std::string file, std::size_t at, std::string_view header) {
+    const std::size_t packet = file.find("\x01vorbis");
+    file.replace(packet + 11 + at, header.size(), header);
+    return Resealed(file, packet);
+}
+
 // Damaged copies of the game's sounds, however they were damaged and whenever that is found: each is one warning that
 // names its file, however often it is asked for, and then silent.
 TEST_F(SoundManagerTest, ADamagedSoundIsToldOfOnceAndThenSilent) {
@@ -104,6 +111,8 @@ TEST_F(SoundManagerTest, ADamagedSoundIsToldOfOnceAndThenSilent) {
         {"CutTune", tune.substr(0, CutTune)},
         {"Overwritten", std::string(tune).replace(tune.size() / 2, 3000, 3000, '\x5a')},
         {"CommentsMissing", WithCommentsMissing(ding)},
+        {"NineChannels", WithHeader(ding, 0, "\x09")},
+        {"SampledAt4000Hertz", WithHeader(ding, 1, std::string("\xa0\x0f\0\0", 4))},
         {"SixChannelsOverwritten", std::string(engine::ShortClips::SixChannels).replace(2000, 100, 100, '\0')},
     };
     std::filesystem::create_directories(copy / "Sounds");
