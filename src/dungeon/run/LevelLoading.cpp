@@ -52,13 +52,11 @@ engine::Object ShowLevelTitle(const std::string& name, Actor& hero) {
     // Room for the ribbon's rim and tails around the words, and how far its rim reaches above them.
     constexpr Vector2 RibbonMargin{136, 30};
     constexpr float RimAbove = 6;
-    // The hero's feet are at the middle of the screen; the ribbon's rim keeps this far below them.
-    constexpr float BelowTheFeet = 24;
     const engine::Object title = AssetManager::MediumFontInstance();
     engine::Text& text = title.Require<engine::Text>();
     text.SetText(name);
-    // The words hang from just below the middle of the screen, where the hero stands, so that the ribbon lies under the
-    // hero's feet and not across the hero. Lettered like the other plates, it fades from cream, not into a dark smear.
+    // The words hang from the middle of the screen, where the hero stands, so that the ribbon lies at the hero's feet
+    // and not across the hero. Lettered like the other plates, it fades from cream, not into a dark smear.
     text.Anchor = engine::Anchor::TopCenter;
     text.Outlined = text.Shadowed = false;
     text.SetColor(BrownText);
@@ -67,7 +65,7 @@ engine::Object ShowLevelTitle(const std::string& name, Actor& hero) {
     auto& plate = ribbon.Require<engine::Plate>();
     plate.Anchor = engine::Anchor::TopCenter;
     plate.SetSize(text.Size() + RibbonMargin);
-    title.SetPosition(engine::Camera::Interface().Owner().Position() + Vector3(0, -BelowTheFeet, 100));
+    title.SetPosition(engine::Camera::Interface().Owner().Position() + Vector3(0, 0, 100));
     title.SetDrawn(true);
     if (Rules::IsSmallFormFactor()) title.SetLocalScale({1.5f, 1.5f, 1});
     hero.PlayOneoffSound("StringStab");

@@ -13,9 +13,6 @@ namespace {
 
 constexpr float ListTop = -64, FirstTileY = -90, TileGap = 45, BottomMargin = 40;
 constexpr float KeyScrollSpeed = 100;
-// Opened from the world map, the map stays behind the list's framed plate while the plate fades in over it, so that
-// the list is read on the plate as it is from the town, and the map's empty rings do not show through.
-constexpr float MapBehindThePlate = 1024;
 
 std::string QuestTileText(const std::string& quest) {
     std::string text = QuestManager::GetQuest(quest).Name;
@@ -31,7 +28,7 @@ std::string QuestTileText(const std::string& quest) {
 
 void QuestsView::CreateControls() {
     AddSignboard(*this, "Quests");
-    AddMapBackdrop(*this, MapBehindThePlate);
+    AddMapBackdrop(*this, 200);
     auto& list = Add<ViewPanel>("QuestPanel", ViewPanelScrolling::Vertical, TopLeft, Vector3(0, ListTop, 0));
     list.Width = 1024;
     list.Height = 2000;
