@@ -51,7 +51,7 @@ void ViewGenericDialog::CreateControls() {
     ViewMessageBase::CreateControls();
     const bool phone = Rules::IsSmallFormFactor();
     const Vector2 size = phone ? Vector2(400, 140) : Vector2(200, 70);
-    const Vector3 offset(0, -10, -5);  // on the plate's lower rim
+    const Vector3 offset(0, phone ? -60 : -10, -5);
     (*this)["Dialog"].Add<ViewGenericButton>("OK", "OK", size.x, size.y, BotCenter, offset, "Command-Back");
 }
 
