@@ -6,6 +6,7 @@
 #include "core/Rules.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Font.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Template.h"
 #include "engine/storage/Resources.h"
@@ -65,6 +66,18 @@ std::vector<std::string> FilesIn(std::string_view folder, std::string_view exten
 void CheckFontsAndAtlases() {
     for (const std::string& font : FilesIn("Fonts", ".font")) engine::Font::Check(font);
     for (const std::string& atlas : FilesIn("_Atlases", ".atlas")) engine::Atlas::Check(atlas);
+}
+
+void CheckMaterials() {
+    const std::filesystem::path& resources = engine::Resources::Folder();
+    std::vector<std::string> materials;
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources, unreadable)) {
+        if (entry.path().extension() != ".material") continue;
+        materials.push_back(entry.path().lexically_relative(resources).replace_extension().generic_string());
+    }
+    std::ranges::sort(materials);
+    for (const std::string& material : materials) engine::Material::Check(material);
 }
 
 void CheckTemplates() {

@@ -295,7 +295,8 @@ TEST_F(DataFileTest, EachDamagedFontOrAtlasIndexStopsTheGameWithOneMessage) {
             {"_Atlases/BaseAtlas1.atlas", "\npage BaseAtlas1.1.png", nullptr, ", line 2: cut short"},
             {"_Atlases/BaseAtlas1.atlas", "\npage BaseAtlas1.1.png 816 564\n", "\npage BaseAtlas1.1.png 816\n",
              ", line 3: a number is missing"},
-            {"_Atlases/BaseAtlas1.atlas", "\nsprite 0 ", "\nsprite 2 ", ", line 4: unknown page"},
+            {"_Atlases/BaseAtlas1.atlas", "\nsprite 0 ", "\nsprite 2 ",
+             ", line 4: sprite splat1grey: there is no page 2"},
         });
     engine::Resources::SetFolder(resources);
     EXPECT_NO_THROW(AssetManager::CheckFontsAndAtlases());

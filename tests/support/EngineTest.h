@@ -16,6 +16,8 @@ namespace QuillonAdventures {
 // expect one, collect it with a Log::Recorder of the test's own.
 class EngineTest : public testing::Test {
 protected:
+    EngineTest() { KnowTheGamesFiles(); }
+
     void TearDown() override {
         EXPECT_THAT(logged_.Errors, testing::IsEmpty());
         std::filesystem::remove_all(saves);

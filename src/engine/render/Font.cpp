@@ -10,10 +10,19 @@ namespace engine {
 namespace {
 
 constexpr char32_t StandIn = U'?';
+constexpr int LastCodePoint = 0x10FFFF;
+constexpr int TallestLine = 768;  // in units: the whole screen
 
-Font::Image ReadGlyphImage(Records& records, const Texture& page, float scale) {
-    const Rect texels = records.Area();
-    const Vector2 offset = records.Pair();
+// A letter's area on the page and its offset from the pen, in texels.
+Font::Image ReadGlyphImage(Records& records, const Texture& page, float scale, std::string_view what) {
+    // A damaged page draws nothing, and tells no size to hold the areas to.
+    const glm::ivec2 size = page.IsDamaged() ? glm::ivec2(Records::LargestPicture) : page.Texels();
+    const float x = records.Whole(0, size.x, fmt::format("{} left edge", what));
+    const float y = records.Whole(0, size.y, fmt::format("{} top edge", what));
+    const Rect texels{x, y, records.Number(0, size.x - x, fmt::format("{} width", what)),
+                      records.Number(0, size.y - y, fmt::format("{} height", what))};
+    const Vector2 offset{records.Number(-size.x, size.x, fmt::format("{} offset", what)),
+                         records.Number(-size.y, size.y, fmt::format("{} offset", what))};
     const Vector2 bottomLeft = Vector2{offset.x, -offset.y - texels.height} / scale;
     return {Rect::Between(bottomLeft, bottomLeft + texels.Size() / scale), FractionOf(page.Texels(), texels)};
 }
@@ -24,18 +33,21 @@ Font::Font(const std::filesystem::path& file)
     : page_(&Texture::LoadFile(std::filesystem::path(file).replace_extension(".png"), 1)) {
     float scale = 1;
     Records records(file);
-    const auto whole = [&] { return static_cast<int>(records.Number()); };
     for (std::string_view kind; !(kind = records.NextBeforeEnd()).empty();) {
         if (kind == "scale") {
-            scale = records.Number();
+            scale = records.Number(Records::LeastScale, Records::MostScale, "scale");
         } else if (kind == "line") {
-            lineHeight_ = whole();
-            ascent_ = whole();
+            lineHeight_ = records.Whole(1, TallestLine, "line height");
+            ascent_ = records.Whole(0, lineHeight_, "ascent");
         } else if (kind == "glyph") {
-            Glyph& glyph = glyphs_[whole()];
-            glyph = {whole(), ReadGlyphImage(records, *page_, scale), ReadGlyphImage(records, *page_, scale)};
+            const int code = records.Whole(0, LastCodePoint, "glyph");
+            const std::string entry = fmt::format("glyph {}:", code);
+            Glyph& glyph = glyphs_[code];
+            glyph.Advance = records.Whole(0, TallestLine, entry + " advance");
+            glyph.Letter = ReadGlyphImage(records, *page_, scale, entry + " letter's");
+            glyph.Outline = ReadGlyphImage(records, *page_, scale, entry + " outline's");
         } else {
-            records.Fail(fmt::format("unknown setting \"{}\"", kind));
+            records.Fail(fmt::format("unknown setting \"{}\"", Printable(kind)));
         }
     }
     if (lineHeight_ <= 0) throw Error("{} has no line height", records.Name());

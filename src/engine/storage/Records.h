@@ -12,6 +12,12 @@ namespace engine {
 // path in the resources, and the line.
 class Records {
 public:
+    // Texels to a unit in the baker's atlases and fonts: 2 for the sharp art. Far beyond either end, every picture
+    // would be huge or a speck.
+    static constexpr float LeastScale = 0.25f, MostScale = 16;
+    // In texels, as no graphics card takes a larger picture.
+    static constexpr int LargestPicture = 16384;
+
     explicit Records(const std::filesystem::path& file);
 
     // Moves to the next record and gives its keyword; empty at the end.
@@ -22,9 +28,14 @@ public:
 
     std::string_view Word();
     float Number();
+    // A number that must lie from `least` to `most`, and for Whole be a whole one; `what` names it in the message.
+    float Number(float least, float most, std::string_view what);
+    int Whole(int least, int most, std::string_view what);
     Vector2 Pair();
     Rect Area();
     std::string Rest();
+    // What follows the next `words` words, which are left to be read.
+    std::string_view RestAfter(int words) const;
 
     // Of the file, as errors give it.
     const std::string& Name() const { return name_; }

@@ -1,8 +1,10 @@
 #include "presentation/animation/SpriterAnimationManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <unordered_set>
 
+#include "engine/render/Atlas.h"
 #include "engine/storage/Resources.h"
 #include "presentation/animation/SpriterAnimationBone.h"
 
@@ -10,6 +12,37 @@ namespace QuillonAdventures::SpriterAnimationManager {
 namespace {
 
 engine::StringMap<SpriterAnimation> loaded;
+
+constexpr std::string_view Manifest = "Animations/animationmanifest.txt";
+
+// Each animation that the manifest lists, one a line, with its line.
+std::vector<std::pair<int, std::string>> ListedIds() {
+    const std::optional<std::string> manifest = engine::Resources::LoadText("Animations/animationmanifest");
+    if (!manifest) throw engine::Error("Could not load Animations/animationmanifest");
+    std::vector<std::pair<int, std::string>> ids;
+    std::string_view unread = engine::WithoutByteOrderMark(*manifest);
+    for (int line = 1; !unread.empty(); ++line) {
+        if (const std::string_view id = engine::TakeLine(unread); !id.empty()) ids.emplace_back(line, id);
+    }
+    return ids;
+}
+
+// The sprites of the atlases that animations name, read afresh, without their pages, for the check.
+class SpriteNames {
+public:
+    bool Has(std::string_view spriteName) {
+        const std::vector<std::string> name = engine::Split(spriteName, ',');
+        if (name.size() < 2) return false;
+        auto found = atlases_.find(name[0]);
+        if (found == atlases_.end()) {
+            found = atlases_.emplace(name[0], engine::Atlas::ReadIndex("_Atlases/" + name[0])).first;
+        }
+        return found->second && found->second->IndexOf(name[1]) >= 0;
+    }
+
+private:
+    engine::StringMap<std::optional<engine::Atlas>> atlases_;
+};
 
 SpriterAnimation ReadAnimation(std::string_view id, std::string xml) {
     SpriterAnimation animation = ParseAnimation(id, std::move(xml));
@@ -31,30 +64,39 @@ const SpriterAnimation& GetAnimation(std::string_view id) {
 }
 
 std::vector<std::string> ManifestIds() {
-    const std::optional<std::string> manifest = engine::Resources::LoadText("Animations/animationmanifest");
-    if (!manifest) throw engine::Error("Could not load Animations/animationmanifest");
-    return engine::SplitNonEmpty(*manifest, '\n');
+    std::vector<std::string> ids;
+    for (auto& [line, id] : ListedIds()) ids.push_back(std::move(id));
+    return ids;
 }
 
 void CheckAnimations() {
-    constexpr std::string_view Manifest = "Animations/animationmanifest.txt";
-    const std::vector<std::string> ids = ManifestIds();
-    if (ids.empty()) throw engine::Error("{} is empty", Manifest);
-    for (std::size_t line = 0; line < ids.size(); ++line) {
-        std::optional<std::string> xml = engine::Resources::LoadText(fmt::format("Animations/{}", ids[line]));
-        if (!xml) throw engine::Error("{}, line {}: there is no animation \"{}\"", Manifest, line + 1, ids[line]);
+    const std::vector<std::pair<int, std::string>> listed = ListedIds();
+    if (listed.empty()) throw engine::Error("{} is empty", Manifest);
+    SpriteNames sprites;
+    for (const auto& [line, id] : listed) {
+        std::optional<std::string> xml = engine::Resources::LoadText(fmt::format("Animations/{}", id));
+        if (!xml)
+            throw engine::Error("{}, line {}: there is no animation \"{}\"", Manifest, line, engine::Printable(id));
         // Play would read it again at once, so what is read is kept, but for one that is there already.
-        SpriterAnimation animation = ReadAnimation(ids[line], std::move(*xml));
-        if (!loaded.contains(ids[line])) loaded.emplace(ids[line], std::move(animation));
+        SpriterAnimation animation = ReadAnimation(id, *xml);
+        for (const SpriterFile& file : animation.Files) {
+            if (sprites.Has(file.SpriterManagerID)) continue;
+            const std::size_t at = xml->find(fmt::format("name=\"{}\"", file.Name));
+            throw engine::Error("Animations/{}.xml, line {}: <file name=\"{}\">: there is no sprite {}", id,
+                                std::count(xml->begin(), xml->begin() + std::min(at, xml->size()), '\n') + 1,
+                                engine::Printable(file.Name), engine::Printable(file.SpriterManagerID));
+        }
+        if (!loaded.contains(id)) loaded.emplace(id, std::move(animation));
     }
     // A manifest cut short at the end of a line lists fewer animations than there are.
     const std::filesystem::path folder = engine::Resources::Folder() / "Animations";
-    const std::unordered_set<std::string, engine::StringHash, std::equal_to<>> listed(ids.begin(), ids.end());
+    std::unordered_set<std::string, engine::StringHash, std::equal_to<>> ids;
+    for (const auto& [line, id] : listed) ids.insert(id);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::filesystem::path inside = entry.path().lexically_relative(folder);
         if (inside.extension() != ".xml") continue;
         const std::string id = std::filesystem::path(inside).replace_extension().generic_string();
-        if (!listed.contains(id)) throw engine::Error("{} does not list Animations/{}.xml", Manifest, id);
+        if (!ids.contains(id)) throw engine::Error("{} does not list Animations/{}.xml", Manifest, id);
     }
 }
 
