@@ -18,10 +18,10 @@ Atlas::Atlas(const std::filesystem::path& file, bool withPages) : name_(file.ste
             continue;
         }
         if (kind == "page") {
-            const std::string page(records.Word());
-            const std::string what = fmt::format("page {}: size", Printable(page));
-            const int width = records.Whole(1, Records::LargestPicture, what);
-            pageSizes.emplace_back(width, records.Whole(1, Records::LargestPicture, what));
+            const std::string_view page = records.Word();
+            records.SetEntry(kind, page);
+            const int width = records.Whole(1, Records::LargestPicture, "width");
+            pageSizes.emplace_back(width, records.Whole(1, Records::LargestPicture, "height"));
             pages.push_back(withPages
                                 ? &Texture::LoadFile(file.parent_path() / page, scale, glm::ivec2(pageSizes.back()))
                                 : nullptr);
@@ -32,14 +32,18 @@ Atlas::Atlas(const std::filesystem::path& file, bool withPages) : name_(file.ste
         const bool opaque = kind == "opaque";
 
         // Its name comes last, and every number is held to what it names.
-        const std::string name(records.RestAfter(9));
+        const std::string_view name = records.RestAfter(9);
         if (name.empty()) records.Fail("a sprite has no name");
-        const std::string entry = fmt::format("sprite {}", Printable(name));
+        // A name is never blank at either end, so a line whose end was overwritten with blanks is not taken whole.
+        if (name.front() == ' ' || name.back() == ' ') {
+            records.Fail(fmt::format("the sprite name \"{}\" begins or ends with a blank", Printable(name)));
+        }
+        records.SetEntry("sprite", name);
         const auto whole = [&](int least, float most, std::string_view what) {
-            return static_cast<float>(records.Whole(least, static_cast<int>(most), fmt::format("{}: {}", entry, what)));
+            return static_cast<float>(records.Whole(least, static_cast<int>(most), what));
         };
         const auto page = static_cast<std::size_t>(whole(0, Records::LargestPicture, "page"));
-        if (page >= pages.size()) records.Fail(fmt::format("{}: there is no page {}", entry, page));
+        if (page >= pages.size()) records.Fail(fmt::format("there is no page {}", page));
         const Vector2 pageSize = pageSizes[page];
         const float x = whole(0, pageSize.x, "left edge"), y = whole(0, pageSize.y, "top edge");
         const Rect texels{x, y, whole(0, pageSize.x - x, "width"), whole(0, pageSize.y - y, "height")};
@@ -48,9 +52,9 @@ Atlas::Atlas(const std::filesystem::path& file, bool withPages) : name_(file.ste
         const Vector2 full{whole(1, Records::LargestPicture, "untrimmed width"),
                            whole(1, Records::LargestPicture, "untrimmed height")};
         if (trim.x + texels.width > full.x || trim.y + texels.height > full.y) {
-            records.Fail(entry + ": what is kept lies outside the untrimmed picture");
+            records.Fail("what is kept lies outside the untrimmed picture");
         }
-        elements_.push_back({.Name = name,
+        elements_.push_back({.Name = std::string(name),
                              .Size = full / scale,
                              .Trimmed = FractionOf(full, Rect::Between(trim, trim + texels.Size())),
                              .Coords = FractionOf(pageSize, texels),

@@ -13,17 +13,17 @@ constexpr char32_t StandIn = U'?';
 constexpr int LastCodePoint = 0x10FFFF;
 constexpr int TallestLine = 768;  // in units: the whole screen
 
-// A letter's area on the page and its offset from the pen, in texels.
-Font::Image ReadGlyphImage(Records& records, const Texture& page, float scale, std::string_view what) {
+// A letter's area on the page and its offset from the pen, in texels, or the same of its outline.
+Font::Image ReadGlyphImage(Records& records, const Texture& page, float scale, bool outline) {
     // A damaged page draws nothing, and tells no size to hold the areas to.
     const glm::ivec2 size = page.IsDamaged() ? glm::ivec2(Records::LargestPicture) : page.Texels();
-    const float x = records.Whole(0, size.x, fmt::format("{} left edge", what));
-    const float y = records.Whole(0, size.y, fmt::format("{} top edge", what));
-    const Rect texels{x, y, records.Number(0, size.x - x, fmt::format("{} width", what)),
-                      records.Number(0, size.y - y, fmt::format("{} height", what))};
-    const Vector2 offset{records.Number(-size.x, size.x, fmt::format("{} offset", what)),
-                         records.Number(-size.y, size.y, fmt::format("{} offset", what))};
-    const Vector2 bottomLeft = Vector2{offset.x, -offset.y - texels.height} / scale;
+    const float x = records.Whole(0, size.x, outline ? "outline's left edge" : "letter's left edge");
+    const float y = records.Whole(0, size.y, outline ? "outline's top edge" : "letter's top edge");
+    const Rect texels{x, y, records.Number(0, size.x - x, outline ? "outline's width" : "letter's width"),
+                      records.Number(0, size.y - y, outline ? "outline's height" : "letter's height")};
+    const char* offset = outline ? "outline's offset" : "letter's offset";
+    const Vector2 shift{records.Number(-size.x, size.x, offset), records.Number(-size.y, size.y, offset)};
+    const Vector2 bottomLeft = Vector2{shift.x, -shift.y - texels.height} / scale;
     return {Rect::Between(bottomLeft, bottomLeft + texels.Size() / scale), FractionOf(page.Texels(), texels)};
 }
 
@@ -40,12 +40,11 @@ Font::Font(const std::filesystem::path& file)
             lineHeight_ = records.Whole(1, TallestLine, "line height");
             ascent_ = records.Whole(0, lineHeight_, "ascent");
         } else if (kind == "glyph") {
-            const int code = records.Whole(0, LastCodePoint, "glyph");
-            const std::string entry = fmt::format("glyph {}:", code);
-            Glyph& glyph = glyphs_[code];
-            glyph.Advance = records.Whole(0, TallestLine, entry + " advance");
-            glyph.Letter = ReadGlyphImage(records, *page_, scale, entry + " letter's");
-            glyph.Outline = ReadGlyphImage(records, *page_, scale, entry + " outline's");
+            records.SetEntry(kind, records.NextWord());
+            Glyph& glyph = glyphs_[records.Whole(0, LastCodePoint, "its code")];
+            glyph.Advance = records.Whole(0, TallestLine, "advance");
+            glyph.Letter = ReadGlyphImage(records, *page_, scale, false);
+            glyph.Outline = ReadGlyphImage(records, *page_, scale, true);
         } else {
             records.Fail(fmt::format("unknown setting \"{}\"", Printable(kind)));
         }

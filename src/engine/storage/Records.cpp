@@ -35,6 +35,7 @@ Records::Records(const std::filesystem::path& file) : name_(NameOf(file)) {
 
 std::string_view Records::Next() {
     line_ = {};
+    entry_ = {};
     for (; line_.empty() && !unread_.empty(); ++lineNumber_) line_ = TakeLine(unread_);
     return Word();
 }
@@ -48,6 +49,8 @@ std::string_view Records::NextBeforeEnd() {
 }
 
 std::string_view Records::Word() { return TakeUntil(line_, ' '); }
+
+std::string_view Records::NextWord() const { return RestAfter(0).substr(0, line_.find(' ')); }
 
 float Records::Number() {
     const std::string_view word = Word();
@@ -81,6 +84,10 @@ std::string_view Records::RestAfter(int words) const {
     return rest;
 }
 
-void Records::Fail(std::string_view problem) const { throw Error("{}, line {}: {}", name_, lineNumber_, problem); }
+void Records::Fail(std::string_view problem) const {
+    const auto& [kind, entry] = entry_;
+    if (kind.empty()) throw Error("{}, line {}: {}", name_, lineNumber_, problem);
+    throw Error("{}, line {}: {} {}: {}", name_, lineNumber_, kind, Printable(entry), problem);
+}
 
 }  // namespace engine
