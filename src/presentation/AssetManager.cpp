@@ -49,13 +49,13 @@ constexpr std::pair<std::string_view, engine::TemplateNeeds> Templates[] = {
     {"Prefabs/WhiteRoundBorder2Prefab", Plate},
 };
 
-// The resource paths of the files of one kind in a folder of the resources, in order.
+// The resource paths of the files of one kind in a folder of the resources, in order; "" is the resources' own.
 std::vector<std::string> FilesIn(std::string_view folder, std::string_view extension) {
     std::vector<std::string> found;
     std::error_code unreadable;
     for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::Folder() / folder, unreadable)) {
         if (entry.path().extension() != extension) continue;
-        found.push_back(fmt::format("{}/{}", folder, entry.path().stem().string()));
+        found.push_back((std::filesystem::path(folder) / entry.path().stem()).generic_string());
     }
     std::ranges::sort(found);
     return found;
@@ -69,15 +69,9 @@ void CheckFontsAndAtlases() {
 }
 
 void CheckMaterials() {
-    const std::filesystem::path& resources = engine::Resources::Folder();
-    std::vector<std::string> materials;
-    std::error_code unreadable;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources, unreadable)) {
-        if (entry.path().extension() != ".material") continue;
-        materials.push_back(entry.path().lexically_relative(resources).replace_extension().generic_string());
+    for (const std::string_view folder : {"", "Materials"}) {
+        for (const std::string& material : FilesIn(folder, ".material")) engine::Material::Check(material);
     }
-    std::ranges::sort(materials);
-    for (const std::string& material : materials) engine::Material::Check(material);
 }
 
 void CheckTemplates() {

@@ -31,13 +31,14 @@ std::vector<std::pair<int, std::string>> ListedIds() {
 class SpriteNames {
 public:
     bool Has(std::string_view spriteName) {
-        const std::vector<std::string> name = engine::Split(spriteName, ',');
-        if (name.size() < 2) return false;
-        auto found = atlases_.find(name[0]);
+        const std::size_t comma = spriteName.find(',');
+        if (comma == spriteName.npos) return false;
+        const std::string_view atlas = spriteName.substr(0, comma), rest = spriteName.substr(comma + 1);
+        auto found = atlases_.find(atlas);
         if (found == atlases_.end()) {
-            found = atlases_.emplace(name[0], engine::Atlas::ReadIndex("_Atlases/" + name[0])).first;
+            found = atlases_.emplace(atlas, engine::Atlas::ReadIndex(fmt::format("_Atlases/{}", atlas))).first;
         }
-        return found->second && found->second->IndexOf(name[1]) >= 0;
+        return found->second && found->second->IndexOf(rest.substr(0, rest.find(','))) >= 0;
     }
 
 private:
@@ -54,6 +55,15 @@ SpriterAnimation LoadAnimation(std::string_view id) {
     std::optional<std::string> xml = engine::Resources::LoadText(fmt::format("Animations/{}", id));
     if (!xml) Log::Error("Could not load Animations/{}", id);
     return ReadAnimation(id, std::move(xml).value_or("<spriter_data/>"));
+}
+
+// The file is read again for its line, which only a fault needs.
+[[noreturn]] void ThrowUnknownSprite(std::string_view id, const SpriterFile& file) {
+    const std::string xml = engine::Resources::LoadText(fmt::format("Animations/{}", id)).value_or("");
+    const std::string_view before = std::string_view(xml).substr(0, xml.find(fmt::format("name=\"{}\"", file.Name)));
+    throw engine::Error("Animations/{}.xml, line {}: <file name=\"{}\">: there is no sprite {}", id,
+                        std::ranges::count(before, '\n') + 1, engine::Printable(file.Name),
+                        engine::Printable(file.SpriterManagerID));
 }
 
 }  // namespace
@@ -78,13 +88,9 @@ void CheckAnimations() {
         if (!xml)
             throw engine::Error("{}, line {}: there is no animation \"{}\"", Manifest, line, engine::Printable(id));
         // Play would read it again at once, so what is read is kept, but for one that is there already.
-        SpriterAnimation animation = ReadAnimation(id, *xml);
+        SpriterAnimation animation = ReadAnimation(id, std::move(*xml));
         for (const SpriterFile& file : animation.Files) {
-            if (sprites.Has(file.SpriterManagerID)) continue;
-            const std::size_t at = xml->find(fmt::format("name=\"{}\"", file.Name));
-            throw engine::Error("Animations/{}.xml, line {}: <file name=\"{}\">: there is no sprite {}", id,
-                                std::count(xml->begin(), xml->begin() + std::min(at, xml->size()), '\n') + 1,
-                                engine::Printable(file.Name), engine::Printable(file.SpriterManagerID));
+            if (!sprites.Has(file.SpriterManagerID)) ThrowUnknownSprite(id, file);
         }
         if (!loaded.contains(id)) loaded.emplace(id, std::move(animation));
     }
