@@ -52,7 +52,8 @@ TEST_F(ReadersTest, LinesEndAtALineFeedACarriageReturnOrBothAndAByteOrderMarkIsP
 TEST_F(ReadersTest, NamesInMessagesShowControlCharactersEscapedAndLongOnesCut) {
     EXPECT_EQ(Printable("end\r"), "end\\r");
     EXPECT_EQ(Printable("a\tb\nc\x1b"), "a\\tb\\nc\\x1b");
-    EXPECT_EQ(Printable("Woods1"), "Woods1");
+    EXPECT_EQ(Printable("Woods1 \u2026 caf\u00e9"), "Woods1 \u2026 caf\u00e9");
+    EXPECT_EQ(Printable("\x82<\xfd\xe6\xf1k"), "\\x82<\\xfd\\xe6\\xf1k");
 
     const std::string longName = "Aé" + std::string(100'000, 'x') + "end";
     const std::string shown = Printable(longName);

@@ -139,15 +139,25 @@ std::string Printable(std::string_view text, std::size_t longest) {
     }
     std::string shown;
     const auto escape = [&](std::string_view piece) {
-        for (const char c : piece) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte >= 0x20 && byte != 0x7F) {
-                shown += c;
-            } else if (c == '\n') {
+        while (!piece.empty()) {
+            const auto byte = static_cast<unsigned char>(piece.front());
+            // A character of several bytes is kept whole; a byte that begins none is escaped like a control.
+            const std::size_t length = byte >= 0xF0 && byte <= 0xF4 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 1;
+            const bool whole = length <= piece.size() && std::ranges::all_of(piece.substr(1, length - 1),
+                                                                             [](char c) { return (c & 0xC0) == 0x80; });
+            if (length > 1 && whole) {
+                shown += piece.substr(0, length);
+                piece.remove_prefix(length);
+                continue;
+            }
+            piece.remove_prefix(1);
+            if (byte >= 0x20 && byte < 0x7F) {
+                shown += static_cast<char>(byte);
+            } else if (byte == '\n') {
                 shown += "\\n";
-            } else if (c == '\r') {
+            } else if (byte == '\r') {
                 shown += "\\r";
-            } else if (c == '\t') {
+            } else if (byte == '\t') {
                 shown += "\\t";
             } else {
                 shown += fmt::format("\\x{:02x}", byte);
