@@ -16,11 +16,12 @@ void KnowTheGamesFiles() { engine::XmlNode::SetNamingAttributes({"ID", "Name"});
 void StartGame() {
     engine::Settings::Know(Rules::StoredSettings());
     KnowTheGamesFiles();
-    CheckDataFiles();
+    // The data last, as it names what the others hold.
     AssetManager::CheckFontsAndAtlases();
     AssetManager::CheckMaterials();
     AssetManager::CheckTemplates();
     SpriterAnimationManager::CheckAnimations();
+    CheckDataFiles();
     engine::Scene::Register("Main Menu", MainMenuController::SetUpScene);
     engine::Scene::Register("Adventure", [] { engine::Object::Create("Adventure").Add<AdventureController>(); });
     engine::Scene::Register("Town", TownController::CreateScene);
