@@ -16,6 +16,7 @@
 #include "engine/storage/Files.h"
 #include "engine/tween/Tween.h"
 #include "support/EngineTest.h"
+#include "support/PngFiles.h"
 
 namespace engine {
 namespace {
@@ -315,6 +316,44 @@ TEST_F(DrawingTest, ADamagedPictureIsToldOfOnceAndLeftOut) {
         }
         EXPECT_EQ(log.Errors.size(), 1u) << name;
         sprite.Destroy();
+    }
+}
+
+// A file whose chunks pass their checksums but whose pixels do not inflate is found only when it is decoded: after a
+// solid copy of it was drawn, or when it is first asked where it is painted. Either way it is told of once and from
+// then on hides nothing, though its atlas calls it solid and its last copy on the card was.
+TEST_F(DrawingTest, APictureThatNoLongerDecodesHidesNothing) {
+    const glm::ivec2 size(4, 4);
+    std::string rows;
+    for (int row = 0; row < size.y; ++row) rows += '\0' + std::string(size.x * Bitmap::Channels, '\xff');
+    const std::string solid = QuillonAdventures::Png(size, QuillonAdventures::Stored(rows));
+    const std::string cut = QuillonAdventures::Png(size, QuillonAdventures::Stored(rows.substr(0, rows.size() / 2)));
+    Square(Colors::Green, 10);
+    for (const bool drawnFirst : {true, false}) {
+        const std::filesystem::path file = saves / fmt::format("changed{}.png", drawnFirst);
+        Files::Write(file, drawnFirst ? solid : cut);
+        Texture& picture = Texture::LoadFile(file, 1);
+        const AtlasElement element{"backdrop", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &picture, true};
+        auto& backdrop = Object::Create().Add<Sprite>(&element);
+        backdrop.KeepSize = true;
+        backdrop.SetSize({Screen::Width(), Screen::Height()});
+        backdrop.Owner().SetPosition({Camera::InterfaceX, 0, 100});
+        if (drawnFirst) {
+            ASSERT_THAT(PixelAt(0, 0), LooksLike(Colors::White));
+            ASSERT_TRUE(picture.IsOpaque());
+            Files::Write(file, cut);
+            Texture::UnloadImages();
+        }
+        const Log::Recorder log;
+        for (int time = 0; time < 3; ++time) {
+            if (drawnFirst) PixelAt(0, 0);
+            EXPECT_FALSE(picture.IsPainted(1, 1)) << drawnFirst;
+            EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Green)) << drawnFirst;
+            EXPECT_FALSE(picture.IsOpaque()) << drawnFirst;
+            Texture::UnloadImages();
+        }
+        EXPECT_THAT(log.Errors, testing::ElementsAre(testing::HasSubstr(file.string())));
+        backdrop.Owner().Destroy();
     }
 }
 

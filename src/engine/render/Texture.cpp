@@ -256,6 +256,8 @@ void Texture::LeaveOut() {
     if (std::exchange(damaged_, true)) return;
     Log::Error("The picture {} is damaged, so it is left out", file_.string());
     texels_ = glm::max(texels_, 1);
+    // The copy on the card is clear from now on, whatever it was when the file last decoded.
+    opaque_ = false;
 }
 
 Bitmap Texture::Decode() const {
@@ -319,8 +321,15 @@ bool Texture::IsPainted(int x, int y) {
     if (x < 0 || y < 0 || x >= texels_.x || y >= texels_.y) return false;
     if (damaged_) return false;
     if (painted_.empty()) {
-        const Decoding decoding([] { return true; }, [] { return false; });
-        const Bitmap bitmap = Decode();
+        Bitmap bitmap;
+        try {
+            const Decoding decoding([] { return true; }, [] { return false; });
+            bitmap = Decode();
+        } catch (const std::exception&) {
+            // A file whose chunks pass their checksums can still fail to inflate.
+            LeaveOut();
+            return false;
+        }
         painted_.resize(static_cast<std::size_t>(texels_.x) * texels_.y);
         for (std::size_t i = 0; i < painted_.size(); ++i) painted_[i] = bitmap.Texel(0, 0)[i * Channels + 3] > 0;
     }
