@@ -645,6 +645,9 @@ TEST_F(ComparedDrawingTest, AFaultPlantedInTheFramesPaintedIsFound) {
         {"a solid picture hiding all", [] { planted.SolidHidesAll = true; }},
         {"parts cleared transparent", [] { planted.PartsClearedTransparent = true; }},
     };
+    const struct Unplant {
+        ~Unplant() { planted = {}; }
+    } unplant;
     const Object wandering = Square(Colors::Red.WithAlpha(0.5f), 10);
     Object::Create().Add<Sprite>(&opaqueSquare).Owner().SetPosition({300, 0, 5});
     KeptBuffers& kept = *window_.Kept();
