@@ -1,12 +1,20 @@
 #include "Catalogues.h"
 
+#include <algorithm>
+
+#include "NamesInData.h"
+#include "core/PartRegistry.h"
 #include "core/blueprints/ActorFactory.h"
 #include "dungeon/map/DungeonFactory.h"
+#include "dungeon/map/LevelGenerator.h"
 #include "dungeon/run/EncounterManager.h"
+#include "engine/render/Atlas.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/Xml.h"
 #include "frontend/AchivementManager.h"
 #include "heroes/ClassManager.h"
+#include "presentation/SpriteManager.h"
+#include "presentation/animation/SpriterAnimationManager.h"
 #include "story/DialogFactory.h"
 #include "town/buildings/BuildingManager.h"
 #include "town/quests/QuestFactory.h"
@@ -15,43 +23,97 @@
 namespace QuillonAdventures {
 namespace {
 
+// What the check reads that the game keeps nowhere: the names of the data are looked up in it too.
+struct CheckedEntries {
+    DungeonFactory::Table Dungeons;
+    DialogFactory::Table Dialogs;
+};
+
 struct DataFile {
     const char* Name;
     bool Xml;
     // Reads its entries as the game does, from the text; anything wrong is logged as an error.
-    void (*ReadEntries)(std::string_view text);
+    void (*ReadEntries)(std::string_view text, CheckedEntries& checked);
 };
 
-void ReadNothing(std::string_view) {}
-
 constexpr DataFile DataFiles[] = {
-    {"Blueprints", true, [](std::string_view) { ActorFactory::LoadBlueprints(true, false, false); }},
+    {"Blueprints", true, [](std::string_view text, CheckedEntries&) { ActorFactory::LoadBlueprints(text); }},
     {"Dungeons", true,
-     [](std::string_view text) {
-         DungeonFactory::Table dungeons;
-         DungeonFactory::LoadDungeons(text, dungeons);
-     }},
-    {"Encounters", true, EncounterManager::Load},
-    {"Classes", true, [](std::string_view text) { ClassManager::Load(std::string(text)); }},
-    {"Buildings", true, [](std::string_view) { BuildingManager::Init(); }},
-    {"Quests", true, [](std::string_view) { QuestFactory::LoadBlueprints(false, false, false); }},
-    {"Dialogs", true, [](std::string_view text) { DialogFactory::LoadDialogs(text); }},
-    {"VillagerChat", true, [](std::string_view) { VillagerChatManager::Init(); }},
-    {"Achivements", true, [](std::string_view) { AchivementManager::Init(); }},
-    {"Credits", false, ReadNothing}};
+     [](std::string_view text, CheckedEntries& checked) { DungeonFactory::LoadDungeons(text, checked.Dungeons); }},
+    {"Encounters", true, [](std::string_view text, CheckedEntries&) { EncounterManager::Load(text); }},
+    {"Classes", true, [](std::string_view text, CheckedEntries&) { ClassManager::Load(std::string(text)); }},
+    {"Buildings", true, [](std::string_view text, CheckedEntries&) { BuildingManager::Load(text); }},
+    {"Quests", true, [](std::string_view text, CheckedEntries&) { QuestFactory::Load(text); }},
+    {"Dialogs", true,
+     [](std::string_view text, CheckedEntries& checked) { checked.Dialogs = DialogFactory::LoadDialogs(text); }},
+    {"VillagerChat", true, [](std::string_view text, CheckedEntries&) { VillagerChatManager::Load(text); }},
+    {"Achivements", true, [](std::string_view text, CheckedEntries&) { AchivementManager::Load(text); }},
+    {"Credits", false, [](std::string_view, CheckedEntries&) {}}};
 
-// The first error that reading the entries logs, with the rest held back: they follow from it, as a child's from
-// its missing parent.
-void ThrowFirstError(const DataFile& file, std::string_view text) {
+// The first error that `read` logs, with the rest held back: they follow from it, as a child's from its missing
+// parent.
+template <class Read>
+void ThrowFirstError(Read read) {
     std::vector<std::string> errors, warnings;
     {
         const Log::Recorder log;
-        engine::Guarded("", [&] { file.ReadEntries(text); });
+        engine::Guarded("", read);
         errors = log.Errors;
         warnings = log.Warnings;
     }
     if (!errors.empty()) throw engine::Error("{}", errors.front());
     for (const std::string& warning : warnings) Log::Warning("{}", warning);
+}
+
+// Names are looked up against what the files hold now, and every atlas index is read once for it.
+class Lookup {
+public:
+    explicit Lookup(const CheckedEntries& checked)
+        : checked_(checked), animations_(SpriterAnimationManager::ManifestIds()) {}
+
+    // Each kind is looked up where the game finds it: a sprite in its atlas's index, a sound among the files.
+    bool Exists(NameKind kind, const std::string& name) {
+        switch (kind) {
+            case NameKind::Sprite: return IsSprite(name);
+            case NameKind::Resource: return IsPicture(name);
+            case NameKind::Animation: return std::ranges::count(animations_, name) > 0;
+            case NameKind::Sound: return engine::Resources::Locate("Sounds/" + name, ".ogg").has_value();
+            case NameKind::Blueprint: return ActorFactory::FindBlueprint(name) != nullptr;
+            case NameKind::Part: return PartRegistry::Find(name) != nullptr;
+            case NameKind::Table: return EncounterManager::Find(name) != nullptr;
+            case NameKind::Dialog: return checked_.Dialogs.Contains(name);
+            case NameKind::Quest: return QuestFactory::Quests.Contains(name);
+            // A quest or an achievement may name a dungeon of the world map, which is its "_Easy" one.
+            case NameKind::Dungeon:
+                return checked_.Dungeons.Contains(name) || checked_.Dungeons.Contains(name + "_Easy");
+            case NameKind::Class: return ClassManager::Class.Contains(name);
+            case NameKind::Generator: return ChoosesGenerator(name);
+        }
+        return false;
+    }
+
+private:
+    bool IsSprite(std::string_view name) {
+        const std::size_t comma = name.find(',');
+        const std::string atlas(name.substr(0, comma));
+        auto [index, added] = indexes_.try_emplace(atlas);
+        if (added) index->second = SpriteManager::ReadIndex(atlas);
+        return index->second && index->second->Element(name.substr(comma + 1));
+    }
+
+    static bool IsPicture(const std::string& path) {
+        return engine::Resources::Locate(path, "@2x.png") || engine::Resources::Locate(path, ".png");
+    }
+
+    const CheckedEntries& checked_;
+    const std::vector<std::string> animations_;
+    engine::StringMap<std::optional<engine::Atlas>> indexes_;
+};
+
+void CheckNames(const engine::XmlNode& root, Lookup& lookup) {
+    ForEachNameIn(root, [&](NameKind kind, const std::string& name, const engine::XmlNode& entry) {
+        if (!lookup.Exists(kind, name)) entry.Fail(fmt::format("there is no {} \"{}\"", NameOf(kind), name));
+    });
 }
 
 }  // namespace
@@ -65,6 +127,8 @@ void LoadCatalogues() {
 }
 
 void CheckDataFiles() {
+    CheckedEntries checked;
+    std::vector<engine::XmlDocument> documents;
     for (const DataFile& file : DataFiles) {
         const std::string resource = fmt::format("Data/{}", file.Name);
         const std::optional<std::string> text = engine::Resources::LoadText(resource);
@@ -72,8 +136,13 @@ void CheckDataFiles() {
             throw engine::Error("Could not load {}.{}... ({} is missing or cannot be read)", file.Name,
                                 file.Xml ? "xml" : "txt", resource);
         }
-        if (file.Xml) engine::XmlDocument::Parse(*text, resource);
-        ThrowFirstError(file, *text);
+        if (file.Xml) documents.push_back(engine::XmlDocument::Parse(*text, resource));
+        ThrowFirstError([&] { file.ReadEntries(*text, checked); });
+    }
+    // Once every file has been read, as one names the entries of another.
+    Lookup lookup(checked);
+    for (const engine::XmlDocument& document : documents) {
+        ThrowFirstError([&] { CheckNames(document.Root(), lookup); });
     }
 }
 

@@ -6,7 +6,8 @@ namespace QuillonAdventures {
 void LoadCatalogues();
 
 // The game cannot be played without any one of its data files, so it reads each once before the title: a file that is
-// missing, cannot be read or is cut short, or an entry that is wrong, throws one error naming the file and the line
+// missing, cannot be read or is cut short, an entry that is wrong or holds a number out of its range, or a name that
+// nothing has (a blueprint, sprite, picture, sound, table, builder...), throws one error naming the file and the line
 // where its text goes wrong, with the entry's id where it has one.
 void CheckDataFiles();
 

@@ -12,10 +12,11 @@ namespace QuillonAdventures {
 
 void StartGame() {
     engine::Settings::Know(Rules::StoredSettings());
-    CheckDataFiles();
+    // The data last, as it names what the others hold.
     AssetManager::CheckFontsAndAtlases();
     AssetManager::CheckTemplates();
     SpriterAnimationManager::CheckAnimations();
+    CheckDataFiles();
     engine::Scene::Register("Main Menu", MainMenuController::SetUpScene);
     engine::Scene::Register("Adventure", [] { engine::Object::Create("Adventure").Add<AdventureController>(); });
     engine::Scene::Register("Town", TownController::CreateScene);

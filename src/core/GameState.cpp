@@ -10,6 +10,9 @@ namespace {
 
 using SaveJson = nlohmann::ordered_json;
 
+// A save is an object of flat lists. Members that the game does not know may hold more, within reason.
+constexpr int DeepestNesting = 32;
+
 template <class Value>
 Value ReadSavedValue(const SaveJson& value) {
     if constexpr (std::is_same_v<Value, int>) {
@@ -61,7 +64,10 @@ std::string GameState::ToJson() const {
 }
 
 GameState GameState::FromJson(std::string_view text) {
-    const SaveJson save = SaveJson::parse(text);
+    const SaveJson save = SaveJson::parse(text, [](int depth, SaveJson::parse_event_t, const SaveJson&) {
+        if (depth > DeepestNesting) throw engine::Error("it is nested deeper than {} levels", DeepestNesting);
+        return true;
+    });
     if (!save.is_object()) throw engine::Error("it is not a JSON object");
     GameState state;
     state.strings_ = ReadSavedTable<std::string>(save, "_strkeys", "_strvalues");

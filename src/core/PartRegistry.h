@@ -19,6 +19,7 @@ struct PartSetting {
     std::string Name;
     std::function<void(IPart&, std::string_view text)> Write;  // throws when the text is of the wrong form
     std::function<void(const IPart& from, IPart& to)> Copy;    // for fields only
+    std::function<void(std::string_view text)> Read;           // throws as Write would, with no part to write to
 };
 
 // What the factory knows about one part class.
@@ -55,19 +56,28 @@ public:
         const auto copy = [field](const IPart& from, IPart& to) {
             static_cast<T&>(to).*field = static_cast<const T&>(from).*field;
         };
-        info_.Fields.push_back({std::string(name), write, copy});
+        const auto read = [](std::string_view text) {
+            Value value{};
+            ReadSetting(text, value);
+        };
+        info_.Fields.push_back({std::string(name), write, copy, read});
         return *this;
     }
 
     template <class Value, class Owner>
     PartType& Property(std::string_view name, void (Owner::*setter)(Value)) {
         using Plain = std::remove_cvref_t<Value>;
+        using Read = std::conditional_t<std::is_same_v<Plain, std::string_view>, std::string, Plain>;
         const auto write = [setter](IPart& part, std::string_view text) {
-            std::conditional_t<std::is_same_v<Plain, std::string_view>, std::string, Plain> value{};
+            Read value{};
             ReadSetting(text, value);
             (static_cast<T&>(part).*setter)(value);
         };
-        info_.Properties.push_back({std::string(name), write, nullptr});
+        const auto read = [](std::string_view text) {
+            Read value{};
+            ReadSetting(text, value);
+        };
+        info_.Properties.push_back({std::string(name), write, nullptr, read});
         return *this;
     }
 

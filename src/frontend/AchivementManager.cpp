@@ -6,6 +6,7 @@
 #include "core/Rules.h"
 #include "dungeon/map/DungeonFactory.h"
 #include "dungeon/run/AdventureController.h"
+#include "engine/storage/Resources.h"
 #include "engine/storage/Xml.h"
 #include "frontend/Platform.h"
 
@@ -36,10 +37,9 @@ std::string DungeonTitle(const std::string& id) {
     return dungeon ? dungeon->Title : id;
 }
 
-void ReadAchivements() {
-    const auto document = engine::XmlDocument::Load("Data/Achivements");
-    if (!document) return Log::Error("Could not load Achivements.xml...");
-    for (const engine::XmlNode node : document->Root().Descendants("achievement")) {
+void ReadAchivements(std::string_view xml) {
+    const auto document = engine::XmlDocument::Parse(xml, "Data/Achivements");
+    for (const engine::XmlNode node : document.Root().Descendants("achievement")) {
         AchivementCatalogue->push_back({node.Required("ID"), node.Required("Awards"), node.Required("Test")});
     }
 }
@@ -66,8 +66,17 @@ void AchivementInfo::AddAwardsToCompleteDisplay() const {
 
 void AchivementManager::Init() {
     if (AchivementCatalogue) return;
+    const auto xml = engine::Resources::LoadText("Data/Achivements");
+    if (!xml) {
+        AchivementCatalogue.emplace();
+        return Log::Error("Could not load Achivements.xml...");
+    }
+    Load(*xml);
+}
+
+void AchivementManager::Load(std::string_view xml) {
     AchivementCatalogue.emplace();
-    engine::Guarded("", ReadAchivements);
+    engine::Guarded("", [&] { ReadAchivements(xml); });
 }
 
 const std::vector<AchivementInfo>& AchivementManager::Achivements() {

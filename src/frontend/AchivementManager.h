@@ -22,7 +22,8 @@ struct AchivementInfo {
 
 class AchivementManager {
 public:
-    static void Init();  // reads the catalogue the first time
+    static void Init();                      // reads the catalogue the first time
+    static void Load(std::string_view xml);  // in place of what was read before
     static const std::vector<AchivementInfo>& Achivements();
 
     static bool TestAchivement(std::string_view id);

@@ -133,17 +133,20 @@ NavigationGrid TabletSettingsGrid() {
 void ViewSystem::CreateControls() {
     const bool phone = Rules::IsSmallFormFactor();
     // The title hangs in the band above the first rows: between the key bindings' button and the blood choice on a
-    // tablet, above the volume's "+" and the right column on a phone, where the band is narrower and the sign smaller.
+    // tablet; on a phone over the right column, as wide as its buttons, where the band is narrower and the sign lower.
     const float phoneMargin = std::trunc(std::max(ViewControl::ScreenWidth() - 1024, 0.0f) / 2);
-    AddPage(phone ? 980 : 340, phone ? 1.5f : 1,
-            phone ? PageTitle{"Settings", phoneMargin + 690, 50, 0.75f} : PageTitle{"Settings", 325, 65},
-            phone ? 10 : 50);
+    constexpr float PhoneColumnLeft = 590, PhoneColumnWidth = 315;
+    AddPage(
+        phone ? 980 : 340, phone ? 1.5f : 1,
+        phone ? PageTitle{"Settings", phoneMargin + PhoneColumnLeft + PhoneColumnWidth / 2, 46, 0.9f, PhoneColumnWidth}
+              : PageTitle{"Settings", 325, 65},
+        phone ? 10 : 50);
 
     List().ScrollSnapY = 1;
     const SettingsListBuilder add(*this, List());
-    add.Button({{130, -70}, {590, -310}}, "Keybinds", "Edit Controls");
-    add.Button({{130, -490}, {590, -180}}, "Quit", "Quit");
-    add.Button({{130, -610}, {590, -50}}, "Flee", "Flee");
+    add.Button({{130, -70}, {PhoneColumnLeft, -310}}, "Keybinds", "Edit Controls");
+    add.Button({{130, -490}, {PhoneColumnLeft, -180}}, "Quit", "Quit");
+    add.Button({{130, -610}, {PhoneColumnLeft, -50}}, "Flee", "Flee");
     add.Volume({{130, -200}, {170, -10}}, "VLabel", "Master Volume", "Volume:", "GlobalSoundVolume",
                {"<", "-", "VolumeDown"}, {">", "+", "VolumeUp"});
     add.Volume({{130, -350}, {170, -210}}, "MLabel", "Music Volume", "Music:", "GlobalMusicVolume",
@@ -185,7 +188,8 @@ void ViewSystem::AfterEnterView() {
     SelectDefault(phone ? "Settings,<" : "Settings,Keybinds");
 }
 
-void ViewSystem::ViewLayout(bool) {
+void ViewSystem::ViewLayout(bool resized) {
+    SettingsPage::ViewLayout(resized);
     if (!bActive()) return;
     for (const std::string difficulty : {"Savage", "Hard", "Easy"}) {
         RadioSelected("D" + difficulty, Rules::GetDifficulty() == difficulty, "Difficulty");

@@ -8,6 +8,7 @@
 #include "engine/render/Template.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ObjectPool.h"
+#include "engine/storage/Resources.h"
 #include "frontend/debug/DebugConsole.h"
 #include "presentation/DumbSprite.h"
 
@@ -44,6 +45,8 @@ const engine::Atlas* LoadAtlas(std::string_view folder, std::string_view name) {
     }
 }
 
+constexpr std::string_view AtlasFolders[] = {"_Atlases/", "Images/_Atlases/"};
+
 // The sharp world map and the main menu are painted over the whole screen and never small, so their pages take no
 // mipmaps, which for pages of their size would cost more than any other picture.
 constexpr std::string_view Backdrops[] = {"MapAtlas1High", "MainMenuAltas1"};
@@ -51,7 +54,7 @@ constexpr std::string_view Backdrops[] = {"MapAtlas1High", "MainMenuAltas1"};
 const engine::Atlas* FindAtlas(std::string_view name) {
     if (const auto known = Atlases.find(name); known != Atlases.end()) return known->second;
 
-    for (const std::string_view folder : {"_Atlases/", "Images/_Atlases/"}) {
+    for (const std::string_view folder : AtlasFolders) {
         if (const engine::Atlas* atlas = LoadAtlas(folder, name)) {
             if (std::ranges::find(Backdrops, name) != std::end(Backdrops)) {
                 for (const engine::AtlasElement& element : atlas->Elements())
@@ -138,6 +141,15 @@ const engine::AtlasElement* FindPicture(std::string_view spriteName) {
     const auto name = SplitName(spriteName);
     const engine::Atlas* atlas = name ? FindAtlas(name->Atlas) : nullptr;
     return atlas ? atlas->Element(name->Sprite) : nullptr;
+}
+
+std::optional<engine::Atlas> ReadIndex(std::string_view atlas) {
+    for (const std::string_view folder : AtlasFolders) {
+        if (const auto file = engine::Resources::Locate(fmt::format("{}{}", folder, atlas), ".atlas")) {
+            return std::optional<engine::Atlas>(std::in_place, *file, false);
+        }
+    }
+    return std::nullopt;
 }
 
 Vector2i GetSpriteSize(std::string_view atlas, std::string_view sprite) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Prelude.h"
 #include "core/Vector2i.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 
 // Turns sprite names ("Atlas,sprite") into pictures and scene objects. A name that cannot be resolved throws,
@@ -16,6 +19,8 @@ int GetSpriteID(std::string_view atlas, std::string_view sprite);  // the same, 
 const engine::AtlasElement& GetPicture(std::string_view atlas, std::string_view sprite);
 const engine::AtlasElement& GetPicture(std::string_view spriteName);
 const engine::AtlasElement* FindPicture(std::string_view spriteName);  // null when there is none
+// The index of an atlas, read afresh without its pages; none when there is no such atlas.
+std::optional<engine::Atlas> ReadIndex(std::string_view atlas);
 Vector2i GetSpriteSize(std::string_view atlas, std::string_view sprite);
 Vector2i GetSpriteSize(std::string_view spriteName);
 

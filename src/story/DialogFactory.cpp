@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/DataNumbers.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/Xml.h"
 
@@ -9,6 +10,7 @@ namespace QuillonAdventures {
 namespace {
 
 constexpr std::string_view DialogsResource = "Data/Dialogs";
+constexpr int MostJewels = 1000;  // that one line gives
 
 std::optional<DialogFactory::Table> loadedDialogs;
 
@@ -31,8 +33,9 @@ DialogBlueprint LoadDialog(engine::XmlNode node) {
         if (child.Name() == "chat") dialog.Chat.push_back(LoadChat(child));
         if (child.Name() == "givequest") line().GiveQuest.push_back(child.Required("ID"));
         if (child.Name() == "completequest") line().CompleteQuest.push_back(child.Required("ID"));
-        if (child.Name() == "givejewel") line().GiveJewel.push_back(child.Int("Amount"));
+        if (child.Name() == "givejewel") line().GiveJewel.push_back(IntIn(child, "Amount", 0, MostJewels));
     }
+    if (dialog.Chat.empty()) node.Fail("the dialog has no lines");
     return dialog;
 }
 

@@ -77,6 +77,8 @@ public:
     Actor* FindVillager(std::string_view blueprint) const;
     // Whether a villager standing here, a thought bubble over his head, is hidden by the town screen's buttons.
     static bool BehindTownBar(Vector3 feet);
+    // Whether a villager other than `apart` stands in the cell or next to it, or is walking there.
+    bool Crowded(const TownCell& cell, const Actor* apart = nullptr) const;
 
     // The camera.
     static engine::Camera& MainCamera() { return engine::Camera::Main(); }
@@ -124,7 +126,8 @@ private:
     void HandleKeys();
     void StartExpedition();
 
-    TownCell& FindFreeCell(const Actor* near) const;
+    // `standing` is where the villager stands from a cell's centre.
+    TownCell& FindFreeCell(const Actor* near, Vector3 standing) const;
     bool ShowsWorld() const { return IsCurrentView("Town") || IsCurrentView("Decorate"); }
 
 public:

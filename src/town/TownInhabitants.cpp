@@ -1,5 +1,6 @@
 // The town's buildings and villagers.
 #include <algorithm>
+#include <limits>
 
 #include "core/Actor.h"
 #include "core/Rules.h"
@@ -13,6 +14,7 @@
 #include "town/buildings/BuildingParts.h"
 #include "town/map/TownCell.h"
 #include "town/map/TownMap.h"
+#include "town/villagers/TownBrain.h"
 #include "ui/town/TownView.h"
 
 namespace QuillonAdventures {
@@ -82,7 +84,8 @@ Actor* TownController::AddVillager(std::string_view blueprint, int x, int y) {
         Log::Warning("Unknown villager: {}", blueprint);
         return nullptr;
     }
-    TownCell& cell = x == AnyCell || y == AnyCell ? FindFreeCell(FindBuilding(recipe->GetTag("TownAnchor")))
+    const Vector3 standing{recipe->GetFloatTag("XCellOffset"), recipe->GetFloatTag("YCellOffset"), 0};
+    TownCell& cell = x == AnyCell || y == AnyCell ? FindFreeCell(FindBuilding(recipe->GetTag("TownAnchor")), standing)
                                                   : RequireCell(*Map, {x, y});
     Actor* villager = ActorFactory::CreateActor(blueprint);
     if (!villager) return nullptr;
@@ -103,8 +106,22 @@ bool TownController::BehindTownBar(Vector3 feet) {
            seen.y <= engine::Screen::Height();
 }
 
-// Close to the building, or anywhere in the west of the town without one; never behind the town's buttons.
-TownCell& TownController::FindFreeCell(const Actor* near) const {
+// Cells next to each other overlap on the screen, the folk on them too: within this distance of each other, one's
+// bubble covers the other's head.
+bool TownController::Crowded(const TownCell& cell, const Actor* apart) const {
+    constexpr float Elbowroom = 72;
+    const auto near = [&](const Cell* other) { return other && glm::distance(other->Center, cell.Center) < Elbowroom; };
+    return std::ranges::any_of(Villagers, [&](const Actor* villager) {
+        if (villager == apart || villager->bDestroyed) return false;
+        const auto* brain = villager->GetPart<TownBrain>();
+        return near(villager->CurrentCell()) || (brain && near(brain->DestinationCell));
+    });
+}
+
+// Close to the building, or anywhere in the west of the town without one; never behind the town's buttons. A cell
+// drawn beside another villager gives way to the nearest one of the area with room about it, so that the folk of one
+// building, pressed together where the buttons hide part of its ground, do not stand in a heap.
+TownCell& TownController::FindFreeCell(const Actor* near, Vector3 standing) const {
     constexpr int Reach = 4;
     constexpr int Attempts = 50;
     Vector2i low{2, 2};
@@ -113,10 +130,26 @@ TownCell& TownController::FindFreeCell(const Actor* near) const {
         low = {std::max(anchor->x - Reach, 0), std::max(anchor->y - Reach, 0)};
         high = {std::min(anchor->x + Reach, Map->Width - 1), std::min(anchor->y + Reach, Map->Height - 1)};
     }
+    const auto open = [&](const TownCell& cell) { return !cell.IsBlocked() && !BehindTownBar(cell.Center + standing); };
+    const auto nearestRoomy = [&](TownCell& drawn) -> TownCell& {
+        TownCell* nearest = &drawn;
+        float distance = std::numeric_limits<float>::max();
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                TownCell* cell = Map->GetCell(x, y);
+                const float away = glm::distance(cell->Center, drawn.Center);
+                if (away < distance && open(*cell) && !Crowded(*cell)) {
+                    nearest = cell;
+                    distance = away;
+                }
+            }
+        }
+        return *nearest;
+    };
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         const int x = Rules::Random(low.x, high.x);
-        TownCell* cell = Map->GetCell(x, Rules::Random(low.y, high.y));
-        if (!cell->IsBlocked() && !BehindTownBar(cell->Center)) return *cell;
+        TownCell* drawn = Map->GetCell(x, Rules::Random(low.y, high.y));
+        if (open(*drawn)) return Crowded(*drawn) ? nearestRoomy(*drawn) : *drawn;
     }
     return *Map->RandomCell();
 }

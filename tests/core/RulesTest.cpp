@@ -25,8 +25,13 @@ TEST_F(RulesTest, DiceCoverExactlyTheirRange) {
         for (int i = 0; i < 200; ++i) rolled.insert(Rules::Roll(dice));
         EXPECT_EQ(*rolled.begin(), low) << dice;
         EXPECT_EQ(*rolled.rbegin(), high) << dice;
+        EXPECT_TRUE(Rules::IsDice(dice)) << dice;
     }
-    for (const char* dice : {"2-", "d6", "1D6", "6-2"}) EXPECT_THROW(Rules::Roll(dice), engine::Error) << dice;
+    // Too many dice would roll for minutes, and numbers past a million could overflow the sum.
+    for (const char* dice : {"2-", "d6", "1D6", "6-2", "-", "2000000000d6", "1d0", "1d6+2000000000", "1-2000000000"}) {
+        EXPECT_THROW(Rules::Roll(dice), engine::Error) << dice;
+        EXPECT_FALSE(Rules::IsDice(dice)) << dice;
+    }
 }
 
 TEST_F(RulesTest, OnlyShopGoldIsDiscountedAndInSinglePrecision) {

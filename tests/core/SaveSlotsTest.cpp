@@ -1,7 +1,9 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "core/BareScene.h"
@@ -62,13 +64,15 @@ TEST_F(SaveSlotsTest, ADamagedFileIsRefusedAndNothingIsTouched) {
     PlayAWhile();
     Rules::LoadGame(0);
     const auto good = engine::Files::Read(LastGood);
-    for (const char* text :
-         {"", "[]", R"({"_intkeys":["a")", R"({"_intkeys":["a","a"],"_intvalues":[1,2]})",
-          R"({"_intkeys":["a"],"_intvalues":["1"]})", R"({"_intkeys":["a"],"_intvalues":[3000000000]})",
-          R"({"_strkeys":7,"_strvalues":[]})", R"({"_strkeys":[null],"_strvalues":["x"]})"}) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& text : std::initializer_list<std::string>{
+             "", "[]", R"({"_intkeys":["a")", R"({"_intkeys":["a","a"],"_intvalues":[1,2]})",
+             R"({"_intkeys":["a"],"_intvalues":["1"]})", R"({"_intkeys":["a"],"_intvalues":[3000000000]})",
+             R"({"_strkeys":7,"_strvalues":[]})", R"({"_strkeys":[null],"_strvalues":["x"]})",
+             R"({"_intkeys":["a"],"_intvalues":)" + deep + "}", R"({"more":)" + deep + "}", deep}) {
         engine::Files::Write(Slot0, text);
         EXPECT_THAT([] { Rules::LoadGame(0); }, testing::ThrowsMessage<engine::Error>(testing::HasSubstr("saveslot0")))
-            << text;
+            << text.substr(0, 80);
         EXPECT_EQ(engine::Files::Read(Slot0), text);
     }
     EXPECT_THROW(Rules::LoadGame(2), engine::Error);
@@ -153,6 +157,49 @@ TEST_F(SaveSlotsTest, BeingKilledWhileSavingLeavesAFileThatLoads) {
         ASSERT_EQ(Rules::GetGamestateString("TownGround").size(), 20'000u);
         ASSERT_GT(Rules::GetResource("Gold"), gold);
     }
+}
+
+// Neither is opened, as a pipe would keep the game waiting for a writer for ever.
+TEST_F(SaveSlotsTest, ASlotThatIsNotAFileIsRefused) {
+    PlayAWhile();
+    const std::pair<const char*, std::function<void()>> intruders[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(Slot0.c_str(), 0600), 0); }},
+        {"a folder", [&] { std::filesystem::create_directories(Slot0 / "inside"); }},
+    };
+    for (const auto& [intruder, make] : intruders) {
+        SCOPED_TRACE(intruder);
+        std::filesystem::remove_all(Slot0);
+        make();
+        EXPECT_TRUE(Rules::GameExists(0));
+        EXPECT_THAT([] { Rules::LoadGame(0); },
+                    testing::ThrowsMessage<engine::Error>(testing::HasSubstr("saveslot0.json is not a file")));
+        EXPECT_EQ(Rules::GetResource("Gold"), 250);
+    }
+}
+
+// Whatever stops the saves, the player hears of it once, and once more only if they were saved again in between.
+TEST_F(SaveSlotsTest, SavesThatCannotBeWrittenAreToldOfOnce) {
+    const std::filesystem::path blocker = saves / "saveslot0.json.new";
+    const Log::Recorder log;
+    std::filesystem::create_directory(blocker);
+    for (int gold = 1; gold <= 50; ++gold) Rules::SetResource("Gold", gold);
+    EXPECT_EQ(log.Errors.size(), 1u);
+    EXPECT_TRUE(Rules::LastSaveFailed());
+    EXPECT_TRUE(Rules::TellOfFailedSave());
+    EXPECT_FALSE(Rules::TellOfFailedSave());
+    EXPECT_EQ(Rules::GetResource("Gold"), 50);
+
+    std::filesystem::remove(blocker);
+    Rules::SetResource("Gold", 51);
+    EXPECT_FALSE(Rules::LastSaveFailed() || Rules::TellOfFailedSave());
+    std::filesystem::create_directory(blocker);
+    Rules::SetResource("Gold", 52);
+    Rules::SetResource("Gold", 53);
+    EXPECT_EQ(log.Errors.size(), 2u);
+    EXPECT_TRUE(Rules::TellOfFailedSave());
+    std::filesystem::remove(blocker);
+    Rules::LoadGame(0);
+    EXPECT_EQ(Rules::GetResource("Gold"), 51);
 }
 
 TEST_F(SaveSlotsTest, AFailedWriteIsReportedAndPlayGoesOn) {

@@ -1,5 +1,7 @@
+#include "engine/ShortClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
+#include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -9,7 +11,8 @@ class SoundTest : public QuillonAdventures::EngineTest {
 protected:
     struct Heard {
         int Cycles = 0;
-        float Peak = 0;
+        float Peak = 0;  // on the left
+        float RightPeak = 0;
     };
 
     static AudioClip::Samples OneSecondAt441Hertz() {
@@ -25,6 +28,7 @@ protected:
         for (std::size_t i = 2; i < stereo.size(); i += 2) {
             heard.Cycles += stereo[i - 2] <= 0 && stereo[i] > 0;
             heard.Peak = std::max(heard.Peak, stereo[i]);
+            heard.RightPeak = std::max(heard.RightPeak, stereo[i + 1]);
         }
         return heard;
     }
@@ -60,6 +64,28 @@ TEST_F(SoundTest, ALoopFollowsItsFadeAndTheListenersVolume) {
 TEST_F(SoundTest, ManyVoicesNeverClip) {
     for (int voice = 0; voice < 32; ++voice) mixer.Play(tone, 1, 1, false);
     EXPECT_LE(Listen(0.1f).Peak, 1);
+}
+
+// Decoded at their own channel count and rate, mixed down to both sides, and as long as they are.
+TEST_F(SoundTest, ShortClipsOfManyChannelsAreMixedDown) {
+    const Log::Recorder log;
+    for (const auto& [name, bytes] :
+         {std::pair{"Stereo", ShortClips::Stereo}, {"SixChannels", ShortClips::SixChannels}}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = saves / fmt::format("{}.ogg", name);
+        Files::Write(file, bytes);
+        AudioClip clip(name, file);
+        EXPECT_NEAR(clip.Seconds(), 0.05f, 1e-4f);
+        source.Clip = &clip;
+        source.Play();
+        const Heard heard = Listen(0.04f);
+        EXPECT_NEAR(heard.Cycles, 440 * 0.04f, 2);
+        EXPECT_GT(heard.Peak, 0.2f);
+        EXPECT_NEAR(heard.RightPeak, heard.Peak, 0.01f);
+        Listen(0.02f);
+        EXPECT_EQ(Listen(0.05f).Peak, 0);
+    }
+    EXPECT_THAT(log.Warnings, testing::IsEmpty());
 }
 
 TEST_F(SoundTest, MusicStreamsPastItsEndWhenItLoops) {

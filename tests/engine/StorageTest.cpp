@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "core/rules/StoredSettings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
@@ -18,16 +22,74 @@ TEST_F(StorageTest, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(Files::Read(saves / "file"), "old");
 }
 
-TEST_F(StorageTest, DamagedSettingsGiveTheDefaultsAndAWarning) {
+// What cannot be read is put aside, where the player can still find it, and the defaults are written in its place.
+TEST_F(StorageTest, SettingsThatCannotBeReadGiveTheDefaultsAndAreKeptAside) {
     Settings::SetInt("GlobalMusicVolume", 30);
     Settings::Load();
     EXPECT_EQ(Settings::GetInt("GlobalMusicVolume", 100), 30);
 
-    Files::Write(saves / "settings.json", "{\"GlobalMusicVolume\": 3");
+    const std::filesystem::path file = saves / "settings.json", aside = saves / "settings.json.damaged";
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"torn", [&] { Files::Write(file, "{\"GlobalMusicVolume\": 3"); }},
+        {"nested", [&] { Files::Write(file, deep); }},
+        {"a folder", [&] { std::filesystem::create_directories(file / "inside"); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+    };
+    for (const auto& [damage, make] : damages) {
+        SCOPED_TRACE(damage);
+        std::filesystem::remove_all(file);
+        make();
+        const auto kind = std::filesystem::status(file).type();
+        const auto text = Files::Read(file);
+        Log::Recorder log;
+        Settings::Load();
+        EXPECT_EQ(Settings::GetInt("GlobalMusicVolume", 100), 100);
+        ASSERT_EQ(log.Warnings.size(), 1u);
+        EXPECT_THAT(log.Warnings[0], testing::HasSubstr("keeping the file as settings.json.damaged"));
+        EXPECT_EQ(std::filesystem::status(aside).type(), kind);
+        EXPECT_EQ(Files::Read(aside), text);
+
+        EXPECT_TRUE(Settings::SetInt("GlobalMusicVolume", 40));
+        Settings::Load();
+        EXPECT_EQ(Settings::GetInt("GlobalMusicVolume", 100), 40);
+        EXPECT_EQ(std::filesystem::status(aside).type(), kind);
+        std::filesystem::remove_all(aside);
+    }
+}
+
+// One value that the game cannot take is dropped alone: the rest of what the player set stays, and the key is known to
+// have been there.
+TEST_F(StorageTest, OneWrongValueDropsThatKeyAlone) {
+    Settings::Know(QuillonAdventures::Rules::StoredSettings());
+    const std::pair<const char*, const char*> wrongs[] = {
+        {"AndroidControllerDefaults", R"("1")"},  // a switch
+        {"GlobalMusicVolume", "150"},             // a number out of its range
+        {"CompassSize", "[[1]]"},
+        {"Binding:Accept:1", "5"},  // an input, which is text
+        {"Binding:Accept:1", R"("NoSuchKey")"},
+        {"Binding:Accept:1", R"("JoystickButton20")"},
+        {"Binding:Accept:1", R"("Joy1 Axis 0+")"},
+        {"Difficulty", "3"},      // a text of an older save
+        {"Gold", R"("plenty")"},  // and a number
+    };
+    for (const auto& [key, value] : wrongs) {
+        SCOPED_TRACE(fmt::format("{}: {}", key, value));
+        Files::Write(saves / "settings.json",
+                     fmt::format(R"({{"GlobalSoundVolume": 30, "{}": {}, "Binding:North (1):1": "T"}})", key, value));
+        Settings::Load();
+        Log::Recorder log;
+        EXPECT_FALSE(Settings::Has(key));
+        EXPECT_TRUE(Settings::Dropped(key));
+        EXPECT_FALSE(Settings::Dropped("GlobalSoundVolume"));
+        EXPECT_EQ(Settings::GetInt("GlobalSoundVolume"), 30);
+        EXPECT_EQ(Settings::GetString("Binding:North (1):1"), "T");
+        ASSERT_EQ(log.Warnings.size(), 1u);
+        EXPECT_THAT(log.Warnings[0], testing::HasSubstr(key));
+    }
     Log::Recorder log;
-    Settings::Load();
-    EXPECT_EQ(Settings::GetInt("GlobalMusicVolume", 100), 100);
-    EXPECT_EQ(log.Warnings.size(), 1u);
+    EXPECT_FALSE(Settings::SetString("Binding:Accept:1", "NoSuchKey"));
+    EXPECT_TRUE(Settings::SetString("Binding:Accept:1", "Joy1 Axis 10-"));
 }
 
 // Whatever the file holds, the game starts with what it can use of it, says once what it dropped, and writes back

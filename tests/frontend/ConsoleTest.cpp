@@ -5,6 +5,7 @@
 #include "dungeon/run/AdventureController.h"
 #include "dungeon/run/Combat.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "frontend/debug/DebugConsole.h"
 #include "heroes/ClassManager.h"
@@ -70,6 +71,9 @@ protected:
         for (const std::string& bad : engine::Split(arguments, ' ')) {
             if (bad.empty()) continue;
             refusals.push_back(failed + fmt::format("There is no blueprint {}", bad));
+            refusals.push_back(
+                failed +
+                fmt::format("There is no resource {}; there are Gold, Jewel, Lumber, Ore, Ingot and Planks", bad));
             refusals.push_back(failed + fmt::format("Unknown encounter table: {}", bad));
             refusals.push_back(failed + fmt::format("\"{}\" is not a whole number", bad));
             refusals.push_back(failed + fmt::format("There is no dialog \"{}\", or it has no lines", bad));
@@ -131,6 +135,8 @@ TEST_F(ConsoleTest, NumbersOutOfRangeAreRefusedAndNothingChanges) {
     game.EnterDungeon("Woods1_Easy");
     const Combat& hero = *AdventureController::Player()->GetPart<Combat>();
     const std::pair damage{hero.LowDamage, hero.HighDamage};
+    Rules::SetResource("Gold", 10);
+    const std::string saved = *engine::Files::Read(engine::Files::SaveFolder() / Rules::SaveFileName(0));
     const Log::Recorder log;
     for (const auto& [line, refusal] : {
              std::pair{"setdamage 2147483647,1,1,1,1", "goes beyond 0 to 1666"},
@@ -139,6 +145,15 @@ TEST_F(ConsoleTest, NumbersOutOfRangeAreRefusedAndNothingChanges) {
              {"sethealth 99999999999", "is not a whole number from -2147483648 to 2147483647"},
              {"sethealth -2147483648", "goes beyond -1000000 to 1000000"},
              {"consumable Object", "Object is not an item: it has no Image"},
+             {"stage -2147483648", "goes beyond -32768 to 32767"},
+             {"addresource Gold -2147483648", "Gold takes 0 to 2147483647, not -2147483638"},
+             {"addresource Gold 2147483647", "Gold takes 0 to 2147483647, not 2147483657"},
+             {"addresource Gld 5", "There is no resource Gld"},
+             {"setintpref Jewel -1", "Jewel takes 0 to 2147483647, not -1"},
+             {"setintpref UPG_CHEAP 6", "UPG_CHEAP takes 0 to 5, not 6"},
+             {"setintpref TownTutorialStage 40000", "TownTutorialStage takes -32768 to 32767, not 40000"},
+             {"setintpref Gore 2", "Gore takes 0 to 1, not 2"},
+             {"setintpref DW_WOODS1 -1", "DW_WOODS1 takes 0 to 1, not -1"},
          }) {
         const std::size_t before = log.Errors.size();
         DebugConsole::Execute(line);
@@ -147,8 +162,25 @@ TEST_F(ConsoleTest, NumbersOutOfRangeAreRefusedAndNothingChanges) {
         EXPECT_THAT(log.Errors[before], testing::HasSubstr(refusal)) << line;
     }
     EXPECT_EQ(std::pair(hero.LowDamage, hero.HighDamage), damage);
+    EXPECT_EQ(engine::Files::Read(engine::Files::SaveFolder() / Rules::SaveFileName(0)), saved);
     EXPECT_EQ(ReplyTo("setintplayer GlobalSoundVolume 2147483647"), "not a setting that takes 2147483647");
     EXPECT_EQ(engine::Settings::GetInt("GlobalSoundVolume", 100), 100);
+}
+
+// The console shows and logs a long line cut, and keeps it whole to be typed again.
+TEST_F(ConsoleTest, ALongLineIsCutWhereItIsShown) {
+    game.NewGame();
+    const std::string line = "additem " + std::string(100'000, 'x');
+    const Log::Recorder log;
+    EXPECT_FALSE(DebugConsole::Execute(line));
+    ASSERT_EQ(log.Errors.size(), 1u);
+    EXPECT_LT(log.Errors[0].size(), 500u);
+    EXPECT_THAT(log.Errors[0], testing::HasSubstr("There is no blueprint xxx"));
+    EXPECT_EQ(DebugConsole::Instance()._messages.back().ToGUIString(),
+              fmt::format(">>> {}... (100008 bytes)", line.substr(0, 200)));
+    EXPECT_EQ(DebugConsole::Instance()._history.Fetch("", true), line);
+    EXPECT_TRUE(DebugConsole::Execute("setstringpref Long " + std::string(300, 'y')));
+    EXPECT_EQ(Rules::GetGamestateString("Long").size(), 300u);
 }
 
 TEST_F(ConsoleTest, MessagesShowByTheirKind) {

@@ -105,11 +105,16 @@ protected:
         EngineTest::TearDown();
     }
 
-    // The data files alone are copied, to be written over.
+    // The data files alone are copied, to be written over; what they name is linked.
     void CopyDataFiles() const {
-        std::filesystem::create_directories(copy / "Data");
-        std::filesystem::copy(resources / "Data", copy / "Data");
-        engine::Resources::SetFolder(copy);
+        LinkedCopy([](const std::filesystem::path& file) { return *file.begin() == "Data"; });
+    }
+
+    // How many files of that kind the game's own resources hold, which each test must have damaged in turn.
+    std::size_t FilesOfKind(std::string_view extension) const {
+        return static_cast<std::size_t>(std::ranges::count_if(
+            std::filesystem::recursive_directory_iterator(resources),
+            [&](const std::filesystem::directory_entry& entry) { return entry.path().extension() == extension; }));
     }
 
     // Lays out in `copy` a copy of the resources whose files are links, but those that `copied` picks, which are
@@ -146,7 +151,8 @@ protected:
     }
 
     // A line of a file of the copy written as `Damaged`, or the file cut short where the line begins when that is
-    // null, and the message that then stops the game after the file's name.
+    // null, and the message that then stops the game after the file's name; "{line}" in it is the number of the line
+    // where the damaged text begins.
     struct Damage {
         const char* File;
         const char* Line;
@@ -154,15 +160,18 @@ protected:
         const char* Message;
     };
 
+    // A data file is named without its extension, as the game names it.
     template <class Check>
-    void ExpectEachToStop(Check check, std::initializer_list<Damage> damages) {
+    void ExpectEachToStop(Check check, std::initializer_list<Damage> damages, bool namedWithExtension = true) {
         for (const auto& [file, line, damaged, message] : damages) {
             const std::string whole = *engine::Files::Read(copy / file);
             const std::size_t at = whole.find(line);
             ASSERT_NE(at, whole.npos) << file << ": " << line;
+            const auto number = std::ranges::count(whole.substr(0, at), '\n') + 1;
             ExpectToStop(check, file,
                          damaged ? std::string(whole).replace(at, std::strlen(line), damaged) : whole.substr(0, at + 1),
-                         file + std::string(message));
+                         (namedWithExtension ? file : std::filesystem::path(file).replace_extension().string()) +
+                             engine::ReplaceAll(message, "{line}", std::to_string(number)));
         }
     }
 
@@ -193,44 +202,87 @@ TEST_F(DataFileTest, EachMissingOrCutShortFileStopsTheGameNamingIt) {
         engine::Files::Write(file, whole);
         ++files;
     }
-    engine::Resources::SetFolder(resources);
-    EXPECT_EQ(files, 10);
+    EXPECT_EQ(files, std::distance(std::filesystem::directory_iterator(resources / "Data"), {}));
+    EXPECT_GT(files, 0);
 }
 
 // A bad entry stops the game too, with one message that tells where it is: the entries that follow from it, such as
 // every child of a nameless parent, add nothing.
 TEST_F(DataFileTest, EachBadEntryStopsTheGameWithOneMessageGivingItsLineAndId) {
     CopyDataFiles();
+    ExpectEachToStop(
+        CheckDataFiles,
+        {
+            {"Data/Blueprints.xml", R"(<object Name="Monster" Inherits="Character">)",
+             R"(<object Inherits="Character">)", R"(, line {line}: <object Inherits="Character">: Name is missing)"},
+            {"Data/Dialogs.xml", R"(<dialog ID="Sapius1">)", "<dialog>", ", line {line}: <dialog>: ID is missing"},
+            {"Data/Encounters.xml", R"(<object Blueprint="Magpie_EASY" Chance="15" />)",
+             R"(<object Blueprint="Magpie_EASY" Chance="fifteen" />)",
+             R"(, line {line}: <encounter Name="Hills1_Easy_1"> <object Blueprint="Magpie_EASY">: bad value "fifteen" for Chance)"},
+            {"Data/VillagerChat.xml", R"(<villager ID="TownHen">)",
+             R"(<villager ID="TownHen"><saying/></villager><villager>)", ", line {line}: <villager>: ID is missing"},
+        },
+        false);
+    engine::Resources::SetFolder(resources);
+    EXPECT_NO_THROW(CheckDataFiles());
+}
 
-    const struct {
-        const char* File;
-        const char* Entry;
-        const char* Damaged;
-        const char* Message;
-    } entries[] = {
-        {"Blueprints", R"(<object Name="Monster" Inherits="Character">)", R"(<object Inherits="Character">)",
-         R"(: <object Inherits="Character">: Name is missing)"},
-        {"Dialogs", R"(<dialog ID="Sapius1">)", "<dialog>", ": <dialog>: ID is missing"},
-        {"Encounters", R"(<object Blueprint="Magpie_EASY" Chance="15" />)",
-         R"(<object Blueprint="Magpie_EASY" Chance="fifteen" />)",
-         R"(: <encounter Name="Hills1_Easy_1"> <object Blueprint="Magpie_EASY">: bad value "fifteen" for Chance)"},
-        {"VillagerChat", R"(<villager ID="TownHen">)", R"(<villager ID="TownHen"><saying/></villager><villager>)",
-         ": <villager>: ID is missing"},
-    };
-    for (const auto& [name, entry, damaged, message] : entries) {
-        SCOPED_TRACE(name);
-        const std::filesystem::path file = copy / "Data" / fmt::format("{}.xml", name);
-        const std::string whole = *engine::Files::Read(file);
-        const std::size_t at = whole.find(entry);
-        ASSERT_NE(at, whole.npos);
-        const auto line = std::ranges::count(whole.substr(0, at), '\n') + 1;
-        engine::Files::Write(file, std::string(whole).replace(at, std::strlen(entry), damaged));
-        const Log::Recorder log;
-        EXPECT_THAT(CheckDataFiles, testing::ThrowsMessage<engine::Error>(
-                                        testing::StrEq(fmt::format("Data/{}, line {}{}", name, line, message))));
-        EXPECT_THAT(log.Errors, testing::IsEmpty());
-        engine::Files::Write(file, whole);
-    }
+// Every kind of data file, given a name that nothing has or a number that the game cannot take, stops the game with
+// one message naming the file, the line and the entry, where play would otherwise fail, or crash, far from it.
+TEST_F(DataFileTest, AnUnknownNameOrAWildNumberInAnyDataFileStopsTheGameWithOneMessage) {
+    CopyDataFiles();
+    EXPECT_NO_THROW(CheckDataFiles());
+    ExpectEachToStop(
+        CheckDataFiles,
+        {
+            {"Data/Blueprints.xml", R"(<object Name="FreezeIdleObject" Inherits="Object">)",
+             R"(<object Name="FreezeIdleObject" Inherits="NoSuchParent">)",
+             R"(, line {line}: <object Name="FreezeIdleObject"> inherits from an unknown blueprint: NoSuchParent)"},
+            {"Data/Blueprints.xml", R"(Damage="1-2" StaminaReward="1" />)",
+             R"(Damage="1-2" StaminaReward="99999999999" />)",
+             R"(, line {line}: <object Name="BabyYellowSlime"> <part Name="Combat">: StaminaReward: "99999999999" is not a whole number from -2147483648 to 2147483647)"},
+            {"Data/Dungeons.xml", R"(Builders="WoodsMap" Size="18,18")", R"(Builders="NoSuchMap" Size="18,18")",
+             R"(, line {line}: <dungeon Name="Woods1_Easy"> <level Name="The Sticky Path">: there is no generator "NoSuchMap")"},
+            {"Data/Dungeons.xml", R"(Builders="WoodsMap" Size="18,18")", R"(Builders="WoodsMap" Size="100000,100000")",
+             R"(, line {line}: <dungeon Name="Woods1_Easy"> <level Name="The Sticky Path">: Size is 100000, not from 16 to 50)"},
+            {"Data/Dungeons.xml", R"(Builders="WoodsMap" Size="18,18")", R"(Builders="WoodsMap" Size="-5,-5")",
+             R"(, line {line}: <dungeon Name="Woods1_Easy"> <level Name="The Sticky Path">: Size is -5, not from 16 to 50)"},
+            {"Data/Dungeons.xml", R"(Music="Woods Wander" />)", R"(Music="Woods Wonder" />)",
+             R"(, line {line}: <dungeon Name="Tutorial1"> <level Name="The Way Home">: there is no sound "Woods Wonder")"},
+            {"Data/Encounters.xml", R"(<object Blueprint="MushroomGuy_HARD" Number="5" />)",
+             R"(<object Blueprint="MushroomGuy_HRAD" Number="5" />)",
+             R"(, line {line}: <encounter Name="Hills1_Easy_1"> <object Blueprint="MushroomGuy_HRAD">: there is no blueprint "MushroomGuy_HRAD")"},
+            {"Data/Encounters.xml", R"(<object Blueprint="MushroomGuy_HARD" Number="5" />)",
+             R"(<object Blueprint="MushroomGuy_HARD" Number="5000d6" />)",
+             R"(, line {line}: <encounter Name="Hills1_Easy_1"> <object Blueprint="MushroomGuy_HARD">: Number: Cannot roll "5000d6": 5000 is not from 0 to 1000)"},
+            {"Data/Encounters.xml", R"(<object Blueprint="Magpie_EASY" Chance="15" />)",
+             R"(<object Blueprint="Magpie_EASY" Chance="1500" />)",
+             R"(, line {line}: <encounter Name="Hills1_Easy_1"> <object Blueprint="Magpie_EASY">: Chance is 1500, not from 0 to 100)"},
+            {"Data/Classes.xml", R"(Building="Farm")", R"(Building="Frm")",
+             R"(, line {line}: <class ID="Farmer">: there is no blueprint "Frm")"},
+            {"Data/Classes.xml", R"(Icon="FarmerAbilityAtlas,icon_skill_pull")",
+             R"(Icon="FarmerAbilityAtlas,icon_skill_pul")",
+             R"(, line {line}: <class ID="Farmer"> <ability ID="UA_F_Hok">: there is no sprite "FarmerAbilityAtlas,icon_skill_pul")"},
+            {"Data/Buildings.xml", R"(Icon="TownRadialAtlas,perk_pumpkin")", R"(Icon="TownRadialAtlas,perk_pumpkn")",
+             R"(, line {line}: <building ID="Farm"> <ability Name="Pumpkin Patch">: there is no sprite "TownRadialAtlas,perk_pumpkn")"},
+            {"Data/Quests.xml", R"(Dungeon="Woods1">)", R"(Dungeon="Wods1">)",
+             R"(, line {line}: <quest ID="POBB1">: there is no dungeon "Wods1")"},
+            {"Data/Dialogs.xml", R"(<chat Speaker="Sapius">)", R"(<chat Speaker="Sapuis">)",
+             R"(, line {line}: <dialog ID="Sapius1"> <chat Speaker="Sapuis">: there is no resource "Chat/Sapuis")"},
+            {"Data/Dialogs.xml", R"(<chat Music="Homeward">)", R"(<chat Music="Homewards">)",
+             R"(, line {line}: <dialog ID="PostUkku"> <chat Music="Homewards">: there is no sound "Homewards")"},
+            {"Data/VillagerChat.xml", R"(<villager ID="TownGranny">)", R"(<villager ID="TownGrany">)",
+             R"(, line {line}: <villager ID="TownGrany">: there is no blueprint "TownGrany")"},
+            {"Data/Achivements.xml", R"(Test="D?:Woods1" Awards="G:300")", R"(Test="D?:Wods1" Awards="G:300")",
+             R"(, line {line}: <achievement ID="Woods1_Any">: there is no dungeon "Wods1")"},
+            {"Data/Achivements.xml", R"(Test="D:Woods1,Farmer")", R"(Test="D:Woods1,Framer")",
+             R"(, line {line}: <achievement ID="Woods1_Farmer">: there is no class "Framer")"},
+            {"Data/Achivements.xml", R"(Test="D?:Woods1" Awards="G:300")", R"(Test="D?:Woods1" Awards="G:3000000")",
+             R"(, line {line}: <achievement ID="Woods1_Any">: the gold in Awards is 3000000, not from 0 to 1000000)"},
+            {"Data/Achivements.xml", R"(Awards="I:Pitchfork_Freezing")", R"(Awards="I:Pitchfork_Freeze")",
+             R"(, line {line}: <achievement ID="Woods1_Normal">: there is no blueprint "Pitchfork_Freeze")"},
+        },
+        false);
     engine::Resources::SetFolder(resources);
     EXPECT_NO_THROW(CheckDataFiles());
 }
@@ -249,7 +301,7 @@ TEST_F(DataFileTest, EachDamagedTemplateStopsTheGameWithOneMessage) {
     for (const std::string& file : templates) {
         expectToStop(std::filesystem::path(file).replace_extension().generic_string(), "", " is empty");
     }
-    EXPECT_EQ(templates.size(), 23u);
+    EXPECT_EQ(templates.size(), FilesOfKind(".template"));
 
     ExpectEachToStop(
         AssetManager::CheckTemplates,
@@ -283,7 +335,7 @@ TEST_F(DataFileTest, EachDamagedFontOrAtlasIndexStopsTheGameWithOneMessage) {
         ExpectToStop(AssetManager::CheckFontsAndAtlases, name, damaged, name + message);
     };
     for (const std::string& name : indexes) expectToStop(name, "", " is empty");
-    EXPECT_EQ(indexes.size(), 46u);
+    EXPECT_EQ(indexes.size(), FilesOfKind(".font") + FilesOfKind(".atlas"));
 
     ExpectEachToStop(
         AssetManager::CheckFontsAndAtlases,

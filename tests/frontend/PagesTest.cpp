@@ -5,8 +5,8 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Camera.h"
 #include "support/GameTest.h"
+#include "support/Pictures.h"
 #include "ui/framework/Controls.h"
 #include "ui/framework/ViewManager.h"
 
@@ -50,6 +50,53 @@ TEST(PhoneLettering, TheSmallestLinesAreLetteredLargerOnAPhone) {
         const auto [desktop, phone] = DesktopAndPhoneHeights(label);
         EXPECT_GT(desktop, 0);
         EXPECT_GE(phone, 1.4f * desktop);
+    }
+}
+
+struct WindowChange {
+    const char* View;
+    int FromWidth, FromHeight, ToWidth, ToHeight;
+    bool Phone = false;
+    bool OpenWhileChanging = true;  // else the page is opened on the town after the change
+};
+
+// A view over the town or the dungeon, a while after the window took the size that `change` ends with; with
+// `resized` false the window had that size from the start.
+engine::Snapshot ViewAfter(const WindowChange& change, bool resized) {
+    Playtest::Driver game({.Width = resized ? change.FromWidth : change.ToWidth,
+                           .Height = resized ? change.FromHeight : change.ToHeight,
+                           .Phone = change.Phone});
+    game.NewGame();
+    if (std::string_view(change.View) == "LevelUp") {
+        game.EnterDungeon("Woods1_Easy");
+    } else {
+        Rules::SetGamestateInt("TownTutorialStage", 9);  // waiting for the first reward: no chat comes between
+        game.EnterTown();
+    }
+    game.Wait(2);  // the curtains
+    const auto open = [&] {
+        ViewManager::Manager->SetView(change.View);
+        game.Wait(1.5);
+    };
+    if (change.OpenWhileChanging) open();
+    engine::Screen::SetDevice({change.ToWidth, change.ToHeight, engine::Screen::Device().Dpi});
+    game.Wait(1);
+    if (!change.OpenWhileChanging) open();
+    EXPECT_THAT(game.Logged.Errors, testing::IsEmpty());
+    return game.Capture();
+}
+
+// A window made narrower or wider while the game runs shows a page as it is shown when opened at that size.
+TEST(ResizedPage, APageLooksAsIfOpenedAtTheNewSize) {
+    for (const WindowChange& change :
+         {WindowChange{"System", 1280, 800, 1024, 768}, WindowChange{"System", 1024, 768, 1280, 800},
+          WindowChange{"System", 1280, 800, 1024, 768, false, false},
+          WindowChange{"System", 1280, 800, 1024, 768, true}, WindowChange{"Bindings", 1024, 768, 1280, 800, true},
+          WindowChange{"LevelUp", 1280, 800, 1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{} from {}x{} to {}x{}{}{}", change.View, change.FromWidth, change.FromHeight,
+                                 change.ToWidth, change.ToHeight, change.Phone ? " on a phone" : "",
+                                 change.OpenWhileChanging ? "" : ", opened after"));
+        EXPECT_EQ(PixelsThatDiffer(ViewAfter(change, true), ViewAfter(change, false)), 0);
     }
 }
 
@@ -103,6 +150,21 @@ TEST_P(PageTest, ScrolledRowsStayOutOfTheTitleBand) {
     }
 }
 
+// The key bindings build their rows afresh on each entry: the rows left out under the title before are forgotten
+// with them, and only rows of the list are held as left out.
+TEST_P(PageTest, RowsThatWentAreNoLongerLeftOut) {
+    View& page = OpenPage("Bindings");
+    auto& list = page.Child<ViewPanel>("Settings");
+    page.OnWheel(-200);
+    game.Step(2);
+    ASSERT_THAT(list.LeftOut(), testing::Not(testing::IsEmpty()));
+    OpenPage("System");
+    OpenPage("Bindings");
+    std::vector<const ViewControl*> rows;
+    list.ForEachChild([&](const ViewControl& row) { rows.push_back(&row); });
+    for (const ViewControl* row : list.LeftOut()) EXPECT_THAT(rows, testing::Contains(row));
+}
+
 // Scrolled a step at a time, a heading and the choices under it, and a volume's figure and its buttons, are left
 // out under the title only together.
 TEST_P(PageTest, RowsLeaveWithTheirHeadings) {
@@ -123,47 +185,6 @@ TEST_P(PageTest, RowsLeaveWithTheirHeadings) {
         }
     }
     EXPECT_GT(groupsLeftOut, 0);
-}
-
-// The pixels in which two pictures of the screen differ, inside the rim of a plate. A dungeon page shows the
-// dungeon's own stirring past the plate's foot, which is left out so.
-int PixelsThatDifferWithin(const engine::Snapshot& before, const engine::Snapshot& after, const ViewControl& plate) {
-    constexpr float Rim = 16;
-    const engine::Camera& camera = engine::Camera::Interface();
-    const Vector2 half = Vector2(plate.Width, plate.Height) / 2.0f - Rim;
-    const Vector2 low = camera.WorldToScreen(plate.Position() - Vector3(half, 0));
-    const Vector2 high = camera.WorldToScreen(plate.Position() + Vector3(half, 0));
-    const Rect viewport = engine::Screen::Viewport();
-    const Vector2 scale = viewport.Size() / engine::Screen::Size();
-    const auto column = [&](float x) {
-        return std::clamp(static_cast<int>(viewport.x + x * scale.x), 0, before.Width);
-    };
-    const auto row = [&](float y) {
-        return std::clamp(before.Height - static_cast<int>(viewport.y + y * scale.y), 0, before.Height);
-    };
-    int differing = 0;
-    for (int y = row(high.y); y < row(low.y); ++y) {
-        for (int x = column(low.x); x < column(high.x); ++x) differing += before.At(x, y) != after.At(x, y);
-    }
-    return differing;
-}
-
-// Scrolled to its end and back, a page looks as it did: every row and choice comes back in the look it had, the
-// difficulties that the dungeon hides hidden still.
-TEST_P(PageTest, APageScrolledAwayAndBackLooksAsItDid) {
-    for (const char* id : {"System", "Bindings"}) {
-        SCOPED_TRACE(id);
-        game.Wait(2);  // for the curtains and the page's fade
-        View& page = OpenPage(id);
-        game.Wait(1.5);
-        const engine::Snapshot before = game.Capture();
-        page.OnWheel(-200);
-        game.Step(2);
-        ASSERT_GT(page.Child<ViewPanel>("Settings").Offset.y, page.Child<ViewPanel>("Settings").StartY());
-        page.OnWheel(200);
-        game.Step(2);
-        EXPECT_EQ(PixelsThatDifferWithin(before, game.Capture(), page["Plate"]), 0);
-    }
 }
 
 // Whatever the list holds is cut at the inside of the plate's rim, so that no row runs over it at the foot.

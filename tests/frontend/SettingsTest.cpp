@@ -3,11 +3,13 @@
 #include "engine/input/Bindings.h"
 #include "engine/render/Plate.h"
 #include "engine/render/Text.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "frontend/ViewSystem.h"
 #include "frontend/debug/DebugConsole.h"
 #include "support/GameTest.h"
 #include "ui/framework/Controls.h"
+#include "ui/framework/InputManager.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -113,6 +115,26 @@ TEST_F(SettingsTest, LeavingCancelsACaptureAndDefaultsUndoAChange) {
     EXPECT_EQ(engine::Bindings::Text("North (1)", 1), "T");
     for (const char* command : {"Defaults", "Yes"}) game.Press(command);
     EXPECT_EQ(engine::Bindings::Text("North (1)", 1), "W");
+}
+
+// A mark of the first start that is there but damaged is no first start, and an input that names nothing leaves its
+// action on the default.
+TEST(StoredBindingsTest, DamagedSettingsKeepWhatThePlayerBound) {
+    Playtest::Driver game;
+    const auto start = [&](std::string_view mark) {
+        engine::Files::Write(engine::Files::SaveFolder() / "settings.json",
+                             fmt::format(R"({{{}"Binding:North (1):1": "T", "Binding:Accept:1": "NoSuchKey"}})", mark));
+        const Log::Recorder log;
+        game.Restart();
+        InputManager::ApplyDefaultsOnFirstStart();
+        EXPECT_THAT(log.Warnings, testing::ElementsAre(testing::HasSubstr("\"Binding:Accept:1\"")));
+        EXPECT_EQ(engine::Settings::GetInt("AndroidControllerDefaults"), 1);
+        EXPECT_EQ(engine::Bindings::Text("Accept", 1), "Space");
+        return engine::Bindings::Text("North (1)", 1);
+    };
+    EXPECT_EQ(start(R"("AndroidControllerDefaults": "1", )"), "T");
+    EXPECT_EQ(start(""), "W");
+    EXPECT_TRUE(game.Logged.Errors.empty());
 }
 
 }  // namespace

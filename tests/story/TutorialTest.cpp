@@ -7,6 +7,7 @@
 #include "dungeon/run/AdventureController.h"
 #include "engine/render/Text.h"
 #include "presentation/AssetManager.h"
+#include "presentation/DumbSprite.h"
 #include "story/DialogFactory.h"
 #include "story/StoryTest.h"
 #include "story/TutorialArrow.h"
@@ -93,13 +94,13 @@ TEST_F(TutorialTest, TheLookReminderPlaysOnceInASave) {
 }
 
 // The verse's lines start at one left edge, left of the middle of the frame and its rules; a phone letters them as
-// large as lets the longest end as far right of the middle as the lines start left of it, a desktop at the usual size.
+// large as lets the longest end where the rules end on the right, a desktop at the usual size.
 class VerseTest : public StoryTest, public testing::WithParamInterface<bool> {
 protected:
     VerseTest() : StoryTest({.Phone = GetParam()}) {}
 };
 
-TEST_P(VerseTest, TheLinesStandInTheMiddleOfTheRules) {
+TEST_P(VerseTest, TheLinesStandBetweenTheRules) {
     game.EnterDungeon("Tutorial1");
     game.Wait(3);
     ASSERT_EQ(Rules::IsSmallFormFactor(), GetParam());
@@ -107,10 +108,13 @@ TEST_P(VerseTest, TheLinesStandInTheMiddleOfTheRules) {
     ASSERT_TRUE(frame);
     const Vector3 middle = frame.Position();
     std::set<float> ruleEnds;
-    float longest = 0, scale = 0;
+    float longest = 0, scale = 0, rulesEnd = 0;
     int lines = 0;
     for (const engine::Object object : engine::Object::All()) {
         if (object.Name() == "_!_tile1" || object.Name() == "_!_tile2") ruleEnds.insert(object.Position().x - middle.x);
+        if (const auto* flowers = object.Get<DumbSprite>()) {
+            rulesEnd = std::max(rulesEnd, object.Position().x - middle.x + flowers->Width / 2.0f);
+        }
         const auto* text = object.Get<engine::Text>();
         if (!text ||
             !std::set<std::string_view>{"There once was an island called Tog,",
@@ -127,7 +131,8 @@ TEST_P(VerseTest, TheLinesStandInTheMiddleOfTheRules) {
     EXPECT_EQ(lines, 5);
     EXPECT_THAT(ruleEnds, ElementsAre(-296, 0, 311));
     if (GetParam()) {
-        EXPECT_NEAR(longest, 680, 0.01f);
+        EXPECT_NEAR(-340 + longest, rulesEnd, 0.01f);
+        EXPECT_GT(rulesEnd, 311);
     } else {
         const engine::Object usual = AssetManager::MediumFontInstance();
         EXPECT_FLOAT_EQ(scale, usual.WorldScale().x);

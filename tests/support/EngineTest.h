@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Resources.h"
+#include "engine/storage/Settings.h"
 #include "playtest/Driver.h"
 
 namespace QuillonAdventures {
@@ -16,6 +17,13 @@ namespace QuillonAdventures {
 // expect one, collect it with a Log::Recorder of the test's own.
 class EngineTest : public testing::Test {
 protected:
+    // An earlier test in the same process may have started the game, which holds the stored settings to its own
+    // keys; an empty scene keeps any, as the engine does before the game says which.
+    EngineTest() {
+        using Known = engine::Settings::Known;
+        engine::Settings::Know({{.Key = "*"}, {.Key = "*", .Type = Known::Kind::String, .Longest = 1 << 16}});
+    }
+
     void TearDown() override {
         EXPECT_THAT(logged_.Errors, testing::IsEmpty());
         std::filesystem::remove_all(saves);

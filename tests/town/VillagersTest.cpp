@@ -91,6 +91,37 @@ TEST_F(VillagersTest, OneOutOfSightToTheWestWandersAsEver) {
     EXPECT_LT(onScreen(), 0);
 }
 
+// Where the town's buttons hide part of the farm's ground, its folk used to stand in a heap beside it.
+TEST_F(VillagersTest, NeighboursKeepTheirElbowroom) {
+    const auto cells = [](const Actor& villager) {
+        std::vector<const Cell*> held{villager.CurrentCell()};
+        if (const Cell* next = villager.GetPart<TownBrain>()->DestinationCell) held.push_back(next);
+        return held;
+    };
+    for (const char* folk : {"TownGranny", "TownMiller", "TownSheep", "TownSlime", "TownGoat", "TownHen"}) {
+        ASSERT_TRUE(Town().AddVillager(folk)) << folk;
+    }
+    for (Actor* villager : Town().Villagers) villager->GetPart<TownBrain>()->WalkSpeed = 400;
+    std::string crowded;
+    game.Until(
+        [&] {
+            for (const Actor* one : Town().Villagers) {
+                for (const Actor* other : Town().Villagers) {
+                    if (one >= other || TownController::BehindTownBar(one->pPhysics()->Position())) continue;
+                    for (const Cell* mine : cells(*one)) {
+                        for (const Cell* theirs : cells(*other)) {
+                            if (glm::distance(mine->Center, theirs->Center) < 64)
+                                crowded = one->Blueprint + " beside " + other->Blueprint;
+                        }
+                    }
+                }
+            }
+            return !crowded.empty();
+        },
+        300);
+    EXPECT_EQ(crowded, "");
+}
+
 TEST_F(VillagersTest, OneWhoIsBuiltOverWalksOut) {
     const Actor& frog = *Town().AddVillager("TownFrog", 20, 10);
     Build("Inn", 20, 8);

@@ -118,6 +118,7 @@ void Driver::Step(int frames) {
         if (AdventureController* run = AdventureController::Controller(); run && Settings.Unhurt) run->IDKFA = true;
         const auto frame = [this] { engine_->RunFrame(FrameSeconds); };
         OnFrame ? OnFrame(ProcessorMilliseconds(frame)) : frame();
+        mixer_.Mix(heard_);
         if (Settings.CompareFrames) CompareFrame();
     }
 }

@@ -13,8 +13,10 @@
 
 #include "core/Prelude.h"
 #include "engine/Engine.h"
+#include "engine/audio/Mixer.h"
 #include "engine/input/Key.h"
 #include "engine/render/Gpu.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 class Window;
@@ -108,6 +110,9 @@ private:
     void CompareFrame();
 
     std::filesystem::path temporaryFolder_;
+    // Every sound is mixed as the game mixes it, a frame at a time, and not heard: so each that is played is decoded.
+    engine::Mixer mixer_;
+    std::vector<float> heard_ = std::vector<float>(2 * engine::AudioClip::SampleRate / engine::Screen::TargetFrameRate);
     std::unique_ptr<engine::Window> window_;
     std::optional<engine::Engine> engine_;
     std::int64_t frames_ = 0;

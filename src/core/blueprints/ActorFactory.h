@@ -23,6 +23,9 @@ public:
     // with bLoadMods, the mods of the working folder follow (see LoadMods). bCallLoadBlueprint changes nothing.
     static void LoadBlueprints(bool bInherit, bool bCallLoadBlueprint, bool bLoadMods);
 
+    // Reads the text in place of what was read before, as the file.
+    static void LoadBlueprints(std::string_view xml);
+
     // Adds the blueprints of one XML document. A faulty entry is logged and skipped.
     static void ReadBlueprints(std::string_view xml);
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "core/DataNumbers.h"
 #include "core/blueprints/ActorFactory.h"
 #include "core/rules/Preferences.h"
 #include "engine/storage/Files.h"
@@ -51,7 +52,8 @@ InventoryObject ReadInventoryObject(const engine::XmlNode& node) {
     InventoryObject item;
     item.Blueprint = node.String("Blueprint");
     if (given("Number")) item.Number = node.String("Number");
-    if (given("Chance")) item.Chance = node.Int("Chance");
+    CheckDiceIn(node, "Number", item.Number);
+    item.Chance = IntIn(node, "Chance", 0, 100, item.Chance);
     item.BoostModChance = node.String("BoostModChance") == "true";
     item.NoEquip = given("NoEquip") && node.Bool("NoEquip");
     item.NoSell = given("NoSell") && node.Bool("NoSell");
@@ -65,7 +67,7 @@ ActorBlueprint InheritedContent(const engine::XmlNode& node) {
     if (parentName.empty()) return blueprint;
     blueprint.Inherits = parentName;
     if (!Library.Inherit) return blueprint;
-    if (const ActorBlueprint* parent = ActorFactory::GetBlueprint(parentName)) {
+    if (const ActorBlueprint* parent = ActorFactory::FindBlueprint(parentName)) {
         blueprint = *parent;
         blueprint.Inherits = parentName;
         blueprint.Builders.Clear();
@@ -144,6 +146,12 @@ void ActorFactory::LoadBlueprints(bool bInherit, bool /*bCallLoadBlueprint*/, bo
         Log::Error("Could not load Blueprints.xml...");
     }
     Library.Inherit = true;
+}
+
+void ActorFactory::LoadBlueprints(std::string_view xml) {
+    ForgetBlueprints();
+    Library.Loaded = true;
+    ReadBlueprints(xml);
 }
 
 void ActorFactory::ReadBlueprints(std::string_view xml) { ReadDocument(xml, BlueprintResource, IfNameIsTaken::Refuse); }

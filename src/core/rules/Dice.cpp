@@ -12,24 +12,58 @@ namespace {
 engine::RandomStream RuleDraws("rules");
 engine::RandomStream ShuffleDraws("shuffles");
 
-int RollSum(int count, std::string_view die) {
-    const std::size_t sign = die.find_first_of("+-");
-    const int sides = engine::ParseInt(die.substr(0, sign));
-    int sum = sign == die.npos ? 0 : engine::ParseInt(die.substr(sign + 1)) * (die[sign] == '-' ? -1 : 1);
-    for (int i = 0; i < count; ++i) sum += Random(1, sides);
-    return sum;
+// So that no roll runs long or overflows: a thousand dice of a thousand sides and any bonus stay far inside an int.
+constexpr int MostDice = 1000;
+constexpr int MostSides = 1000;
+constexpr int LargestNumber = 1'000'000;
+
+// "NdS", "NdS+B" or "NdS-B", or "L-H" or "L", read once for both rolling and checking.
+struct DiceForm {
+    bool Negated = false;
+    bool Dice = false;
+    int Count = 0, Sides = 0, Bonus = 0;  // dice
+    int Low = 0, High = 0;                // a range
+};
+
+int ReadNumber(std::string_view text, int low, int high) {
+    const std::optional<int> number = engine::TryParseInt(text);
+    if (!number) throw engine::Error("\"{}\" is not a whole number", text);
+    if (*number < low || *number > high) throw engine::Error("{} is not from {} to {}", *number, low, high);
+    return *number;
 }
 
-int RollUnsigned(std::string_view dice) {
+DiceForm ReadDice(std::string_view dice) {
+    DiceForm form;
+    form.Negated = dice.starts_with('-');
+    if (form.Negated) dice.remove_prefix(1);
     if (engine::Contains(dice, "d")) {
         const std::vector<std::string> pieces = engine::Split(dice, 'd');
-        return RollSum(engine::ParseInt(pieces[0]), pieces[1]);
+        const std::string_view die = pieces[1];
+        const std::size_t sign = die.find_first_of("+-");
+        form.Dice = true;
+        form.Count = ReadNumber(pieces[0], 0, MostDice);
+        form.Sides = ReadNumber(die.substr(0, sign), 1, MostSides);
+        if (sign != die.npos) {
+            form.Bonus = ReadNumber(die.substr(sign + 1), 0, LargestNumber) * (die[sign] == '-' ? -1 : 1);
+        }
+        return form;
     }
     const std::vector<std::string> ends = engine::Split(dice, '-');
-    const int low = engine::ParseInt(ends[0]);
-    const int high = ends.size() > 1 ? engine::ParseInt(ends[1]) : low;
-    if (high < low - 1) throw engine::Error("the range runs backwards");
-    return Random(low, high);
+    form.Low = ReadNumber(ends[0], -LargestNumber, LargestNumber);
+    form.High = ends.size() > 1 ? ReadNumber(ends[1], -LargestNumber, LargestNumber) : form.Low;
+    if (form.High < form.Low - 1) throw engine::Error("the range runs backwards");
+    return form;
+}
+
+DiceForm ReadNamed(std::string_view dice) try { return ReadDice(dice); } catch (const engine::Error& error) {
+    throw engine::Error("Cannot roll \"{}\": {}", dice, error.what());
+}
+
+int RollUnsigned(const DiceForm& form) {
+    if (!form.Dice) return Random(form.Low, form.High);
+    int sum = form.Bonus;
+    for (int i = 0; i < form.Count; ++i) sum += Random(1, form.Sides);
+    return sum;
 }
 
 }  // namespace
@@ -38,27 +72,21 @@ int Random(int low, int high) { return high <= low ? low : RuleDraws.Between(low
 
 int Roll(int low, int high) { return RuleDraws.Between(low, high); }
 
-int Roll(std::string_view dice) try {
+int Roll(std::string_view dice) {
     if (dice.empty()) return 0;
-    return dice.starts_with('-') ? -RollUnsigned(dice.substr(1)) : RollUnsigned(dice);
-} catch (const engine::Error& error) {
-    throw engine::Error("Cannot roll \"{}\": {}", dice, error.what());
+    const DiceForm form = ReadNamed(dice);
+    return form.Negated ? -RollUnsigned(form) : RollUnsigned(form);
 }
 
-bool IsDice(std::string_view dice) {
-    if (dice.starts_with('-')) dice.remove_prefix(1);
-    if (dice.empty()) return true;
-    if (engine::Contains(dice, "d")) {
-        const std::vector<std::string> pieces = engine::Split(dice, 'd');
-        const std::string_view die = pieces[1];
-        const std::size_t sign = die.find_first_of("+-");
-        return engine::TryParseInt(pieces[0]) && engine::TryParseInt(die.substr(0, sign)) &&
-               (sign == die.npos || engine::TryParseInt(die.substr(sign + 1)));
-    }
-    const std::vector<std::string> ends = engine::Split(dice, '-');
-    const std::optional<int> low = engine::TryParseInt(ends[0]);
-    const std::optional<int> high = ends.size() > 1 ? engine::TryParseInt(ends[1]) : low;
-    return low && high && *high >= *low - 1;
+void CheckDice(std::string_view dice) {
+    if (!dice.empty()) ReadNamed(dice);
+}
+
+bool IsDice(std::string_view dice) try {
+    CheckDice(dice);
+    return true;
+} catch (const engine::Error&) {
+    return false;
 }
 
 int MixRandom(int a, int b) { return Random(std::min(a, b), std::max(a, b)); }

@@ -12,9 +12,12 @@ int Random(int low, int high);
 // As Random, but it always draws.
 int Roll(int low, int high);
 
-// The value of "5", "4-6", "1d3" or "2d4+1"; a leading "-" negates and empty text is 0. Throws on any other form.
+// The value of "5", "4-6", "1d3" or "2d4+1"; a leading "-" negates and empty text is 0. Throws on any other form,
+// and on more than 1,000 dice or sides, or a number beyond a million either way.
 int Roll(std::string_view dice);
-// Whether Roll can read it, without rolling.
+// Throws as Roll would, without rolling.
+void CheckDice(std::string_view dice);
+// Whether Roll can read it.
 bool IsDice(std::string_view dice);
 
 // As Random, with the ends in either order.

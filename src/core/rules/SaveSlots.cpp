@@ -18,6 +18,7 @@ constexpr std::string_view StartingGear =
 std::optional<GameState> CurrentGame;
 int Generation = 0;
 bool WriteFailed = false;
+bool FailureTold = false;  // since the last save that reached the file
 
 std::filesystem::path SlotFile(int slot) { return engine::Files::SaveFolder() / SaveFileName(slot); }
 
@@ -26,7 +27,10 @@ void MakeCurrent(std::optional<GameState> state) {
     ++Generation;
 }
 
-void WriteCurrentSlot() { WriteFailed = !CurrentGame->Save(SaveFileName(currentGameSlot)); }
+void WriteCurrentSlot() {
+    WriteFailed = !CurrentGame->Save(SaveFileName(currentGameSlot));
+    if (!WriteFailed) FailureTold = false;
+}
 
 // Without a game there is nothing to add to, and writing would wipe the slot.
 bool MayStore(std::string_view key) {
@@ -76,6 +80,12 @@ void FlushPrefs() {
 
 bool LastSaveFailed() { return WriteFailed; }
 
+bool TellOfFailedSave() {
+    if (!WriteFailed || FailureTold) return false;
+    FailureTold = true;
+    return true;
+}
+
 std::string SaveFileName(int slot) { return fmt::format("saveslot{}.json", slot); }
 
 bool GameExists(int slot) { return engine::Files::Exists(SlotFile(slot)); }
@@ -88,6 +98,9 @@ bool AnySlotExists() {
 }
 
 bool LoadGame(int slot) {
+    if (engine::Files::Exists(SlotFile(slot)) && !engine::Files::IsFile(SlotFile(slot))) {
+        throw engine::Error("{} is not a file that holds a save", SaveFileName(slot));
+    }
     const std::optional<std::string> text = engine::Files::Read(SlotFile(slot));
     if (!text) throw engine::Error("{} cannot be read", SaveFileName(slot));
     try {

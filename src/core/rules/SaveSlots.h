@@ -36,6 +36,8 @@ void FlushPrefs();
 
 // Whether the latest change did not reach the file, as in a folder that is full or read-only.
 bool LastSaveFailed();
+// True once while saves fail, so that the player is told once; and once more if they fail again after one that did not.
+bool TellOfFailedSave();
 
 std::string SaveFileName(int slot);
 bool GameExists(int slot);

@@ -1,5 +1,6 @@
 #include "dungeon/map/DungeonFactory.h"
 
+#include "core/DataNumbers.h"
 #include "core/rules/Dice.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/Xml.h"
@@ -10,6 +11,10 @@ namespace {
 constexpr std::string_view DungeonResource = "Data/Dungeons";
 
 std::optional<DungeonFactory::Table> Catalogue;
+
+constexpr int MostLevels = 99;
+constexpr int MostReward = 10'000;  // of one kind, for one win
+constexpr float LargestGoldMultiplier = 100;
 
 // The first two numbers of an attribute such as "24,20" or "2-3"; none when it is absent or empty.
 std::vector<int> ReadNumbers(const engine::XmlNode& node, std::string_view attribute, char separator) {
@@ -28,13 +33,19 @@ std::vector<int> ReadNumbers(const engine::XmlNode& node, std::string_view attri
 DungeonRewardRange ReadReward(const engine::XmlNode& node, std::string_view attribute) {
     const std::vector<int> ends = ReadNumbers(node, attribute, '-');
     if (ends.empty()) return {};
-    return {ends[0], ends.size() > 1 ? ends[1] : ends[0]};
+    const DungeonRewardRange range{ends[0], ends.size() > 1 ? ends[1] : ends[0]};
+    CheckIn(node, attribute, range.Low, 0, MostReward);
+    CheckIn(node, attribute, range.High, range.Low, MostReward);
+    return range;
 }
 
 void ReadSize(const engine::XmlNode& node, int& width, int& height) {
     const std::vector<int> size = ReadNumbers(node, "Size", ',');
     if (size.empty()) return;
     if (size.size() < 2) node.Fail("Size needs a width and a height");
+    for (const int side : size) {
+        CheckIn(node, "Size", side, DungeonLevelBlueprint::SmallestSide, DungeonLevelBlueprint::LargestSide);
+    }
     width = size[0];
     height = size[1];
 }
@@ -42,7 +53,7 @@ void ReadSize(const engine::XmlNode& node, int& width, int& height) {
 DungeonLevelBlueprint ReadLevel(const engine::XmlNode& node, const DungeonBlueprint& dungeon) {
     DungeonLevelBlueprint level{
         .Name = node.String("Name"),
-        .Level = node.Int("Level"),
+        .Level = IntIn(node, "Level", 1, MostLevels),
         .Width = dungeon.Width,
         .Height = dungeon.Height,
         .Builders = node.String("Builders"),
@@ -52,6 +63,7 @@ DungeonLevelBlueprint ReadLevel(const engine::XmlNode& node, const DungeonBluepr
         .Music = node.String("Music"),
     };
     ReadSize(node, level.Width, level.Height);
+    CheckDiceIn(node, "Jars", level.Jars);
     return level;
 }
 
@@ -59,8 +71,8 @@ DungeonBlueprint ReadDungeon(const engine::XmlNode& node) {
     DungeonBlueprint dungeon;
     dungeon.Name = node.Required("Name");
     dungeon.Title = node.String("Title");
-    dungeon.Levels = node.Int("Levels");
-    dungeon.GoldMultiplier = node.Float("GoldMultiplier");
+    dungeon.Levels = IntIn(node, "Levels", 0, MostLevels);
+    dungeon.GoldMultiplier = FloatIn(node, "GoldMultiplier", 0, LargestGoldMultiplier);
     dungeon.WinJewel = ReadReward(node, "WinJewel");
     dungeon.Gold = ReadReward(node, "Gold");
     dungeon.Ore = ReadReward(node, "Ore");

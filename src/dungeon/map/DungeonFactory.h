@@ -17,6 +17,12 @@ struct DungeonRewardRange {
 };
 
 struct DungeonLevelBlueprint {
+    // The sides, in cells, that the data may give. Its fog lies four points a cell over the level and nine cells
+    // beyond each edge, and is made for at most 250 points a side; in fewer than 16 some dungeons' encounters find no
+    // room, and the hero none.
+    static constexpr int SmallestSide = 16;
+    static constexpr int LargestSide = 50;
+
     std::string Name;  // the caption shown as the level starts
     int Level = 0;     // counted from 1
     int Width = 32;

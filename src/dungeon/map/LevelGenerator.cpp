@@ -1,5 +1,6 @@
 #include "dungeon/map/LevelGenerator.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "dungeon/map/DungeonFactory.h"
@@ -63,6 +64,11 @@ bool ShowsEveryWall(LevelPlan level) {
 }
 
 }  // namespace
+
+bool ChoosesGenerator(std::string_view builders) {
+    return std::ranges::any_of(
+        Generators, [&](const GeneratorChoice& choice) { return builders.find(choice.Word) != builders.npos; });
+}
 
 Map* GenerateLevel(const DungeonLevelBlueprint& level) {
     for (const auto& [word, generate] : Generators) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace QuillonAdventures {
 
 class Map;
@@ -9,5 +11,8 @@ struct DungeonLevelBlueprint;
 // set and its inner walls simplified, ready for Map::Create. All its ground is one region, except on island levels.
 // Null when the words choose no generator.
 Map* GenerateLevel(const DungeonLevelBlueprint& level);
+
+// Whether a level's builder words choose a generator.
+bool ChoosesGenerator(std::string_view builders);
 
 }  // namespace QuillonAdventures

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DataNumbers.h"
 #include "core/Prelude.h"
 #include "core/rules/Dice.h"
 #include "engine/base/Strings.h"
@@ -10,6 +11,8 @@
 
 namespace QuillonAdventures {
 namespace {
+
+constexpr int MostWeight = 10'000;  // of one member of a group that picks one
 
 std::string TextOr(const engine::XmlNode& node, std::string_view attribute, const char* fallback) {
     const std::string text = node.String(attribute);
@@ -34,11 +37,13 @@ std::vector<EncounterItem> ReadEncounterItems(const engine::XmlNode& parent) {
         item.Number = TextOr(node, "Number", "1");
         item.Chance = TextOr(node, "Chance", "100");
         // Read now, so that a bad one is found with its line rather than at some roll.
-        if (!Rules::IsDice(item.Number)) node.Fail(fmt::format("bad value \"{}\" for Number", item.Number));
+        CheckDiceIn(node, "Number", item.Number);
         for (const std::string& chance : engine::SplitNonEmpty(item.Chance, ',')) {
-            if (!engine::TryParseInt(chance)) node.Fail(fmt::format("bad value \"{}\" for Chance", item.Chance));
+            const std::optional<int> percent = engine::TryParseInt(chance);
+            if (!percent) node.Fail(fmt::format("bad value \"{}\" for Chance", item.Chance));
+            CheckIn(node, "Chance", *percent, 0, 100);
         }
-        if (!node.String("Weight").empty()) item.Weight = node.Int("Weight");
+        item.Weight = IntIn(node, "Weight", 0, MostWeight, item.Weight);
         items.push_back(std::move(item));
     }
     return items;

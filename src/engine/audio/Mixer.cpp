@@ -30,13 +30,17 @@ float Limited(float sample) {
 class Mixer::Voice {
 public:
     Voice(int number, AudioClip& clip, float volume, float pitch, bool loop)
-        : Number(number), Volume(volume), pitch_(pitch), loop_(loop) {
+        : Number(number), Volume(volume), step_(pitch * clip.Rate() / AudioClip::SampleRate), loop_(loop) {
         if (clip.IsStreamed()) {
-            stream_.emplace(clip.File());
+            stream_ = clip.Open();
+            if (stream_) channels_ = stream_->Channels();
         } else {
-            mono_ = clip.Mono();
+            samples_ = clip.Decoded();
+            channels_ = clip.DecodedChannels();
         }
     }
+
+    bool CanBeHeard() const { return stream_ || samples_; }
 
     void AddTo(std::span<float> stereo, float master) {
         const float target = Stopping ? 0 : Volume * master;
@@ -47,7 +51,7 @@ public:
             const Vector2 frame = Lerp(previous_, next_, phase_) * (gain / FullScale);
             stereo[i] += frame.x;
             stereo[i + 1] += frame.y;
-            phase_ += pitch_;
+            phase_ += step_;
         }
         gain_ = gain;
     }
@@ -64,28 +68,31 @@ private:
             ended_ = true;
             return {};
         }
-        const std::size_t at = read_++;
-        return stream_ ? Vector2{buffer_[2 * at], buffer_[2 * at + 1]} : Vector2((*mono_)[at]);
+        const std::size_t at = channels_ * read_++;
+        if (stream_) return StereoOf(std::span(buffer_).subspan(at, channels_));
+        return channels_ == 1 ? Vector2((*samples_)[at]) : Vector2{(*samples_)[at], (*samples_)[at + 1]};
     }
 
     bool Refill() {
         const bool first = available_ == 0;
         read_ = 0;
         if (stream_) {
-            available_ = stream_->Read(buffer_, 2);
+            const std::span<std::int16_t> whole = std::span(buffer_).first(buffer_.size() / channels_ * channels_);
+            available_ = stream_->Read(whole);
             if (available_ == 0 && loop_) {
                 stream_->Rewind();
-                available_ = stream_->Read(buffer_, 2);
+                available_ = stream_->Read(whole);
             }
         } else {
-            available_ = first || loop_ ? mono_->size() : 0;
+            available_ = first || loop_ ? samples_->size() / channels_ : 0;
         }
         return available_ > 0;
     }
 
-    const float pitch_;
+    const float step_;  // frames of the clip to a frame of the mix
     const bool loop_;
-    std::shared_ptr<const AudioClip::Samples> mono_;
+    std::size_t channels_ = 1;
+    std::shared_ptr<const AudioClip::Samples> samples_;
     std::optional<VorbisFile> stream_;
     std::array<std::int16_t, 2048> buffer_{};
     std::size_t read_ = 0, available_ = 0;
@@ -102,7 +109,9 @@ Mixer::Mixer() : master_(ListenerVolume()) { currentMixer = this; }
 Mixer::~Mixer() { currentMixer = nullptr; }
 
 int Mixer::Play(AudioClip& clip, float volume, float pitch, bool loop) {
-    auto voice = std::make_unique<Voice>(++lastVoice_, clip, volume, pitch, loop);
+    auto voice = std::make_unique<Voice>(lastVoice_ + 1, clip, volume, pitch, loop);
+    if (!voice->CanBeHeard()) return 0;
+    ++lastVoice_;
     const std::scoped_lock lock(mutex_);
     voices_.push_back(std::move(voice));
     return lastVoice_;

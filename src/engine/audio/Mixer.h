@@ -20,7 +20,8 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    int Play(AudioClip& clip, float volume, float pitch, bool loop);  // gives the voice's number, never 0
+    // Gives the voice's number, or 0 when the clip is found damaged.
+    int Play(AudioClip& clip, float volume, float pitch, bool loop);
     void SetVolume(int voice, float volume);
     void Stop(int voice);
     void SetMasterVolume(float volume);

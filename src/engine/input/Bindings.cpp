@@ -87,9 +87,16 @@ std::string SettingKey(std::string_view action, int slot) {
     return fmt::format("{}{}:{}", SettingPrefix, action, slot);
 }
 
+// The settings drop an input that names nothing, once they know the bindings' keys; until then it is left out here.
 void ReadBindings(std::string_view action, BoundAction& bound) {
     for (int i = 0; i < Slots; ++i) {
-        bound.Sources[i] = Resolve(Settings::GetString(SettingKey(action, i + 1), bound.Defaults[i]));
+        std::string input = Settings::GetString(SettingKey(action, i + 1), bound.Defaults[i]);
+        if (input != bound.Defaults[i] && !IsInput(input)) {
+            Log::Warning("The input action \"{}\" keeps its default, as no input is named \"{}\"", action,
+                         input.substr(0, LongestInputName));
+            input = bound.Defaults[i];
+        }
+        bound.Sources[i] = Resolve(input);
     }
 }
 
@@ -136,12 +143,26 @@ void ResetToDefaults() {
     }
 }
 
+bool IsInput(std::string_view name) {
+    if (name == Unbound || KeyNamed(name)) return true;
+    if (const auto number = AfterPrefix(name, ButtonPrefix)) {
+        const auto button = TryParseInt(*number);
+        return button && *button >= 0 && *button < Input::PadButtonCount;
+    }
+    const auto rest = AfterPrefix(name, AxisPrefix);
+    if (!rest || rest->size() < 2 || (rest->back() != '-' && rest->back() != '+')) return false;
+    const auto axis = TryParseInt(rest->substr(0, rest->size() - 1));
+    return axis && *axis >= 1 && *axis <= Input::PadAxisCount;
+}
+
 std::vector<Settings::Known> StoredSettings(const std::vector<std::string_view>& actions) {
     std::vector<Settings::Known> keys;
     for (const std::string_view action : actions) {
         for (int slot = 1; slot <= Slots; ++slot) {
-            keys.push_back(
-                {.Key = SettingKey(action, slot), .Type = Settings::Known::Kind::String, .Longest = LongestInputName});
+            keys.push_back({.Key = SettingKey(action, slot),
+                            .Type = Settings::Known::Kind::String,
+                            .Longest = LongestInputName,
+                            .Takes = IsInput});
         }
     }
     return keys;

@@ -32,7 +32,11 @@ void BeginCapture(int action, int slot);
 void CancelCapture();
 bool Capturing();
 
-// The stored settings that hold the player's changes to these actions, for Settings::Know.
+// Whether the name stands for a key, a button or an axis that there is, or is "None".
+bool IsInput(std::string_view name);
+
+// The stored settings that hold the player's changes to these actions, for Settings::Know. An input that names
+// nothing is dropped as they are read, and the action keeps its default there.
 std::vector<Settings::Known> StoredSettings(const std::vector<std::string_view>& actions);
 
 // For the engine.

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <stb/stb_image.h>
+#include <stb/stb_image_resize.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/BackBuffer.h"
@@ -106,8 +108,16 @@ void Window::SetIcon(const std::filesystem::path& png) {
         Log::Error("The picture {} is damaged, so it is left out", png.string());
         return;
     }
-    SDL_Surface* icon =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    // A display takes an icon in one request, whose size it bounds (X refuses one of about 2000 pixels square), and
+    // shows it far smaller anyway.
+    constexpr int LargestIcon = 256;
+    const float scale = std::min(1.0f, static_cast<float>(LargestIcon) / std::max(width, height));
+    const int iconWidth = std::max(1, static_cast<int>(width * scale)),
+              iconHeight = std::max(1, static_cast<int>(height * scale));
+    std::vector<stbi_uc> scaled(4 * iconWidth * iconHeight);
+    stbir_resize_uint8_srgb(pixels.get(), width, height, 0, scaled.data(), iconWidth, iconHeight, 0, 4, 3, 0);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(scaled.data(), iconWidth, iconHeight, 32, iconWidth * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window_.get(), icon);
     SDL_FreeSurface(icon);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
@@ -19,6 +20,7 @@ constexpr int NamesShown = 5;
 struct Store {
     bool Read = false;
     Json Values = Json::object();
+    std::set<std::string, std::less<>> Dropped;
     std::vector<Known> Keys = {{.Key = "*"}, {.Key = "*", .Type = Known::Kind::String, .Longest = 1 << 16}};
 } store;
 
@@ -31,7 +33,9 @@ bool Named(const Known& known, std::string_view key) {
 
 bool Fits(const Known& known, const Json& value) {
     if (known.Type == Known::Kind::String) {
-        return value.is_string() && value.get_ref<const std::string&>().size() <= known.Longest;
+        if (!value.is_string()) return false;
+        const std::string& text = value.get_ref<const std::string&>();
+        return text.size() <= known.Longest && (!known.Takes || known.Takes(text));
     }
     constexpr auto Largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     if (!value.is_number_integer() || (value.is_number_unsigned() && value.get<std::uint64_t>() > Largest))
@@ -49,6 +53,7 @@ std::string Shown(std::string_view key) {
 }
 
 void WarnOfDropped(const std::vector<std::string>& dropped) {
+    store.Dropped.insert(dropped.begin(), dropped.end());
     if (dropped.empty()) return;
     std::string names;
     for (int i = 0; i < std::min<int>(NamesShown, static_cast<int>(dropped.size())); ++i) {
@@ -84,19 +89,32 @@ Json ParseFlat(const std::string& text, std::vector<std::string>& dropped) {
     return Json::parse(text, flat, false);
 }
 
+// So that what the player set can still be found by hand once the defaults are written in its place.
+void KeepAside(const std::filesystem::path& file) {
+    const std::filesystem::path aside = file.string() + ".damaged";
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        Log::Warning("The settings in {} cannot be read, nor be put aside ({}); using the defaults", file.string(),
+                     error.message());
+    } else {
+        Log::Warning("The settings in {} cannot be read; using the defaults, and keeping the file as {}", file.string(),
+                     aside.filename().string());
+    }
+}
+
 void ReadFile() {
     store.Read = true;
     store.Values = Json::object();
+    store.Dropped.clear();
+    const std::filesystem::path file = SettingsFile();
+    if (!Files::Exists(file)) return;
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(SettingsFile(), error);
-    if (error) return;
-    const auto text = size <= LargestFile ? Files::Read(SettingsFile()) : std::nullopt;
+    const std::uintmax_t size = Files::IsFile(file) ? std::filesystem::file_size(file, error) : 0;
+    const auto text = Files::IsFile(file) && !error && size <= LargestFile ? Files::Read(file) : std::nullopt;
     std::vector<std::string> dropped;
     Json values = text ? ParseFlat(*text, dropped) : Json();
-    if (!values.is_object()) {
-        Log::Warning("The settings in {} are damaged; using the defaults", SettingsFile().string());
-        return;
-    }
+    if (!values.is_object()) return KeepAside(file);
     store.Values = std::move(values);
     KeepKnown(dropped);
     WarnOfDropped(dropped);
@@ -154,9 +172,15 @@ void Remove(std::string_view key) {
     if (Values().erase(std::string(key)) > 0) Write();
 }
 
+bool Dropped(std::string_view key) {
+    Values();
+    return store.Dropped.contains(key);
+}
+
 void Load() {
     store.Read = false;
     store.Values = Json::object();
+    store.Dropped.clear();
 }
 
 }  // namespace engine::Settings

@@ -18,7 +18,8 @@ struct Known {
     Kind Type = Kind::Int;
     int Least = std::numeric_limits<int>::min();
     int Most = std::numeric_limits<int>::max();
-    std::size_t Longest = 64;  // bytes of a string
+    std::size_t Longest = 64;                        // bytes of a string
+    bool (*Takes)(std::string_view text) = nullptr;  // of a string, whether the game can use it
 };
 
 // From then on only these keys are kept, each with a value of its kind and range: the rest of the file is dropped
@@ -34,8 +35,12 @@ bool SetInt(std::string_view key, int value);
 bool SetString(std::string_view key, std::string_view value);
 void Remove(std::string_view key);
 
-// Forgets what was read; the file in the save folder is read again on the next use. A damaged file gives the
-// defaults and a warning.
+// Whether the file held the key when it was read, with a value that the game cannot take and dropped: a value that is
+// wrong, where an absent one is merely new.
+bool Dropped(std::string_view key);
+
+// Forgets what was read; the file in the save folder is read again on the next use. A file that cannot be read gives
+// the defaults and a warning, and is kept beside them with ".damaged" added to its name, replacing an older copy.
 void Load();
 
 }  // namespace engine::Settings

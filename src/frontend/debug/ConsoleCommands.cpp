@@ -122,10 +122,13 @@ Reply AddCampaignQuests(Words) {
     return "added quests";
 }
 
+// Story stages are 16-bit numbers, and so are the steps of the campaign that "stage" rebuilds.
+constexpr int LowestStage = std::numeric_limits<std::int16_t>::min();
+constexpr int HighestStage = std::numeric_limits<std::int16_t>::max();
+
 Reply SetStoryStage(Words words) {
     if (Word(words, 1) == "?") return std::to_string(TownController::TutorialStage());
-    const int stage =
-        NumberWithin(words[1], std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+    const int stage = NumberWithin(words[1], LowestStage, HighestStage);
     TownController::NextTutorialStage(stage);
     return fmt::format("Stage set set to {}", stage);
 }
@@ -163,9 +166,11 @@ constexpr ConsoleCommand GameCommands[] = {
     {"loadscene", Needs::Nothing, 1, "LoadScene <scene>", LoadScene},
     {"addresource", Needs::Save, 2, "AddResource <resource> <amount>",
      [](Words w) -> Reply {
+         const std::string_view resource = ConsoleCommands::Resource(w[1]);
          const int amount = engine::ParseInt(w[2]);
-         Rules::AddResource(w[1], amount);
-         return fmt::format("{} resource {} added", amount, w[1]);
+         ConsoleCommands::SavedNumber(resource, std::int64_t{Rules::GetResource(resource)} + amount);
+         Rules::AddResource(resource, amount);
+         return fmt::format("{} resource {} added", amount, resource);
      }},
     {"close", Needs::Nothing, 0, "",
      [](Words) -> Reply {
@@ -247,7 +252,7 @@ constexpr ConsoleCommand GameCommands[] = {
     {"forceimport", Needs::Nothing, 0, "", ForceImport},
     {"setintpref", Needs::Save, 2, "setintpref [pref] [value]",
      [](Words w) -> Reply {
-         Rules::SetGamestateInt(w[1], engine::ParseInt(w[2]));
+         Rules::SetGamestateInt(w[1], ConsoleCommands::SavedNumber(w[1], engine::ParseInt(w[2])));
          return "pref set";
      }},
     {"setstringpref", Needs::Save, 1, "setstringpref [pref] [value]",
@@ -325,7 +330,7 @@ constexpr ConsoleCommand GameCommands[] = {
          return "Death!";
      }},
     {"stage", Needs::Save, 1, "stage <#>",
-     [](Words w) { return ConsoleCommands::RebuildAtStage(engine::ParseInt(w[1])); }},
+     [](Words w) { return ConsoleCommands::RebuildAtStage(NumberWithin(w[1], LowestStage, HighestStage)); }},
     {"shake", Needs::Save, 1, "shake [on|off]",
      [](Words w) -> Reply {
          const bool on = engine::EqualsIgnoringCase(w[1], "on");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "frontend/debug/DebugConsole.h"
 
@@ -15,6 +17,11 @@ namespace ConsoleCommands {
 std::string SystemReport();
 std::string MemoryReport();
 std::string LootReport(const std::string& table);
+
+// The number, when the game can take it under that key of the save; else it throws, naming the range.
+int SavedNumber(std::string_view key, std::int64_t number);
+// The resource of that name, or it throws.
+std::string_view Resource(std::string_view name);
 
 // Rebuilds the save as it would stand after that many steps of the campaign, keeping the difficulty and the buildings.
 std::string RebuildAtStage(int stage);

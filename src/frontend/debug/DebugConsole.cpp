@@ -8,6 +8,22 @@ namespace QuillonAdventures {
 
 namespace {
 
+// Of a line that the console shows or logs. What is typed may be far longer, and is kept whole in the history.
+constexpr std::size_t LongestShown = 200;
+
+std::string Cut(std::string_view text) {
+    if (text.size() <= LongestShown) return std::string(text);
+    std::size_t end = LongestShown;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // not inside a character
+    return fmt::format("{}... ({} bytes)", text.substr(0, end), text.size());
+}
+
+std::string CutEachLine(std::string_view text) {
+    std::vector<std::string> lines = engine::Split(text, '\n');
+    for (std::string& line : lines) line = Cut(line);
+    return engine::Join(lines, "\n");
+}
+
 std::string MarkAsOutput(std::string_view text) {
     while (text.starts_with('\n')) text.remove_prefix(1);
     while (text.ends_with('\n')) text.remove_suffix(1);
@@ -115,13 +131,18 @@ bool DebugConsole::EvalInputString(std::string_view inputString) {
         return true;
     }
     _history.Add(line);
-    Log(line, MessageType::INPUT);
+    Log(Cut(line), MessageType::INPUT);
 
     const Words words = engine::SplitNonEmpty(line, ' ');
     const DebugCommand command = _cmdTable.Get(words.front());
-    return engine::Guarded(fmt::format("The console command \"{}\" failed: ", line), [&] {
-        Log(command ? command(words) : fmt::format("*** Unknown Command: {} ***", words.front()), MessageType::OUTPUT);
-    });
+    try {
+        const std::string reply = command ? command(words) : fmt::format("*** Unknown Command: {} ***", words.front());
+        Log(CutEachLine(reply), MessageType::OUTPUT);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("The console command \"{}\" failed: {}", Cut(line), Cut(error.what()));
+        return false;
+    }
 }
 
 void DebugConsole::RegisterCommand(std::string_view word, DebugCommand command) {

@@ -76,7 +76,8 @@ void ViewUseItem::CreateControls() {
     dialog.Add<ViewImage>("Image", "BaseItemAtlas1,RedPotion", TopRight, Vector3(layout.ImageX, -90, -1),
                           ItemPictureScale);
     dialog.Add<ViewLabel>("Title", "", Medium, TopCenter, Vector3(0, -20, -1)).SetBrown();
-    dialog.Add<ViewLabel>("Text", "", Medium, TopLeft, Vector3(layout.TextX, -120, -1));
+    // Dark words on the cream, as on the other plates.
+    dialog.Add<ViewLabel>("Text", "", Medium, TopLeft, Vector3(layout.TextX, -120, -1)).SetDarkBrown();
 }
 
 void ViewUseItem::SetItem(std::string_view id) {
@@ -88,11 +89,12 @@ void ViewUseItem::SetItem(std::string_view id) {
 }
 
 void ViewUseItem::SetText(std::string_view text) {
-    constexpr float Margins = 64, PictureColumn = 140, RoomForTitle = 64, RoomForPicture = 64;
+    constexpr float Margins = 64, PictureColumn = 140, RoomForPicture = 64;
+    // Room for the title and the row of buttons, besides the words and the rims. The phone's larger buttons fit in the
+    // same room, which keeps the plate clear of the compass.
+    constexpr float TitleAndButtons = 158;
     constexpr float PhonePlateWidth = 750, PhoneDialogWidth = 650;
     const ItemDialogLayout layout = CurrentItemDialogLayout();
-    // The row of buttons stands inside the plate, above its lower rim.
-    const float titleAndButtons = RoomForTitle + layout.ButtonY + layout.ButtonSize.y;
 
     Text_ = text;
     auto& dialog = Child<ImagePanelControl>("Dialog");
@@ -101,7 +103,7 @@ void ViewUseItem::SetText(std::string_view text) {
 
     const engine::Border borders = dialog.Face().Borders;
     const float height =
-        std::max(label.Font().Height(), RoomForPicture) + titleAndButtons + borders.top + borders.bottom;
+        std::max(label.Font().Height(), RoomForPicture) + TitleAndButtons + borders.top + borders.bottom;
     if (Rules::IsSmallFormFactor()) {
         dialog.SetSize(PhonePlateWidth, height);
         dialog.Width = PhoneDialogWidth;

@@ -8,6 +8,7 @@
 #include "engine/render/Text.h"
 #include "engine/tween/Tween.h"
 #include "presentation/AssetManager.h"
+#include "presentation/DumbSprite.h"
 #include "presentation/SpriteManager.h"
 #include "presentation/effects/Temporary.h"
 #include "ui/framework/InputManager.h"
@@ -27,9 +28,10 @@ constexpr VerseLine Verse[] = {{"There once was an island called Tog,", 1},
                                {"And never made trouble,", 7},
                                {"Until they met Pobbgi of Pobb.", 8}};
 constexpr float FadeSecond = 13, LastSecond = 16;
-// The lines start this far left of the middle. On a phone they are lettered as large as lets the longest end as far
-// right of it, so that the verse stands in the middle of its rules, as it does on a desktop.
+// The lines start this far left of the middle. On a phone they are lettered as large as lets the longest end where
+// the rules end, so that the verse stays within them on the right, as the rules' flowers end a little in from its left.
 constexpr float VerseLeft = -340;
+constexpr float RightFlowerX = 311;  // the middle of the flowers that end each rule on the right
 
 }  // namespace
 
@@ -48,10 +50,13 @@ void OpeningVerse::CreateAFancyBackground(Vector3 center) {
         frame_.push_back(piece);
     };
     addToFrame(CreateTiledImage("Images/UI/bg_tile", {40, 40}), "_!_tile0", {0, 0, 2}, {});
+    float rulesEnd = RightFlowerX;
     for (const auto& [y, roll, middle] : {std::tuple{192, 0, "_!_tile1"}, {-192, 180, "_!_tile2"}}) {
         addToFrame(CreateTiledImage("Images/UI/balls_middle", {15, 1}), middle, {0, y, 1}, {roll, 0, 0});
         addToFrame(SpriteManager::CreateDumbSprite("Images/UI/balls_edge"), "_!_tile1", {-296, y, 1}, {roll, 180, 0});
-        addToFrame(SpriteManager::CreateDumbSprite("Images/UI/balls_edge"), "_!_tile1", {311, y, 1}, {roll, 0, 0});
+        const engine::Object flowers = SpriteManager::CreateDumbSprite("Images/UI/balls_edge");
+        addToFrame(flowers, "_!_tile1", {RightFlowerX, y, 1}, {roll, 0, 0});
+        rulesEnd = RightFlowerX + flowers.Require<DumbSprite>().Width / 2.0f;
     }
 
     float longest = 0;
@@ -65,7 +70,7 @@ void OpeningVerse::CreateAFancyBackground(Vector3 center) {
         lines_.push_back(text.Owner());
     }
     if (!Rules::IsSmallFormFactor() || longest <= 0) return;
-    const float letterScale = -2 * VerseLeft / longest;
+    const float letterScale = (rulesEnd - VerseLeft) / longest;
     for (const engine::Object line : lines_)
         line.SetLocalScale(line.LocalScale() * Vector3(letterScale, letterScale, 1));
 }

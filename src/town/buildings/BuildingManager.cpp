@@ -4,6 +4,7 @@
 #include "core/Rules.h"
 #include "core/blueprints/ActorBlueprint.h"
 #include "core/blueprints/ActorFactory.h"
+#include "engine/storage/Resources.h"
 #include "engine/storage/Xml.h"
 #include "town/TownController.h"
 #include "town/buildings/BuildingParts.h"
@@ -30,9 +31,15 @@ BuildingInfo ReadBuilding(engine::XmlNode node) {
 
 void BuildingManager::Init() {
     Building.Clear();
-    const auto file = engine::XmlDocument::Load("Data/Buildings");
-    if (!file) return Log::Error("Could not load Buildings.xml...");
-    for (const engine::XmlNode node : file->Root().Children("building")) {
+    const auto xml = engine::Resources::LoadText("Data/Buildings");
+    if (!xml) return Log::Error("Could not load Buildings.xml...");
+    Load(*xml);
+}
+
+void BuildingManager::Load(std::string_view xml) {
+    Building.Clear();
+    const auto file = engine::XmlDocument::Parse(xml, "Data/Buildings");
+    for (const engine::XmlNode node : file.Root().Children("building")) {
         const BuildingInfo info = ReadBuilding(node);
         if (Building.Contains(info.ID)) node.Fail("there is already a building with this ID");
         Building.Add(info.ID, info);

@@ -29,6 +29,7 @@ public:
     static inline OrderedMap<BuildingInfo> Building;
 
     static void Init();
+    static void Load(std::string_view xml);  // in place of what was read before
 
     static int GetBuildingLevel(std::string_view building);
     static void SetBuildingLevel(std::string_view building, int level);

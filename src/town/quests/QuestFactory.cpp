@@ -1,5 +1,6 @@
 #include "town/quests/QuestFactory.h"
 
+#include "engine/storage/Resources.h"
 #include "engine/storage/Xml.h"
 
 namespace QuillonAdventures {
@@ -9,10 +10,17 @@ void QuestFactory::LoadBlueprints() {
 }
 
 void QuestFactory::LoadBlueprints(bool bInherit, bool /*bCallLoadBlueprint*/, bool /*bLoadMods*/) {
+    const auto xml = engine::Resources::LoadText("Data/Quests");
+    if (!xml) {
+        Quests.Clear();
+        return Log::Error("Could not load Quests.xml...");
+    }
+    Load(*xml, bInherit);
+}
+
+void QuestFactory::Load(std::string_view xml, bool bInherit) {
     Quests.Clear();
-    const auto file = engine::XmlDocument::Load("Data/Quests");
-    if (!file) return Log::Error("Could not load Quests.xml...");
-    LoadQuests(file->Root(), bInherit, true);
+    LoadQuests(engine::XmlDocument::Parse(xml, "Data/Quests").Root(), bInherit, true);
 }
 
 void QuestFactory::LoadQuests(engine::XmlNode quests, bool bInherit, bool bPrimaryBlueprints) {

@@ -28,6 +28,8 @@ public:
     static void LoadBlueprints();
     // Reads the file again, whatever was read before. The flags change nothing.
     static void LoadBlueprints(bool bInherit, bool bCallLoadBlueprint, bool bLoadMods);
+    // Reads the text in place of what was read before, as the file.
+    static void Load(std::string_view xml, bool bInherit = false);
     // Files every quest under the element. Primary records keep the first of an id, the others replace it.
     static void LoadQuests(engine::XmlNode quests, bool bInherit, bool bPrimaryBlueprints);
     static QuestBlueprint LoadQuest(engine::XmlNode quest, bool bInherit);

@@ -129,7 +129,9 @@ TownCell* TownBrain::ChooseStep(const TownCell& here) const {
         if (const char* way = HomewardDirection(here, *home->CurrentCell())) step = here.GetIsoCellFromDirection(way);
     }
     if (!step) step = here.GetRandomAdjacentCell();
-    return passable(step) && (hidden || seen(*step)) ? step : nullptr;
+    // Nobody steps beside another, nor where another is going, unless to come out from behind the buttons.
+    const auto free = [&](const TownCell& cell) { return !TownController::Instance->Crowded(cell, &villager); };
+    return passable(step) && (hidden || (seen(*step) && free(*step))) ? step : nullptr;
 }
 
 void TownBrain::WalkOn() {

@@ -3,20 +3,17 @@
 #include <optional>
 
 #include "core/Rules.h"
+#include "engine/storage/Resources.h"
 #include "engine/storage/Xml.h"
 
 namespace QuillonAdventures {
 
 namespace {
 
-OrderedMap<VillagerChatEntry> ReadVillagerChat() {
+OrderedMap<VillagerChatEntry> ReadVillagerChat(std::string_view xml) {
     OrderedMap<VillagerChatEntry> entries;
-    const auto file = engine::XmlDocument::Load("Data/VillagerChat");
-    if (!file) {
-        Log::Error("Could not load VillagerChat.xml...");
-        return entries;
-    }
-    for (const engine::XmlNode villager : file->Root().Children("villager")) {
+    const auto file = engine::XmlDocument::Parse(xml, "Data/VillagerChat");
+    for (const engine::XmlNode villager : file.Root().Children("villager")) {
         const std::string id = villager.Required("ID");
         if (entries.Contains(id)) villager.Fail("there is already a villager with this ID");
         VillagerChatEntry& entry = entries.Add(id, {id, {}});
@@ -32,7 +29,19 @@ std::optional<OrderedMap<VillagerChatEntry>>& Catalogue() {
 
 }  // namespace
 
-void VillagerChatManager::Init() { Catalogue() = ReadVillagerChat(); }
+void VillagerChatManager::Init() {
+    const auto xml = engine::Resources::LoadText("Data/VillagerChat");
+    if (!xml) {
+        Catalogue().emplace();
+        return Log::Error("Could not load VillagerChat.xml...");
+    }
+    Load(*xml);
+}
+
+void VillagerChatManager::Load(std::string_view xml) {
+    Catalogue().emplace();
+    Catalogue() = ReadVillagerChat(xml);
+}
 
 const OrderedMap<VillagerChatEntry>& VillagerChatManager::VillagerChat() {
     if (!Catalogue()) Init();

@@ -22,6 +22,7 @@ class VillagerChatManager {
 public:
     // Reads "Data/VillagerChat" again.
     static void Init();
+    static void Load(std::string_view xml);  // in place of what was read before
     // By blueprint. Read on first use.
     static const OrderedMap<VillagerChatEntry>& VillagerChat();
     // One at random, or the default saying for a villager who has none.

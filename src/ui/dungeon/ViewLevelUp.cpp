@@ -25,6 +25,7 @@ constexpr struct {
                   {View::MidCenter, {0, 0, 0}}};
 
 constexpr int TileCount = 4;
+constexpr float DialogMargin = 20;  // of the screen, around the dialog
 
 }  // namespace
 
@@ -35,13 +36,19 @@ void ViewLevelUp::CreateControls() {
         .SetScale(0.75f, 0.75f);
 }
 
+// The tiles are sized from the screen as the view is entered, so a window that changes its shape meanwhile enters
+// it again.
+void ViewLevelUp::ViewLayout(bool resized) {
+    if (resized && bActive() && (*this)["Dialog"].Width != ViewControl::ScreenWidth() - DialogMargin)
+        InternalEnterView();
+}
+
 void ViewLevelUp::EnterView() {
-    constexpr float Margin = 20;
     const Vector2 screen{ViewControl::ScreenWidth(), ViewControl::ScreenHeight()};
     auto& dialog = Child<ButtonControl>("Dialog");
     dialog.ClearChildrenOnly();
-    dialog.Width = screen.x - Margin;
-    dialog.Height = screen.y - Margin;
+    dialog.Width = screen.x - DialogMargin;
+    dialog.Height = screen.y - DialogMargin;
     dialog.Sprite().SetSize({dialog.Width, dialog.Height});
 
     dialog.Add<ViewBackground>("Shade", "TownUIAtlas1,BackDark", 0);

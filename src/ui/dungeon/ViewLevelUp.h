@@ -16,6 +16,7 @@ public:
     void CreateControls() override;
     void EnterView() override;
     void AfterEnterView() override;
+    void ViewLayout(bool resized) override;
     void Update() override;
     bool OnUINavigate(std::string_view direction) override;
     bool AnyKeyDown() override { return true; }

@@ -31,10 +31,15 @@ void InputManager::Init() {
     Log::Info("Controller connected: {}", ControllerConnected() ? "True" : "False");
     MetricsManager::LogEvent(ControllerConnected() ? "Hardware:Controller" : "Hardware:NoController");
     InitAndroid();
-    if (engine::Settings::GetInt("AndroidControllerDefaults") != 1) {
-        engine::Bindings::ResetToDefaults();
-        engine::Settings::SetInt("AndroidControllerDefaults", 1);
-    }
+    ApplyDefaultsOnFirstStart();
+}
+
+// A mark that was there but damaged is no first start: the bindings that the player made stay.
+void InputManager::ApplyDefaultsOnFirstStart() {
+    constexpr std::string_view DefaultsApplied = "AndroidControllerDefaults";
+    if (engine::Settings::GetInt(DefaultsApplied) == 1) return;
+    if (!engine::Settings::Dropped(DefaultsApplied)) engine::Bindings::ResetToDefaults();
+    engine::Settings::SetInt(DefaultsApplied, 1);
 }
 
 bool InputManager::GetInputDown(std::string_view action) {

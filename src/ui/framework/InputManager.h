@@ -13,6 +13,8 @@ class InputManager {
 public:
     // Acts only the first time.
     static void Init();
+    // On the game's first start on this device, every action gets its default inputs.
+    static void ApplyDefaultsOnFirstStart();
 
     // Each defines the same actions with the buttons of one platform's controllers. Init uses the first.
     static void InitAndroid();

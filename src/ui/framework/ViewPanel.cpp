@@ -101,20 +101,21 @@ void ViewPanel::ClipToFrame() {
         area = Rect::Between(screen.Min() + Vector2(margin.left, margin.bottom),
                              screen.Max() - Vector2(margin.right, margin.top));
     }
+    std::vector<const ViewControl*> leftOut;
     ForEachChild([&](ViewControl& child) {
         const bool out = IsLeftOut(child);
-        const auto listed = std::ranges::find(leftOut_, &child);
-        const bool wasOut = listed != leftOut_.end();
+        const bool wasOut = std::ranges::find(leftOut_, &child) != leftOut_.end();
         if (FrameMargins || out || wasOut) ClipTree(child, out ? std::optional(Nowhere) : area);
         if (out) {
             // Every time, as showing the child makes it touchable again.
             child.SetTouchable(false);
-            if (!wasOut) leftOut_.push_back(&child);
+            leftOut.push_back(&child);
         } else if (wasOut) {
-            leftOut_.erase(listed);
             child.SetTouchable(true);
         }
     });
+    // Made afresh from the children of now, so that a child that has gone is forgotten with it.
+    leftOut_ = std::move(leftOut);
 }
 
 void ViewPanel::Update() {

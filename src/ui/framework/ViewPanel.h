@@ -45,6 +45,8 @@ public:
     // Whether a child stands where something covers the list, and is left out there whole instead of being cut
     // across. It is not drawn and takes no touches, but keeps its looks, so that it comes back as it went.
     virtual bool IsLeftOut(const ViewControl& /*child*/) const { return false; }
+    // The children that were left out at the last cut.
+    const std::vector<const ViewControl*>& LeftOut() const { return leftOut_; }
 
     float ScrollMax() const { return scrollMax_; }
     void SetScrollMax(float max) { scrollMax_ = std::max(max, ScrollMin); }

@@ -9,12 +9,24 @@
 
 namespace QuillonAdventures {
 
+namespace {
+
+// The row lies on the framed plate of the other screens of cards, which hides the town; the dark veil stays behind
+// it, where it shows nothing.
+constexpr float VeilBehindThePlate = 600;
+// Room between the frame and the first card.
+constexpr float CardsInsideFrame = 24;
+
+}  // namespace
+
 void SelectItemView::CreateControls() {
     AddTitleBar(*this);
     Add<ViewLabel>("TitleText", "", Medium, TopCenter, Vector3(0, -20, 0)).SetBrown();
-    Add<ViewBackground>("ViewBackground", "TownUIAtlas1,BackDark", 20);
+    Add<ViewBackground>("ViewBackground", "TownUIAtlas1,BackDark", VeilBehindThePlate);
     Add<ButtonControl>("BackButton", "TownUIAtlas1,BackButton", TopLeft, Vector3(20, -20, 0), "Command-Back");
-    Add<ViewPanel>("ClassPanel", ViewPanelScrolling::Horizontal, TopCenter).Height = 400;
+    auto& row = Add<ViewPanel>("ClassPanel", ViewPanelScrolling::Horizontal, TopCenter);
+    row.Height = 400;
+    row.FrameMargins = FancyFrameInside;
 }
 
 void SelectItemView::EnterView() {
@@ -26,7 +38,14 @@ void SelectItemView::EnterView() {
     float x = FirstCard;
     for (const auto& item : Rules::GetItemsOfType(TypeFilter, PickClassView::SelectedClass)) {
         if (row.HasChild("PickItem:" + item)) continue;
-        row.Add<ItemCardControl>("PickItem:" + item, item, Vector3(x, -100, 0));
+        auto& card = row.Add<ItemCardControl>("PickItem:" + item, item, Vector3(x, -100, 0));
+        // On a narrow screen the first card would stand on the frame: the row moves in.
+        if (x == FirstCard) {
+            const float overlap =
+                FancyFrameInside.left + CardsInsideFrame - (ViewControl::ScreenWidth() / 2 + x - card.Width / 2);
+            x += std::max(0.0f, overlap);
+            card.Offset.x = x;
+        }
         row.Add<ViewButtonLabel>("PickItemText:" + item, item, Medium, MidCenter, Vector3(x, -280, 0),
                                  "TapCommand-Pick:ItemCard:" + item);
         x += CardStep;

@@ -13,7 +13,9 @@ public:
     static inline std::string TypeFilter = "_";
 
     void CreateControls() override;
+    void ViewLayout(bool resized) override { LayoutFancyBackground(resized); }
     void EnterView() override;
+    void OnEnabled() override { EnableFancyBackground(); }
     bool OnCommand(std::string_view command) override;
 };
 

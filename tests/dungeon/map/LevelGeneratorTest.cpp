@@ -51,7 +51,7 @@ TEST_P(RandomLevelTest, AllGroundIsOneRegionAtEverySizeAndSeed) {
     const Log::Recorder log;
     for (int seed = 0; seed < 1000; ++seed) {
         engine::SeedRandomStreams(seed);
-        const Map& map = Generate(GetParam(), seed % 33);
+        const Map& map = Generate(GetParam(), seed % 10 == 0 ? DungeonLevelBlueprint::LargestSide : seed % 33);
         ASSERT_GT(GroundCount(map), 0) << "seed " << seed;
         ASSERT_TRUE(IsOneRegion(map)) << "seed " << seed;
     }
@@ -135,7 +135,7 @@ TEST_F(LevelGeneratorTest, StoryLevelsAreCastByProgressAndDifficulty) {
 TEST_F(LevelGeneratorTest, TheCatalogueFillsInDefaultsAndStopsAtABrokenEntry) {
     const Log::Recorder log;
     constexpr std::string_view Catalogue = R"(<dungeons>
-        <dungeon Name="B" Size="20,10" WinJewel="1-3-many" GoldMultiplier="1.5">
+        <dungeon Name="B" Size="20,17" WinJewel="1-3-many" GoldMultiplier="1.5">
           <level Level="1" Name="First"/><level Level="1" Name="Again"/><level Level="2" Size="19,18"/>
         </dungeon>
         <dungeon Name="A"/>
@@ -149,7 +149,7 @@ TEST_F(LevelGeneratorTest, TheCatalogueFillsInDefaultsAndStopsAtABrokenEntry) {
     const DungeonBlueprint& b = dungeons.At("B");
     EXPECT_EQ(b.WinJewel.High, 3);
     EXPECT_EQ(b.FindLevel(1)->Name, "First");
-    EXPECT_EQ(b.FindLevel(1)->Height, 10);
+    EXPECT_EQ(b.FindLevel(1)->Height, 17);
     EXPECT_EQ(b.FindLevel(2)->Width, 19);
     EXPECT_EQ(dungeons.At("A").WinJewel.Low, 2);
     EXPECT_EQ(dungeons.At("A").Width, 32);

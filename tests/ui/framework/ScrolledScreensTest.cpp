@@ -3,6 +3,7 @@
 #include "core/Rules.h"
 #include "engine/render/Gpu.h"
 #include "playtest/Driver.h"
+#include "support/Pictures.h"
 #include "ui/framework/ViewManager.h"
 #include "ui/town/DungeonDetailsView.h"
 
@@ -15,9 +16,15 @@ struct ScrolledScreen {
     bool Phone = false;
 };
 
-// What a screen shows a few seconds after it was opened, scrolled to its end and back meanwhile or left alone. The
-// game runs the same in both, stirring figures and all, so that only the scrolling can tell them apart.
-engine::Snapshot PictureOf(const ScrolledScreen& screen, bool scrolled) {
+// What a screen shows at the end of its list and a few seconds after it was opened, scrolled to that end and back
+// meanwhile or left alone. The game runs the same in both, stirring figures and all, so that only the scrolling can
+// tell them apart.
+struct Pictures {
+    engine::Snapshot AtTheEnd;
+    engine::Snapshot Back;
+};
+
+Pictures PicturesOf(const ScrolledScreen& screen, bool scrolled) {
     Playtest::Driver game({.Phone = screen.Phone});
     game.NewGame();
     const std::string_view scene = screen.Scene;
@@ -33,37 +40,34 @@ engine::Snapshot PictureOf(const ScrolledScreen& screen, bool scrolled) {
     View& view = *ViewManager::Manager->CurrentView;
     // A notch a frame, to the end of the list and back.
     constexpr int Notches = 60;
+    Pictures pictures;
     for (const float notch : {-1.0f, 1.0f}) {
         for (int step = 0; step < Notches; ++step) {
             if (scrolled) view.OnWheel(10 * notch);
             game.Step();
         }
+        if (notch < 0) pictures.AtTheEnd = game.Capture();
     }
     game.Wait(1);
     EXPECT_THAT(game.Logged.Errors, testing::IsEmpty());
-    return game.Capture();
-}
-
-int PixelsThatDiffer(const engine::Snapshot& a, const engine::Snapshot& b) {
-    int differing = 0;
-    for (int y = 0; y < a.Height; ++y) {
-        for (int x = 0; x < a.Width; ++x) differing += a.At(x, y) != b.At(x, y);
-    }
-    return differing;
+    pictures.Back = game.Capture();
+    return pictures;
 }
 
 // Scrolled to its end and back, a screen looks as it would have looked had it been left alone: no row comes back
-// in another colour, shown where it was hidden, or cut where it was whole.
+// in another colour, shown where it was hidden, or cut where it was whole. At the end it looked otherwise, so it
+// did scroll.
 TEST(ScrolledScreensTest, AScreenScrolledAwayAndBackLooksAsItDid) {
     DungeonDetailsView::Dungeon = "Woods1";
     for (const ScrolledScreen& screen :
          {ScrolledScreen{"Dungeon", "System"}, ScrolledScreen{"Dungeon", "System", true},
-          ScrolledScreen{"Dungeon", "Bindings", true}, ScrolledScreen{"Town", "System"}, ScrolledScreen{"Town", "Shop"},
-          ScrolledScreen{"Town", "Storage"}, ScrolledScreen{"Town", "DungeonDetails"},
-          ScrolledScreen{"Title", "Credits"}}) {
+          ScrolledScreen{"Dungeon", "Bindings"}, ScrolledScreen{"Dungeon", "Bindings", true},
+          ScrolledScreen{"Town", "System"}, ScrolledScreen{"Town", "Shop"}, ScrolledScreen{"Town", "Storage"},
+          ScrolledScreen{"Town", "DungeonDetails"}, ScrolledScreen{"Title", "Credits"}}) {
         SCOPED_TRACE(fmt::format("{} {}{}", screen.Scene, screen.View, screen.Phone ? " on a phone" : ""));
-        const engine::Snapshot scrolled = PictureOf(screen, true);
-        EXPECT_EQ(PixelsThatDiffer(scrolled, PictureOf(screen, false)), 0);
+        const Pictures scrolled = PicturesOf(screen, true), still = PicturesOf(screen, false);
+        EXPECT_GT(PixelsThatDiffer(scrolled.AtTheEnd, still.AtTheEnd), 0) << "it never scrolled";
+        EXPECT_EQ(PixelsThatDiffer(scrolled.Back, still.Back), 0);
     }
 }
 

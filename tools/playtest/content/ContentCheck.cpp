@@ -20,9 +20,9 @@ constexpr int QuietestAudiblePeak = 1000;  // of 32767
 
 bool IsAudible(const engine::AudioClip& clip) {
     engine::VorbisFile file(clip.File());
-    std::vector<std::int16_t> stereo(8192);
-    while (file.Read(stereo, 2) > 0) {
-        if (std::ranges::max(stereo) >= QuietestAudiblePeak) return true;
+    std::vector<std::int16_t> samples(8192);
+    while (file.Read(samples) > 0) {
+        if (std::ranges::max(samples) >= QuietestAudiblePeak) return true;
     }
     return false;
 }

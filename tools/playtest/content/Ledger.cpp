@@ -2,8 +2,6 @@
 
 #include <fnmatch.h>
 
-#include <array>
-
 #include "core/PartRegistry.h"
 #include "engine/render/Atlas.h"
 #include "engine/storage/Resources.h"
@@ -11,18 +9,6 @@
 #include "presentation/animation/SpriterAnimationManager.h"
 
 namespace QuillonAdventures::Playtest {
-
-std::string_view NameOf(ContentKind kind) {
-    constexpr std::array names{"sprite", "resource", "animation", "sound", "blueprint",
-                               "part",   "table",    "dialog",    "quest"};
-    return names.at(static_cast<std::size_t>(kind));
-}
-
-bool IsSpriteName(std::string_view text) {
-    const std::string_view atlas = text.substr(0, text.find(','));
-    if (atlas.size() + 1 >= text.size() || engine::Contains(atlas, " ") || engine::Contains(atlas, "=")) return false;
-    return engine::Contains(atlas, "Atlas") || engine::Contains(atlas, "Altas") || atlas == "dararazoz_animation";
-}
 
 Ledger::Ledger() {
     StockFiles();

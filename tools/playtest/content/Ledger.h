@@ -4,11 +4,12 @@
 #include <map>
 #include <set>
 
+#include "NamesInData.h"
 #include "core/Prelude.h"
 
 namespace QuillonAdventures::Playtest {
 
-enum class ContentKind { Sprite, Resource, Animation, Sound, Blueprint, Part, Table, Dialog, Quest };
+using ContentKind = NameKind;
 
 // Sets what the game has against what its code and data ask for.
 class Ledger {
@@ -17,6 +18,7 @@ public:
     Ledger();
 
     std::vector<std::string> Names(ContentKind kind) const;
+    bool Stocks(ContentKind kind) const { return stock_.contains(kind); }
 
     // Logs an error unless something has that name. A "*" stands for any text, and must match at least once.
     void Require(ContentKind kind, const std::string& name, std::string_view where);
@@ -37,11 +39,6 @@ private:
     std::set<std::string, std::less<>> mentions_;
     int required_ = 0;
 };
-
-std::string_view NameOf(ContentKind kind);
-
-// Whether the text has the form "Atlas,sprite".
-bool IsSpriteName(std::string_view text);
 
 // The sources of names, in the order in which to ask them.
 void RequireComputedNames(Ledger& ledger);

@@ -13,9 +13,10 @@ namespace {
 constexpr float PlateMargin = 12;
 constexpr float ScrollbarRoom = 70;  // from the screen's right edge to the plate's
 constexpr float PlateRim = 16;       // from the plate's edge to the inside of its rim
-constexpr float PlateTopBand = 50;   // its rim, and the line and corner flowers inside it
+constexpr float NarrowPlateTop = 2;  // from the screen's top, where the first row leaves no room for the whole rim
 constexpr float SignWidth = 300, SignHeight = 120;
 constexpr float SignTextLift = 40;     // from the sign's lower edge, level with the flowers in its corners
+constexpr float SignFootRim = 14;      // the sign's lower rim, at its full size
 constexpr float BackButtonSize = 110;  // at scale 1, with the painted sidebar behind it
 
 // The list of a page, which lets no row that it has scrolled upwards stand under the title or the back button:
@@ -85,34 +86,54 @@ void SettingsPage::KeepTogether(std::vector<std::string> ids) {
     static_cast<PageList&>(List()).KeepTogether(std::move(ids));
 }
 
+float SettingsPage::RowsLeft() { return PlateMargin + PlateRim; }
+
 float SettingsPage::RowsRight() { return ViewControl::ScreenWidth() - ScrollbarRoom - PlateRim; }
 
 void SettingsPage::KeepSelectionInSight() {
     if (CurrentlySelected) static_cast<PageList&>(List()).BringOutOfBand(*CurrentlySelected);
 }
 
+void SettingsPage::ViewLayout(bool resized) {
+    if (!resized || builtForWidth_ == ViewControl::ScreenWidth()) return;
+    Recreate();
+    // Entered again, the page fills and shows what it shows on any entry; one that is not current stays hidden.
+    bActive() ? InternalEnterView() : Panel->Disable();
+}
+
 void SettingsPage::AddPage(float scrollMax, float backButtonScale, PageTitle title, float firstRowTop) {
+    builtForWidth_ = ViewControl::ScreenWidth();
     Add<ViewBackground>("Background", "TownUIAtlas1,BackDarker");
     // A first row that stands closer to the top than the inside of the plate's rim would lie on the rim: the plate
-    // then rises until its rim, with the line and the flowers painted under it, is above the screen.
-    const float plateTop = firstRowTop < PlateMargin + PlateRim ? PlateTopBand : -PlateMargin;
-    Add<ImagePanelControl>("Plate", "BuildingBackplate", TopLeft, Vector3(PlateMargin, plateTop, 20), "",
-                           ViewControl::ScreenWidth() - PlateMargin - ScrollbarRoom,
-                           ViewControl::ScreenHeight() - PlateMargin + plateTop);
+    // then stands close under the screen's top, and its picture is drawn smaller, so that its rim and the line inside
+    // it, thinner, fit in the room above that row.
+    const bool roomForRim = firstRowTop >= PlateMargin + PlateRim;
+    const float plateTop = roomForRim ? PlateMargin : NarrowPlateTop;
+    const float rimScale = roomForRim ? 1 : (firstRowTop - NarrowPlateTop) / PlateRim;
+    const Vector2 plateSize(ViewControl::ScreenWidth() - PlateMargin - ScrollbarRoom,
+                            ViewControl::ScreenHeight() - PlateMargin - plateTop);
+    auto& plate = Add<ImagePanelControl>("Plate", "BuildingBackplate", TopLeft, Vector3(PlateMargin, -plateTop, 20), "",
+                                         plateSize.x / rimScale, plateSize.y / rimScale);
+    plate.Plate.SetLocalScale({rimScale, rimScale, 1});
+    plate.Width = plateSize.x;
+    plate.Height = plateSize.y;
     Add<ViewImage>("TopSide", "TownBaseAtlas1,shop_sidebar_top", engine::Anchor::MiddleCenter, TopLeft,
                    Vector3(0, 0, -3), false, backButtonScale);
     Add<ButtonControl>("BackButton", "TownUIAtlas1,button_arrow", "BaseAtlas1,cr_button_arrow_highlight", TopLeft,
                        Vector3(2, -2, -5), "Command-Back", backButtonScale);
     // A smaller sign is the whole picture drawn smaller, so that its rims and flowers keep their shape.
-    const float signWidth = SignWidth * title.Scale, signHeight = SignHeight * title.Scale;
+    const float signWidth = title.Width > 0 ? title.Width : SignWidth * title.Scale;
+    const float signHeight = SignHeight * title.Scale;
     auto& sign = Add<BorderControl>("TitleBox", AssetManager::NewBorder("Prefabs/ShopTitleBorder"), TopLeft,
                                     Vector3(title.CentreX - signWidth / 2, signHeight - title.Reach, -150), "",
-                                    SignWidth, SignHeight);
+                                    signWidth / title.Scale, SignHeight);
     sign.Plate.SetLocalScale({title.Scale, title.Scale, 1});
     sign.Width = signWidth;
     sign.Height = signHeight;
-    sign.Add<ViewLabel>("TitleBoxText", title.Text, Medium, MidCenter,
-                        Vector3(0, (SignTextLift - SignHeight / 2) * title.Scale, -1))
+    // Measured from the sign's middle. Of a sign cut by the screen's top, only the part below it reads.
+    const float textY = title.Scale < 1 ? (title.Reach - signHeight + SignFootRim * title.Scale) / 2
+                                        : (SignTextLift - SignHeight / 2) * title.Scale;
+    sign.Add<ViewLabel>("TitleBoxText", title.Text, Medium, MidCenter, Vector3(0, textY, -1))
         .SetBrown()
         .SetFontScale(title.Scale);
     auto& list = Add<PageList>("Settings", title.Reach, BackButtonSize * backButtonScale);

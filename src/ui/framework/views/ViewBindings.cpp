@@ -58,14 +58,19 @@ public:
         const std::string name = engine::Bindings::Text(action_, 0);
         const bool continued = name.ends_with("(2)") || name.ends_with("(3)");
         const std::string text = continued ? "" : ViewBindings::MapReadable(engine::ReplaceAll(name, " (1)", ""));
-        auto& label = Add<ViewLabel>("Text", text, Tiny, MidLeft, Vector3(180, 0, 0));
+        auto& label = Add<ViewLabel>("Text", text, Tiny, MidLeft, Vector3(LabelEnd, 0, 0));
         label.SetFontScale(scale_);  // as large as the buttons beside it
+        // A long name is lettered smaller, so that it begins inside the plate's rim.
+        const float room = Offset.x + LabelEnd - SettingsPage::RowsLeft();
+        if (label.Width > room) label.SetFontScale(scale_ * room / label.Width);
         label.Offset.x -= label.Width;
         Add<ViewBindingButton>("C1", action_, 1, scale_, Vector3(210, 0, 0));
         Add<ViewBindingButton>("C2", action_, 2, scale_, Vector3(210 + 230 * scale_, 0, 0));
     }
 
 private:
+    static constexpr float LabelEnd = 180;  // from the row's left, where the name ends
+
     int action_;
     float scale_;
 };

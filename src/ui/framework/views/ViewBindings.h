@@ -13,6 +13,7 @@ public:
     void CreateControls() override;
     void EnterView() override;
     void LeaveView() override { CancelScan(); }
+    void OnRecreate() override { CancelScan(); }  // its prompt has gone with the other controls
     void Update() override;
     void AfterUINavigate() override;
     bool OnCommand(std::string_view command) override;
