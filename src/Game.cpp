@@ -3,6 +3,7 @@
 #include "Catalogues.h"
 #include "core/rules/StoredSettings.h"
 #include "dungeon/run/AdventureController.h"
+#include "engine/storage/Xml.h"
 #include "frontend/title/MainMenuController.h"
 #include "presentation/AssetManager.h"
 #include "presentation/animation/SpriterAnimationManager.h"
@@ -10,10 +11,14 @@
 
 namespace QuillonAdventures {
 
+void KnowTheGamesFiles() { engine::XmlNode::SetNamingAttributes({"ID", "Name"}); }
+
 void StartGame() {
     engine::Settings::Know(Rules::StoredSettings());
+    KnowTheGamesFiles();
     // The data last, as it names what the others hold.
     AssetManager::CheckFontsAndAtlases();
+    AssetManager::CheckMaterials();
     AssetManager::CheckTemplates();
     SpriterAnimationManager::CheckAnimations();
     CheckDataFiles();

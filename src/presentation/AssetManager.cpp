@@ -6,6 +6,7 @@
 #include "core/Rules.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Font.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Template.h"
 #include "engine/storage/Resources.h"
@@ -48,13 +49,13 @@ constexpr std::pair<std::string_view, engine::TemplateNeeds> Templates[] = {
     {"Prefabs/WhiteRoundBorder2Prefab", Plate},
 };
 
-// The resource paths of the files of one kind in a folder of the resources, in order.
+// The resource paths of the files of one kind in a folder of the resources, in order; "" is the resources' own.
 std::vector<std::string> FilesIn(std::string_view folder, std::string_view extension) {
     std::vector<std::string> found;
     std::error_code unreadable;
     for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::Folder() / folder, unreadable)) {
         if (entry.path().extension() != extension) continue;
-        found.push_back(fmt::format("{}/{}", folder, entry.path().stem().string()));
+        found.push_back((std::filesystem::path(folder) / entry.path().stem()).generic_string());
     }
     std::ranges::sort(found);
     return found;
@@ -65,6 +66,12 @@ std::vector<std::string> FilesIn(std::string_view folder, std::string_view exten
 void CheckFontsAndAtlases() {
     for (const std::string& font : FilesIn("Fonts", ".font")) engine::Font::Check(font);
     for (const std::string& atlas : FilesIn("_Atlases", ".atlas")) engine::Atlas::Check(atlas);
+}
+
+void CheckMaterials() {
+    for (const std::string_view folder : {"", "Materials"}) {
+        for (const std::string& material : FilesIn(folder, ".material")) engine::Material::Check(material);
+    }
 }
 
 void CheckTemplates() {

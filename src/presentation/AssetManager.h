@@ -13,6 +13,9 @@ void CheckTemplates();
 // The same for every font and every atlas's index, whose pictures the templates name, so it comes first. A page is
 // a picture, and is not read.
 void CheckFontsAndAtlases();
+// The same for every material, which lies among the resources or in their folder "Materials", and the picture that it
+// names.
+void CheckMaterials();
 
 // Each call gives a new object with an engine::Plate.
 engine::Object NewBorder(std::string_view templatePath);

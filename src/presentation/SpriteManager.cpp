@@ -1,5 +1,8 @@
 #include "presentation/SpriteManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/render/Atlas.h"
 #include "engine/render/Plate.h"
 #include "engine/render/Template.h"
@@ -44,11 +47,19 @@ const engine::Atlas* LoadAtlas(std::string_view folder, std::string_view name) {
 
 constexpr std::string_view AtlasFolders[] = {"_Atlases/", "Images/_Atlases/"};
 
+// The sharp world map and the main menu are painted over the whole screen and never small, so their pages take no
+// mipmaps, which for pages of their size would cost more than any other picture.
+constexpr std::string_view Backdrops[] = {"MapAtlas1High", "MainMenuAltas1"};
+
 const engine::Atlas* FindAtlas(std::string_view name) {
     if (const auto known = Atlases.find(name); known != Atlases.end()) return known->second;
 
     for (const std::string_view folder : AtlasFolders) {
         if (const engine::Atlas* atlas = LoadAtlas(folder, name)) {
+            if (std::ranges::find(Backdrops, name) != std::end(Backdrops)) {
+                for (const engine::AtlasElement& element : atlas->Elements())
+                    if (element.Page) element.Page->SetBackdrop();
+            }
             AddAtlas(name, *atlas);
             return atlas;
         }

@@ -346,8 +346,9 @@ TEST_F(DataFileTest, EachDamagedFontOrAtlasIndexStopsTheGameWithOneMessage) {
             {"Fonts/FontPrefab_Titan16.font", "\nglyph 63 ", "\nglyph 64000 ", " has no question mark"},
             {"_Atlases/BaseAtlas1.atlas", "\npage BaseAtlas1.1.png", nullptr, ", line 2: cut short"},
             {"_Atlases/BaseAtlas1.atlas", "\npage BaseAtlas1.1.png 816 564\n", "\npage BaseAtlas1.1.png 816\n",
-             ", line 3: a number is missing"},
-            {"_Atlases/BaseAtlas1.atlas", "\nsprite 0 ", "\nsprite 2 ", ", line 4: unknown page"},
+             ", line 3: page BaseAtlas1.1.png: a number is missing"},
+            {"_Atlases/BaseAtlas1.atlas", "\nsprite 0 ", "\nsprite 2 ",
+             ", line 4: sprite splat1grey: there is no page 2"},
         });
     engine::Resources::SetFolder(resources);
     EXPECT_NO_THROW(AssetManager::CheckFontsAndAtlases());

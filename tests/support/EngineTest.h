@@ -22,6 +22,7 @@ protected:
     EngineTest() {
         using Known = engine::Settings::Known;
         engine::Settings::Know({{.Key = "*"}, {.Key = "*", .Type = Known::Kind::String, .Longest = 1 << 16}});
+        KnowTheGamesFiles();
     }
 
     void TearDown() override {

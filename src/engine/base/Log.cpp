@@ -14,11 +14,17 @@ namespace {
 const Level threshold = std::getenv("QUILLON_VERBOSE") ? Level::Info : Level::Warning;
 Recorder* innermost = nullptr;
 
+// A message is one line, however long or strange the names that it quotes: a damaged file cannot flood the log.
+constexpr std::size_t LongestMessage = 2000;
+
 }  // namespace
 
-void Write(Level level, std::string_view text) {
-    if (innermost && level != Level::Info) {
-        (level == Level::Error ? innermost->Errors : innermost->Warnings).emplace_back(text);
+void Write(Level level, std::string_view message) {
+    const bool recorded = innermost && level != Level::Info;
+    if (!recorded && level < threshold) return;
+    const std::string text = Printable(message, LongestMessage);
+    if (recorded) {
+        (level == Level::Error ? innermost->Errors : innermost->Warnings).push_back(text);
         if (innermost->echo_ == Recorder::Echo::No) return;
     }
     constexpr std::string_view labels[] = {"info", "warning", "error"};

@@ -110,6 +110,66 @@ int ParseInt(std::string_view text) {
 float ParseFloat(std::string_view text) { return OrThrow(TryParseFloat(text), text, "a number"); }
 bool ParseBool(std::string_view text) { return OrThrow(TryParseBool(text), text, "true or false"); }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    if (text.starts_with(Mark)) text.remove_prefix(Mark.size());
+    return text;
+}
+
+std::string_view TakeLine(std::string_view& text) {
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    const std::string_view line = text.substr(0, end);
+    const std::size_t ending = text.substr(end).starts_with("\r\n") ? 2 : end < text.size() ? 1 : 0;
+    text.remove_prefix(end + ending);
+    return line;
+}
+
+std::string Printable(std::string_view text, std::size_t longest) {
+    // Cut between characters, never inside one.
+    const auto boundary = [&](std::size_t at) {
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+        return at;
+    };
+    std::string_view head = text, tail;
+    std::size_t left = 0;
+    if (text.size() > longest) {
+        head = text.substr(0, boundary(longest * 2 / 3));
+        tail = text.substr(boundary(text.size() - longest / 3));
+        left = text.size() - head.size() - tail.size();
+    }
+    std::string shown;
+    const auto escape = [&](std::string_view piece) {
+        while (!piece.empty()) {
+            const auto byte = static_cast<unsigned char>(piece.front());
+            // A character of several bytes is kept whole; a byte that begins none is escaped like a control.
+            const std::size_t length = byte >= 0xF0 && byte <= 0xF4 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 1;
+            const bool whole = length <= piece.size() && std::ranges::all_of(piece.substr(1, length - 1),
+                                                                             [](char c) { return (c & 0xC0) == 0x80; });
+            if (length > 1 && whole) {
+                shown += piece.substr(0, length);
+                piece.remove_prefix(length);
+                continue;
+            }
+            piece.remove_prefix(1);
+            if (byte >= 0x20 && byte < 0x7F) {
+                shown += static_cast<char>(byte);
+            } else if (byte == '\n') {
+                shown += "\\n";
+            } else if (byte == '\r') {
+                shown += "\\r";
+            } else if (byte == '\t') {
+                shown += "\\t";
+            } else {
+                shown += fmt::format("\\x{:02x}", byte);
+            }
+        }
+    };
+    escape(head);
+    if (left > 0) shown += fmt::format("[... {} bytes left out ...]", left);
+    escape(tail);
+    return shown;
+}
+
 char32_t TakeCodePoint(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
     const std::size_t length = std::countl_one(lead);

@@ -37,6 +37,17 @@ int ParseInt(std::string_view text);
 float ParseFloat(std::string_view text);
 bool ParseBool(std::string_view text);
 
+// Plain text files are read as XML reads them: a byte order mark at the start is passed over, and a line ends at a
+// line feed, a carriage return or both together. `TakeLine` takes the first line off `text`, without its end.
+std::string_view WithoutByteOrderMark(std::string_view text);
+std::string_view TakeLine(std::string_view& text);
+
+// A name or text as a message shows it: control characters, and bytes that begin no UTF-8 character, as escapes
+// ("\r", "\x1b"), so that it cannot break the line or the terminal, and one longer than `longest` bytes with its
+// middle left out, so that it cannot make a line of a hundred thousand.
+inline constexpr std::size_t LongestName = 80;
+std::string Printable(std::string_view text, std::size_t longest = LongestName);
+
 // Takes the first UTF-8 character off `text`, which must not be empty.
 char32_t TakeCodePoint(std::string_view& text);
 

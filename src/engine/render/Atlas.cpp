@@ -7,7 +7,6 @@
 #include "engine/storage/Resources.h"
 
 namespace engine {
-
 Atlas::Atlas(const std::filesystem::path& file, bool withPages) : name_(file.stem().string()) {
     float scale = 1;
     std::vector<Texture*> pages;
@@ -15,29 +14,50 @@ Atlas::Atlas(const std::filesystem::path& file, bool withPages) : name_(file.ste
     Records records(file);
     for (std::string_view kind; !(kind = records.NextBeforeEnd()).empty();) {
         if (kind == "scale") {
-            scale = records.Number();
+            scale = records.Number(Records::LeastScale, Records::MostScale, "scale");
             continue;
         }
         if (kind == "page") {
             const std::string_view page = records.Word();
-            pageSizes.push_back(records.Pair());
+            records.SetEntry(kind, page);
+            const int width = records.Whole(1, Records::LargestPicture, "width");
+            pageSizes.emplace_back(width, records.Whole(1, Records::LargestPicture, "height"));
             pages.push_back(withPages
                                 ? &Texture::LoadFile(file.parent_path() / page, scale, glm::ivec2(pageSizes.back()))
                                 : nullptr);
             continue;
         }
         // An opaque picture is a sprite whose every texel is: what lies behind it where it is painted cannot show.
-        if (kind != "sprite" && kind != "opaque") records.Fail(fmt::format("unknown setting \"{}\"", kind));
+        if (kind != "sprite" && kind != "opaque") records.Fail(fmt::format("unknown setting \"{}\"", Printable(kind)));
         const bool opaque = kind == "opaque";
 
-        const auto page = static_cast<std::size_t>(std::abs(records.Number()));
-        if (page >= pages.size()) records.Fail("unknown page");
-        const Rect texels = records.Area();
-        const Vector2 trim = records.Pair(), full = records.Pair();
-        elements_.push_back({.Name = records.Rest(),
+        // Its name comes last, and every number is held to what it names.
+        const std::string_view name = records.RestAfter(9);
+        if (name.empty()) records.Fail("a sprite has no name");
+        // A name is never blank at either end, so a line whose end was overwritten with blanks is not taken whole.
+        if (name.front() == ' ' || name.back() == ' ') {
+            records.Fail(fmt::format("the sprite name \"{}\" begins or ends with a blank", Printable(name)));
+        }
+        records.SetEntry("sprite", name);
+        const auto whole = [&](int least, float most, std::string_view what) {
+            return static_cast<float>(records.Whole(least, static_cast<int>(most), what));
+        };
+        const auto page = static_cast<std::size_t>(whole(0, Records::LargestPicture, "page"));
+        if (page >= pages.size()) records.Fail(fmt::format("there is no page {}", page));
+        const Vector2 pageSize = pageSizes[page];
+        const float x = whole(0, pageSize.x, "left edge"), y = whole(0, pageSize.y, "top edge");
+        const Rect texels{x, y, whole(0, pageSize.x - x, "width"), whole(0, pageSize.y - y, "height")};
+        const Vector2 trim{whole(0, Records::LargestPicture, "trimmed left"),
+                           whole(0, Records::LargestPicture, "trimmed top")};
+        const Vector2 full{whole(1, Records::LargestPicture, "untrimmed width"),
+                           whole(1, Records::LargestPicture, "untrimmed height")};
+        if (trim.x + texels.width > full.x || trim.y + texels.height > full.y) {
+            records.Fail("what is kept lies outside the untrimmed picture");
+        }
+        elements_.push_back({.Name = std::string(name),
                              .Size = full / scale,
                              .Trimmed = FractionOf(full, Rect::Between(trim, trim + texels.Size())),
-                             .Coords = FractionOf(pageSizes[page], texels),
+                             .Coords = FractionOf(pageSize, texels),
                              .Page = pages[page],
                              .Opaque = opaque});
         indices_.emplace(elements_.back().Name, elements_.size() - 1);
@@ -45,9 +65,13 @@ Atlas::Atlas(const std::filesystem::path& file, bool withPages) : name_(file.ste
 }
 
 void Atlas::Check(std::string_view resourcePath) {
+    if (!ReadIndex(resourcePath)) throw Error("There is no atlas \"{}\"", resourcePath);
+}
+
+std::optional<Atlas> Atlas::ReadIndex(std::string_view resourcePath) {
     const auto file = Resources::Locate(resourcePath, ".atlas");
-    if (!file) throw Error("There is no atlas \"{}\"", resourcePath);
-    [[maybe_unused]] const Atlas index(*file, false);
+    if (!file) return std::nullopt;
+    return Atlas(*file, false);
 }
 
 const Atlas* Atlas::Find(std::string_view resourcePath) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     // Reads the index afresh, as its file is now, and whole, but not its pages, and throws one error naming the file,
     // with the line where it has one, when it is missing, empty, cut short or wrong.
     static void Check(std::string_view resourcePath);
+    // The same, but nothing when there is no such atlas: the names of its sprites, for checks of the files that name
+    // them.
+    static std::optional<Atlas> ReadIndex(std::string_view resourcePath);
 
     const std::string& Name() const { return name_; }
     const std::vector<AtlasElement>& Elements() const { return elements_; }

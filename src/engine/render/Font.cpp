@@ -10,11 +10,20 @@ namespace engine {
 namespace {
 
 constexpr char32_t StandIn = U'?';
+constexpr int LastCodePoint = 0x10FFFF;
+constexpr int TallestLine = 768;  // in units: the whole screen
 
-Font::Image ReadGlyphImage(Records& records, const Texture& page, float scale) {
-    const Rect texels = records.Area();
-    const Vector2 offset = records.Pair();
-    const Vector2 bottomLeft = Vector2{offset.x, -offset.y - texels.height} / scale;
+// A letter's area on the page and its offset from the pen, in texels, or the same of its outline.
+Font::Image ReadGlyphImage(Records& records, const Texture& page, float scale, bool outline) {
+    // A damaged page draws nothing, and tells no size to hold the areas to.
+    const glm::ivec2 size = page.IsDamaged() ? glm::ivec2(Records::LargestPicture) : page.Texels();
+    const float x = records.Whole(0, size.x, outline ? "outline's left edge" : "letter's left edge");
+    const float y = records.Whole(0, size.y, outline ? "outline's top edge" : "letter's top edge");
+    const Rect texels{x, y, records.Number(0, size.x - x, outline ? "outline's width" : "letter's width"),
+                      records.Number(0, size.y - y, outline ? "outline's height" : "letter's height")};
+    const char* offset = outline ? "outline's offset" : "letter's offset";
+    const Vector2 shift{records.Number(-size.x, size.x, offset), records.Number(-size.y, size.y, offset)};
+    const Vector2 bottomLeft = Vector2{shift.x, -shift.y - texels.height} / scale;
     return {Rect::Between(bottomLeft, bottomLeft + texels.Size() / scale), FractionOf(page.Texels(), texels)};
 }
 
@@ -24,18 +33,20 @@ Font::Font(const std::filesystem::path& file)
     : page_(&Texture::LoadFile(std::filesystem::path(file).replace_extension(".png"), 1)) {
     float scale = 1;
     Records records(file);
-    const auto whole = [&] { return static_cast<int>(records.Number()); };
     for (std::string_view kind; !(kind = records.NextBeforeEnd()).empty();) {
         if (kind == "scale") {
-            scale = records.Number();
+            scale = records.Number(Records::LeastScale, Records::MostScale, "scale");
         } else if (kind == "line") {
-            lineHeight_ = whole();
-            ascent_ = whole();
+            lineHeight_ = records.Whole(1, TallestLine, "line height");
+            ascent_ = records.Whole(0, lineHeight_, "ascent");
         } else if (kind == "glyph") {
-            Glyph& glyph = glyphs_[whole()];
-            glyph = {whole(), ReadGlyphImage(records, *page_, scale), ReadGlyphImage(records, *page_, scale)};
+            records.SetEntry(kind, records.NextWord());
+            Glyph& glyph = glyphs_[records.Whole(0, LastCodePoint, "its code")];
+            glyph.Advance = records.Whole(0, TallestLine, "advance");
+            glyph.Letter = ReadGlyphImage(records, *page_, scale, false);
+            glyph.Outline = ReadGlyphImage(records, *page_, scale, true);
         } else {
-            records.Fail(fmt::format("unknown setting \"{}\"", kind));
+            records.Fail(fmt::format("unknown setting \"{}\"", Printable(kind)));
         }
     }
     if (lineHeight_ <= 0) throw Error("{} has no line height", records.Name());

@@ -8,20 +8,36 @@
 
 namespace engine {
 
+namespace {
+
+std::unique_ptr<Material> ReadMaterial(std::string_view resourcePath) {
+    const auto file = Resources::Locate(resourcePath, ".material");
+    if (!file) throw Error("There is no material \"{}\"", resourcePath);
+    auto material = std::make_unique<Material>();
+    Records records(*file);
+    for (std::string_view kind; !(kind = records.Next()).empty();) {
+        if (kind == "texture") {
+            const std::string picture = records.Rest();
+            material->Image = Texture::Find(picture);
+            if (!material->Image) records.Fail(fmt::format("there is no image \"{}\"", Printable(picture)));
+        } else if (kind == "repeat") {
+            material->Repeat = true;
+        } else if (kind == "additive") {
+            material->Additive = true;
+        } else {
+            records.Fail(fmt::format("unknown setting \"{}\"", Printable(kind)));
+        }
+    }
+    return material;
+}
+
+}  // namespace
+
 Material Material::Load(std::string_view resourcePath) {
     static ResourceCache<Material> materials;
-    return *materials.Find(resourcePath, [&] {
-        const auto file = Resources::Locate(resourcePath, ".material");
-        if (!file) throw Error("There is no material \"{}\"", resourcePath);
-        auto material = std::make_unique<Material>();
-        Records records(*file);
-        for (std::string_view kind; !(kind = records.Next()).empty();) {
-            if (kind == "texture") material->Image = &Texture::Load(records.Rest());
-            if (kind == "repeat") material->Repeat = true;
-            if (kind == "additive") material->Additive = true;
-        }
-        return material;
-    });
+    return *materials.Find(resourcePath, [&] { return ReadMaterial(resourcePath); });
 }
+
+void Material::Check(std::string_view resourcePath) { ReadMaterial(resourcePath); }
 
 }  // namespace engine

@@ -11,6 +11,9 @@ class Texture;
 // How a mesh or line is painted. A plain value: every user has its own copy.
 struct Material {
     static Material Load(std::string_view resourcePath);  // throws when there is none
+    // Reads the material afresh, as its file is now, and throws one error naming the file and the line when it is
+    // missing or wrong, or names a picture that is not there.
+    static void Check(std::string_view resourcePath);
 
     Texture* Image = nullptr;  // none paints plain white
     bool Repeat = false;

@@ -26,7 +26,7 @@ const AtlasElement* ReadPicture(Records& records) {
     const std::vector<std::string> names = Split(records.Rest(), ',');
     const Atlas* atlas = Atlas::Find("_Atlases/" + names.front());
     const AtlasElement* picture = atlas ? atlas->Element(names.back()) : nullptr;
-    if (!picture) records.Fail("unknown sprite " + Join(names, ","));
+    if (!picture) records.Fail("unknown sprite " + Printable(Join(names, ",")));
     return picture;
 }
 
@@ -34,9 +34,24 @@ Anchor ReadAnchor(Records& records) {
     constexpr std::array<std::string_view, 9> names{"TopLeft",    "TopCenter",    "TopRight",
                                                     "MiddleLeft", "MiddleCenter", "MiddleRight",
                                                     "BottomLeft", "BottomCenter", "BottomRight"};
-    const auto found = std::ranges::find(names, records.Word());
-    if (found == names.end()) records.Fail("unknown anchor");
+    const std::string_view name = records.Word();
+    const auto found = std::ranges::find(names, name);
+    if (found == names.end()) records.Fail(fmt::format("unknown anchor \"{}\"", Printable(name)));
     return static_cast<Anchor>(found - names.begin());
+}
+
+// In units: over five screens' height. A plate or a sprite larger than that would hide every screen.
+constexpr float LargestSize = 4096;
+
+// A plate's borders must leave the middle of its picture, or lie within it at least.
+void CheckBorders(Records& records, const ObjectTemplate& model) {
+    if (!model.Picture || !model.Borders) return;
+    const Border& borders = *model.Borders;
+    const Vector2 size = model.Picture->Size;
+    if (borders.left + borders.right > size.x || borders.top + borders.bottom > size.y) {
+        records.Fail(fmt::format("the borders {} {} {} {} do not fit its sprite of {} x {}", borders.left, borders.top,
+                                 borders.right, borders.bottom, size.x, size.y));
+    }
 }
 
 // The whole file, to its last line.
@@ -46,18 +61,21 @@ std::unique_ptr<ObjectTemplate> ReadTemplate(std::string_view resourcePath) {
     auto result = std::make_unique<ObjectTemplate>();
     Records records(*file);
     for (std::string_view kind; !(kind = records.NextBeforeEnd()).empty();) {
+        const auto number = [&](std::string_view what) { return records.Number(0, LargestSize, what); };
         if (kind == "sprite") {
             result->Picture = ReadPicture(records);
+            CheckBorders(records, *result);
         } else if (kind == "border") {
-            result->Borders = {records.Number(), records.Number(), records.Number(), records.Number()};
+            result->Borders = {number("border"), number("border"), number("border"), number("border")};
+            CheckBorders(records, *result);
         } else if (kind == "size") {
-            result->Size = records.Pair();
+            result->Size = {records.Number(1, LargestSize, "width"), records.Number(1, LargestSize, "height")};
         } else if (kind == "anchor") {
             result->Origin = ReadAnchor(records);
         } else if (kind == "collider") {
             result->Collides = true;
         } else {
-            records.Fail(fmt::format("unknown setting \"{}\"", kind));
+            records.Fail(fmt::format("unknown setting \"{}\"", Printable(kind)));
         }
     }
     return result;

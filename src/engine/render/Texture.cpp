@@ -287,12 +287,12 @@ Texture::Decoded Texture::DecodeMipmaps(bool halved, bool mipmapped, bool sharpe
 }
 
 void Texture::AddMipmaps(Mipmaps& mipmaps) const {
-    if (texels_.x > WidestAtlasPage) return;  // a backdrop, which is never drawn small
+    if (backdrop_) return;
     while (mipmaps.back().Size() != glm::ivec2(1)) mipmaps.push_back(mipmaps.back().Halved());
 }
 
 void Texture::Read(bool halved, bool mipmapped) {
-    mipmapping_ = halved || mipmapped || texels_.x > WidestAtlasPage;
+    mipmapping_ = halved || mipmapped || backdrop_;
     Tell(awaited_, false);
     const bool sharper = gpuName_ != 0;
     if (!sharper) CountFresh(1);
@@ -320,9 +320,15 @@ bool Texture::IsPainted(int x, int y) {
     if (damaged_) return false;
     if (painted_.empty()) {
         const Decoding decoding([] { return true; }, [] { return false; });
-        const Bitmap bitmap = Decode();
-        painted_.resize(static_cast<std::size_t>(texels_.x) * texels_.y);
-        for (std::size_t i = 0; i < painted_.size(); ++i) painted_[i] = bitmap.Texel(0, 0)[i * Channels + 3] > 0;
+        // A file whose every chunk is whole may still not inflate: it is told of once, and left out from then on.
+        try {
+            const Bitmap bitmap = Decode();
+            painted_.resize(static_cast<std::size_t>(texels_.x) * texels_.y);
+            for (std::size_t i = 0; i < painted_.size(); ++i) painted_[i] = bitmap.Texel(0, 0)[i * Channels + 3] > 0;
+        } catch (const std::exception&) {
+            LeaveOut();
+            return false;
+        }
     }
     return painted_[static_cast<std::size_t>(y) * texels_.x + x];
 }

@@ -1,6 +1,8 @@
 #include "engine/storage/Records.h"
 
+#include <cmath>
 #include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/storage/Files.h"
@@ -28,12 +30,13 @@ Records::Records(const std::filesystem::path& file) : name_(NameOf(file)) {
     const auto text = Files::Read(file);
     if (!text) Fail("cannot be read");
     text_ = *text;
-    unread_ = text_;
+    unread_ = WithoutByteOrderMark(text_);
 }
 
 std::string_view Records::Next() {
     line_ = {};
-    for (; line_.empty() && !unread_.empty(); ++lineNumber_) line_ = TakeUntil(unread_, '\n');
+    entry_ = {};
+    for (; line_.empty() && !unread_.empty(); ++lineNumber_) line_ = TakeLine(unread_);
     return Word();
 }
 
@@ -47,10 +50,26 @@ std::string_view Records::NextBeforeEnd() {
 
 std::string_view Records::Word() { return TakeUntil(line_, ' '); }
 
+std::string_view Records::NextWord() const { return RestAfter(0).substr(0, line_.find(' ')); }
+
 float Records::Number() {
-    const auto number = TryParseFloat(Word());
-    if (!number) Fail("a number is missing");
+    const std::string_view word = Word();
+    if (word.empty()) Fail("a number is missing");
+    const auto number = TryParseFloat(word);
+    if (!number) Fail(fmt::format("\"{}\" is not a number", Printable(word)));
     return *number;
+}
+
+float Records::Number(float least, float most, std::string_view what) {
+    const float number = Number();
+    if (number < least || number > most) Fail(fmt::format("{} is {}, not from {} to {}", what, number, least, most));
+    return number;
+}
+
+int Records::Whole(int least, int most, std::string_view what) {
+    const float number = Number(static_cast<float>(least), static_cast<float>(most), what);
+    if (number != std::floor(number)) Fail(fmt::format("{} is {}, not a whole number", what, number));
+    return static_cast<int>(number);
 }
 
 Vector2 Records::Pair() { return Vector2{Number(), Number()}; }
@@ -59,6 +78,16 @@ Rect Records::Area() { return Rect{Number(), Number(), Number(), Number()}; }
 
 std::string Records::Rest() { return std::string(std::exchange(line_, {})); }
 
-void Records::Fail(std::string_view problem) const { throw Error("{}, line {}: {}", name_, lineNumber_, problem); }
+std::string_view Records::RestAfter(int words) const {
+    std::string_view rest = line_;
+    while (words-- > 0) TakeUntil(rest, ' ');
+    return rest;
+}
+
+void Records::Fail(std::string_view problem) const {
+    const auto& [kind, entry] = entry_;
+    if (kind.empty()) throw Error("{}, line {}: {}", name_, lineNumber_, problem);
+    throw Error("{}, line {}: {} {}: {}", name_, lineNumber_, kind, Printable(entry), problem);
+}
 
 }  // namespace engine

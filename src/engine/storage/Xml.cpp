@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+std::vector<std::string> namingAttributes;
+
 pugi::xml_node Unwrap(void* node) { return pugi::xml_node(static_cast<pugi::xml_node_struct*>(node)); }
 
 const char* FindAttribute(void* node, std::string_view name) {
@@ -24,7 +26,7 @@ Value Converted(const XmlNode& node, std::string_view attribute, const char* tex
                 std::optional<Value> (*parse)(std::string_view)) {
     if (!text) return fallback;
     if (const auto value = parse(text)) return *value;
-    node.Fail(fmt::format("bad value \"{}\" for {}", text, attribute));
+    node.Fail(fmt::format("bad value \"{}\" for {}", Printable(text), attribute));
 }
 
 }  // namespace
@@ -107,11 +109,13 @@ struct XmlNode::Origin {
 std::string XmlNode::Where() const {
     std::string path;
     for (auto node = Unwrap(node_); node && node.parent() != node.root(); node = node.parent()) {
-        pugi::xml_attribute id = node.attribute("ID");
-        if (!id) id = node.attribute("Name");
+        pugi::xml_attribute id;
+        for (auto naming = namingAttributes.begin(); !id && naming != namingAttributes.end(); ++naming) {
+            id = node.attribute(naming->c_str());
+        }
         if (!id) id = node.first_attribute();
-        path = (id ? fmt::format(" <{} {}=\"{}\">", node.name(), id.name(), id.value())
-                   : fmt::format(" <{}>", node.name())) +
+        path = (id ? fmt::format(" <{} {}=\"{}\">", Printable(node.name()), Printable(id.name()), Printable(id.value()))
+                   : fmt::format(" <{}>", Printable(node.name()))) +
                path;
     }
     if (!origin_) return fmt::format("?:{}", path);
@@ -119,6 +123,8 @@ std::string XmlNode::Where() const {
     if (offset < 0) return fmt::format("{}:{}", origin_->Name, path);
     return fmt::format("{}, line {}:{}", origin_->Name, origin_->LineAt(offset), path);
 }
+
+void XmlNode::SetNamingAttributes(std::vector<std::string> attributes) { namingAttributes = std::move(attributes); }
 
 void XmlNode::Fail(std::string_view problem) const { throw Error("{}: {}", Where(), problem); }
 
@@ -143,12 +149,32 @@ XmlDocument XmlDocument::Parse(std::string_view text, std::string_view sourceNam
     std::vector<std::size_t>& starts = document.tree_->Source.LineStarts;
     starts.push_back(0);
     for (std::size_t at = text.find('\n'); at != text.npos; at = text.find('\n', at + 1)) starts.push_back(at + 1);
-    const pugi::xml_parse_result result = document.tree_->Document.load_buffer(text.data(), text.size());
-    if (!result) {
-        const auto line = std::ranges::count(text.substr(0, result.offset), '\n') + 1;
-        throw Error("{}, line {}: {}", sourceName, line, result.description());
-    }
+    Parse(document.tree_->Document, text, sourceName, pugi::parse_default);
     return document;
+}
+
+void XmlDocument::Parse(pugi::xml_document& document, std::string_view text, std::string_view sourceName,
+                        unsigned options) {
+    const auto lineAt = [&](std::ptrdiff_t offset) {
+        return std::ranges::count(text.substr(0, std::max<std::ptrdiff_t>(offset, 0)), '\n') + 1;
+    };
+    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), options);
+    if (!result) throw Error("{}, line {}: {}", sourceName, lineAt(result.offset), result.description());
+
+    // The walk is pugixml's own, which does not recurse.
+    struct Nesting : pugi::xml_tree_walker {
+        pugi::xml_node TooDeep;
+        bool for_each(pugi::xml_node& node) override {
+            if (node.type() != pugi::node_element || depth() < DeepestNesting) return true;
+            TooDeep = node;
+            return false;
+        }
+    } nesting;
+    document.traverse(nesting);
+    if (nesting.TooDeep) {
+        throw Error("{}, line {}: elements nest deeper than {}", sourceName, lineAt(nesting.TooDeep.offset_debug()),
+                    DeepestNesting);
+    }
 }
 
 XmlNode XmlDocument::Root() const { return {tree_->Document.document_element().internal_object(), &tree_->Source}; }

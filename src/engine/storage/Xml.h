@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+namespace pugi {
+class xml_document;
+}
+
 namespace engine {
 
 // An element of an XmlDocument, good while the document lives.
@@ -35,8 +39,10 @@ public:
     bool Bool(std::string_view attribute, bool fallback = false) const;
 
     // Such as `Data/Dungeons, line 12: <dungeon Name="Woods1"> <level>`, for messages. Each element is shown with
-    // its ID or Name, or else its first attribute.
+    // the first of the naming attributes that it has, or else its first attribute.
     std::string Where() const;
+    // The attributes that name an entry in the game's files, most telling first; the game sets them at start-up.
+    static void SetNamingAttributes(std::vector<std::string> attributes);
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:
@@ -52,9 +58,16 @@ private:
 
 class XmlDocument {
 public:
-    // Nothing when there is no such resource. Both throw when the text is not XML.
+    // Elements nest no deeper than this in any file that is read, so that a walk that recurses, or a message that shows
+    // an element with all that holds it, stays short. The game's own files nest six deep at most.
+    static constexpr int DeepestNesting = 32;
+
+    // Nothing when there is no such resource. Both throw when the text is not XML or nests too deep.
     static std::optional<XmlDocument> Load(std::string_view resourcePath);
     static XmlDocument Parse(std::string_view text, std::string_view sourceName);
+    // The same for a reader that walks pugixml's tree itself, parsed with its `options`.
+    static void Parse(pugi::xml_document& document, std::string_view text, std::string_view sourceName,
+                      unsigned options);
 
     XmlDocument(XmlDocument&&) noexcept;
     ~XmlDocument();

@@ -6,12 +6,20 @@
 #include <map>
 #include <pugixml.hpp>
 
+#include "engine/storage/Xml.h"
 #include "presentation/animation/SpriterAnimationManager.h"
 
 namespace QuillonAdventures {
 namespace {
 
 constexpr int MostTimelines = 4096;
+
+// Far beyond what the tool writes, and what a frame can show: an animation of more than a minute would hold its
+// actor's turn that long, and a part drawn further off than this would show on the other camera, or nowhere.
+constexpr int LongestAnimation = 60'000;  // in milliseconds
+constexpr float FurthestPart = 10'000;    // in pixels
+constexpr float LargestScale = 100, LargestPivot = 100, LargestAngle = 720;
+constexpr int LargestImage = 16384;  // in pixels
 
 // "dir/x.png" and "x.png" are sprites of the animation atlas; "Atlas,x.png" names its own.
 std::string SpriteNameOfImage(std::string_view image) {
@@ -25,14 +33,15 @@ std::string SpriteNameOfImage(std::string_view image) {
 
 class SpriterReader {
 public:
-    explicit SpriterReader(SpriterAnimation& animation) : animation_(animation) {}
+    SpriterReader(SpriterAnimation& animation, std::string_view xml) : animation_(animation), xml_(xml) {}
 
     void Read(pugi::xml_node data) {
         for (const pugi::xml_node folder : data.children("folder")) ReadFolder(folder);
 
         const pugi::xml_node source = data.child("entity").child("animation");
         if (!source) return;
-        animation_.Length = Number<int>(source.attribute("length"));
+        at_ = source;
+        animation_.Length = Number(source.attribute("length"), 0, LongestAnimation);
         animation_.Looping = Flag(source.attribute("looping"), false);
         animation_.LoopTween = Flag(source.attribute("looptween"), true);
         animation_.AnimateAsLooping = Flag(source.attribute("animateaslooping"), false);
@@ -53,19 +62,35 @@ private:
         return value;
     }
 
+    // The same, from `least` to `most`, which also keeps out what is not a number at all, such as "nan".
+    template <class T>
+    T Number(pugi::xml_attribute attribute, T least, T most) const {
+        const T value = Number<T>(attribute);
+        if (!(value >= least && value <= most)) {
+            Fail(fmt::format("{} is \"{}\", not from {} to {}", attribute.name(), attribute.value(), least, most));
+        }
+        return value;
+    }
+
     static bool Flag(pugi::xml_attribute attribute, bool fallback) {
         return *attribute.value() ? engine::ParseBool(attribute.value()) : fallback;
     }
 
+    // Names the element being read, and its line.
     [[noreturn]] void Fail(std::string_view problem) const {
-        throw engine::Error("Animations/{}: {}", animation_.ID, problem);
+        if (!at_) throw engine::Error("Animations/{}.xml: {}", animation_.ID, problem);
+        const std::ptrdiff_t offset = std::max<std::ptrdiff_t>(at_.offset_debug(), 0);
+        throw engine::Error("Animations/{}.xml, line {}: <{}>: {}", animation_.ID,
+                            std::ranges::count(xml_.substr(0, offset), '\n') + 1, at_.name(), problem);
     }
 
     void ReadFolder(pugi::xml_node folder) {
         for (const pugi::xml_node file : folder.children("file")) {
+            at_ = file;
             const std::pair id{Number<int>(folder.attribute("id")), Number<int>(file.attribute("id"))};
             if (!files_.emplace(id, animation_.Files.size()).second) Fail("two files share an id");
-            const Vector2 size(Number<int>(file.attribute("width")), Number<int>(file.attribute("height")));
+            const Vector2 size(Number(file.attribute("width"), 0, LargestImage),
+                               Number(file.attribute("height"), 0, LargestImage));
             const std::string name = file.attribute("name").value();
             animation_.Files.push_back(
                 {fmt::format("{}_{}", id.first, id.second), name, SpriteNameOfImage(name), size, {}});
@@ -73,8 +98,9 @@ private:
     }
 
     void ReadMainlineKey(pugi::xml_node source) {
+        at_ = source;
         SpriterMainlineKey& key = animation_.MainlineKeys.emplace_back();
-        if (Number<int>(source.attribute("id")) != 0) key.Time = Number<int>(source.attribute("time"));
+        if (Number<int>(source.attribute("id")) != 0) key.Time = Time(source);
 
         for (const pugi::xml_node child : source) {
             const std::string_view kind = child.name();
@@ -85,6 +111,7 @@ private:
     }
 
     SpriterObjectRef ReadRef(pugi::xml_node source) const {
+        at_ = source;
         SpriterObjectRef ref;
         for (const pugi::xml_attribute attribute : source.attributes()) {
             const std::string_view name = attribute.name();
@@ -124,15 +151,17 @@ private:
     }
 
     void ReadTimeline(pugi::xml_node source) {
+        at_ = source;
         const int id = Number<int>(source.attribute("id"));
         std::vector<SpriterKey>& keys = EntryFor(animation_.Timelines, id).Keys;
         if (!keys.empty())
             return Log::Error("Error adding timeline {} in animation {}: its id is taken", id, animation_.ID);
 
         for (const pugi::xml_node key : source.children("key")) {
+            at_ = key;
             if (Number<int>(key.attribute("id")) != std::ssize(keys)) Fail("key ids must count up from 0");
             const pugi::xml_node object = key.child("object");
-            keys.push_back(ReadState(object ? object : key.child("bone"), Number<int>(key.attribute("time"))));
+            keys.push_back(ReadState(object ? object : key.child("bone"), Time(key)));
             if (object && keys.back().File < 0) {
                 throw engine::Error("Exception while trying to get animation file: {} in animation {} in key ID {}",
                                     FileId(object), animation_.ID, keys.size() - 1);
@@ -141,6 +170,7 @@ private:
     }
 
     SpriterKey ReadState(pugi::xml_node source, int time) const {
+        at_ = source;
         SpriterKey state;
         state.Time = time;
         std::pair file{-1, -1};
@@ -151,14 +181,14 @@ private:
             const std::string_view name = attribute.name();
             if (name == "folder") file.first = Number<int>(attribute);
             if (name == "file") file.second = Number<int>(attribute);
-            if (name == "x") state.Position.x = Number<float>(attribute);
-            if (name == "y") state.Position.y = Number<float>(attribute);
-            if (name == "angle") state.Angle = Number<float>(attribute);
-            if (name == "scale_x") state.Scale.x = Number<float>(attribute);
-            if (name == "scale_y") state.Scale.y = Number<float>(attribute);
-            if (name == "pivot_x") pivotX = Number<float>(attribute);
-            if (name == "pivot_y") pivotY = Number<float>(attribute);
-            if (name == "a") state.Opacity = Number<float>(attribute);
+            if (name == "x") state.Position.x = Number(attribute, -FurthestPart, FurthestPart);
+            if (name == "y") state.Position.y = Number(attribute, -FurthestPart, FurthestPart);
+            if (name == "angle") state.Angle = Number(attribute, -LargestAngle, LargestAngle);
+            if (name == "scale_x") state.Scale.x = Number(attribute, -LargestScale, LargestScale);
+            if (name == "scale_y") state.Scale.y = Number(attribute, -LargestScale, LargestScale);
+            if (name == "pivot_x") pivotX = Number(attribute, -LargestPivot, LargestPivot);
+            if (name == "pivot_y") pivotY = Number(attribute, -LargestPivot, LargestPivot);
+            if (name == "a") state.Opacity = Number(attribute, 0.0f, 1.0f);
         }
 
         if (const auto found = files_.find(file); found != files_.end()) {
@@ -167,6 +197,8 @@ private:
         }
         return state;
     }
+
+    int Time(pugi::xml_node key) const { return Number(key.attribute("time"), 0, LongestAnimation); }
 
     static std::string FileId(pugi::xml_node object) {
         return fmt::format("{}_{}", object.attribute("folder").value(), object.attribute("file").value());
@@ -191,6 +223,8 @@ private:
     }
 
     SpriterAnimation& animation_;
+    std::string_view xml_;
+    mutable pugi::xml_node at_;                 // the element being read, for messages
     std::map<std::pair<int, int>, int> files_;  // by folder and file id
 };
 
@@ -198,16 +232,12 @@ private:
 
 SpriterAnimation SpriterAnimationManager::ParseAnimation(std::string_view id, std::string xml) {
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_escapes);
-    if (!parsed) {
-        const auto line = std::ranges::count(std::string_view(xml).substr(0, parsed.offset), '\n') + 1;
-        throw engine::Error("Animations/{}.xml, line {}: {}", id, line, parsed.description());
-    }
+    engine::XmlDocument::Parse(document, xml, fmt::format("Animations/{}.xml", id), pugi::parse_escapes);
 
     SpriterAnimation animation;
     animation.ID = id;
     animation.Idle = engine::Contains(engine::ToUpper(id), "IDLE");
-    SpriterReader(animation).Read(document.child("spriter_data"));
+    SpriterReader(animation, xml).Read(document.child("spriter_data"));
     return animation;
 }
 
