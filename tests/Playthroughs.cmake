@@ -20,7 +20,8 @@ playthrough(play campaign campaign Easy)
 playthrough(play campaign_by_controller --input pad campaign Savage)
 playthrough(play campaign_on_a_phone --input touch --phone --size 1920x1080 campaign Hard)
 playthrough(play tour tour ${CMAKE_BINARY_DIR}/tour)
-# Each frame painted in part is held against the same frame painted whole, in every way a display may take frames.
+# Each frame, painted in part, whole or not at all, is held against the frame that the scene makes, painted whole with
+# nothing left out, in every way a display may take frames.
 # Drawn every frame, the tour's pictures are sharper here and there than those above, which draw only the frame shot.
 playthrough(play tour_compared --compare-frames tour ${CMAKE_BINARY_DIR}/tour-compared)
 playthrough(play tour_compared_on_a_phone --compare-frames --phone --size 1920x1080 tour

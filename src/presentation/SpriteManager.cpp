@@ -1,5 +1,8 @@
 #include "presentation/SpriteManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/render/Atlas.h"
 #include "engine/render/Plate.h"
 #include "engine/render/Template.h"
@@ -44,11 +47,21 @@ const engine::Atlas* LoadAtlas(std::string_view folder, std::string_view name) {
 
 constexpr std::string_view AtlasFolders[] = {"_Atlases/", "Images/_Atlases/"};
 
+// The sharp world map and the main menu's background are painted over the whole screen and never small, so their
+// pages take no mipmaps, which for pages of their size would cost more than any other picture. The other pages of
+// their atlases hold pictures drawn small, the menu's arrow among them, which need theirs.
+constexpr SpriteName Backdrops[] = {{"MapAtlas1High", "worldmap_wide"}, {"MainMenuAltas1", "bg 1"}};
+
 const engine::Atlas* FindAtlas(std::string_view name) {
     if (const auto known = Atlases.find(name); known != Atlases.end()) return known->second;
 
     for (const std::string_view folder : AtlasFolders) {
         if (const engine::Atlas* atlas = LoadAtlas(folder, name)) {
+            for (const auto& [backdropAtlas, backdrop] : Backdrops) {
+                if (backdropAtlas != name) continue;
+                if (const engine::AtlasElement* element = atlas->Element(backdrop); element && element->Page)
+                    element->Page->SetBackdrop();
+            }
             AddAtlas(name, *atlas);
             return atlas;
         }

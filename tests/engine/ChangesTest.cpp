@@ -52,9 +52,9 @@ TEST(ChangesTest, ABackBufferOfAnyAgeLacksWhatChangedSinceItWasDrawn) {
         Changes changes;
         for (const int spot : test.Before) {
             const Changes::Areas change = spot == -1 ? std::nullopt : Changes::Areas{{Spot(spot)}};
-            changes.Drawing(change, spot == -2 ? 0 : 1);
+            changes.ToRepaint(change, spot == -2 ? 0 : 1);
         }
-        const Changes::Areas stale = changes.Drawing(std::vector{Spot(9)}, test.Age);
+        const Changes::Areas stale = changes.ToRepaint(std::vector{Spot(9)}, test.Age);
         ASSERT_EQ(stale.has_value(), test.Stale.has_value()) << test.What;
         if (!stale) continue;
         std::vector<Rect> expected;
@@ -65,8 +65,8 @@ TEST(ChangesTest, ABackBufferOfAnyAgeLacksWhatChangedSinceItWasDrawn) {
     // A frame changed all over leaves nothing to trust, at any age.
     for (const int age : {0, 1, 2, 3}) {
         Changes changes;
-        for (const int spot : four) changes.Drawing(std::vector{Spot(spot)}, 1);
-        EXPECT_FALSE(changes.Drawing(std::nullopt, age)) << age;
+        for (const int spot : four) changes.ToRepaint(std::vector{Spot(spot)}, 1);
+        EXPECT_FALSE(changes.ToRepaint(std::nullopt, age)) << age;
     }
 }
 
@@ -182,27 +182,44 @@ TEST(ChangesTest, TrianglesThatPaintNothingChangeNothing) {
 }
 
 // Areas that add up to more than the screen are as well painted whole; many small ones are merged into a few.
+// Spots of 5 units, 60 apart, are too far apart to be joined: up to the most areas each is painted alone, and past
+// that each further spot joins the area that it grows least, a neighbour's, so that the areas stay small.
 TEST(ChangesTest, ManyChangesMergeIntoAFewAreasOrTheWholeScreen) {
-    std::vector<Rect> many;
-    for (int spot = 0; spot < 40; ++spot) many.push_back({spot * 20.0f, spot * 15.0f, 5, 5});
+    const auto spots = [](std::size_t count) {
+        std::vector<Rect> grid;
+        for (int row = 0; grid.size() < count; ++row) {
+            for (int column = 0; column * 60 + 5 <= Screen::Width() && grid.size() < count; ++column)
+                grid.push_back({column * 60.0f, row * 60.0f, 5, 5});
+        }
+        return grid;
+    };
     Changes changes;
-    changes.Drawing(std::nullopt, 0);
-    const Changes::Areas merged = changes.Drawing(many, 1);
-    ASSERT_TRUE(merged);
-    EXPECT_LE(merged->size(), Changes::MostAreas);
-    for (const Rect& spot : many) {
-        EXPECT_TRUE(std::ranges::any_of(*merged, [&](const Rect& area) { return area.Intersection(spot) == spot; }))
-            << spot.x;
-    }
-    for (std::size_t i = 0; i < merged->size(); ++i) {
-        for (std::size_t j = i + 1; j < merged->size(); ++j) EXPECT_FALSE((*merged)[i].Overlaps((*merged)[j]));
+    changes.ToRepaint(std::nullopt, 0);
+    for (const std::size_t count : {std::size_t{40}, Changes::MostAreas, Changes::MostAreas + 1, std::size_t{160}}) {
+        const std::vector<Rect> many = spots(count);
+        const Changes::Areas merged = changes.ToRepaint(many, 1);
+        ASSERT_TRUE(merged) << count;
+        EXPECT_EQ(merged->size(), std::min(count, Changes::MostAreas)) << count;
+        for (const Rect& spot : many) {
+            EXPECT_TRUE(std::ranges::any_of(*merged, [&](const Rect& area) { return area.Intersection(spot) == spot; }))
+                << count << ": " << spot.x << ", " << spot.y;
+        }
+        float painted = 0;
+        for (std::size_t i = 0; i < merged->size(); ++i) {
+            const Rect& area = (*merged)[i];
+            painted += area.width * area.height;
+            EXPECT_LE(std::max(area.width, area.height), Screen::Width() / 4)
+                << count << ": " << area.x << ", " << area.y;
+            for (std::size_t j = i + 1; j < merged->size(); ++j) EXPECT_FALSE(area.Overlaps((*merged)[j])) << count;
+        }
+        EXPECT_LE(painted, Screen::Width() * Screen::Height() / 20) << count;
     }
     const float width = Screen::Width();
-    EXPECT_FALSE(changes.Drawing(std::vector<Rect>{{0, 0, width, 500}, {0, 300, width, 468}}, 1));
+    EXPECT_FALSE(changes.ToRepaint(std::vector<Rect>{{0, 0, width, 500}, {0, 300, width, 468}}, 1));
 
     // Spots a hair apart are painted in one pass, and spots far apart in passes of their own, not as one large area.
     const Changes::Areas near =
-        changes.Drawing(std::vector<Rect>{{0, 0, 10, 10}, {12, 0, 10, 10}, {500, 0, 10, 10}}, 1);
+        changes.ToRepaint(std::vector<Rect>{{0, 0, 10, 10}, {12, 0, 10, 10}, {500, 0, 10, 10}}, 1);
     ASSERT_TRUE(near);
     EXPECT_THAT(Sorted(*near), ElementsAreArray({Rect{0, 0, 22, 10}, Rect{500, 0, 10, 10}}));
 }

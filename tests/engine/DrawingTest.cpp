@@ -1,4 +1,11 @@
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <tuple>
 
 #include "engine/platform/KeptBuffers.h"
@@ -7,6 +14,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/OverlayPass.h"
+#include "engine/render/PlantedFaults.h"
 #include "engine/render/Plate.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Template.h"
@@ -16,7 +24,6 @@
 #include "engine/storage/Files.h"
 #include "engine/tween/Tween.h"
 #include "support/EngineTest.h"
-#include "support/PngFiles.h"
 
 namespace engine {
 namespace {
@@ -214,9 +221,55 @@ TEST_F(DrawingTest, AShrunkPictureIsPaintedWithItsMipmapsFromItsFirstFrame) {
     EXPECT_TRUE(first.Rgb == allAlong.Rgb);
 }
 
+// A picture held back in vain waits for ever: this ends the run with a message naming the step instead, should one take
+// longer than any read could.
+class WaitBound {
+public:
+    WaitBound()
+        : watch_([this] {
+              std::unique_lock lock(lock_);
+              while (!done_) {
+                  const std::string waiting = step_;
+                  if (stepped_.wait_for(lock, std::chrono::minutes(1), [&] { return done_ || step_ != waiting; }))
+                      continue;
+                  std::fprintf(stderr, "Waited a minute in vain: %s\n", waiting.c_str());
+                  std::fflush(stderr);
+                  std::_Exit(1);
+              }
+          }) {}
+    ~WaitBound() {
+        Step("");
+        {
+            const std::lock_guard lock(lock_);
+            done_ = true;
+        }
+        stepped_.notify_all();
+        watch_.join();
+    }
+    WaitBound(const WaitBound&) = delete;
+    WaitBound& operator=(const WaitBound&) = delete;
+
+    void Step(std::string what) {
+        {
+            const std::lock_guard lock(lock_);
+            step_ = std::move(what) + " #" + std::to_string(++steps_);
+        }
+        stepped_.notify_all();
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable stepped_;
+    std::string step_;
+    int steps_ = 0;
+    bool done_ = false;
+    std::thread watch_;
+};
+
 // Decoded pixels that wait for the card hold back the reading of the next picture, though not when it is waited for,
 // looked at or let go of.
 TEST_F(DrawingTest, PixelsWaitingForTheCardHoldBackOnlyWhatNobodyWaitsFor) {
+    WaitBound bound;
     const auto picture = [&](const char* name, int side, std::uint8_t shade) -> Texture& {
         Snapshot flat{side, side};
         flat.Rgb.assign(static_cast<std::size_t>(side) * side * 3, shade);
@@ -224,21 +277,26 @@ TEST_F(DrawingTest, PixelsWaitingForTheCardHoldBackOnlyWhatNobodyWaitsFor) {
         return Texture::LoadFile(saves / name, 1);
     };
     Texture& page = picture("page.png", 2048, 200);  // a whole page, as much as may wait
+    bound.Step("a page read");
     page.Prepare(1, 1);
     page.AwaitPrepared();
     ASSERT_FALSE(page.IsMipmapped()) << "read, and not yet on the card";
 
     Texture& awaited = picture("awaited.png", 4, 255);
+    bound.Step("a picture waited for, while the page waits for the card");
     awaited.Prepare(1, 1);
     awaited.AwaitPrepared();
     Texture& abandoned = picture("abandoned.png", 4, 255);
+    bound.Step("a picture held back, looked at");
     abandoned.Prepare(1, 1);
     EXPECT_TRUE(abandoned.IsPainted(1, 1));
+    bound.Step("a picture held back, let go of");
     Texture::UnloadImages();
     EXPECT_FALSE(abandoned.IsHeld() || page.IsHeld());
 
     const AtlasElement dot{"dot", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &abandoned};
     Object::Create().Add<Sprite>(&dot);
+    bound.Step("a picture read again once drawn");
     EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::White)) << "read again once drawn";
 }
 
@@ -319,42 +377,85 @@ TEST_F(DrawingTest, ADamagedPictureIsToldOfOnceAndLeftOut) {
     }
 }
 
-// A file whose chunks pass their checksums but whose pixels do not inflate is found only when it is decoded: after a
-// solid copy of it was drawn, or when it is first asked where it is painted. Either way it is told of once and from
-// then on hides nothing, though its atlas calls it solid and its last copy on the card was.
-TEST_F(DrawingTest, APictureThatNoLongerDecodesHidesNothing) {
-    const glm::ivec2 size(4, 4);
-    std::string rows;
-    for (int row = 0; row < size.y; ++row) rows += '\0' + std::string(size.x * Bitmap::Channels, '\xff');
-    const std::string solid = QuillonAdventures::Png(size, QuillonAdventures::Stored(rows));
-    const std::string cut = QuillonAdventures::Png(size, QuillonAdventures::Stored(rows.substr(0, rows.size() / 2)));
-    Square(Colors::Green, 10);
-    for (const bool drawnFirst : {true, false}) {
-        const std::filesystem::path file = saves / fmt::format("changed{}.png", drawnFirst);
-        Files::Write(file, drawnFirst ? solid : cut);
-        Texture& picture = Texture::LoadFile(file, 1);
-        const AtlasElement element{"backdrop", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &picture, true};
-        auto& backdrop = Object::Create().Add<Sprite>(&element);
-        backdrop.KeepSize = true;
-        backdrop.SetSize({Screen::Width(), Screen::Height()});
-        backdrop.Owner().SetPosition({Camera::InterfaceX, 0, 100});
-        if (drawnFirst) {
-            ASSERT_THAT(PixelAt(0, 0), LooksLike(Colors::White));
-            ASSERT_TRUE(picture.IsOpaque());
-            Files::Write(file, cut);
-            Texture::UnloadImages();
+// A PNG of a white square whose chunks all pass their checksums, though its pixels will not inflate: the first block
+// of the compressed stream is of a kind that does not exist.
+std::string WhiteThatWillNotInflate(const std::string& whole) {
+    std::string bytes = whole;
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+        return value;
+    };
+    for (std::size_t at = 8; at + 12 <= bytes.size(); at += 12 + number(at)) {
+        if (bytes.compare(at + 4, 4, "IDAT") != 0) continue;
+        const std::size_t length = number(at);
+        std::fill_n(&bytes[at + 8 + 2], length - 2, '\xff');  // past the stream's two bytes of header
+        std::uint32_t crc = 0xffffffffU;
+        for (std::size_t i = at + 4; i < at + 8 + length; ++i) {
+            crc ^= static_cast<std::uint8_t>(bytes[i]);
+            for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xedb88320U : 0);
         }
-        const Log::Recorder log;
-        for (int time = 0; time < 3; ++time) {
-            if (drawnFirst) PixelAt(0, 0);
-            EXPECT_FALSE(picture.IsPainted(1, 1)) << drawnFirst;
-            EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Green)) << drawnFirst;
-            EXPECT_FALSE(picture.IsOpaque()) << drawnFirst;
-            Texture::UnloadImages();
-        }
-        EXPECT_THAT(log.Errors, testing::ElementsAre(testing::HasSubstr(file.string())));
-        backdrop.Owner().Destroy();
+        crc = ~crc;
+        for (std::size_t i = 0; i < 4; ++i) bytes[at + 8 + length + i] = static_cast<char>(crc >> (24 - 8 * i));
     }
+    return bytes;
+}
+
+// Such a file is found damaged only once it is read, looked at or drawn, even when a good copy of it was drawn before:
+// one error, and from then on it shows nothing and hides nothing.
+TEST_F(DrawingTest, APictureThatWillNotInflateIsToldOfOnceAndHidesNothing) {
+    Snapshot white{64, 64};
+    white.Rgb.assign(64 * 64 * 3, 255);
+    white.SavePng(saves / "white.png");
+    const std::string whole = *Files::Read(saves / "white.png");
+    const std::string broken = WhiteThatWillNotInflate(whole);
+    ASSERT_NE(broken, whole);
+    Square(Colors::Green, 10);
+
+    for (const bool goodBefore : {false, true}) {
+        const std::filesystem::path file = saves / fmt::format("turned {}.png", goodBefore);
+        Files::Write(file, goodBefore ? whole : broken);
+        const Log::Recorder log;
+        Texture& picture = Texture::LoadFile(file, 1);
+        ASSERT_FALSE(picture.IsDamaged()) << goodBefore;
+        const AtlasElement element{"turned", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &picture};
+        const Object sprite = Object::Create().Add<Sprite>(&element).Owner();
+        sprite.SetPosition({0, 0, 5});
+        if (goodBefore) {
+            EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::White));
+            EXPECT_TRUE(picture.IsOpaque());
+            Texture::UnloadImages();
+            Files::Write(file, broken);
+        }
+        for (int time = 0; time < 3; ++time) {
+            EXPECT_FALSE(picture.IsPainted(10, 10)) << goodBefore;
+            EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Green)) << goodBefore;
+            EXPECT_FALSE(picture.IsOpaque()) << goodBefore;
+        }
+        EXPECT_TRUE(picture.IsDamaged()) << goodBefore;
+        EXPECT_THAT(log.Errors, testing::ElementsAre(testing::HasSubstr(file.string()))) << goodBefore;
+        sprite.Destroy();
+    }
+}
+
+// A backdrop that its atlas calls solid hides what lies behind it only while its page draws: left out, the page is
+// drawn clear, and the scene behind shows.
+TEST_F(DrawingTest, ASolidBackdropWhosePageIsLeftOutHidesNothing) {
+    Snapshot white{64, 64};
+    white.Rgb.assign(64 * 64 * 3, 255);
+    white.SavePng(saves / "white.png");
+    Files::Write(saves / "backdrop.png", WhiteThatWillNotInflate(*Files::Read(saves / "white.png")));
+    Texture& page = Texture::LoadFile(saves / "backdrop.png", 1);
+    const AtlasElement element{"backdrop", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &page, true};
+    auto& backdrop = Object::Create().Add<Sprite>(&element);
+    backdrop.KeepSize = true;
+    backdrop.SetSize({Screen::Width(), Screen::Height()});
+    backdrop.Owner().SetPosition({Camera::InterfaceX, 0, 100});
+    Square(Colors::Green, 10);
+    const Log::Recorder log;
+    EXPECT_FALSE(page.IsPainted(10, 10));
+    EXPECT_EQ(painted(), 2);
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Green));
 }
 
 TEST_F(DrawingTest, GrayscaleReachesTheMapButNotTheInterface) {
@@ -539,7 +640,7 @@ TEST_F(ComparedDrawingTest, EveryWayOfTakingFramesShowsWhatTheFramePaintedWholeS
     for (const auto& [way, whole] : {std::pair{Way::Swaps, false}, {Way::Copies, false}, {Way::Swaps, true}}) {
         kept.Take(way);
         window_.SetWholeFrames(whole);
-        const int compared = kept.Compared();
+        const int compared = kept.Compared(), inPart = kept.PaintedInPart();
         for (int frame = 0; frame < 120; ++frame) {
             wandering.SetPosition({frame % 40 * 10.0f - 200, frame % 7 * 20.0f, 10});
             if (frame % 5 == 0) darting.SetPosition({300 - frame % 11 * 50.0f, -100, 10});
@@ -549,7 +650,44 @@ TEST_F(ComparedDrawingTest, EveryWayOfTakingFramesShowsWhatTheFramePaintedWholeS
             ASSERT_FALSE(mismatch) << frame << ": " << mismatch->Width << "x" << mismatch->Height << " at "
                                    << mismatch->X << ", " << mismatch->Y;
         }
-        EXPECT_EQ(kept.Compared() > compared + 60, !whole);
+        EXPECT_EQ(kept.Compared(), compared + 120);
+        EXPECT_EQ(kept.PaintedInPart() > inPart + 60, !whole);
+    }
+}
+
+// Each fault of the kind that compare mode exists for, planted on purpose, is found within a few frames: a frame that
+// changed found unchanged, what a small solid picture does not cover left out of the frame, and parts painted again
+// that differ from the whole in their alpha alone.
+TEST_F(ComparedDrawingTest, AFaultPlantedInTheFramesPaintedIsFound) {
+    using Way = KeptBuffers::Way;
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"one change in seven dropped", [] { planted.ChangesDroppedOneIn = 7; }},
+        {"a solid picture hiding all", [] { planted.SolidHidesAll = true; }},
+        {"parts cleared transparent", [] { planted.PartsClearedTransparent = true; }},
+    };
+    const struct Unplant {
+        ~Unplant() { planted = {}; }
+    } unplant;
+    const Object wandering = Square(Colors::Red.WithAlpha(0.5f), 10);
+    Object::Create().Add<Sprite>(&opaqueSquare).Owner().SetPosition({300, 0, 5});
+    KeptBuffers& kept = *window_.Kept();
+    for (const auto& [fault, plant] : faults) {
+        for (const Way way : {Way::Swaps, Way::Copies}) {
+            kept.Take(way);
+            plant();
+            int found = -1;
+            for (int frame = 0; frame < 20 && found < 0; ++frame) {
+                wandering.SetPosition({frame * 10.0f - 200, 0, 10});
+                window_.Present();
+                if (kept.Mismatch()) found = frame;
+            }
+            planted = {};
+            EXPECT_GE(found, 0) << fault << ", way " << static_cast<int>(way);
+            // Once the fault is gone, a frame painted whole agrees again.
+            window_.Invalidate();
+            window_.Present();
+            EXPECT_FALSE(kept.Mismatch()) << fault;
+        }
     }
 }
 

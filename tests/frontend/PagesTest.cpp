@@ -58,6 +58,7 @@ struct WindowChange {
     int FromWidth, FromHeight, ToWidth, ToHeight;
     bool Phone = false;
     bool OpenWhileChanging = true;  // else the page is opened on the town after the change
+    const char* Asking = nullptr;   // a command of the page that puts a question over it before the change
 };
 
 // A view over the town or the dungeon, a while after the window took the size that `change` ends with; with
@@ -77,6 +78,10 @@ engine::Snapshot ViewAfter(const WindowChange& change, bool resized) {
     const auto open = [&] {
         ViewManager::Manager->SetView(change.View);
         game.Wait(1.5);
+        if (change.Asking) {
+            ViewManager::Manager->FireCommand(change.Asking);
+            game.Wait(1.5);
+        }
     };
     if (change.OpenWhileChanging) open();
     engine::Screen::SetDevice({change.ToWidth, change.ToHeight, engine::Screen::Device().Dpi});
@@ -92,10 +97,11 @@ TEST(ResizedPage, APageLooksAsIfOpenedAtTheNewSize) {
          {WindowChange{"System", 1280, 800, 1024, 768}, WindowChange{"System", 1024, 768, 1280, 800},
           WindowChange{"System", 1280, 800, 1024, 768, false, false},
           WindowChange{"System", 1280, 800, 1024, 768, true}, WindowChange{"Bindings", 1024, 768, 1280, 800, true},
+          WindowChange{"Bindings", 1280, 800, 1024, 768, false, true, "Defaults"},
           WindowChange{"LevelUp", 1280, 800, 1024, 768}}) {
-        SCOPED_TRACE(fmt::format("{} from {}x{} to {}x{}{}{}", change.View, change.FromWidth, change.FromHeight,
+        SCOPED_TRACE(fmt::format("{} from {}x{} to {}x{}{}{}{}", change.View, change.FromWidth, change.FromHeight,
                                  change.ToWidth, change.ToHeight, change.Phone ? " on a phone" : "",
-                                 change.OpenWhileChanging ? "" : ", opened after"));
+                                 change.OpenWhileChanging ? "" : ", opened after", change.Asking ? ", asking" : ""));
         EXPECT_EQ(PixelsThatDiffer(ViewAfter(change, true), ViewAfter(change, false)), 0);
     }
 }

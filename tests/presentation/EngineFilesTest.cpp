@@ -91,6 +91,8 @@ TEST_F(EngineFilesTest, AnUnknownNameOrAWildNumberInAnEngineFileStopsTheGameWith
          R"(, line 5: the sprite name "      " begins or ends with a blank)"},
         {"_Atlases/BaseAtlas1.atlas", "page BaseAtlas1.1.png 816", "page BaseAtlas1.1.png -816",
          ", line 3: page BaseAtlas1.1.png: width is -816, not from 1 to 16384"},
+        {"_Atlases/BaseAtlas1.atlas", "page BaseAtlas1.1.png", "page NoSuchPage.png",
+         R"(, line 3: page NoSuchPage.png: there is no picture "NoSuchPage.png")"},
         {"Fonts/FontPrefab_U64.font", "scale 2", "scale 0", ", line 1: scale is 0, not from 0.25 to 16"},
         {"Fonts/FontPrefab_Titan16.font", "glyph 33 5 392", "glyph 33 5 99999",
          ", line 4: glyph 33: letter's left edge is 99999, not from 0 to 1024"},

@@ -148,8 +148,8 @@ void Driver::CompareFrame() {
         window.Kept()->MismatchShown().SavePng(folder / "shown.png");
         window.Kept()->MismatchWhole().SavePng(folder / "whole.png");
         throw engine::Error(
-            "In the view \"{}\", frame {}, the frame painted in part differs from the frame painted "
-            "whole in {}x{} pixels at ({}, {}) from the top left; both are in {}",
+            "In the view \"{}\", frame {}, what the screen shows differs from the frame that the scene makes, "
+            "painted whole, in {}x{} pixels at ({}, {}) from the top left; both are in {}",
             ViewID(), frames_, area->Width, area->Height, area->X, area->Y, folder.string());
     }
 }

@@ -30,8 +30,8 @@ void AddOptions(CLI::App& app, Options& options) {
         ->transform(CLI::CheckedTransformer(inputs).description(""));
     app.add_flag("--unhurt", options.Unhurt, "The hero takes no damage");
     app.add_flag("--compare-frames", options.CompareFrames,
-                 "Draw every frame, in each way a display may take it, and fail on the first painted in part that "
-                 "differs from the same frame painted whole");
+                 "Draw every frame, in each way a display may take it, and fail on the first whose screen differs from "
+                 "the frame that the scene makes, painted whole with nothing left out");
 }
 
 int Run(const Options& options, const Command& command) {

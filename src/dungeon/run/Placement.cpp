@@ -42,7 +42,7 @@ public:
     OpenGround(const OpenGround&) = delete;
     OpenGround& operator=(const OpenGround&) = delete;
     ~OpenGround() {
-        if (kept_) kept_->InUse = false;
+        if (borrowedSurvey_) borrowedSurvey_->InUse = false;
     }
 
     bool Contains(const Cell& cell) const {
@@ -65,7 +65,7 @@ private:
             survey_ = &own_;
             return;
         }
-        survey_ = kept_ = &last;
+        survey_ = borrowedSurvey_ = &last;
         last.InUse = true;
         if (last.Made && last.Closed == closed && last.Ground == ground && last.Blueprints == blueprints) return;
         Survey(map, closed, last, last);
@@ -143,8 +143,8 @@ private:
     const Map& map_;
     int size_;
     const GroundSurvey* survey_ = nullptr;
-    GroundSurvey* kept_ = nullptr;  // the map's, while this reads it
-    GroundSurvey own_;              // when the map's is being read by another
+    GroundSurvey* borrowedSurvey_ = nullptr;  // the map's, marked in use while this reads it
+    GroundSurvey own_;                        // when the map's is being read by another
 };
 
 // Whether something solid here would cut a large monster off from more ground than the thing itself takes up.

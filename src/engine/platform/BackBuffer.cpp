@@ -51,7 +51,7 @@ public:
 
     int Age() override;
     void Show(std::span<const PixelArea> drawn, bool whole) override;
-    bool Settled() const override { return !copyParts_ || !swapped_; }
+    bool ShowsLastFrame() const override { return !copyParts_ || !swapped_; }
     float ShortestFrame() const override;
 
 private:

@@ -26,7 +26,7 @@ public:
     // then it must be swapped in, as after a resize or when the screen lost its pixels.
     virtual void Show(std::span<const PixelArea> drawn, bool whole) = 0;
     // Whether the screen surely shows the last frame drawn, else that frame must be drawn again.
-    virtual bool Settled() const = 0;
+    virtual bool ShowsLastFrame() const = 0;
     // The least time between two frames shown, in seconds: a display that waits for its refresh paces the frames
     // itself, one that takes copies would take them faster.
     virtual float ShortestFrame() const { return 0; }

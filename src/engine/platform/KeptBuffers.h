@@ -10,8 +10,9 @@ namespace engine {
 
 // Buffers off the screen that stand in for each way in which a display may take frames, so that every way is tried
 // on any machine: a chain of a few buffers swapped in and handed back in any order with their age, now and then
-// with their pixels lost; or one back buffer whose painted parts are copied to the screen. A frame painted in part
-// can then be held against the same frame painted whole.
+// with their pixels lost; or one back buffer whose painted parts are copied to the screen. Every frame, painted in
+// part, whole or not at all, can then be held against the frame that the scene makes, painted whole with nothing left
+// out.
 class KeptBuffers : public BackBuffer {
 public:
     enum class Way { Swaps, Copies };
@@ -25,21 +26,20 @@ public:
 
     int Age() override;
     void Show(std::span<const PixelArea> drawn, bool whole) override;
-    bool Settled() const override { return way_ == Way::Swaps || !swapped_; }
+    bool ShowsLastFrame() const override { return way_ == Way::Swaps || !swapped_; }
 
-    // Where the screen differs from the last frame painted whole, when that frame was painted in part: the smallest
-    // area around the pixels that differ, from the top left of the window.
+    // Where what the screen shows differs, in any byte of a pixel, from the frame that the scene makes, painted whole
+    // and with nothing left out: the smallest area around the pixels that differ, from the top left of the window.
     std::optional<PixelArea> Mismatch();
     // The frame on the screen and the frame painted whole, at the last mismatch.
-    Snapshot MismatchShown() const { return Picture(shown_); }
-    Snapshot MismatchWhole() const { return Picture(whole_); }
-    // How many frames painted in part were held against the whole.
+    Snapshot MismatchShown() const { return Snapshot::Of(shown_); }
+    Snapshot MismatchWhole() const { return Snapshot::Of(whole_); }
+    // How many frames were held against the whole, and how many of those were painted in part.
     int Compared() const { return compared_; }
+    int PaintedInPart() const { return paintedInPart_; }
 
 private:
     static constexpr int ScreenBuffer = Chained + 1, WholeBuffer = Chained + 2;  // the copies' screen; the whole frame
-
-    static Snapshot Picture(const std::vector<ColorBytes>& pixels);
 
     Gpu& gpu_;
     Way way_ = Way::Swaps;
@@ -47,8 +47,7 @@ private:
     int back_ = 1, front_ = 1;
     std::array<int, Chained + 1> drawnAt_{};  // the frame that each buffer of the chain holds, from 1; 0 for none
     bool swapped_ = true;
-    bool partly_ = false;
-    int compared_ = 0;
+    int compared_ = 0, paintedInPart_ = 0;
     std::vector<ColorBytes> shown_, whole_;
 };
 

@@ -63,7 +63,7 @@ Window::Window(const std::string& title, int width, int height, Kind kind)
     gpu_ = std::make_unique<Gpu>();
     if (kind == Kind::Compared) {
         auto kept = std::make_unique<KeptBuffers>(*gpu_);
-        kept_ = kept.get();
+        keptBuffers_ = kept.get();
         backBuffer_ = std::move(kept);
     } else {
         backBuffer_ = BackBuffer::Of(window_.get(),
@@ -139,7 +139,7 @@ Vector2 Window::ToScreen(Vector2 windowPoint) const {
 float Window::ShortestFrame() const { return backBuffer_->ShortestFrame(); }
 
 bool Window::Present() {
-    if (!gpu_->Changed() && !lost_ && !wholeFrames_ && backBuffer_->Settled()) return false;
+    if (!gpu_->Changed() && !lost_ && !wholeFrames_ && backBuffer_->ShowsLastFrame()) return false;
     Show(Draw());
     return true;
 }

@@ -46,7 +46,7 @@ public:
     // The least time between two frames shown, in seconds.
     float ShortestFrame() const;
     // A Compared window's buffers, else none.
-    KeptBuffers* Kept() const { return kept_; }
+    KeptBuffers* Kept() const { return keptBuffers_; }
 
 private:
     void FitOnDesk();
@@ -63,8 +63,8 @@ private:
     std::unique_ptr<void, void (*)(void*)> context_;
     std::unique_ptr<Gpu> gpu_;
     std::unique_ptr<BackBuffer> backBuffer_;
-    KeptBuffers* kept_ = nullptr;
-    bool lost_ = true;  // what the window shows, as at first
+    KeptBuffers* keptBuffers_ = nullptr;  // the back buffer's, in a Compared window
+    bool lost_ = true;                    // what the window shows, as at first
     bool wholeFrames_ = false;
 };
 

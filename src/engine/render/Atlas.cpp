@@ -22,6 +22,10 @@ Atlas::Atlas(const std::filesystem::path& file, bool withPages) : name_(file.ste
             records.SetEntry(kind, page);
             const int width = records.Whole(1, Records::LargestPicture, "width");
             pageSizes.emplace_back(width, records.Whole(1, Records::LargestPicture, "height"));
+            // A page that is damaged is left out in play, but one that the index names wrongly is there to be found.
+            if (!withPages && !std::filesystem::is_regular_file(file.parent_path() / page)) {
+                records.Fail(fmt::format("there is no picture \"{}\"", Printable(page)));
+            }
             pages.push_back(withPages
                                 ? &Texture::LoadFile(file.parent_path() / page, scale, glm::ivec2(pageSizes.back()))
                                 : nullptr);
@@ -75,11 +79,11 @@ std::optional<Atlas> Atlas::ReadIndex(std::string_view resourcePath) {
 }
 
 const Atlas* Atlas::Find(std::string_view resourcePath) {
+    // Kept by the file found, so that an atlas of another resource folder is never taken for it.
     static ResourceCache<Atlas> atlases;
-    return atlases.Find(resourcePath, [&] {
-        const auto file = Resources::Locate(resourcePath, ".atlas");
-        return file ? std::make_unique<Atlas>(*file) : nullptr;
-    });
+    const auto file = Resources::Locate(resourcePath, ".atlas");
+    const std::string key = file ? file->string() : std::string(resourcePath);
+    return atlases.Find(key, [&] { return file ? std::make_unique<Atlas>(*file) : nullptr; });
 }
 
 int Atlas::IndexOf(std::string_view name) const {

@@ -119,7 +119,7 @@ Changes::Areas Changes::Between(const Frame& before, const Frame& after, const R
             if (!PaintsNothing(&list.Vertices[v])) areas.Add(AroundTriangle(&list.Vertices[v]));
         }
     };
-    const auto wholly = [&](const DrawList::Batch& batch) {
+    const auto showsRepaintedPicture = [&](const DrawList::Batch& batch) {
         return std::ranges::any_of(std::array{batch.Material.Image, batch.Material.Mask},
                                    [&](const Texture* texture) { return texture && repainted(*texture); });
     };
@@ -140,7 +140,7 @@ Changes::Areas Changes::Between(const Frame& before, const Frame& after, const R
             if (&then != thenAsked || &now != nowAsked) {
                 thenAsked = &then;
                 nowAsked = &now;
-                alike = then.Material == now.Material && then.Grayscale == now.Grayscale && !wholly(now);
+                alike = then.Material == now.Material && then.Grayscale == now.Grayscale && !showsRepaintedPicture(now);
             }
             const DrawList::Vertex *old = &last.Vertices[v], *fresh = &next.Vertices[v + shift];
             // The same bytes paint the same pixels; most triangles of most frames are so.
@@ -183,11 +183,11 @@ Changes::Areas Changes::Between(const Frame& before, const Frame& after, const R
 // The back buffer lacks what changed in this frame and in each of those drawn since it was drawn itself. One of
 // unknown pixels may have been lost with the others, which cannot be trusted either until they are painted again:
 // for them this frame counts as changed all over.
-Changes::Areas Changes::Drawing(const Areas& changed, int backBufferAge) {
+Changes::Areas Changes::ToRepaint(const Areas& changed, int backBufferAge) {
     const auto since = static_cast<std::size_t>(std::max(backBufferAge, 0));
     Areas stale;
-    if (since >= 1 && since <= std::min(drawn_, Kept + 1)) {
-        const std::span earlier = std::span(kept_).first(since - 1);
+    if (since >= 1 && since <= std::min(framesDrawn_, FramesKept + 1)) {
+        const std::span earlier = std::span(latest_).first(since - 1);
         if (changed && std::ranges::all_of(earlier, [](const Areas& change) { return change.has_value(); })) {
             Merger areas;
             for (const Rect& area : *changed) areas.Add(area);
@@ -197,9 +197,9 @@ Changes::Areas Changes::Drawing(const Areas& changed, int backBufferAge) {
             stale = std::move(areas).Merged();
         }
     }
-    kept_.insert(kept_.begin(), since == 0 ? std::nullopt : changed);
-    if (kept_.size() > Kept) kept_.pop_back();
-    ++drawn_;
+    latest_.insert(latest_.begin(), since == 0 ? std::nullopt : changed);
+    if (latest_.size() > FramesKept) latest_.pop_back();
+    ++framesDrawn_;
     return stale;
 }
 

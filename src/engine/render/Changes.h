@@ -28,7 +28,7 @@ public:
     using Repainted = std::function<bool(const Texture&)>;
 
     // How many frames' changes are kept: a back buffer older than one more than that is painted whole.
-    static constexpr std::size_t Kept = 3;
+    static constexpr std::size_t FramesKept = 3;
     // When the areas would add up to more than the screen, it is as well painted whole; past so many areas, the
     // next joins the one that it grows least.
     static constexpr std::size_t MostAreas = 96;
@@ -44,13 +44,13 @@ public:
 
     // The next frame, which differs from the last by `changed`, goes on a back buffer that holds the frame drawn that
     // many frames before, or unknown pixels at 0. Gives what must be painted on it, and keeps `changed`.
-    Areas Drawing(const Areas& changed, int backBufferAge);
+    Areas ToRepaint(const Areas& changed, int backBufferAge);
     // Whether the frame last drawn counts as changed all over, so that every back buffer will be painted whole.
-    bool AllChanged() const { return !kept_.empty() && !kept_.front(); }
+    bool AllChanged() const { return !latest_.empty() && !latest_.front(); }
 
 private:
-    std::vector<Areas> kept_;  // newest first
-    std::size_t drawn_ = 0;
+    std::vector<Areas> latest_;  // what each of the latest frames drawn changed, newest first
+    std::size_t framesDrawn_ = 0;
 };
 
 }  // namespace engine

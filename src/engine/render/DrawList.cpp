@@ -12,6 +12,7 @@
 
 #include "engine/render/Drawable.h"
 #include "engine/render/OverlayPass.h"
+#include "engine/render/PlantedFaults.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
@@ -252,21 +253,21 @@ public:
         const Vector2 to{high.x < screen_.x + screen_.width ? high.x - Margin * pixel_ : high.x,
                          high.y < screen_.y + screen_.height ? high.y - Margin * pixel_ : high.y};
         if (from.x >= to.x || from.y >= to.y) return parts_.empty();
-        kept_.clear();
+        nextParts_.clear();
         for (const Rect& part : parts_) {
             const Vector2 min = part.Min(), max = part.Max();
             if (to.x <= min.x || from.x >= max.x || to.y <= min.y || from.y >= max.y) {
-                kept_.push_back(part);
+                nextParts_.push_back(part);
                 continue;
             }
             // Below and above across the part's whole width, then left and right between them.
             const float bottom = std::max(min.y, from.y), top = std::min(max.y, to.y);
-            if (from.y > min.y) kept_.push_back(Rect::Between(min, {max.x, from.y}));
-            if (to.y < max.y) kept_.push_back(Rect::Between({min.x, to.y}, max));
-            if (from.x > min.x) kept_.push_back(Rect::Between({min.x, bottom}, {from.x, top}));
-            if (to.x < max.x) kept_.push_back(Rect::Between({to.x, bottom}, {max.x, top}));
+            if (from.y > min.y) nextParts_.push_back(Rect::Between(min, {max.x, from.y}));
+            if (to.y < max.y) nextParts_.push_back(Rect::Between({min.x, to.y}, max));
+            if (from.x > min.x) nextParts_.push_back(Rect::Between({min.x, bottom}, {from.x, top}));
+            if (to.x < max.x) nextParts_.push_back(Rect::Between({to.x, bottom}, {max.x, top}));
         }
-        std::swap(parts_, kept_);
+        std::swap(parts_, nextParts_);
         return parts_.empty();
     }
 
@@ -274,14 +275,14 @@ private:
     static constexpr std::size_t MostParts = 16;
     static constexpr float Margin = 2;
 
-    static inline std::vector<Rect> parts_, kept_;  // kept for the sake of their memory
+    static inline std::vector<Rect> parts_, nextParts_;  // kept for the sake of their memory
     Rect screen_;
     float pixel_;
 };
 
 }  // namespace
 
-void PaintFrame(DrawList& list) {
+void PaintFrame(DrawList& list, Covered covered) {
     static std::array<Viewpoint, 2> viewpoints;  // kept for the sake of their memory
     viewpoints[0].Eye = &Camera::Main();
     viewpoints[1].Eye = &Camera::Interface();
@@ -297,8 +298,9 @@ void PaintFrame(DrawList& list) {
     Uncovered uncovered(Rect{0, 0, Screen::Width(), Screen::Height()},
                         Screen::Height() / std::max(Screen::Viewport().height, 1.0f));
     std::array<std::size_t, 2> firstShown{};
+    const bool leftOut = covered == Covered::LeftOut;
     // A loading screen over it all hides the scene being made ready beneath.
-    if (OverlayPass::Hides({0, 0, Screen::Width(), Screen::Height()})) {
+    if (leftOut && OverlayPass::Hides({0, 0, Screen::Width(), Screen::Height()})) {
         for (Viewpoint& viewpoint : viewpoints) viewpoint.Sightings.clear();
     }
     for (std::size_t eye = viewpoints.size(); eye-- > 0;) {
@@ -309,12 +311,13 @@ void PaintFrame(DrawList& list) {
             std::sort(viewpoint.Sightings.begin(), viewpoint.Sightings.end(), Sighting::ByWholeSerial);
         }
         viewpoint.WorldToScreen = viewpoint.Eye->ScreenToWorld().Inverse().value_or(Affine{});
-        for (std::size_t i = viewpoint.SeesSolid ? viewpoint.Sightings.size() : 0; i-- > 0 && uncovered.Worth();) {
+        for (std::size_t i = leftOut && viewpoint.SeesSolid ? viewpoint.Sightings.size() : 0;
+             i-- > 0 && uncovered.Worth();) {
             Node& seen = *viewpoint.Sightings[i].Seen;
             const Drawable& drawn = *seen.Drawn;
             if (!drawn.Solid() || drawn.Clip) continue;
             const std::optional<Rect> area = drawn.SolidArea(viewpoint.WorldToScreen * seen.InWorld().Flat());
-            if (!area || !uncovered.Cover(*area)) continue;
+            if (!area || !(planted.SolidHidesAll || uncovered.Cover(*area))) continue;
             firstShown[eye] = i;
             for (std::size_t behind = 0; behind < eye; ++behind) viewpoints[behind].Sightings.clear();
             break;

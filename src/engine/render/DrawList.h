@@ -51,6 +51,11 @@ struct DrawList {
         Pieces.clear();
     }
 
+    // Where the triangles of that batch end.
+    int EndOfBatch(std::size_t batch) const {
+        return batch + 1 < Batches.size() ? Batches[batch + 1].FirstVertex : static_cast<int>(Vertices.size());
+    }
+
     // A new screen needs several images at once: this has them decoded side by side.
     void PrepareTextures() const;
 
@@ -109,7 +114,11 @@ private:
     std::optional<Rect> localClip_;  // the same in the drawable's own space, while that is upright
 };
 
+// What lies behind solid pictures that cover the screen together, or behind a loading screen over it all, is painted
+// over anyway: it is left out, and its pictures are not read, unless the frame is painted as a reference.
+enum class Covered { LeftOut, Painted };
+
 // Sorts and paints what the two cameras see, and the overlay on top.
-void PaintFrame(DrawList& list);
+void PaintFrame(DrawList& list, Covered covered = Covered::LeftOut);
 
 }  // namespace engine

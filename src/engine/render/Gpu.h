@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +18,9 @@ struct Snapshot {
     int Width = 0, Height = 0;
     std::vector<std::uint8_t> Rgb;  // top row first
 
+    // Of pixels read from a buffer of the window's size, bottom row first; none if they are not as many.
+    static Snapshot Of(const std::vector<ColorBytes>& pixels);
+
     Color At(int x, int y) const;
     void SavePng(const std::filesystem::path& file) const;
 };
@@ -29,6 +33,10 @@ struct PixelArea {
 };
 
 // Draws with OpenGL ES 2 in the current context, which must outlive it. One exists at a time.
+//
+// Its work lies in a file for each job: the driver's functions and the shaders (GpuDevice), pictures to the card
+// (GpuUploads), batches drawn (GpuBatches), frames painted in parts (GpuParts), the buffers that stand in for the
+// window's (GpuStandIns) and pixels read back (GpuReadBack). This one holds what makes a frame.
 class Gpu {
 public:
     Gpu();
@@ -48,46 +56,85 @@ public:
     // Frames may be drawn off the screen instead, on buffers of the window's size numbered from 1, made when first
     // drawn on. 0 is the window's own.
     void DrawOn(int buffer);
-    // Paints the last frame drawn again, whole, on the buffer drawn on, as if it were the next.
-    void PaintAgain();
+    // Paints the frame that the scene makes now, whole and with nothing left out behind solid pictures, on the buffer
+    // drawn on: what the screen should show, whatever was painted or found unchanged. Pictures that it shows and the
+    // last frame did not are brought to the card; no sharper copy of a picture is taken.
+    void PaintReference();
     // Copies an area of the buffer drawn on to the same place on another.
     void CopyTo(int buffer, PixelArea area);
     // Leaves the buffer drawn on holding what no frame shows, as a buffer whose pixels were lost may.
-    void Spoil();
+    void PaintAsLost();
 
     static void Release(Texture& texture);
 
 private:
     struct Device;
+    // An area painted again: its whole pixels, the same in Screen units, the first of its batches in `part_`, and
+    // whether it shares pixels with another.
+    struct Part {
+        PixelArea Pixels;
+        Rect Reach;
+        std::size_t FirstBatch = 0;
+        bool SharesPixels = false;
+    };
+    struct Reaching {
+        Rect Bounds;
+        int FirstVertex;
+        std::size_t Batch;
+    };
+    struct StandInBuffer {
+        unsigned Frame = 0, Texture = 0;
+    };
 
+    // Pictures to the card (GpuUploads).
     void Upload(Texture& texture);
-    void UploadReady(const Texture& awaited);
+    // Of those pictures, the ones whose pixels are read and that `taken` takes go to the card, in place of any copy
+    // there.
+    void UploadRead(std::vector<Texture*> pictures, const std::function<bool(const Texture&)>& taken);
+
+    // Batches (GpuBatches).
     void Bind(int unit, Texture* texture, bool repeat);
     void DrawBatch(const DrawList::Batch& batch, int endVertex);
+    void DrawBatches(const DrawList& list, std::size_t first, std::size_t end);
+
+    // The steps of making a frame (Gpu).
+    void HoldWhatIsShown();
+    bool TakeSharperCopiesUnshown();
     std::vector<PixelArea> Paint(const Changes::Areas& areas);  // none: all of it
-    PixelArea PaintWhole();
-    // The background, in the bytes that the parts painted again start from.
-    ColorBytes Ground() const;
-    std::pair<unsigned, unsigned> Buffer(int buffer);  // its frame buffer and texture
+    PixelArea PaintWhole(const DrawList& list, Color background);
+    static ColorBytes BackgroundBytes(Color background);  // as the parts painted again start from it
+
+    // The steps of painting in parts (GpuParts).
+    std::vector<PixelArea> PaintParts(const std::vector<Rect>& areas);
+    void RoundToPixels(const std::vector<Rect>& areas);
+    void GatherReaching();
+    void FindSharedPixels();
+    void LayBackground();
+    void GatherTriangles();
+    void DrawParts();
+
+    // Stand-in buffers (GpuStandIns).
+    StandInBuffer StandIn(int buffer);
+    void DeleteStandIns();
+
+    static inline Gpu* current_ = nullptr;
 
     std::unique_ptr<Device> gl_;
     Texture white_{1, 1, Texture::Filter::Point, Colors::White};
     std::vector<Texture*> resident_;
     DrawList list_, next_;  // the last frame drawn, and the one to come
     DrawList part_;         // what of it lies in the areas painted again, one after another
-    struct Reaching {
-        Rect Bounds;
-        int FirstVertex;
-        std::size_t Batch;
-    };
-    std::vector<Reaching> inReach_;  // the triangles of the list that reach into some area, in their order
+    DrawList reference_;    // the frame as the scene makes it, with nothing left out
+    std::vector<Part> parts_;
+    std::vector<Reaching> inReach_;  // the triangles of the list that reach into some part, in their order
     Color background_;
     Rect viewport_;
     bool drawn_ = false;
     Changes::Areas changed_;  // from the last frame drawn to the next
     Changes changes_;
-    std::vector<std::pair<unsigned, unsigned>> buffers_;  // frame buffers and their textures
-    glm::ivec2 bufferSize_{};
+    int changedFrames_ = 0;  // counted only for a planted fault
+    std::vector<StandInBuffer> standIns_;
+    glm::ivec2 standInSize_{};
 };
 
 }  // namespace engine

@@ -256,8 +256,6 @@ void Texture::LeaveOut() {
     if (std::exchange(damaged_, true)) return;
     Log::Error("The picture {} is damaged, so it is left out", file_.string());
     texels_ = glm::max(texels_, 1);
-    // The copy on the card is clear from now on, whatever it was when the file last decoded.
-    opaque_ = false;
 }
 
 Bitmap Texture::Decode() const {
@@ -289,12 +287,12 @@ Texture::Decoded Texture::DecodeMipmaps(bool halved, bool mipmapped, bool sharpe
 }
 
 void Texture::AddMipmaps(Mipmaps& mipmaps) const {
-    if (texels_.x > WidestAtlasPage) return;  // a backdrop, which is never drawn small
+    if (backdrop_) return;
     while (mipmaps.back().Size() != glm::ivec2(1)) mipmaps.push_back(mipmaps.back().Halved());
 }
 
 void Texture::Read(bool halved, bool mipmapped) {
-    mipmapping_ = halved || mipmapped || texels_.x > WidestAtlasPage;
+    mipmapping_ = halved || mipmapped || backdrop_;
     Tell(awaited_, false);
     const bool sharper = gpuName_ != 0;
     if (!sharper) CountFresh(1);
@@ -321,17 +319,16 @@ bool Texture::IsPainted(int x, int y) {
     if (x < 0 || y < 0 || x >= texels_.x || y >= texels_.y) return false;
     if (damaged_) return false;
     if (painted_.empty()) {
-        Bitmap bitmap;
+        const Decoding decoding([] { return true; }, [] { return false; });
+        // A file whose every chunk is whole may still not inflate: it is told of once, and left out from then on.
         try {
-            const Decoding decoding([] { return true; }, [] { return false; });
-            bitmap = Decode();
+            const Bitmap bitmap = Decode();
+            painted_.resize(static_cast<std::size_t>(texels_.x) * texels_.y);
+            for (std::size_t i = 0; i < painted_.size(); ++i) painted_[i] = bitmap.Texel(0, 0)[i * Channels + 3] > 0;
         } catch (const std::exception&) {
-            // A file whose chunks pass their checksums can still fail to inflate.
             LeaveOut();
             return false;
         }
-        painted_.resize(static_cast<std::size_t>(texels_.x) * texels_.y);
-        for (std::size_t i = 0; i < painted_.size(); ++i) painted_[i] = bitmap.Texel(0, 0)[i * Channels + 3] > 0;
     }
     return painted_[static_cast<std::size_t>(y) * texels_.x + x];
 }

@@ -65,6 +65,10 @@ public:
     // frame that draws it smaller has it taken off the card and read again with them, and waits for that, so that no
     // frame is painted without the mipmaps that it reads. A copy held halved always has its mipmaps.
     void Prepare(float texelsPerPixel, float mostTexelsPerPixel);
+    // The game draws this picture over the screen and never small, as a backdrop: it takes no mipmaps, which would
+    // cost a third more. Told before it is first drawn.
+    void SetBackdrop() { backdrop_ = true; }
+
     bool IsHalved() const { return halved_ && gpuName_ != 0; }        // whether every other texel is what is held
     bool IsMipmapped() const { return mipmapped_ && gpuName_ != 0; }  // or never drawn small enough to need them
     bool Prepared() const {
@@ -142,6 +146,7 @@ private:
     bool letGo_ = false;
     int framesUnshown_ = 0;
     bool damaged_ = false;
+    bool backdrop_ = false;
 };
 
 }  // namespace engine

@@ -93,6 +93,9 @@ public:
     float GetRatio() const;  // of the panel's movement to the tab's
 
     void Create() override;
+    // Shown, the tab stands at once where the list is scrolled to, also on a page that gets no frames of its own, such
+    // as one built again under a question.
+    void OnEnabled() override { Update(); }
     void Update() override;
     bool OnCommand(std::string_view command) override;
 

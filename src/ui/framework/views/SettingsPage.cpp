@@ -96,9 +96,11 @@ void SettingsPage::KeepSelectionInSight() {
 
 void SettingsPage::ViewLayout(bool resized) {
     if (!resized || builtForWidth_ == ViewControl::ScreenWidth()) return;
+    // Shown as the current view or under a question put over it, such as the key bindings' reset.
+    const bool shown = Panel->bEnabled;
     Recreate();
-    // Entered again, the page fills and shows what it shows on any entry; one that is not current stays hidden.
-    bActive() ? InternalEnterView() : Panel->Disable();
+    // Entered again, the page fills and shows what it shows on any entry; one that was hidden stays hidden.
+    shown ? InternalEnterView() : Panel->Disable();
 }
 
 void SettingsPage::AddPage(float scrollMax, float backButtonScale, PageTitle title, float firstRowTop) {
