@@ -36,4 +36,11 @@ void CheckDiceIn(const engine::XmlNode& node, std::string_view attribute, std::s
     }
 }
 
+void CheckDiceIn(const engine::XmlNode& node, std::string_view attribute, std::string_view dice, int most) {
+    CheckDiceIn(node, attribute, dice);
+    if (const int highest = Rules::HighestRoll(dice); highest > most) {
+        node.Fail(fmt::format("{} \"{}\" can roll {}, more than {}", attribute, dice, highest, most));
+    }
+}
+
 }  // namespace QuillonAdventures

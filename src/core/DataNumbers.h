@@ -18,5 +18,7 @@ void CheckIn(const engine::XmlNode& node, std::string_view attribute, int value,
 
 // A dice string of the data, such as "1-3" or "2d4+1", which Rules::Roll must be able to read.
 void CheckDiceIn(const engine::XmlNode& node, std::string_view attribute, std::string_view dice);
+// The same, for a count that can roll no more than `most`.
+void CheckDiceIn(const engine::XmlNode& node, std::string_view attribute, std::string_view dice, int most);
 
 }  // namespace QuillonAdventures

@@ -9,6 +9,7 @@
 
 #include "core/ClassName.h"
 #include "core/Prelude.h"
+#include "core/rules/Dice.h"
 
 namespace QuillonAdventures {
 
@@ -61,6 +62,14 @@ public:
             ReadSetting(text, value);
         };
         info_.Fields.push_back({std::string(name), write, copy, read});
+        return *this;
+    }
+
+    // A dice string, such as "2-4" or "1d3+1", refused where the data is read rather than at its first roll.
+    template <class Owner>
+    PartType& Dice(std::string_view name, std::string Owner::*field) {
+        Field(name, field);
+        info_.Fields.back().Read = [](std::string_view text) { Rules::CheckDice(text); };
         return *this;
     }
 

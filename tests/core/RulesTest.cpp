@@ -25,6 +25,7 @@ TEST_F(RulesTest, DiceCoverExactlyTheirRange) {
         for (int i = 0; i < 200; ++i) rolled.insert(Rules::Roll(dice));
         EXPECT_EQ(*rolled.begin(), low) << dice;
         EXPECT_EQ(*rolled.rbegin(), high) << dice;
+        EXPECT_EQ(Rules::HighestRoll(dice), high) << dice;
         EXPECT_TRUE(Rules::IsDice(dice)) << dice;
     }
     // Too many dice would roll for minutes, and numbers past a million could overflow the sum.

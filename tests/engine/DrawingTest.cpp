@@ -438,6 +438,26 @@ TEST_F(DrawingTest, APictureThatWillNotInflateIsToldOfOnceAndHidesNothing) {
     }
 }
 
+// A backdrop that its atlas calls solid hides what lies behind it only while its page draws: left out, the page is
+// drawn clear, and the scene behind shows.
+TEST_F(DrawingTest, ASolidBackdropWhosePageIsLeftOutHidesNothing) {
+    Snapshot white{64, 64};
+    white.Rgb.assign(64 * 64 * 3, 255);
+    white.SavePng(saves / "white.png");
+    Files::Write(saves / "backdrop.png", WhiteThatWillNotInflate(*Files::Read(saves / "white.png")));
+    Texture& page = Texture::LoadFile(saves / "backdrop.png", 1);
+    const AtlasElement element{"backdrop", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &page, true};
+    auto& backdrop = Object::Create().Add<Sprite>(&element);
+    backdrop.KeepSize = true;
+    backdrop.SetSize({Screen::Width(), Screen::Height()});
+    backdrop.Owner().SetPosition({Camera::InterfaceX, 0, 100});
+    Square(Colors::Green, 10);
+    const Log::Recorder log;
+    EXPECT_FALSE(page.IsPainted(10, 10));
+    EXPECT_EQ(painted(), 2);
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Green));
+}
+
 TEST_F(DrawingTest, GrayscaleReachesTheMapButNotTheInterface) {
     Square(Colors::Green, 0);
     Square(Colors::Green, 0).SetPosition({Camera::InterfaceX + 200, 0, 5000});

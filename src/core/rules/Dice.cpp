@@ -82,6 +82,13 @@ void CheckDice(std::string_view dice) {
     if (!dice.empty()) ReadNamed(dice);
 }
 
+int HighestRoll(std::string_view dice) {
+    if (dice.empty()) return 0;
+    const DiceForm form = ReadNamed(dice);
+    if (form.Negated) return -(form.Dice ? form.Count + form.Bonus : form.Low);
+    return form.Dice ? form.Count * form.Sides + form.Bonus : form.High;
+}
+
 bool IsDice(std::string_view dice) try {
     CheckDice(dice);
     return true;

@@ -17,6 +17,8 @@ int Roll(int low, int high);
 int Roll(std::string_view dice);
 // Throws as Roll would, without rolling.
 void CheckDice(std::string_view dice);
+// The most that Roll can give; throws as Roll would.
+int HighestRoll(std::string_view dice);
 // Whether Roll can read it.
 bool IsDice(std::string_view dice);
 

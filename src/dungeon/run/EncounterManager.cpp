@@ -13,6 +13,9 @@ namespace QuillonAdventures {
 namespace {
 
 constexpr int MostWeight = 10'000;  // of one member of a group that picks one
+// Of one entry in one roll. The smallest level has room for about as many things in all; past that, each that finds
+// no cell is an error, and a level that fills up before its stairs are placed never opens.
+constexpr int MostCopies = 100;
 
 std::string TextOr(const engine::XmlNode& node, std::string_view attribute, const char* fallback) {
     const std::string text = node.String(attribute);
@@ -37,7 +40,7 @@ std::vector<EncounterItem> ReadEncounterItems(const engine::XmlNode& parent) {
         item.Number = TextOr(node, "Number", "1");
         item.Chance = TextOr(node, "Chance", "100");
         // Read now, so that a bad one is found with its line rather than at some roll.
-        CheckDiceIn(node, "Number", item.Number);
+        CheckDiceIn(node, "Number", item.Number, MostCopies);
         for (const std::string& chance : engine::SplitNonEmpty(item.Chance, ',')) {
             const std::optional<int> percent = engine::TryParseInt(chance);
             if (!percent) node.Fail(fmt::format("bad value \"{}\" for Chance", item.Chance));

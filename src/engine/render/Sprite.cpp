@@ -53,6 +53,7 @@ void Sprite::Paint(Painter& painter) const {
 // Only an upright picture is worth the question: what hides the screen is a backdrop or a curtain.
 std::optional<Rect> Sprite::SolidArea(const Affine& toScreen) const {
     if (!solid_ || !picture_ || picture_->Coords.width == 0 || Alpha() < 1) return std::nullopt;
+    if (picture_->Page && picture_->Page->IsDamaged()) return std::nullopt;  // left out, and drawn clear
     if (toScreen.X.y != 0 || toScreen.Y.x != 0) return std::nullopt;
     return toScreen.Around(Extent().Portion(picture_->Trimmed));
 }

@@ -29,7 +29,7 @@ struct AccessorymodJewelOfCivilization : EquipmentMod {
     AccessorymodJewelOfCivilization() : EquipmentMod({"BeforeDealDamage"}) {}
 
     static void Describe(PartType<AccessorymodJewelOfCivilization>& type) {
-        type.Field("Amount", &AccessorymodJewelOfCivilization::Amount);
+        type.Dice("Amount", &AccessorymodJewelOfCivilization::Amount);
     }
 
     void React(ActorEvent&) override {

@@ -23,7 +23,7 @@ public:
     std::string Damage = "2-4";  // of the beam
 
     static void Describe(PartType<BossMushroom>& type) {
-        type.Field("BossLevel", &BossMushroom::BossLevel).Field("Damage", &BossMushroom::Damage);
+        type.Field("BossLevel", &BossMushroom::BossLevel).Dice("Damage", &BossMushroom::Damage);
     }
 
     void Register(Actor&) override {

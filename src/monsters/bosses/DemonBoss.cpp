@@ -82,7 +82,7 @@ public:
     std::string SlapTable = "DemonBoss_Slap";
 
     static void Describe(PartType<DemonBoss>& type) {
-        type.Field("SlapAmount", &DemonBoss::SlapAmount)
+        type.Dice("SlapAmount", &DemonBoss::SlapAmount)
             .Field("SlapChance", &DemonBoss::SlapChance)
             .Field("SlapTable", &DemonBoss::SlapTable);
     }

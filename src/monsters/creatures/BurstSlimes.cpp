@@ -29,7 +29,7 @@ public:
     int Counter = 1;  // read by nothing
 
     static void Describe(PartType<BurstSlime>& type) {
-        type.Field("Damage", &BurstSlime::Damage)
+        type.Dice("Damage", &BurstSlime::Damage)
             .Field("isBurst", &BurstSlime::isBurst)
             .Field("Counter", &BurstSlime::Counter);
     }
@@ -148,7 +148,7 @@ public:
     std::string Damage = "4-6";
 
     static void Describe(PartType<FlameBurstBomb>& type) {
-        type.Inherit<BurstBomb>().Field("Damage", &FlameBurstBomb::Damage);
+        type.Inherit<BurstBomb>().Dice("Damage", &FlameBurstBomb::Damage);
     }
 
 private:
@@ -186,7 +186,7 @@ public:
     std::string Damage = "4-6";
 
     static void Describe(PartType<IceBurstBomb>& type) {
-        type.Inherit<BurstBomb>().Field("Blast", &IceBurstBomb::Blast).Field("Damage", &IceBurstBomb::Damage);
+        type.Inherit<BurstBomb>().Field("Blast", &IceBurstBomb::Blast).Dice("Damage", &IceBurstBomb::Damage);
     }
 
 private:

@@ -26,7 +26,7 @@ public:
     int MaxHealth = 100;
 
     static void Describe(PartType<Regenerate>& type) {
-        type.Field("Amount", &Regenerate::Amount).Field("MaxHealth", &Regenerate::MaxHealth);
+        type.Dice("Amount", &Regenerate::Amount).Field("MaxHealth", &Regenerate::MaxHealth);
     }
 
     void Register(Actor&) override { Subscribe(*this, {"BeforeBeginTurn"}); }
@@ -76,7 +76,7 @@ public:
     static void Describe(PartType<VampiricAura>& type) {
         type.Field("Radius", &VampiricAura::Radius)
             .Field("MaxHealth", &VampiricAura::MaxHealth)
-            .Field("Amount", &VampiricAura::Amount);
+            .Dice("Amount", &VampiricAura::Amount);
     }
 
     void Register(Actor&) override { Subscribe(*this, {"BeginTurn"}); }

@@ -20,8 +20,8 @@ public:
 
     static void Describe(PartType<Spawner>& type) {
         type.Field("Creature", &Spawner::Creature)
-            .Field("Delay", &Spawner::Delay)
-            .Field("Number", &Spawner::Number)
+            .Dice("Delay", &Spawner::Delay)
+            .Dice("Number", &Spawner::Number)
             .Field("Count", &Spawner::Count);
     }
 
@@ -94,8 +94,8 @@ public:
 
     static void Describe(PartType<Summoner>& type) {
         type.Field("Object", &Summoner::Object)
-            .Field("Turns", &Summoner::Turns)
-            .Field("Amount", &Summoner::Amount)
+            .Dice("Turns", &Summoner::Turns)
+            .Dice("Amount", &Summoner::Amount)
             .Field("Timer", &Summoner::Timer);
     }
 
@@ -136,7 +136,7 @@ public:
 
     static void Describe(PartType<MushroomPatch>& type) {
         type.Field("Creature", &MushroomPatch::Creature)
-            .Field("Number", &MushroomPatch::Number)
+            .Dice("Number", &MushroomPatch::Number)
             .Field("Fired", &MushroomPatch::Fired);
     }
 

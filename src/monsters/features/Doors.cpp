@@ -44,7 +44,7 @@ public:
     ExitDoor() : ShimmeringDoor("DoorShimmer") {}
 
     static void Describe(PartType<ExitDoor>& type) {
-        type.Inherit<ShimmeringDoor>().Field("DelayIncrement", &ExitDoor::DelayIncrement);
+        type.Inherit<ShimmeringDoor>().Dice("DelayIncrement", &ExitDoor::DelayIncrement);
     }
 
     // Heard and let pass: the door itself has nothing to do then.
@@ -71,7 +71,7 @@ public:
             .Field("SavageSpawnTable", &GoatDoor::SavageSpawnTable)
             .Field("MaxSpawns", &GoatDoor::MaxSpawns)
             .Field("Delay", &GoatDoor::Delay)
-            .Field("DelayIncrement", &GoatDoor::DelayIncrement);
+            .Dice("DelayIncrement", &GoatDoor::DelayIncrement);
     }
 
     void Register(Actor&) override { Subscribe(*this, {"PlayerBumpingCell", "EnteredCell", "BeginTurn"}); }

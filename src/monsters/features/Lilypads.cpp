@@ -30,7 +30,7 @@ class LilypadFire : public Lilypad {
 public:
     std::string Damage = "4-7";
 
-    static void Describe(PartType<LilypadFire>& type) { type.Field("Damage", &LilypadFire::Damage); }
+    static void Describe(PartType<LilypadFire>& type) { type.Dice("Damage", &LilypadFire::Damage); }
 
 private:
     static constexpr int Reach = 6;

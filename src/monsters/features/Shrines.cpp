@@ -74,7 +74,7 @@ public:
     HeartShrine() : PlaceOfPrayer("shrine/heart_shrine_deactivate") {}
 
     static void Describe(PartType<HeartShrine>& type) {
-        type.Inherit<PlaceOfPrayer>().Field("Hearts", &HeartShrine::Hearts).Field("Health", &HeartShrine::Health);
+        type.Inherit<PlaceOfPrayer>().Field("Hearts", &HeartShrine::Hearts).Dice("Health", &HeartShrine::Health);
     }
 
     static void Place(int count, const std::string& blueprint) { Prayers::Place(count, blueprint, false); }

@@ -41,8 +41,9 @@ TEST_F(EncounterManagerTest, EntriesYieldInOrder) {
 }
 
 TEST_F(EncounterManagerTest, PickOneFollowsTheWeights) {
-    const Names names = Roll(
-        R"(<group Style="pickone" Number="4000"><object Blueprint="A" Weight="3"/><object Blueprint="B"/></group>)");
+    // 4,000 picks, as no entry rolls more than a hundred.
+    const Names names = Roll(R"(<group Style="PickEach" Number="40"><group Style="pickone" Number="100">
+        <object Blueprint="A" Weight="3"/><object Blueprint="B"/></group></group>)");
     EXPECT_NEAR(std::ranges::count(names, "A"), 3000, 150);
 }
 
