@@ -57,11 +57,7 @@ public:
         const auto copy = [field](const IPart& from, IPart& to) {
             static_cast<T&>(to).*field = static_cast<const T&>(from).*field;
         };
-        const auto read = [](std::string_view text) {
-            Value value{};
-            ReadSetting(text, value);
-        };
-        info_.Fields.push_back({std::string(name), write, copy, read});
+        info_.Fields.push_back({std::string(name), write, copy, &ReadsAs<Value>});
         return *this;
     }
 
@@ -82,11 +78,7 @@ public:
             ReadSetting(text, value);
             (static_cast<T&>(part).*setter)(value);
         };
-        const auto read = [](std::string_view text) {
-            Read value{};
-            ReadSetting(text, value);
-        };
-        info_.Properties.push_back({std::string(name), write, nullptr, read});
+        info_.Properties.push_back({std::string(name), write, nullptr, &ReadsAs<Read>});
         return *this;
     }
 
@@ -102,6 +94,13 @@ public:
     }
 
 private:
+    // Reads a setting's text as the part would, to find what it cannot take, and keeps nothing.
+    template <class Value>
+    static void ReadsAs(std::string_view text) {
+        Value value{};
+        ReadSetting(text, value);
+    }
+
     template <class Base>
     void DescribeAs(void (*describe)(PartType<Base>&)) {
         PartType<Base> base(info_);

@@ -32,7 +32,7 @@ Atlas::Atlas(const std::filesystem::path& file, bool withPages) : name_(file.ste
             continue;
         }
         // An opaque picture is a sprite whose every texel is: what lies behind it where it is painted cannot show.
-        if (kind != "sprite" && kind != "opaque") records.Fail(fmt::format("unknown setting \"{}\"", Printable(kind)));
+        if (kind != "sprite" && kind != "opaque") records.FailUnknown(kind);
         const bool opaque = kind == "opaque";
 
         // Its name comes last, and every number is held to what it names.

@@ -46,7 +46,7 @@ Font::Font(const std::filesystem::path& file)
             glyph.Letter = ReadGlyphImage(records, *page_, scale, false);
             glyph.Outline = ReadGlyphImage(records, *page_, scale, true);
         } else {
-            records.Fail(fmt::format("unknown setting \"{}\"", Printable(kind)));
+            records.FailUnknown(kind);
         }
     }
     if (lineHeight_ <= 0) throw Error("{} has no line height", records.Name());

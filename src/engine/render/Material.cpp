@@ -25,7 +25,7 @@ std::unique_ptr<Material> ReadMaterial(std::string_view resourcePath) {
         } else if (kind == "additive") {
             material->Additive = true;
         } else {
-            records.Fail(fmt::format("unknown setting \"{}\"", Printable(kind)));
+            records.FailUnknown(kind);
         }
     }
     return material;

@@ -75,7 +75,7 @@ std::unique_ptr<ObjectTemplate> ReadTemplate(std::string_view resourcePath) {
         } else if (kind == "collider") {
             result->Collides = true;
         } else {
-            records.Fail(fmt::format("unknown setting \"{}\"", Printable(kind)));
+            records.FailUnknown(kind);
         }
     }
     return result;

@@ -84,6 +84,8 @@ std::string_view Records::RestAfter(int words) const {
     return rest;
 }
 
+void Records::FailUnknown(std::string_view kind) const { Fail(fmt::format("unknown setting \"{}\"", Printable(kind))); }
+
 void Records::Fail(std::string_view problem) const {
     const auto& [kind, entry] = entry_;
     if (kind.empty()) throw Error("{}, line {}: {}", name_, lineNumber_, problem);

@@ -47,6 +47,8 @@ public:
     const std::string& Name() const { return name_; }
 
     [[noreturn]] void Fail(std::string_view problem) const;
+    // For a keyword that the format does not have.
+    [[noreturn]] void FailUnknown(std::string_view kind) const;
 
 private:
     std::string name_, text_;
