@@ -1,6 +1,7 @@
 #include "engine/ShortClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/VorbisFile.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 
@@ -88,9 +89,37 @@ TEST_F(SoundTest, ShortClipsOfManyChannelsAreMixedDown) {
     EXPECT_THAT(log.Warnings, testing::IsEmpty());
 }
 
+// The standard gains: the fronts whole on their side, the front centre in both and the surrounds on their side at
+// -3 dB, and the low-frequency channel in neither. One channel at a time, for each layout.
+TEST(StereoOf, EachChannelGoesWhereItsLayoutPutsIt) {
+    constexpr float Down = 0.70710678f;
+    const Vector2 left{1, 0}, right{0, 1}, centre(Down), leftSurround{Down, 0}, rightSurround{0, Down}, none;
+    const std::vector<std::vector<Vector2>> layouts = {
+        {Vector2(1)},
+        {left, right},
+        {left, centre, right},
+        {left, right, leftSurround, rightSurround},
+        {left, centre, right, leftSurround, rightSurround},
+        {left, centre, right, leftSurround, rightSurround, none},
+        {left, centre, right, leftSurround, rightSurround, centre, none},
+        {left, centre, right, leftSurround, rightSurround, leftSurround, rightSurround, none},
+    };
+    for (const auto& gains : layouts) {
+        for (std::size_t lit = 0; lit < gains.size(); ++lit) {
+            SCOPED_TRACE(fmt::format("channel {} of {}", lit, gains.size()));
+            std::vector<std::int16_t> frame(gains.size());
+            frame[lit] = 20000;
+            const Vector2 stereo = StereoOf(frame) / 20000.0f;
+            EXPECT_NEAR(stereo.x, gains[lit].x, 1e-4f);
+            EXPECT_NEAR(stereo.y, gains[lit].y, 1e-4f);
+        }
+    }
+}
+
 TEST_F(SoundTest, MusicStreamsPastItsEndWhenItLoops) {
     source.Clip = AudioClip::Find("Sounds/Sad");
     ASSERT_TRUE(source.Clip && source.Clip->IsStreamed());
+    AudioClip::AwaitChecks();
     source.Loop = true;
     source.Pitch = 4;
     source.Play();
