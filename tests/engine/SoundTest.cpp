@@ -1,3 +1,8 @@
+#include <map>
+#include <random>
+#include <regex>
+
+#include "engine/HandMadeOgg.h"
 #include "engine/ShortClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
@@ -125,6 +130,73 @@ TEST_F(SoundTest, MusicStreamsPastItsEndWhenItLoops) {
     source.Play();
     Listen(source.Clip->Seconds() / 4);
     EXPECT_GT(Listen(1).Peak, 0.01f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Not run in CI: ten thousand setup headers of random codebooks and random bits, in files whose pages are sealed,
+// through the checks and the decoder. Run it under the sanitizers with --gtest_also_run_disabled_tests; it prints
+// how many ended each way.
+TEST(RandomSetups, DISABLED_EndEachInOneWay) {
+    using namespace HandMadeOgg;
+    std::mt19937 random(20261230);
+    const auto below = [&](std::uint64_t end) {
+        return std::uniform_int_distribution<std::uint64_t>(0, end - 1)(random);
+    };
+    const auto spread = [&](int bits) { return below(std::uint64_t{1} << below(bits + 1)); };
+    const auto bytes = [&](std::size_t count) {
+        std::string text(count, '\0');
+        for (char& byte : text) byte = static_cast<char>(below(256));
+        return text;
+    };
+    std::map<std::string, int> outcomes;
+    for (int file = 0; file < 10000; ++file) {
+        Bits setup;
+        setup.Put("\x05vorbis");
+        if (below(4) == 0) {
+            setup.Put(bytes(1 + below(400)));
+        } else {
+            const int books = 1 + static_cast<int>(below(8));
+            setup.Put(books - 1, 8);
+            for (int book = 0; book < books; ++book) {
+                setup.Put(below(16) == 0 ? below(1 << 24) : 0x564342, 24).Put(spread(16), 16).Put(spread(24), 24);
+                setup.Put(below(2), 1).Put(bytes(below(64)));
+            }
+            setup.Put(bytes(below(100)));
+        }
+        const int channels = below(8) == 0 ? static_cast<int>(below(256)) : 1 + static_cast<int>(below(8));
+        const std::string identification = Bits()
+                                               .Put("\x01vorbis")
+                                               .Put(below(16) == 0 ? below(1 << 16) : 0, 32)
+                                               .Put(channels, 8)
+                                               .Put(below(8) == 0 ? below(1ull << 32) : 44100, 32)
+                                               .Put(0, 32)
+                                               .Put(0, 32)
+                                               .Put(0, 32)
+                                               .Put(below(4) == 0 ? below(16) : 8, 4)
+                                               .Put(below(4) == 0 ? below(16) : 11, 4)
+                                               .Put(1, 1)
+                                               .Bytes();
+        std::vector<std::string> audio(below(20));
+        for (std::string& packet : audio) packet = bytes(1 + below(50));
+        const std::string ogg = File(identification, setup.Bytes(), audio, static_cast<std::int64_t>(spread(62)));
+        std::string outcome;
+        try {
+            VorbisFile decoder(std::make_shared<const std::string>(ogg), "random");
+            std::vector<std::int16_t> read(1024 * decoder.Channels());
+            std::size_t frames = 0;
+            for (std::size_t got; (got = decoder.Read(read)) > 0;) frames += got;
+            outcome = frames > 0 ? "decoded to some frames" : "decoded to nothing";
+        } catch (const Error& error) {
+            outcome = std::regex_replace(error.what(), std::regex("[0-9]+"), "N");
+        }
+        ++outcomes[outcome];
+    }
+    for (const auto& [outcome, count] : outcomes) fmt::print("{:6} {}\n", count, outcome);
 }
 
 }  // namespace

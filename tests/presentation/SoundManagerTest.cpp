@@ -99,8 +99,9 @@ std::string WithCodebooks(int books, std::uint32_t entries, std::uint32_t dimens
 // Damaged and hostile copies of the game's sounds, however they were damaged and whenever that is found: each is one
 // warning that names its file, however often it is asked for, and then silent, and none takes long or much memory.
 TEST_F(SoundManagerTest, ADamagedSoundIsToldOfOnceAndThenSilent) {
-    const std::string ding = *engine::Files::Read(resources / "Sounds/Ding.ogg");
-    const std::string tune = *engine::Files::Read(resources / "Sounds/Into the Boggy Wastes.ogg");
+    const std::string ding = engine::Files::Read(resources / "Sounds/Ding.ogg", engine::Files::Kind::Sound);
+    const std::string tune =
+        engine::Files::Read(resources / "Sounds/Into the Boggy Wastes.ogg", engine::Files::Kind::Sound);
     constexpr std::size_t CutTune = 60000;  // a few seconds, so it is no longer streamed but decoded whole
     const struct {
         std::string_view Name;
@@ -134,7 +135,8 @@ TEST_F(SoundManagerTest, ADamagedSoundIsToldOfOnceAndThenSilent) {
     for (const auto& sound : cases) {
         engine::Files::Write(copy / fmt::format("Sounds/Damaged{}.ogg", sound.Name), sound.Bytes);
     }
-    std::filesystem::resize_file(copy / "Sounds/DamagedLargerThanASoundMayBe.ogg", engine::AudioClip::LargestFile + 1);
+    std::filesystem::resize_file(copy / "Sounds/DamagedLargerThanASoundMayBe.ogg",
+                                 engine::Files::LargestFile(engine::Files::Kind::Sound) + 1);
     engine::Resources::SetFolder(copy);
     engine::Mixer mixer;
     for (const auto& sound : cases) {
@@ -167,7 +169,8 @@ TEST_F(SoundManagerTest, ASoundLastsAsLongAsWhatDecodes) {
     } sounds[] = {{"Ding", false}, {"Sad", true}};
     const std::int64_t claims[] = {0, -1, 1, std::int64_t{1} << 62};
     for (const auto& sound : sounds) {
-        const std::string bytes = *engine::Files::Read(resources / fmt::format("Sounds/{}.ogg", sound.Name));
+        const std::string bytes =
+            engine::Files::Read(resources / fmt::format("Sounds/{}.ogg", sound.Name), engine::Files::Kind::Sound);
         for (std::size_t i = 0; i < std::size(claims); ++i) {
             engine::Files::Write(copy / fmt::format("Sounds/{}{}.ogg", sound.Name, i),
                                  engine::HandMadeOgg::WithLastGranule(bytes, claims[i]));
@@ -207,8 +210,8 @@ TEST_F(SoundManagerTest, ASoundLastsAsLongAsWhatDecodes) {
 // A sound that was sound when it was named and is damaged by the time it is heard is told of then, once.
 TEST_F(SoundManagerTest, ASoundDamagedAfterItWasNamedIsToldOfWhenHeard) {
     std::filesystem::create_directories(copy / "Sounds");
-    const std::string tune = *engine::Files::Read(resources / "Sounds/Sad.ogg");
-    const std::string ding = *engine::Files::Read(resources / "Sounds/Ding.ogg");
+    const std::string tune = engine::Files::Read(resources / "Sounds/Sad.ogg", engine::Files::Kind::Sound);
+    const std::string ding = engine::Files::Read(resources / "Sounds/Ding.ogg", engine::Files::Kind::Sound);
     engine::Files::Write(copy / "Sounds/Tune.ogg", tune);
     engine::Files::Write(copy / "Sounds/Blip.ogg", ding);
     engine::Resources::SetFolder(copy);

@@ -104,7 +104,7 @@ AudioClip::AudioClip(std::string name, std::filesystem::path file) : name_(std::
     if (streamed_) {
         state_ = State::Checking;
         const std::scoped_lock lock(mutex_);
-        checking_ = std::async(std::launch::async, [this] { CheckStreamed(); }).share();
+        checking_ = std::async(std::launch::async, [this] { CheckStreamed(true); }).share();
     }
 }
 
@@ -121,22 +121,25 @@ AudioClip::~AudioClip() {
 float AudioClip::Seconds() const { return IsChecked() ? static_cast<float>(frames_) / rate_ : 0; }
 
 AudioClip::Stamp AudioClip::StampNow() const {
+    // Told by the file reader as it would tell them, which reads the file once it is to be heard.
     struct stat status {};
-    if (stat(file_.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw Error("The sound {} cannot be read", file_.string());
+    if (stat(file_.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        Files::Read(file_, Files::Kind::Sound);
+        throw Files::Unreadable(file_, Files::Kind::Sound, "it changed as it was read");
+    }
     const auto size = static_cast<std::uintmax_t>(status.st_size);
-    if (size > LargestFile)
-        throw Error("The sound {} is {} bytes, more than the {} that a sound may be", file_.string(), size,
-                    LargestFile);
+    const std::size_t largest = Files::LargestFile(Files::Kind::Sound);
+    if (size > largest) {
+        throw Files::Unreadable(file_, Files::Kind::Sound,
+                                fmt::format("it holds {} bytes, more than the {} that a sound may", size, largest));
+    }
     return {size, status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
 }
 
 // On the game's thread, as it is short.
 void AudioClip::CheckShort() {
     const Stamp stamp = StampNow();
-    auto bytes = Files::Read(file_);
-    if (!bytes) throw Error("The sound {} cannot be read", file_.string());
-    VorbisFile file(std::make_shared<const std::string>(std::move(*bytes)), file_.string());
+    VorbisFile file(std::make_shared<const std::string>(Files::Read(file_, Files::Kind::Sound)), file_.string());
     const auto kept = static_cast<std::size_t>(LongestDecodedWhole * file.Rate());
     Decoding decoding = Decode(file, kept, kept, abandoned_);
     if (decoding.Frames == 0) throw Error("The sound {} is damaged: it holds no sound", file_.string());
@@ -152,26 +155,33 @@ void AudioClip::CheckShort() {
     samples_ = std::make_shared<const Samples>(std::move(decoding.Samples));
 }
 
-// On a thread of its own, as it may be long, and again should the file change while it is checked.
-void AudioClip::CheckStreamed() {
+// On a thread of its own, as it may be long, and again should the file change while it is checked. Read `again`
+// once unloaded, it is checked only if it has changed since.
+void AudioClip::CheckStreamed(bool again) {
     try {
         for (;;) {
             const Stamp stamp = StampNow();
-            auto bytes = Files::Read(file_);
-            if (!bytes) throw Error("The sound {} cannot be read", file_.string());
-            VorbisFile file(std::make_shared<const std::string>(std::move(*bytes)), file_.string());
-            const auto longest = static_cast<std::size_t>(LongestStreamed * file.Rate());
-            const Decoding decoding = Decode(file, 0, longest, abandoned_);
-            if (abandoned_) return;
-            if (decoding.Frames == 0) throw Error("The sound {} is damaged: it holds no sound", file_.string());
-            if (decoding.Frames > longest)
-                throw Error("The sound {} lasts longer than {} minutes", file_.string(), LongestStreamed / 60);
+            auto bytes = std::make_shared<const std::string>(Files::Read(file_, Files::Kind::Sound));
+            std::size_t frames = frames_;
+            int channels = channels_, rate = rate_;
+            if (again || stamp != checked_) {
+                VorbisFile file(bytes, file_.string());
+                const auto longest = static_cast<std::size_t>(LongestStreamed * file.Rate());
+                frames = Decode(file, 0, longest, abandoned_).Frames;
+                if (abandoned_) return;
+                if (frames == 0) throw Error("The sound {} is damaged: it holds no sound", file_.string());
+                if (frames > longest)
+                    throw Error("The sound {} lasts longer than {} minutes", file_.string(), LongestStreamed / 60);
+                channels = file.Channels();
+                rate = file.Rate();
+            }
             const std::scoped_lock lock(mutex_);
             if (StampNow() != stamp) continue;
             checked_ = stamp;
-            frames_ = decoding.Frames;
-            channels_ = file.Channels();
-            rate_ = file.Rate();
+            bytes_ = std::move(bytes);
+            frames_ = frames;
+            channels_ = channels;
+            rate_ = rate;
             state_ = State::Sound;
             return;
         }
@@ -195,9 +205,9 @@ void AudioClip::CheckAgainIfChanged() {
     if (!streamed_ || state_ != State::Sound) return;
     try {
         const std::scoped_lock lock(mutex_);
-        if (StampNow() == checked_) return;
+        if (bytes_ && StampNow() == checked_) return;
         state_ = State::Checking;
-        checking_ = std::async(std::launch::async, [this] { CheckStreamed(); }).share();
+        checking_ = std::async(std::launch::async, [this, again = bytes_ != nullptr] { CheckStreamed(again); }).share();
     } catch (const Error& error) {
         Spoil(error);
         TellDamage();
@@ -206,8 +216,14 @@ void AudioClip::CheckAgainIfChanged() {
 
 std::optional<VorbisFile> AudioClip::Open() {
     if (state_ != State::Sound) return std::nullopt;
+    std::shared_ptr<const std::string> bytes;
+    {
+        const std::scoped_lock lock(mutex_);
+        bytes = bytes_;
+    }
+    if (!bytes) return std::nullopt;
     try {
-        return std::optional<VorbisFile>(std::in_place, file_);
+        return std::optional<VorbisFile>(std::in_place, std::move(bytes), file_.string(), VorbisFile::Pages::Checked);
     } catch (const Error& error) {
         Spoil(error);
         return std::nullopt;
@@ -215,7 +231,10 @@ std::optional<VorbisFile> AudioClip::Open() {
 }
 
 void AudioClip::Unload() {
-    if (!file_.empty()) samples_.reset();
+    if (file_.empty()) return;
+    samples_.reset();
+    const std::scoped_lock lock(mutex_);
+    if (state_ == State::Sound) bytes_.reset();
 }
 
 void AudioClip::Spoil(const std::exception& error) {

@@ -17,15 +17,15 @@ class VorbisFile;
 
 // A sound resource. Pointers to it are good for the whole run. A file is checked once, decoded from its first page
 // to its last, so that its length is what decodes rather than what its last page claims: a short one when it is
-// named, keeping its samples, and a long one, which is streamed, on a thread of its own while the game goes on.
+// named, keeping its samples, and a long one, which is streamed from its bytes in memory, on a thread of its own
+// while the game goes on. Either is checked again when heard if the file has changed since.
 // A file found damaged at any point, when it is checked or when it is heard, is one warning and then silent.
 class AudioClip {
 public:
     static constexpr int SampleRate = 44100;  // of the mix; a clip may have another, and is played at its own speed
     static constexpr std::uintmax_t StreamedAbove = 256 << 10;  // bytes of file
-    static constexpr std::uintmax_t LargestFile = 64 << 20;
-    static constexpr float LongestDecodedWhole = 10;   // seconds
-    static constexpr float LongestStreamed = 30 * 60;  // seconds
+    static constexpr float LongestDecodedWhole = 10;            // seconds
+    static constexpr float LongestStreamed = 30 * 60;           // seconds
 
     using Samples = std::vector<std::int16_t>;
 
@@ -57,9 +57,9 @@ public:
     int DecodedChannels() const { return channels_ == 1 ? 1 : 2; }
     // Checks the file again first when it has changed since it was checked.
     std::shared_ptr<const Samples> Decoded();  // null once damaged
-    void CheckAgainIfChanged();                // a streamed one, on its own thread
-    std::optional<VorbisFile> Open();          // for streaming, once checked; empty once damaged
-    void Unload();                             // frees the samples once no voice needs them
+    void CheckAgainIfChanged();                // a streamed one, on its own thread; read again once unloaded
+    std::optional<VorbisFile> Open();          // for streaming, once checked; empty once damaged or unloaded
+    void Unload();                             // frees the samples or bytes once no voice needs them
 
     // On any thread: the file is damaged, and is told of on the game's.
     void Spoil(const std::exception& error);
@@ -74,7 +74,7 @@ private:
 
     Stamp StampNow() const;  // throws when it is too large or not a file
     void CheckShort();
-    void CheckStreamed();
+    void CheckStreamed(bool again);
 
     std::string name_;
     std::filesystem::path file_;
@@ -87,6 +87,7 @@ private:
 
     std::mutex mutex_;  // guards what follows
     Stamp checked_;
+    std::shared_ptr<const std::string> bytes_;  // of a streamed one
     std::string untold_;
     std::shared_future<void> checking_;
     std::atomic<bool> abandoned_ = false;

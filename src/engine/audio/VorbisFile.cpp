@@ -1,8 +1,5 @@
 #include "engine/audio/VorbisFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <array>
@@ -13,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/storage/Files.h"
 
 // The decoder checks what it reads as it builds its tables, but not how large they grow: the codebooks of a setup
 // header of a few hundred bytes can make it allocate gigabytes. So the codebooks are read here first and their sizes
@@ -48,16 +46,16 @@ std::uint32_t Uint32At(std::string_view bytes, std::size_t at) {
 
 // The header packets of one Ogg stream, or what is wrong with its pages: each must be whole and match its checksum,
 // and they must follow each other from the page that begins the stream to the one that ends it, at the end of the
-// file. Of the start of a file only the pages that hold the headers are asked for.
-struct Pages {
+// file. Of a file whose pages have been checked before, only those that hold the headers are read.
+struct PagesRead {
     std::vector<std::string> Headers;
     std::optional<std::string> Damage;
 };
 
-Pages ReadPages(std::string_view file, bool whole) {
+PagesRead ReadPages(std::string_view file, bool whole) {
     constexpr std::size_t HeaderSize = 27, ChecksumAt = 22;
     constexpr char Begins = 2, Ends = 4;
-    Pages pages{.Headers = {std::string()}};
+    PagesRead pages{.Headers = {std::string()}};
     const auto damaged = [&](std::string damage) {
         pages.Damage = std::move(damage);
         return pages;
@@ -183,9 +181,11 @@ std::optional<std::string> DamageInSetup(std::string_view packet, std::size_t fi
         const auto sync = bits.Read(24), dimensions = bits.Read(16), entries = bits.Read(24), ordered = bits.Read(1);
         if (!ordered) return "its setup header is cut short";
         if (*sync != Sync || *dimensions == 0 || *entries == 0) return fmt::format("its codebook {} is damaged", book);
-        if (*entries > MostEntries || (*entries * *dimensions > MostValues))
-            return fmt::format("its codebook {} holds {} entries of {} values, more than {} or {} in all", book,
-                               *entries, *dimensions, MostEntries, MostValues);
+        if (*entries > MostEntries)
+            return fmt::format("its codebook {} holds {} entries, more than {}", book, *entries, MostEntries);
+        if (*entries * *dimensions > MostValues)
+            return fmt::format("its codebook {} holds {} entries of {} values, more than {} values", book, *entries,
+                               *dimensions, MostValues);
         held += *entries;
         bool whole = true;
         if (*ordered) {
@@ -242,24 +242,14 @@ std::string_view Reason(long error) {
 
 }  // namespace
 
-// The bytes in memory, or a file read as it is decoded.
+// The bytes in memory, read as the decoder asks for them.
 struct VorbisFile::Source {
     std::shared_ptr<const std::string> Bytes;
     std::size_t At = 0;
-    int Descriptor = -1;
-
-    ~Source() {
-        if (Descriptor >= 0) close(Descriptor);
-    }
 
     static std::size_t ReadSome(void* into, std::size_t size, std::size_t count, void* source) {
         auto& self = *static_cast<Source*>(source);
-        const std::size_t wanted = size * count;
-        if (self.Descriptor >= 0) {
-            const ssize_t read = ::read(self.Descriptor, into, wanted);
-            return read < 0 ? 0 : static_cast<std::size_t>(read) / std::max<std::size_t>(size, 1);
-        }
-        const std::size_t read = std::min(wanted, self.Bytes->size() - self.At);
+        const std::size_t read = std::min(size * count, self.Bytes->size() - self.At);
         std::memcpy(into, self.Bytes->data() + self.At, read);
         self.At += read;
         return read / std::max<std::size_t>(size, 1);
@@ -267,7 +257,6 @@ struct VorbisFile::Source {
 
     static int Seek(void* source, ogg_int64_t offset, int whence) {
         auto& self = *static_cast<Source*>(source);
-        if (self.Descriptor >= 0) return lseek(self.Descriptor, offset, whence) < 0 ? -1 : 0;
         const auto size = static_cast<ogg_int64_t>(self.Bytes->size());
         const ogg_int64_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(self.At) : size;
         if (offset < -from || offset > size - from) return -1;
@@ -275,11 +264,7 @@ struct VorbisFile::Source {
         return 0;
     }
 
-    static long Tell(void* source) {
-        auto& self = *static_cast<Source*>(source);
-        if (self.Descriptor >= 0) return static_cast<long>(lseek(self.Descriptor, 0, SEEK_CUR));
-        return static_cast<long>(self.At);
-    }
+    static long Tell(void* source) { return static_cast<long>(static_cast<Source*>(source)->At); }
 };
 
 struct VorbisFile::Decoder {
@@ -287,32 +272,18 @@ struct VorbisFile::Decoder {
     ~Decoder() { ov_clear(&File); }
 };
 
-VorbisFile::VorbisFile(std::shared_ptr<const std::string> bytes, std::string name)
+VorbisFile::VorbisFile(std::shared_ptr<const std::string> bytes, std::string name, Pages pages)
     : name_(std::move(name)), source_(std::make_unique<Source>()) {
-    const Pages pages = ReadPages(*bytes, true);
-    if (pages.Damage) throw Error("The sound {} is damaged: {}", name_, *pages.Damage);
-    if (const auto damage = DamageInHeaders(pages.Headers, bytes->size()))
+    const PagesRead read = ReadPages(*bytes, pages == Pages::Unchecked);
+    if (read.Damage) throw Error("The sound {} is damaged: {}", name_, *read.Damage);
+    if (const auto damage = DamageInHeaders(read.Headers, bytes->size()))
         throw Error("The sound {} is damaged: {}", name_, *damage);
     source_->Bytes = std::move(bytes);
     Open();
 }
 
-VorbisFile::VorbisFile(const std::filesystem::path& file) : name_(file.string()), source_(std::make_unique<Source>()) {
-    // Opened without waiting, so that a pipe put in its place fails at once.
-    constexpr std::size_t HeadersWithin = 1 << 20;
-    source_->Descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat status {};
-    if (source_->Descriptor < 0 || fstat(source_->Descriptor, &status) != 0 || !S_ISREG(status.st_mode))
-        throw Error("The sound {} cannot be read", name_);
-    std::string start(std::min<std::size_t>(status.st_size, HeadersWithin), '\0');
-    if (pread(source_->Descriptor, start.data(), start.size(), 0) != static_cast<ssize_t>(start.size()))
-        throw Error("The sound {} cannot be read", name_);
-    const Pages pages = ReadPages(start, false);
-    if (pages.Damage) throw Error("The sound {} is damaged: {}", name_, *pages.Damage);
-    if (const auto damage = DamageInHeaders(pages.Headers, status.st_size))
-        throw Error("The sound {} is damaged: {}", name_, *damage);
-    Open();
-}
+VorbisFile::VorbisFile(const std::filesystem::path& file)
+    : VorbisFile(std::make_shared<const std::string>(Files::Read(file, Files::Kind::Sound)), file.string()) {}
 
 VorbisFile::VorbisFile(VorbisFile&&) noexcept = default;
 VorbisFile& VorbisFile::operator=(VorbisFile&&) noexcept = default;

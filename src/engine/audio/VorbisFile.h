@@ -18,12 +18,13 @@ public:
     static constexpr int MostChannels = 8;  // the layouts that the format names
     static constexpr int LowestRate = 8000, HighestRate = 192000;
 
-    // The whole file, held in memory: its pages are checked from the first to the last. Throws when it is not one,
-    // or is damaged; `name` is the file named in the message.
-    VorbisFile(std::shared_ptr<const std::string> bytes, std::string name);
-    // Read from the disk as it is decoded, for a file checked whole before: only its headers are checked here, and
-    // damage further in is found when it is read.
-    explicit VorbisFile(const std::filesystem::path& file);
+    enum class Pages { Unchecked, Checked };
+
+    // The whole file, held in memory: its pages are checked from the first to the last, unless they have been
+    // already, and its headers always. Throws when it is not one, or is damaged; `name` is the file named in the
+    // message.
+    VorbisFile(std::shared_ptr<const std::string> bytes, std::string name, Pages pages = Pages::Unchecked);
+    explicit VorbisFile(const std::filesystem::path& file);  // read through the file reader
     VorbisFile(VorbisFile&&) noexcept;
     VorbisFile& operator=(VorbisFile&&) noexcept;
     ~VorbisFile();
