@@ -155,18 +155,30 @@ TEST(RandomSetups, DISABLED_EndEachInOneWay) {
     };
     std::map<std::string, int> outcomes;
     for (int file = 0; file < 10000; ++file) {
-        Bits setup;
-        setup.Put("\x05vorbis");
-        if (below(4) == 0) {
-            setup.Put(bytes(1 + below(400)));
-        } else {
+        std::string setup;
+        if (const int kind = static_cast<int>(below(4)); kind == 0) {
+            setup = "\x05vorbis" + bytes(1 + below(400));
+        } else if (kind == 1) {
+            // Codebooks that begin as they should, of any size, and go on at random.
+            Bits bits;
             const int books = 1 + static_cast<int>(below(8));
-            setup.Put(books - 1, 8);
+            bits.Put("\x05vorbis").Put(books - 1, 8);
             for (int book = 0; book < books; ++book) {
-                setup.Put(below(16) == 0 ? below(1 << 24) : 0x564342, 24).Put(spread(16), 16).Put(spread(24), 24);
-                setup.Put(below(2), 1).Put(bytes(below(64)));
+                bits.Put(below(16) == 0 ? below(1 << 24) : 0x564342, 24).Put(spread(16), 16).Put(spread(24), 24);
+                bits.Put(below(2), 1).Put(bytes(below(64)));
             }
-            setup.Put(bytes(below(100)));
+            setup = bits.Put(bytes(below(100))).Bytes();
+        } else {
+            // Whole codebooks, within the bounds or near them, and a setup that decodes or is cut anywhere.
+            std::vector<Codebook> books{{.Entries = 2}};
+            for (std::uint64_t book = below(12); book > 0; --book) {
+                const auto entries =
+                    static_cast<std::uint32_t>(below(2) ? std::uint64_t{1} << below(18) : 1 + spread(17));
+                books.push_back({entries, static_cast<std::uint32_t>(1 + spread(4)), static_cast<int>(below(3) == 0)});
+            }
+            setup = HandMadeOgg::Setup(books, below(2) == 1);
+            if (below(2)) setup.resize(below(setup.size() + 1));
+            if (below(2)) setup += bytes(below(50));
         }
         const int channels = below(8) == 0 ? static_cast<int>(below(256)) : 1 + static_cast<int>(below(8));
         const std::string identification = Bits()
@@ -182,8 +194,8 @@ TEST(RandomSetups, DISABLED_EndEachInOneWay) {
                                                .Put(1, 1)
                                                .Bytes();
         std::vector<std::string> audio(below(20));
-        for (std::string& packet : audio) packet = bytes(1 + below(50));
-        const std::string ogg = File(identification, setup.Bytes(), audio, static_cast<std::int64_t>(spread(62)));
+        for (std::string& packet : audio) packet = below(2) ? std::string(1 + below(3), '\0') : bytes(1 + below(50));
+        const std::string ogg = File(identification, setup, audio, static_cast<std::int64_t>(spread(62)));
         std::string outcome;
         try {
             VorbisFile decoder(std::make_shared<const std::string>(ogg), "random");

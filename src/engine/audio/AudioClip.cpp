@@ -104,7 +104,7 @@ AudioClip::AudioClip(std::string name, std::filesystem::path file) : name_(std::
     if (streamed_) {
         state_ = State::Checking;
         const std::scoped_lock lock(mutex_);
-        checking_ = std::async(std::launch::async, [this] { CheckStreamed(true); }).share();
+        checking_ = std::async(std::launch::async, [this] { CheckStreamed(); }).share();
     }
 }
 
@@ -155,33 +155,26 @@ void AudioClip::CheckShort() {
     samples_ = std::make_shared<const Samples>(std::move(decoding.Samples));
 }
 
-// On a thread of its own, as it may be long, and again should the file change while it is checked. Read `again`
-// once unloaded, it is checked only if it has changed since.
-void AudioClip::CheckStreamed(bool again) {
+// On a thread of its own, as it may be long, and again should the file change while it is checked.
+void AudioClip::CheckStreamed() {
     try {
         for (;;) {
             const Stamp stamp = StampNow();
             auto bytes = std::make_shared<const std::string>(Files::Read(file_, Files::Kind::Sound));
-            std::size_t frames = frames_;
-            int channels = channels_, rate = rate_;
-            if (again || stamp != checked_) {
-                VorbisFile file(bytes, file_.string());
-                const auto longest = static_cast<std::size_t>(LongestStreamed * file.Rate());
-                frames = Decode(file, 0, longest, abandoned_).Frames;
-                if (abandoned_) return;
-                if (frames == 0) throw Error("The sound {} is damaged: it holds no sound", file_.string());
-                if (frames > longest)
-                    throw Error("The sound {} lasts longer than {} minutes", file_.string(), LongestStreamed / 60);
-                channels = file.Channels();
-                rate = file.Rate();
-            }
+            VorbisFile file(bytes, file_.string());
+            const auto longest = static_cast<std::size_t>(LongestStreamed * file.Rate());
+            const std::size_t frames = Decode(file, 0, longest, abandoned_).Frames;
+            if (abandoned_) return;
+            if (frames == 0) throw Error("The sound {} is damaged: it holds no sound", file_.string());
+            if (frames > longest)
+                throw Error("The sound {} lasts longer than {} minutes", file_.string(), LongestStreamed / 60);
             const std::scoped_lock lock(mutex_);
-            if (StampNow() != stamp) continue;
+            if (StampNow() != stamp || bytes->size() != stamp.Size) continue;
             checked_ = stamp;
             bytes_ = std::move(bytes);
             frames_ = frames;
-            channels_ = channels;
-            rate_ = rate;
+            channels_ = file.Channels();
+            rate_ = file.Rate();
             state_ = State::Sound;
             return;
         }
@@ -205,9 +198,13 @@ void AudioClip::CheckAgainIfChanged() {
     if (!streamed_ || state_ != State::Sound) return;
     try {
         const std::scoped_lock lock(mutex_);
-        if (bytes_ && StampNow() == checked_) return;
+        if (StampNow() == checked_) {
+            // Unloaded, and read again as it was checked: a few milliseconds at most, where checking takes seconds.
+            if (!bytes_) bytes_ = std::make_shared<const std::string>(Files::Read(file_, Files::Kind::Sound));
+            if (bytes_->size() == checked_.Size) return;
+        }
         state_ = State::Checking;
-        checking_ = std::async(std::launch::async, [this, again = bytes_ != nullptr] { CheckStreamed(again); }).share();
+        checking_ = std::async(std::launch::async, [this] { CheckStreamed(); }).share();
     } catch (const Error& error) {
         Spoil(error);
         TellDamage();

@@ -57,7 +57,7 @@ public:
     int DecodedChannels() const { return channels_ == 1 ? 1 : 2; }
     // Checks the file again first when it has changed since it was checked.
     std::shared_ptr<const Samples> Decoded();  // null once damaged
-    void CheckAgainIfChanged();                // a streamed one, on its own thread; read again once unloaded
+    void CheckAgainIfChanged();                // a streamed one, on its own thread; read again if unloaded
     std::optional<VorbisFile> Open();          // for streaming, once checked; empty once damaged or unloaded
     void Unload();                             // frees the samples or bytes once no voice needs them
 
@@ -74,7 +74,7 @@ private:
 
     Stamp StampNow() const;  // throws when it is too large or not a file
     void CheckShort();
-    void CheckStreamed(bool again);
+    void CheckStreamed();
 
     std::string name_;
     std::filesystem::path file_;

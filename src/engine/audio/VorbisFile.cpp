@@ -99,13 +99,14 @@ PagesRead ReadPages(std::string_view file, bool whole) {
     return pages;
 }
 
-// The bits of a header packet, from the lowest of each byte, as the format packs them.
+// The bits of a header packet, from the lowest of each byte, as the format packs them. Once a read runs past the
+// end, every later one fails too, so that a value read after another is never there without it.
 class Bits {
 public:
     explicit Bits(std::string_view packet) : packet_(packet) {}
 
     std::optional<std::uint64_t> Read(int count) {
-        if (static_cast<std::uint64_t>(count) > Left()) return std::nullopt;
+        if (ranOut_ || static_cast<std::uint64_t>(count) > Left()) return RunOut();
         std::uint64_t value = 0;
         for (int bit = 0; bit < count; ++bit, ++at_) {
             value |= static_cast<std::uint64_t>((static_cast<std::uint8_t>(packet_[at_ / 8]) >> (at_ % 8)) & 1) << bit;
@@ -113,13 +114,19 @@ public:
         return value;
     }
     bool Skip(std::uint64_t count) {
-        if (count > Left()) return false;
+        if (count > Left()) return RunOut().has_value();
         at_ += count;
         return true;
     }
-    std::uint64_t Left() const { return 8 * packet_.size() - at_; }
+    std::uint64_t Left() const { return ranOut_ ? 0 : 8 * packet_.size() - at_; }
 
 private:
+    std::optional<std::uint64_t> RunOut() {
+        ranOut_ = true;
+        return std::nullopt;
+    }
+
+    bool ranOut_ = false;
     std::string_view packet_;
     std::uint64_t at_ = 0;
 };
@@ -235,7 +242,7 @@ std::string_view Reason(long error) {
         case OV_ENOTVORBIS: return "it holds no sound that can be decoded";
         case OV_EVERSION: return "it is of another version";
         case OV_EBADHEADER: return "its headers do not hold together";
-        case OV_EBADLINK: return "it holds a second stream";
+        case OV_EBADLINK: return "its headers do not hold together";  // it can tell only when it begins to decode
         default: return "it cannot be decoded";
     }
 }
@@ -314,8 +321,8 @@ std::size_t VorbisFile::Read(std::span<std::int16_t> interleaved) {
         const long got = ov_read(&decoder_->File, into + read,
                                  static_cast<int>(std::min<std::size_t>(wanted - read, 1 << 20)), 0, 2, 1, &stream);
         if (got == 0) break;
-        if (got < 0 || stream != 0)
-            throw Error("The sound {} is damaged: {}", name_, Reason(got < 0 ? got : OV_EBADLINK));
+        if (got < 0) throw Error("The sound {} is damaged: {}", name_, Reason(got));
+        if (stream != 0) throw Error("The sound {} is damaged: it holds a second stream", name_);
         read += static_cast<std::size_t>(got);
     }
     return read / frameBytes;
