@@ -78,13 +78,15 @@ int Main(int argc, char** argv) {
     tour->add_option("folder", path)->required();
     tour->add_option(
         "--pictures", held.Folder,
-        fmt::format("A folder of the tour's pictures in grey, about {} pixels high, in steps of {} in brightness, "
-                    "that each is held to, reduced alike: one differs where, in a square of {} of those pixels, its "
-                    "brightness lies on average more than {} out of 255 outside the steps kept. The expected, the "
-                    "actual and their difference are then written beside the tour's as NAME.expected.png, "
-                    "NAME.actual.png and NAME.difference.png",
+        fmt::format("A folder of the tour's pictures in grey, about {0} pixels high, in steps of {1} in brightness, "
+                    "that each is held to, reduced alike: one differs where, in a square of {2} by {2} of those "
+                    "pixels, its brightness lies on average more than {3} out of 255 outside the steps kept. The "
+                    "expected, the actual and their difference are then written beside the tour's as "
+                    "NAME.expected.png, NAME.actual.png and NAME.difference.png",
                     Reduced::AboutHigh, Reduced::Step, Difference::Block, Difference::Tolerated));
-    tour->add_flag("--bless", held.Bless, "Keep the tour's pictures in the --pictures folder, in place of those there")
+    tour->add_flag("--bless", held.Bless,
+                   "Keep the tour's pictures in the --pictures folder, in place of those there. scripts/bless-pictures "
+                   "does so for both tours that the tests take, on a desktop and on a phone")
         ->needs("--pictures");
 
     int frames = 0;
