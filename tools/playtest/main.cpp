@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "engine/audio/AudioClip.h"
 #include "playtest/Commands.h"
 #include "playtest/Pictures.h"
 
@@ -10,8 +11,9 @@ namespace {
 using Command = std::function<void(Driver&, Report&)>;
 
 constexpr const char* ScriptHelp = R"(Play a file of steps, one a line:
-key NAME[+NAME] | pad NAME | tap X Y | drag X Y X Y | press COMMAND | wait SECONDS | until VIEW | console TEXT
-shot FILE | state | new DIFFICULTY | dungeon ID CLASS [LEVEL] | bot TURNS | town | restart
+key NAME[+NAME] | pad NAME | tap X Y | drag X Y X Y | wheel NOTCHES | press COMMAND | wait SECONDS | until VIEW
+console TEXT | shot FILE | state | new DIFFICULTY | dungeon ID CLASS [LEVEL] | bot TURNS | town | restart
+view ID (opens it as a short cut) | size WxH (the window takes that shape)
 Points are on a screen 768 high, from the bottom left.)";
 
 void AddOptions(CLI::App& app, Options& options) {
@@ -41,6 +43,9 @@ int Run(const Options& options, const Command& command) {
     engine::Guarded("", [&] {
         Driver driver(options);
         engine::Guarded("", [&] { command(driver, report); });
+        // A tune is checked on a thread of its own: what it found is told before the run is reported.
+        engine::AudioClip::AwaitChecks();
+        engine::AudioClip::TellDamage();
         errors = driver.Logged.Errors.size();
         if (options.CompareFrames) report.Number("frames compared", driver.ComparedFrames());
     });
