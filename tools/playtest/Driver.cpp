@@ -31,7 +31,7 @@ namespace Input = engine::Input;
 constexpr float PhoneDpi = 420;
 constexpr std::chrono::sys_days FirstDay = std::chrono::year(2030) / 6 / 1;
 
-bool IsCommand(engine::Object object) { return FiresOnFingerDown(object.Name()) || FiresOnTap(object.Name()); }
+bool IsCommand(engine::Object object) { return FiringOf(object.Name()) != CommandFiring::Never; }
 
 // A point of the screen at which a touch would reach that control.
 std::optional<Vector2> UncoveredPointOf(engine::Object control) {

@@ -1,5 +1,6 @@
 #include "ui/framework/ViewManager.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Camera.h"
 #include "frontend/Platform.h"
@@ -70,6 +71,7 @@ void ViewManager::SetView(std::string_view id) {
 
 void ViewManager::SetView(std::string_view id, engine::Action afterView, engine::Action afterViewSwitched) {
     QuillonAdventures::View& next = (*this)[id];
+    LetGo();
     engine::RunOnce(onLeaveView_);
     onLeaveView_ = std::move(afterView);
     const engine::Action afterSwitched = std::exchange(onLeaveViewAfterSwitched_, std::move(afterViewSwitched));
@@ -152,6 +154,7 @@ void ViewManager::SettleCurrentView(bool doAfters) {
 }
 
 void ViewManager::Enter(QuillonAdventures::View& view) {
+    LetGo();  // a press does not carry over to another view
     CurrentView = &view;
     view.InternalEnterView();
 }
@@ -164,6 +167,7 @@ void ViewManager::FireCommand(std::string_view commandText) {
 }
 
 void ViewManager::Recreate() {
+    LetGo();
     QuillonAdventures::View* const current = std::exchange(CurrentView, nullptr);
     for (QuillonAdventures::View* view : views_.Values()) {
         view->Recreate();
@@ -181,6 +185,7 @@ void ViewManager::UpdateLayout() {
 
 void ViewManager::Update() {
     if (!CurrentView) return;
+    if (!engine::Input::MouseHeld(engine::Input::LeftButton)) LetGo();  // the touch ended without a tap
     if (screenSize_ != engine::Screen::Size()) {
         screenSize_ = engine::Screen::Size();
         UpdateLayout();
