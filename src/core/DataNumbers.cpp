@@ -8,6 +8,23 @@
 
 namespace QuillonAdventures {
 
+void CheckNumber(std::string_view name, double value, std::string_view text, NumberRange range) {
+    if (!(value >= range.Low && value <= range.High)) {
+        throw engine::Error("{} is {}, not from {} to {}", name, engine::Trim(text), range.Low, range.High);
+    }
+}
+
+void CheckDice(std::string_view name, std::string_view dice, int most) {
+    try {
+        Rules::CheckDice(dice);
+    } catch (const engine::Error& error) {
+        throw engine::Error("{}: {}", name, error.what());
+    }
+    if (const int highest = Rules::HighestRoll(dice); highest > most) {
+        throw engine::Error("{} \"{}\" can roll {}, more than {}", name, dice, highest, most);
+    }
+}
+
 void CheckIn(const engine::XmlNode& node, std::string_view attribute, int value, int low, int high) {
     if (value < low || value > high) node.Fail(fmt::format("{} is {}, not from {} to {}", attribute, value, low, high));
 }
@@ -28,19 +45,16 @@ float FloatIn(const engine::XmlNode& node, std::string_view attribute, float low
     return value;
 }
 
-void CheckDiceIn(const engine::XmlNode& node, std::string_view attribute, std::string_view dice) {
+void CheckDiceIn(const engine::XmlNode& node, std::string_view attribute, std::string_view dice, int most) {
     try {
-        Rules::CheckDice(dice);
+        CheckDice(attribute, dice, most);
     } catch (const engine::Error& error) {
-        node.Fail(fmt::format("{}: {}", attribute, error.what()));
+        node.Fail(error.what());
     }
 }
 
-void CheckDiceIn(const engine::XmlNode& node, std::string_view attribute, std::string_view dice, int most) {
-    CheckDiceIn(node, attribute, dice);
-    if (const int highest = Rules::HighestRoll(dice); highest > most) {
-        node.Fail(fmt::format("{} \"{}\" can roll {}, more than {}", attribute, dice, highest, most));
-    }
+void CheckDiceIn(const engine::XmlNode& node, std::string_view attribute, std::string_view dice) {
+    CheckDiceIn(node, attribute, dice, LargestDataNumber);
 }
 
 }  // namespace QuillonAdventures

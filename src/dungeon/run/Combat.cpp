@@ -34,7 +34,7 @@ void Combat::Describe(PartType<Combat>& type) {
     type.Field("StaminaReward", &Combat::StaminaReward)
         .Field("LowDamage", &Combat::LowDamage)
         .Field("HighDamage", &Combat::HighDamage)
-        .Field("PlayerHealOnDamage", &Combat::PlayerHealOnDamage)
+        .Dice("PlayerHealOnDamage", &Combat::PlayerHealOnDamage)
         .Field("ExtraReward", &Combat::ExtraReward)
         .Property("Health", &Combat::SetHealthForced)
         .Property("StoneHealth", &Combat::SetStoneHealth)
