@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "NamesInCode.h"
 #include "NamesInData.h"
 #include "core/PartRegistry.h"
 #include "core/blueprints/ActorFactory.h"
@@ -75,7 +76,7 @@ public:
     bool Exists(NameKind kind, const std::string& name) {
         switch (kind) {
             case NameKind::Sprite: return IsSprite(name);
-            case NameKind::Resource: return IsPicture(name);
+            case NameKind::Resource: return IsPicture(name) || IsResource(name);
             case NameKind::Animation: return std::ranges::count(animations_, name) > 0;
             case NameKind::Sound: return engine::Resources::Locate("Sounds/" + name, ".ogg").has_value();
             case NameKind::Blueprint: return ActorFactory::FindBlueprint(name) != nullptr;
@@ -105,14 +106,31 @@ private:
         return engine::Resources::Locate(path, "@2x.png") || engine::Resources::Locate(path, ".png");
     }
 
+    // The code names a template, a font or a material too, or a folder of them.
+    static bool IsResource(const std::string& path) {
+        return std::ranges::any_of(ResourceExtensions, [&](std::string_view extension) {
+            return engine::Resources::Locate(path, extension).has_value();
+        });
+    }
+
+    static constexpr std::string_view ResourceExtensions[] = {".template", ".font", ".material", ".xml", ".txt", ""};
+
     const CheckedEntries& checked_;
     const std::vector<std::string> animations_;
-    engine::StringMap<std::optional<engine::Atlas>> indexes_;
+    engine::StringMap<const engine::Atlas*> indexes_;
 };
 
 void CheckNames(const engine::XmlNode& root, Lookup& lookup) {
     ForEachNameIn(root, [&](NameKind kind, const std::string& name, const engine::XmlNode& entry) {
         if (!lookup.Exists(kind, name)) entry.Fail(fmt::format("there is no {} \"{}\"", NameOf(kind), name));
+    });
+}
+
+// The names that the code asks for by itself: the title's backdrop and tune, the world map, a cave's walls...
+void CheckNamesInCode(Lookup& lookup) {
+    ForEachNameInCode([&](NameKind kind, const std::string& name) {
+        if (!lookup.Exists(kind, name))
+            throw engine::Error("The game's code asks for the {} \"{}\", and there is none", NameOf(kind), name);
     });
 }
 
@@ -144,6 +162,7 @@ void CheckDataFiles() {
     for (const engine::XmlDocument& document : documents) {
         ThrowFirstError([&] { CheckNames(document.Root(), lookup); });
     }
+    CheckNamesInCode(lookup);
 }
 
 }  // namespace QuillonAdventures

@@ -133,15 +133,19 @@ void CheckValue(const DataNumber& number, std::string_view name, const std::stri
 }  // namespace
 
 void CheckNumbersIn(const engine::XmlNode& node) {
-    const bool tag = node.Name() == "tag" || node.Name() == "noinherittag";
-    const std::string_view element = tag ? "tag" : node.Name();
+    const std::string_view element = node.Name();
+    const bool tag = element == "tag" || element == "noinherittag";
+    if (!tag &&
+        std::ranges::none_of(DataNumbers, [&](const DataNumber& number) { return number.Element == element; })) {
+        return;
+    }
+    const std::string name = tag ? node.String("Name") : std::string();
     for (const DataNumber& number : DataNumbers) {
-        if (number.Element != element) continue;
+        if (number.Element != (tag ? "tag" : element) || (tag && !Matches(number.Name, name))) continue;
         try {
             if (tag) {
-                const std::string name = node.String("Name");
                 const std::string value = node.String("Value");
-                if (Matches(number.Name, name)) CheckValue(number, name, value == "[val]" ? node.Text() : value);
+                CheckValue(number, name, value == "[val]" ? node.Text() : value);
             } else if (const std::optional<std::string> value = node.Attribute(number.Name)) {
                 CheckValue(number, number.Name, *value);
             }

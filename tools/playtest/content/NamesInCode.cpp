@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "NamesInCode.h"
 #include "playtest/content/Ledger.h"
 #include "playtest/content/StringLiterals.h"
 
@@ -28,6 +29,8 @@ const NamingArgument NamingArguments[] = {
     {ContentKind::Resource, 1, {"NewTether"}},
 };
 
+constexpr std::string_view ListFile = "NamesInCode.cpp";
+
 // "Folder/name", with nothing in it that a sentence would have.
 bool IsPath(std::string_view text) {
     const auto fits = [](unsigned char c) { return std::isalnum(c) || engine::Contains("_/ *", std::string(1, c)); };
@@ -48,7 +51,10 @@ std::optional<ContentKind> KindNamedBy(const StringLiteral& literal, const std::
     return std::nullopt;
 }
 
-void RequireNamesInFile(Ledger& ledger, const Ledger& computed, const std::filesystem::path& file) {
+// The names found whole in the sources, with where each is first found.
+using FoundNames = std::map<std::pair<ContentKind, std::string>, std::string>;
+
+void RequireNamesInFile(Ledger& ledger, const Ledger& computed, const std::filesystem::path& file, FoundNames& found) {
     std::stringstream source;
     source << std::ifstream(file).rdbuf();
 
@@ -59,8 +65,29 @@ void RequireNamesInFile(Ledger& ledger, const Ledger& computed, const std::files
         const std::string name = engine::ReplaceAll(literal.Text, "{}", "*") + (literal.Continued ? "*" : "");
         const bool wholeFolder = name.ends_with("/") || name.ends_with("/*") || name.ends_with(",*");
         if (const auto kind = KindNamedBy(literal, name); kind && !wholeFolder && !computed.IsStem(*kind, name)) {
-            ledger.Require(*kind, name, fmt::format("{}:{}", file.string(), literal.Line));
+            const std::string where = fmt::format("{}:{}", file.string(), literal.Line);
+            ledger.Require(*kind, name, where);
+            if (!engine::Contains(name, "*")) found.try_emplace({*kind, name}, where);
         }
+    }
+}
+
+// The game checks at its start the names that it lists itself, which must be those of the sources, no more and no
+// fewer. What is missing is given as the line to add.
+void CheckTheGamesList(const FoundNames& found) {
+    std::set<std::pair<ContentKind, std::string>> listed;
+    for (const auto& [kind, name] : NamesWrittenInCode()) {
+        listed.emplace(kind, name);
+        if (!found.contains({kind, std::string(name)})) {
+            Log::Error("{} lists the {} \"{}\", which no code asks for: take it out", ListFile, NameOf(kind), name);
+        }
+    }
+    for (const auto& [named, where] : found) {
+        if (listed.contains(named)) continue;
+        std::string kind(NameOf(named.first));
+        kind[0] = static_cast<char>(std::toupper(kind[0]));
+        Log::Error("{}: {} does not list the {} \"{}\": add {{{}, \"{}\"}},", where, ListFile, NameOf(named.first),
+                   named.second, kind, named.second);
     }
 }
 
@@ -72,9 +99,13 @@ void RequireNamesInCode(Ledger& ledger, const std::filesystem::path& sourceFolde
     }
     // Only the stems of computed names may stand alone; any other half of a name is a slip.
     const Ledger computed = ledger;
+    FoundNames found;
     for (const auto& file : std::filesystem::recursive_directory_iterator(sourceFolder)) {
-        if (file.is_regular_file()) RequireNamesInFile(ledger, computed, file.path());
+        // The game's list of them, and of the names put together, name nothing of their own.
+        const bool list = file.path().lexically_relative(sourceFolder).replace_extension() == "NamesInCode";
+        if (file.is_regular_file() && !list) RequireNamesInFile(ledger, computed, file.path(), found);
     }
+    CheckTheGamesList(found);
 }
 
 }  // namespace QuillonAdventures::Playtest
