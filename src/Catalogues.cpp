@@ -76,7 +76,8 @@ public:
     bool Exists(NameKind kind, const std::string& name) {
         switch (kind) {
             case NameKind::Sprite: return IsSprite(name);
-            case NameKind::Resource: return IsPicture(name) || IsResource(name);
+            case NameKind::Resource:
+                return name.starts_with("Fonts/") ? IsFont(name) : IsPicture(name) || IsResource(name);
             case NameKind::Animation: return std::ranges::count(animations_, name) > 0;
             case NameKind::Sound: return engine::Resources::Locate("Sounds/" + name, ".ogg").has_value();
             case NameKind::Blueprint: return ActorFactory::FindBlueprint(name) != nullptr;
@@ -106,14 +107,17 @@ private:
         return engine::Resources::Locate(path, "@2x.png") || engine::Resources::Locate(path, ".png");
     }
 
-    // The code names a template, a font or a material too, or a folder of them.
+    // A font is known by its letters, which its page alone does not give.
+    static bool IsFont(const std::string& path) { return engine::Resources::Locate(path, ".font").has_value(); }
+
+    // The code names a template or a material too, or a folder of them.
     static bool IsResource(const std::string& path) {
         return std::ranges::any_of(ResourceExtensions, [&](std::string_view extension) {
             return engine::Resources::Locate(path, extension).has_value();
         });
     }
 
-    static constexpr std::string_view ResourceExtensions[] = {".template", ".font", ".material", ".xml", ".txt", ""};
+    static constexpr std::string_view ResourceExtensions[] = {".template", ".material", ".xml", ".txt", ""};
 
     const CheckedEntries& checked_;
     const std::vector<std::string> animations_;
