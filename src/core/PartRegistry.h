@@ -96,6 +96,21 @@ public:
         return *this;
     }
 
+    // A setting of its own form, whose setter throws for text of any other: `check` throws as the setter would.
+    template <class Owner>
+    PartType& Property(std::string_view name, void (Owner::*setter)(const std::string&),
+                       void (*check)(std::string_view text)) {
+        Property(name, setter);
+        info_.Properties.back().Read = [name = std::string(name), check](std::string_view text) {
+            try {
+                check(text);
+            } catch (const engine::Error& error) {
+                throw engine::Error("{}: {}", name, error.what());
+            }
+        };
+        return *this;
+    }
+
     // Takes over the settings of a base class. A part without a Describe of its own gets them unasked.
     template <class Base>
     PartType& Inherit() {

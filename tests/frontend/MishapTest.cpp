@@ -302,10 +302,19 @@ TEST_F(DataFileTest, EveryNumberOfTheDataIsHeldToItsRange) {
     ExpectEachToStop(
         CheckDataFiles,
         {
-            // A part's whole number, a real number and a number of its own range.
-            {"Data/Blueprints.xml", R"(Damage="1-2" StaminaReward="1" />)",
-             R"(Damage="1-2" StaminaReward="2000000" />)",
-             R"(, line {line}: <object Name="BabyYellowSlime"> <part Name="Combat">: StaminaReward is 2000000, not from -1000000 to 1000000)"},
+            // A part's whole number, by its type and by a range of its own, a real number, and a text of its own
+            // form.
+            {"Data/Blueprints.xml", R"(<part Name="Jar" N="1" GoldAward="1-2" />)",
+             R"(<part Name="Jar" N="-2000000" GoldAward="1-2" />)",
+             R"(, line {line}: <object Name="Jar"> <part Name="Jar">: N is -2000000, not from -1000000 to 1000000)"},
+            {"Data/Blueprints.xml", R"(Damage="1-2" StaminaReward="1" />)", R"(Damage="1-2" StaminaReward="-1" />)",
+             R"(, line {line}: <object Name="BabyYellowSlime"> <part Name="Combat">: StaminaReward is -1, not from 0 to 1000)"},
+            {"Data/Blueprints.xml", R"(<part Name="Combat" Health="30" Damage="5-6" />)",
+             R"(<part Name="Combat" Health="0" Damage="5-6" />)",
+             R"(, line {line}: <object Name="Human1"> <part Name="Combat">: Health is 0, not from 1 to 1000000)"},
+            {"Data/Blueprints.xml", R"(<part Name="Combat" Health="30" Damage="5-6" />)",
+             R"(<part Name="Combat" Health="30" Damage="6-5-4" />)",
+             R"(, line {line}: <object Name="Human1"> <part Name="Combat">: Damage: "6-5-4" is not a whole number)"},
             {"Data/Blueprints.xml", Door, R"(<part Name="ExitDoor" ShimmerDelay="nan" />)",
              R"(, line {line}: <object Name="ExitDoor"> <part Name="ExitDoor">: ShimmerDelay is nan, not from -1000000 to 1000000)"},
             {"Data/Blueprints.xml", Door, R"(<part Name="ExitDoor" ShimmerDelay="-inf" />)",

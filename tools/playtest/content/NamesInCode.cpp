@@ -51,10 +51,8 @@ std::optional<ContentKind> KindNamedBy(const StringLiteral& literal, const std::
     return std::nullopt;
 }
 
-// The names found whole in the sources, with where each is first found.
-using FoundNames = std::map<std::pair<ContentKind, std::string>, std::string>;
-
-void RequireNamesInFile(Ledger& ledger, const Ledger& computed, const std::filesystem::path& file, FoundNames& found) {
+void RequireNamesInFile(Ledger& ledger, const Ledger& computed, const std::filesystem::path& file,
+                        NamesFoundInCode& found) {
     std::stringstream source;
     source << std::ifstream(file).rdbuf();
 
@@ -66,17 +64,32 @@ void RequireNamesInFile(Ledger& ledger, const Ledger& computed, const std::files
         const bool wholeFolder = name.ends_with("/") || name.ends_with("/*") || name.ends_with(",*");
         if (const auto kind = KindNamedBy(literal, name); kind && !wholeFolder && !computed.IsStem(*kind, name)) {
             const std::string where = fmt::format("{}:{}", file.string(), literal.Line);
-            ledger.Require(*kind, name, where);
-            if (!engine::Contains(name, "*")) found.try_emplace({*kind, name}, where);
+            if (ledger.Require(*kind, name, where) && !engine::Contains(name, "*"))
+                found.try_emplace({*kind, name}, where);
         }
     }
 }
 
-// The game checks at its start the names that it lists itself, which must be those of the sources, no more and no
-// fewer. What is missing is given as the line to add.
-void CheckTheGamesList(const FoundNames& found) {
+}  // namespace
+
+NamesFoundInCode RequireNamesInCode(Ledger& ledger, const std::filesystem::path& sourceFolder) {
+    if (!std::filesystem::is_directory(sourceFolder / "core")) {
+        throw engine::Error("The game's sources are not in \"{}\": see --sources", sourceFolder.string());
+    }
+    // Only the stems of computed names may stand alone; any other half of a name is a slip.
+    const Ledger computed = ledger;
+    NamesFoundInCode found;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(sourceFolder)) {
+        // The game's list of them, and of the names put together, name nothing of their own.
+        const bool list = file.path().lexically_relative(sourceFolder).replace_extension() == "NamesInCode";
+        if (file.is_regular_file() && !list) RequireNamesInFile(ledger, computed, file.path(), found);
+    }
+    return found;
+}
+
+void CheckTheGamesList(const NamesFoundInCode& found, std::span<const CodeName> list) {
     std::set<std::pair<ContentKind, std::string>> listed;
-    for (const auto& [kind, name] : NamesWrittenInCode()) {
+    for (const auto& [kind, name] : list) {
         listed.emplace(kind, name);
         if (!found.contains({kind, std::string(name)})) {
             Log::Error("{} lists the {} \"{}\", which no code asks for: take it out", ListFile, NameOf(kind), name);
@@ -89,23 +102,6 @@ void CheckTheGamesList(const FoundNames& found) {
         Log::Error("{}: {} does not list the {} \"{}\": add {{{}, \"{}\"}},", where, ListFile, NameOf(named.first),
                    named.second, kind, named.second);
     }
-}
-
-}  // namespace
-
-void RequireNamesInCode(Ledger& ledger, const std::filesystem::path& sourceFolder) {
-    if (!std::filesystem::is_directory(sourceFolder / "core")) {
-        throw engine::Error("The game's sources are not in \"{}\": see --sources", sourceFolder.string());
-    }
-    // Only the stems of computed names may stand alone; any other half of a name is a slip.
-    const Ledger computed = ledger;
-    FoundNames found;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(sourceFolder)) {
-        // The game's list of them, and of the names put together, name nothing of their own.
-        const bool list = file.path().lexically_relative(sourceFolder).replace_extension() == "NamesInCode";
-        if (file.is_regular_file() && !list) RequireNamesInFile(ledger, computed, file.path(), found);
-    }
-    CheckTheGamesList(found);
 }
 
 }  // namespace QuillonAdventures::Playtest
