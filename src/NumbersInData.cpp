@@ -1,8 +1,5 @@
 #include "NumbersInData.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "core/DataNumbers.h"
 #include "core/Prelude.h"
 #include "engine/storage/Xml.h"
@@ -70,21 +67,8 @@ bool Matches(std::string_view pattern, std::string_view name) {
            name.ends_with(pattern.substr(star + 1));
 }
 
-// Nan, the infinities and numbers past a float are read as what they are, to be refused by their range.
-std::optional<double> ReadReal(std::string_view text) {
-    const std::string trimmed = engine::Trim(text);
-    std::string_view digits = trimmed;
-    if (digits.starts_with('+')) digits.remove_prefix(1);
-    double value = 0;
-    const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (end != digits.data() + digits.size() || digits.empty()) return std::nullopt;
-    if (problem == std::errc::result_out_of_range) return std::copysign(HUGE_VAL, digits.starts_with('-') ? -1 : 1);
-    if (problem != std::errc{}) return std::nullopt;
-    return value;
-}
-
 void CheckPiece(const DataNumber& number, std::string_view name, std::string_view piece) {
-    const std::optional<double> value = ReadReal(piece);
+    const std::optional<double> value = ReadDataNumber(piece);
     if (!value) throw engine::Error("{} has \"{}\", which is not a number", name, piece);
     CheckNumber(name, *value, piece, number.Range);
     if (number.Kind == Form::Whole && !engine::TryParseInt(piece)) {

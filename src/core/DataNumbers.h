@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -35,6 +36,10 @@ constexpr NumberRange DefaultRange() {
         return {};
     }
 }
+
+// The number that the text gives, nan, an infinity or one past what a float holds too, that its range may refuse it by
+// name; none for text that is no number.
+std::optional<double> ReadDataNumber(std::string_view text);
 
 // Throws "`name` is `text`, not from low to high" unless the value lies in the range.
 void CheckNumber(std::string_view name, double value, std::string_view text, NumberRange range);

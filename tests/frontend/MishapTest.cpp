@@ -349,6 +349,9 @@ TEST_F(DataFileTest, EveryNumberOfTheDataIsHeldToItsRange) {
             {"Data/Encounters.xml", R"(<object Blueprint="MushroomGuy_HARD" Number="5" />)",
              R"(<object Blueprint="MushroomGuy_HARD" Number="101-100" />)",
              R"(, line {line}: <encounter Name="Hills1_Easy_1"> <object Blueprint="MushroomGuy_HARD">: Number "101-100" can roll 101, more than 100)"},
+            // Another file's real number.
+            {"Data/Dungeons.xml", R"(GoldMultiplier="1.5")", R"(GoldMultiplier="inf")",
+             R"(, line {line}: <dungeon Name="Woods1_Easy">: GoldMultiplier is inf, not from 0 to 100)"},
             {"Data/Dungeons.xml", R"(Jars="1-2")", R"(Jars="1-2-3")",
              R"(, line {line}: <dungeon Name="Swamp1_Easy"> <level Name="Tadpole Shallows">: Jars: Cannot roll "1-2-3": a range has no more than two ends)"},
         },
