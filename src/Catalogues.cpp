@@ -1,6 +1,7 @@
 #include "Catalogues.h"
 
 #include <algorithm>
+#include <set>
 
 #include "NamesInCode.h"
 #include "NamesInData.h"
@@ -69,8 +70,9 @@ void ThrowFirstError(Read read) {
 // Names are looked up against what the files hold now, and every atlas index is read once for it.
 class Lookup {
 public:
-    explicit Lookup(const CheckedEntries& checked)
-        : checked_(checked), animations_(SpriterAnimationManager::ManifestIds()) {}
+    explicit Lookup(const CheckedEntries& checked) : checked_(checked) {
+        for (std::string& id : SpriterAnimationManager::ManifestIds()) animations_.insert(std::move(id));
+    }
 
     // Each kind is looked up where the game finds it: a sprite in its atlas's index, a sound among the files.
     bool Exists(NameKind kind, const std::string& name) {
@@ -78,7 +80,7 @@ public:
             case NameKind::Sprite: return IsSprite(name);
             case NameKind::Resource:
                 return name.starts_with("Fonts/") ? IsFont(name) : IsPicture(name) || IsResource(name);
-            case NameKind::Animation: return std::ranges::count(animations_, name) > 0;
+            case NameKind::Animation: return animations_.contains(name);
             case NameKind::Sound: return engine::Resources::Locate("Sounds/" + name, ".ogg").has_value();
             case NameKind::Blueprint: return ActorFactory::FindBlueprint(name) != nullptr;
             case NameKind::Part: return PartRegistry::Find(name) != nullptr;
@@ -120,7 +122,7 @@ private:
     static constexpr std::string_view ResourceExtensions[] = {".template", ".material", ".xml", ".txt", ""};
 
     const CheckedEntries& checked_;
-    const std::vector<std::string> animations_;
+    std::set<std::string, std::less<>> animations_;
     engine::StringMap<const engine::Atlas*> indexes_;
 };
 
