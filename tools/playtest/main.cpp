@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "engine/audio/AudioClip.h"
 #include "playtest/Commands.h"
 
 namespace QuillonAdventures::Playtest {
@@ -41,6 +42,9 @@ int Run(const Options& options, const Command& command) {
     engine::Guarded("", [&] {
         Driver driver(options);
         engine::Guarded("", [&] { command(driver, report); });
+        // A tune is checked on a thread of its own: what it found is told before the run is reported.
+        engine::AudioClip::AwaitChecks();
+        engine::AudioClip::TellDamage();
         errors = driver.Logged.Errors.size();
         if (options.CompareFrames) report.Number("frames compared", driver.ComparedFrames());
     });
