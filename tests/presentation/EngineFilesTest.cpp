@@ -37,7 +37,9 @@ protected:
         engine::Files::Write(copy / file, text);
     }
 
-    std::string Original(const std::string& file) const { return *engine::Files::Read(resources / file); }
+    std::string Original(const std::string& file) const {
+        return engine::Files::Read(resources / file, engine::Files::Kind::Data);
+    }
 
     // Every check of the engine's own files that the game makes before the title.
     static void CheckEngineFiles() {
@@ -85,12 +87,12 @@ TEST_F(EngineFilesTest, AnUnknownNameOrAWildNumberInAnEngineFileStopsTheGameWith
         {"Materials/Texture.material", "", "texture Images/NoSuchPicture\n",
          R"(, line 1: there is no image "Images/NoSuchPicture")"},
         {"ArrowMaterial.material", "texture", "shiny", R"(, line 1: unknown setting "shiny")"},
-        {"_Atlases/BaseAtlas1.atlas", "sprite 0 540 1904 38", "sprite 0 540 99999 38",
-         ", line 4: sprite splat1grey: top edge is 99999, not from 0 to 1976"},
+        {"_Atlases/BaseAtlas1.atlas", "sprite 0 1560 1912 38", "sprite 0 1560 99999 38",
+         ", line 4: sprite splat1grey: top edge is 99999, not from 0 to 1984"},
         {"_Atlases/MainMenuAltas1.atlas", " title2\n", "       \n",
          R"(, line 5: the sprite name "      " begins or ends with a blank)"},
-        {"_Atlases/BaseAtlas1.atlas", "page BaseAtlas1.1.png 816", "page BaseAtlas1.1.png -816",
-         ", line 3: page BaseAtlas1.1.png: width is -816, not from 1 to 16384"},
+        {"_Atlases/BaseAtlas1.atlas", "page BaseAtlas1.1.png 1224", "page BaseAtlas1.1.png -1224",
+         ", line 3: page BaseAtlas1.1.png: width is -1224, not from 1 to 16384"},
         {"_Atlases/BaseAtlas1.atlas", "page BaseAtlas1.1.png", "page NoSuchPage.png",
          R"(, line 3: page NoSuchPage.png: there is no picture "NoSuchPage.png")"},
         {"Fonts/FontPrefab_U64.font", "scale 2", "scale 0", ", line 1: scale is 0, not from 0.25 to 16"},
