@@ -25,6 +25,10 @@ std::string ReadableCost(std::string_view cost);
 // A gold price after the "CHEAP" upgrade.
 int AdjustGoldCost(int cost);
 
+// The most stars that a hero upgrade has in the shop.
+constexpr int TopUpgradeLevel = 5;
+
+// The saved level, held within 0 to TopUpgradeLevel, so that what is scaled by it stays within reach.
 int GetUpgradeLevel(std::string_view upgrade);
 int SetUpgradeLevel(std::string_view upgrade, int level);
 

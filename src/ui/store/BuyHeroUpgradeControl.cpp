@@ -9,9 +9,7 @@
 
 namespace QuillonAdventures {
 
-int BuyHeroUpgradeControl::LevelOf(std::string_view upgrade) {
-    return std::clamp(Rules::GetUpgradeLevel(upgrade), 0, TopLevel);
-}
+int BuyHeroUpgradeControl::LevelOf(std::string_view upgrade) { return Rules::GetUpgradeLevel(upgrade); }
 
 void BuyHeroUpgradeControl::Create() {
     const int level = LevelOf(Upgrade);
