@@ -64,7 +64,7 @@ TEST_F(SaveSlotsTest, ADamagedFileIsRefusedAndNothingIsTouched) {
     PlayAWhile();
     Rules::LoadGame(0);
     Rules::LoadedGameProven();
-    const auto good = engine::Files::Read(LastGood);
+    const auto good = engine::Files::Read(LastGood, engine::Files::Kind::Save);
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const std::string texts = R"("_strkeys":[],"_strvalues":[],)";
     const std::string numbers = R"("_intkeys":[],"_intvalues":[],)";
@@ -80,16 +80,16 @@ TEST_F(SaveSlotsTest, ADamagedFileIsRefusedAndNothingIsTouched) {
              "{" + texts + R"("_intkeys":["a"],"_intvalues":[1],"_intvalues":[2]})",
              R"({"_strkeys":["a"],"_strvalues":["x"],"_intkeys":[],"_intvalues":[],"_strkeys":[]})",
              // Larger than any game's save.
-             "{" + texts + numbers + R"("more":")" + std::string(Rules::LargestSaveFile, 'x') + "\"}",
+             "{" + texts + numbers + R"("more":")" + std::string(engine::Files::LargestFile(engine::Files::Kind::Save), 'x') + "\"}",
              "{" + texts + R"("_intkeys":["a"],"_intvalues":)" + deep + "}",
              "{" + texts + numbers + R"("more":)" + deep + "}", deep}) {
         engine::Files::Write(Slot0, text);
         EXPECT_THAT([] { Rules::LoadGame(0); }, testing::ThrowsMessage<engine::Error>(testing::HasSubstr("saveslot0")))
             << text.substr(0, 80);
-        EXPECT_EQ(engine::Files::Read(Slot0), text);
+        EXPECT_EQ(engine::Files::Read(Slot0, engine::Files::Kind::Save), text);
     }
     EXPECT_THROW(Rules::LoadGame(2), engine::Error);
-    EXPECT_EQ(engine::Files::Read(LastGood), good);
+    EXPECT_EQ(engine::Files::Read(LastGood, engine::Files::Kind::Save), good);
     EXPECT_EQ(Rules::GetResource("Gold"), 250);
 }
 
@@ -98,7 +98,7 @@ TEST_F(SaveSlotsTest, ARecordIsWrittenToAndReadFromAFileOfTheSaveFolder) {
     state.SetInt("Gold", 7);
     ASSERT_TRUE(state.Save("spare.json"));
     EXPECT_EQ(GameState::Load("spare.json").ToJson(), state.ToJson());
-    EXPECT_EQ(engine::Files::Read(saves / "spare.json"), state.ToJson());
+    EXPECT_EQ(engine::Files::Read(saves / "spare.json", engine::Files::Kind::Save), state.ToJson());
     EXPECT_THROW(GameState::Load("missing.json"), engine::Error);
 }
 
@@ -131,7 +131,7 @@ TEST_F(SaveSlotsTest, DamagedEntriesOfAListAreSkipped) {
 TEST_F(SaveSlotsTest, AnyChangedOrMissingBytesEitherLoadOrAreRefused) {
     const Log::Recorder log;
     PlayAWhile();
-    const std::string whole = *engine::Files::Read(Slot0);
+    const std::string whole = engine::Files::Read(Slot0, engine::Files::Kind::Save);
     int loaded = 0;
     for (int i = 0; i < 2000; ++i) {
         std::string damaged = whole;
@@ -172,7 +172,7 @@ TEST_F(SaveSlotsTest, BeingKilledWhileSavingLeavesAFileThatLoads) {
     }
 }
 
-// Neither is opened, as a pipe would keep the game waiting for a writer for ever.
+// Neither is waited on, as a pipe would keep the game waiting for a writer for ever.
 TEST_F(SaveSlotsTest, ASlotThatIsNotAFileIsRefused) {
     PlayAWhile();
     const std::pair<const char*, std::function<void()>> intruders[] = {
@@ -184,8 +184,8 @@ TEST_F(SaveSlotsTest, ASlotThatIsNotAFileIsRefused) {
         std::filesystem::remove_all(Slot0);
         make();
         EXPECT_TRUE(Rules::GameExists(0));
-        EXPECT_THAT([] { Rules::LoadGame(0); },
-                    testing::ThrowsMessage<engine::Error>(testing::HasSubstr("saveslot0.json is not a file")));
+        EXPECT_THAT([] { Rules::LoadGame(0); }, testing::ThrowsMessage<engine::Error>(
+                                                    testing::HasSubstr("saveslot0.json cannot be read: it is a")));
         EXPECT_EQ(Rules::GetResource("Gold"), 250);
     }
 }

@@ -36,6 +36,8 @@ protected:
     std::filesystem::path LastGood = saves / "saveslot0.json.lastgood";
 };
 
+std::string Contents(const std::filesystem::path& file) { return engine::Files::Read(file, engine::Files::Kind::Save); }
+
 using Saved = std::variant<int, std::string>;
 constexpr int Least = std::numeric_limits<int>::min();
 
@@ -97,7 +99,7 @@ TEST_F(SaveValuesTest, EachValueIsHeldToWhatTheGameStoresUnderItsKey) {
             EXPECT_THAT([] { Rules::LoadGame(0); },
                         testing::ThrowsMessage<engine::Error>(HasSubstr("saveslot0.json is damaged: " + key)));
             EXPECT_EQ(Rules::currentState(), nullptr);
-            EXPECT_EQ(engine::Files::Read(Slot0), state.ToJson());
+            EXPECT_EQ(Contents(Slot0), state.ToJson());
             continue;
         }
         Rules::LoadGame(0);
@@ -144,9 +146,8 @@ TEST_F(SaveValuesTest, TheBackupOutlivesALoadThatFailsOrCrashes) {
     Rules::SetResource("Gold", 100);
     Rules::LoadGame(0);
     Rules::LoadedGameProven();
-    const std::optional<std::string> good = engine::Files::Read(LastGood);
-    ASSERT_TRUE(good);
-    EXPECT_THAT(*good, HasSubstr("100"));
+    const std::string good = Contents(LastGood);
+    EXPECT_THAT(good, HasSubstr("100"));
 
     Rules::SetResource("Gold", 200);
     const pid_t player = fork();
@@ -158,25 +159,25 @@ TEST_F(SaveValuesTest, TheBackupOutlivesALoadThatFailsOrCrashes) {
     int status = 0;
     waitpid(player, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(engine::Files::Read(LastGood), good);
+    EXPECT_EQ(Contents(LastGood), good);
 
     // Loaded, and then another game before this one played.
     Rules::LoadGame(0);
     Rules::ResetGame();
     Rules::LoadedGameProven();
-    EXPECT_EQ(engine::Files::Read(LastGood), good);
+    EXPECT_EQ(Contents(LastGood), good);
 
     engine::Files::Write(Slot0, "{ torn");
     EXPECT_THROW(Rules::LoadGame(0), engine::Error);
     Rules::LoadedGameProven();
-    EXPECT_EQ(engine::Files::Read(LastGood), good);
+    EXPECT_EQ(Contents(LastGood), good);
 
     Rules::SetResource("Gold", 300);
-    const std::string played = *engine::Files::Read(Slot0);
+    const std::string played = Contents(Slot0);
     Rules::LoadGame(0);
-    EXPECT_EQ(engine::Files::Read(LastGood), good);
+    EXPECT_EQ(Contents(LastGood), good);
     Rules::LoadedGameProven();
-    EXPECT_EQ(engine::Files::Read(LastGood), played);
+    EXPECT_EQ(Contents(LastGood), played);
 }
 
 // The copy's failure is told by the files, once, and not again by the slots.
@@ -207,7 +208,7 @@ protected:
 TEST_F(SavedGameTest, ACampaignsOwnSaveLoadsAsItWasWritten) {
     Playtest::Report report;
     Playtest::RunCampaign(game, report, "Easy", "Woods1");
-    const std::string written = *engine::Files::Read(Slot0);
+    const std::string written = Contents(Slot0);
     ASSERT_THAT(written, HasSubstr("DW_WOODS1"));
     const Log::Recorder log;
     Rules::CloseGame();
@@ -216,7 +217,7 @@ TEST_F(SavedGameTest, ACampaignsOwnSaveLoadsAsItWasWritten) {
     EXPECT_THAT(log.Warnings, testing::IsEmpty());
 
     Continue();
-    EXPECT_EQ(engine::Files::Read(engine::Files::SaveFolder() / "saveslot0.json.lastgood"), written);
+    EXPECT_EQ(Contents(engine::Files::SaveFolder() / "saveslot0.json.lastgood"), written);
 }
 
 // Names of the wrong kind, which once took the town down on every Continue, are dropped and the town plays on.

@@ -107,20 +107,10 @@ bool AnySlotExists() {
 }
 
 bool LoadGame(int slot) {
-    const std::filesystem::path file = SlotFile(slot);
-    if (engine::Files::Exists(file) && !engine::Files::IsFile(file)) {
-        throw engine::Error("{} is not a file that holds a save", SaveFileName(slot));
-    }
-    std::error_code error;
-    if (engine::Files::IsFile(file) && std::filesystem::file_size(file, error) > LargestSaveFile) {
-        throw engine::Error("{} is damaged: it is larger than {} bytes, which no game reaches", SaveFileName(slot),
-                            LargestSaveFile);
-    }
-    std::optional<std::string> text = engine::Files::Read(file);
-    if (!text) throw engine::Error("{} cannot be read", SaveFileName(slot));
+    std::string text = engine::Files::Read(SlotFile(slot), engine::Files::Kind::Save);
     std::optional<GameState> state;
     try {
-        state = GameState::FromJson(*text);
+        state = GameState::FromJson(text);
         CheckSavedValues(*state, SaveFileName(slot));
     } catch (const std::exception& error) {
         throw engine::Error("{} is damaged: {}", SaveFileName(slot), error.what());
@@ -128,7 +118,7 @@ bool LoadGame(int slot) {
     MakeCurrent(std::move(state));
     // Kept as it was read, so that the copy is exactly what was loaded; until the game has proven itself, the copy of
     // the game loaded before stays.
-    Loaded = Unproven{slot, std::move(*text)};
+    Loaded = Unproven{slot, std::move(text)};
     return true;
 }
 

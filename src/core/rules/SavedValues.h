@@ -10,8 +10,7 @@ class GameState;
 
 namespace Rules {
 
-// Far beyond a finished campaign's save, whose longest text, the town's ground, has a letter for each cell.
-constexpr std::uintmax_t LargestSaveFile = 1 << 19;
+// Far beyond a finished campaign's longest text, the town's ground, which has a letter for each cell.
 constexpr std::size_t LongestSavedText = 1 << 18;
 
 // Holds every value of a save being loaded to what the game itself stores under its key: a number within the range
