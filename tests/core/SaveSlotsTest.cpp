@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -80,13 +81,15 @@ TEST_F(SaveSlotsTest, ADamagedFileIsRefusedAndNothingIsTouched) {
              "{" + texts + R"("_intkeys":["a"],"_intvalues":[1],"_intvalues":[2]})",
              R"({"_strkeys":["a"],"_strvalues":["x"],"_intkeys":[],"_intvalues":[],"_strkeys":[]})",
              // Larger than any game's save.
-             "{" + texts + numbers + R"("more":")" + std::string(engine::Files::LargestFile(engine::Files::Kind::Save), 'x') + "\"}",
+             "{" + texts + numbers + R"("more":")" +
+                 std::string(engine::Files::LargestFile(engine::Files::Kind::Save), 'x') + "\"}",
              "{" + texts + R"("_intkeys":["a"],"_intvalues":)" + deep + "}",
              "{" + texts + numbers + R"("more":)" + deep + "}", deep}) {
         engine::Files::Write(Slot0, text);
         EXPECT_THAT([] { Rules::LoadGame(0); }, testing::ThrowsMessage<engine::Error>(testing::HasSubstr("saveslot0")))
             << text.substr(0, 80);
-        EXPECT_EQ(engine::Files::Read(Slot0, engine::Files::Kind::Save), text);
+        std::ifstream kept(Slot0, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), text);
     }
     EXPECT_THROW(Rules::LoadGame(2), engine::Error);
     EXPECT_EQ(engine::Files::Read(LastGood, engine::Files::Kind::Save), good);
