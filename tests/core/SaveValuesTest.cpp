@@ -59,6 +59,8 @@ TEST_F(SaveValuesTest, EachValueIsHeldToWhatTheGameStoresUnderItsKey) {
         {"TownTutorialStage", -1, 0},
         {"TownTutorialStage", Least, 0},
         {"TownTutorialStage", 73, 73},
+        {"TownTutorialStage", -4000, -4000},  // inserted later
+        {"TownTutorialStage", -4001, 0},
         {"Farmer_Level", 2147483647, 10},
         {"Wizard_Level", 0, 1},
         {"Gold", Least, 0},
@@ -80,8 +82,8 @@ TEST_F(SaveValuesTest, EachValueIsHeldToWhatTheGameStoresUnderItsKey) {
         // Choices.
         {"Handedness", "Up", "Right"},
         {"Difficulty", "Savage", "Savage"},
-        {"Difficulty", "Nightmare", std::nullopt},
-        {"Difficulty", "easy", std::nullopt},
+        {"Difficulty", "Nightmare", "Hard"},
+        {"Difficulty", "easy", "Hard"},
         // Longer than any game's.
         {"TownGround", std::string(Rules::LongestSavedText + 1, '1'), std::nullopt},
     };
@@ -130,14 +132,6 @@ TEST_F(SaveValuesTest, ManyValuesSetRightMakeOneWarning) {
     EXPECT_THAT(log.Warnings[0], HasSubstr("and 17 more"));
     EXPECT_EQ(Rules::GetUpgradeLevel("7"), 0);
     EXPECT_EQ(Rules::GetGamestateString("UnlockedVillagers"), "");
-}
-
-// The number that play reads stays in its range whatever the save was made to hold after loading.
-TEST_F(SaveValuesTest, AnUpgradeLevelIsReadWithinItsRange) {
-    for (const int level : {Least, -10, 0, 3, 6, 2147483647}) {
-        Rules::SetGamestateInt("UPG_MOREHP", level);
-        EXPECT_EQ(Rules::GetUpgradeLevel("MOREHP"), std::clamp(level, 0, Rules::TopUpgradeLevel)) << level;
-    }
 }
 
 // A load replaces the backup only once its game has played: a load that is refused, or a game that dies on its way

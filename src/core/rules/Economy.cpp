@@ -1,6 +1,5 @@
 #include "core/rules/Economy.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/Prelude.h"
@@ -68,9 +67,7 @@ int AdjustGoldCost(int cost) {
     return static_cast<int>(std::ceil(engine::Clamp01(factor) * static_cast<float>(cost)));
 }
 
-int GetUpgradeLevel(std::string_view upgrade) {
-    return std::clamp(GetGamestateInt(fmt::format("UPG_{}", upgrade)), 0, TopUpgradeLevel);
-}
+int GetUpgradeLevel(std::string_view upgrade) { return GetGamestateInt(fmt::format("UPG_{}", upgrade)); }
 
 int SetUpgradeLevel(std::string_view upgrade, int level) {
     SetGamestateInt(fmt::format("UPG_{}", upgrade), level);

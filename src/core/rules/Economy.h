@@ -28,7 +28,8 @@ int AdjustGoldCost(int cost);
 // The most stars that a hero upgrade has in the shop.
 constexpr int TopUpgradeLevel = 5;
 
-// The saved level, held within 0 to TopUpgradeLevel, so that what is scaled by it stays within reach.
+// The saved level, which a load holds within 0 to TopUpgradeLevel; what is scaled by it holds its own sums within
+// range, since a test or the console may set any.
 int GetUpgradeLevel(std::string_view upgrade);
 int SetUpgradeLevel(std::string_view upgrade, int level);
 

@@ -34,6 +34,11 @@ bool Names(std::string_view pattern, std::string_view key) {
 struct NumberRange {
     std::string_view Key;
     int Least = 0, Most = 1;
+    // What the key takes beyond the range, if anything, and what that is called.
+    bool (*AlsoTakes)(int) = nullptr;
+    std::string_view Also;
+
+    bool Takes(int number) const { return (number >= Least && number <= Most) || (AlsoTakes && AlsoTakes(number)); }
 };
 
 // What the game itself stores under these keys. The rest, which play does not read as numbers, stay as they are.
@@ -55,7 +60,7 @@ constexpr NumberRange NumberRanges[] = {
     {"Ick1", 0, Largest},
     {"Goat1", 0, Largest},
     {"UPG_*", 0, TopUpgradeLevel},
-    {"TownTutorialStage", FirstStage, TownStory::FinalStage},
+    {"TownTutorialStage", FirstStage, TownStory::FinalStage, TownStory::IsStage, "another stage of the story"},
     {"*_Level", 1, ClassManager::TopLevel},  // a class's town level
     {"ConsumableTutorial", 0, 2},
     // Switches, and wins and unlocks, which are stored as 1.
@@ -98,7 +103,7 @@ constexpr NameList NameLists[] = {
     {"ActiveQuests", ']', Kind::Quest, 0, 0, '['},  // [id][id]
 };
 
-// A text that is one of a few. Without a setting to fall back on, another is damage.
+// A text that is one of a few. Any other is taken as the one that play has always taken in its place.
 struct Choice {
     std::string_view Key;
     std::vector<std::string_view> Options;
@@ -106,7 +111,7 @@ struct Choice {
 };
 
 const Choice Choices[] = {
-    {"Difficulty", {"Easy", "Hard", "Savage"}, ""},
+    {"Difficulty", {"Easy", "Hard", "Savage"}, "Hard"},
     {"Handedness", {"Left", "Right"}, "Right"},
 };
 
@@ -202,7 +207,7 @@ void CheckSavedValues(GameState& state, std::string_view file) {
     std::vector<std::pair<std::string, int>> numbers;
     for (const auto& [key, value] : state.Ints()) {
         const NumberRange* range = EntryFor(NumberRanges, key);
-        if (!range || (value >= range->Least && value <= range->Most)) continue;
+        if (!range || range->Takes(value)) continue;
         numbers.emplace_back(key, std::clamp(value, range->Least, range->Most));
         changes.push_back(fmt::format("{} {} is now {}", key, value, numbers.back().second));
     }
@@ -213,9 +218,6 @@ void CheckSavedValues(GameState& state, std::string_view file) {
     for (const auto& [key, value] : state.Strings()) {
         RequireShortText(key, value);
         if (const Choice* choice = EntryFor(Choices, key); choice && !Chooses(*choice, value)) {
-            if (choice->Fallback.empty()) {
-                throw engine::Error("{} is {}, where the game keeps {}", key, Shown(value), ChoiceList(*choice));
-            }
             texts.emplace_back(key, choice->Fallback);
             changes.push_back(fmt::format("{} {} is now \"{}\"", key, Shown(value), choice->Fallback));
         }
@@ -241,13 +243,13 @@ void CheckSavedValues(GameState& state, std::string_view file) {
 
 int SavedNumber(std::string_view key, std::int64_t number) {
     using Limits = std::numeric_limits<int>;
+    const bool whole = number >= Limits::min() && number <= Limits::max();
     const NumberRange* range = EntryFor(NumberRanges, key);
-    const std::int64_t least = range ? range->Least : Limits::min();
-    const std::int64_t most = range ? range->Most : Limits::max();
-    if (number < least || number > most) {
-        if (!range) throw engine::Error("{} is beyond a 32-bit number", number);
-        throw engine::Error("{} takes {} to {}, not {}", key, least, most, number);
+    if (range && (!whole || !range->Takes(static_cast<int>(number)))) {
+        const std::string also = range->Also.empty() ? "" : fmt::format(" or {}", range->Also);
+        throw engine::Error("{} takes {} to {}{}, not {}", key, range->Least, range->Most, also, number);
     }
+    if (!whole) throw engine::Error("{} is beyond a 32-bit number", number);
     return static_cast<int>(number);
 }
 

@@ -15,9 +15,10 @@ constexpr std::size_t LongestSavedText = 1 << 18;
 
 // Holds every value of a save being loaded to what the game itself stores under its key: a number within the range
 // that play reaches, a list that names only things of its kind, a choice among its own. What is beyond that and can be
-// set right without loss (a number brought into its range, a name of the wrong kind dropped) is set right, with one
-// warning naming the file; what cannot, as a difficulty that is none of the three or a text longer than any save's,
-// throws. A kind whose catalogue holds nothing, as in a test of the rules alone, takes its names as they stand.
+// set right without loss (a number brought into its range, a name of the wrong kind dropped, a difficulty that is none
+// of the three made the "Hard" that play has always taken it for) is set right, with one warning naming the file; what
+// cannot, as a text longer than any game's, throws. A kind whose catalogue holds nothing, as in a test of the rules
+// alone, takes its names as they stand.
 void CheckSavedValues(GameState& state, std::string_view file);
 
 // For whoever stores one value by hand, as the console does: the value, when the save may hold it under that key;

@@ -222,7 +222,7 @@ constexpr ConsoleCommand GameCommands[] = {
      }},
     {"additem", Needs::Save, 1, "additem [itemname]",
      [](Words w) {
-         Rules::AddItem(KnownBlueprint(w[1]));
+         Rules::AddItem(Rules::SavedText("ItemInventory", KnownBlueprint(w[1])));
          return "added item " + w[1];
      }},
     {"reward", Needs::Town, 1, "reward [dungeon]",
@@ -311,7 +311,7 @@ constexpr ConsoleCommand GameCommands[] = {
     {"tutstage", Needs::Town, 0, "", SetStoryStage},
     {"unlockitem", Needs::Save, 1, "unlockitem [itemname]",
      [](Words w) {
-         Rules::UnlockItem(KnownBlueprint(w[1]));
+         Rules::UnlockItem(Rules::SavedText("UnlockedItems", KnownBlueprint(w[1])));
          return "unlcoked item " + w[1];
      }},
     {"unlockclass", Needs::Save, 1, "unlockclass [class]",

@@ -9,7 +9,9 @@
 
 namespace QuillonAdventures {
 
-int BuyHeroUpgradeControl::LevelOf(std::string_view upgrade) { return Rules::GetUpgradeLevel(upgrade); }
+int BuyHeroUpgradeControl::LevelOf(std::string_view upgrade) {
+    return std::clamp(Rules::GetUpgradeLevel(upgrade), 0, TopLevel);
+}
 
 void BuyHeroUpgradeControl::Create() {
     const int level = LevelOf(Upgrade);

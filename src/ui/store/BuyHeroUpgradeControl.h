@@ -23,7 +23,7 @@ public:
     std::string Text;
     std::string Upgrade;
 
-    // The saved level, which stays within the price table.
+    // The saved level, brought within the price table.
     static int LevelOf(std::string_view upgrade);
 
     void Create() override;
