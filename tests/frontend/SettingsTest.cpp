@@ -10,13 +10,14 @@
 #include "support/GameTest.h"
 #include "ui/framework/Controls.h"
 #include "ui/framework/InputManager.h"
+#include "ui/framework/views/SettingsPage.h"
 
 namespace QuillonAdventures {
 namespace {
 
 class SettingsTest : public GameTest {
 protected:
-    SettingsTest() {
+    explicit SettingsTest(Playtest::Options options = {}) : GameTest(std::move(options)) {
         game.NewGame("Easy");
         game.EnterDungeon("Woods1_Easy");
         ViewManager::Manager->SetView("System");
@@ -42,26 +43,30 @@ TEST_F(SettingsTest, ChoicesAreStoredButTheDifficultyIsFixedInADungeon) {
     EXPECT_TRUE(Rules::IsSmallFormFactor());
 }
 
-// The chosen one is lit, the one under the controller's cursor half lit, the rest shaded; in a dungeon the
-// difficulties not chosen are not shown at all.
+// The chosen one is lit, the one under the controller's cursor half lit, the rest shaded but solid and lettered in
+// cream; in a dungeon the difficulties not chosen are not shown at all.
 TEST_F(SettingsTest, EachChoiceShowsWhetherItIsChosenPointedAtOrNeither) {
     engine::Settings::SetInt("CompassSize", 0);
     View& settings = *ViewManager::Manager->CurrentView;
     const struct {
         const char* Id;
-        float Caption, Plate;
+        Color Caption, Plate;
         bool Rimmed;
-    } looks[] = {{"C0", 1, 1, true},    {"C1", 1, 0.6f, true},  {"C2", 0.5f, 0.5f, true},
-                 {"DEasy", 1, 1, true}, {"DHard", 0, 0, false}, {"DSavage", 0, 0, false}};
+    } looks[] = {{"C0", Colors::White, Colors::White, true},
+                 {"C1", Colors::White, {0.75f, 0.75f, 0.75f, 1}, true},
+                 {"C2", {0.94f, 0.9f, 0.8f, 1}, {0.5f, 0.5f, 0.5f, 1}, true},
+                 {"DEasy", Colors::White, Colors::White, true},
+                 {"DHard", Colors::Clear, Colors::Clear, false},
+                 {"DSavage", Colors::Clear, Colors::Clear, false}};
     settings.Select(settings.Panel->FindPath("Settings,C1"), false);
     settings.ViewLayout(false);
     for (const auto& [id, caption, plate, rimmed] : looks) {
         const auto& button =
             static_cast<const ViewGenericButton&>(*settings.Panel->FindPath(fmt::format("Settings,{}", id)));
-        EXPECT_EQ(button.Font().TopColor, Color(caption, caption, caption, caption)) << id;
+        EXPECT_EQ(button.Font().TopColor, caption) << id;
         EXPECT_EQ(button.Font().BottomColor, button.Font().TopColor) << id;
         EXPECT_EQ(button.Font().Outlined, rimmed) << id;
-        EXPECT_EQ(button.Face().GetColor(), Color(plate, plate, plate, plate)) << id;
+        EXPECT_EQ(button.Face().GetColor(), plate) << id;
     }
 }
 
@@ -78,6 +83,35 @@ TEST_F(SettingsTest, OnlySomeChoicesCountAsHandled) {
     EXPECT_FALSE(settings.OnCommand("DifficultyS"));
     EXPECT_EQ(Rules::GetDifficulty(), "Savage");
     ViewSystem::Mode = "Dungeon";
+}
+
+class PhoneSettingsTest : public SettingsTest {
+protected:
+    PhoneSettingsTest() : SettingsTest({.Phone = true, .Input = Playtest::InputKind::Touch}) {}
+};
+
+// On a phone the list is scrolled by a finger that mostly starts on a choice: the list moves and nothing is chosen,
+// nor by a finger that slides off a choice. A tap still chooses.
+TEST_F(PhoneSettingsTest, AScrollOrASlideThatStartsOnAChoiceChoosesNothing) {
+    const ViewPanel& list = ViewManager::Manager->CurrentView->Child<ViewPanel>("Settings");
+    const auto chosen = [] {
+        return std::tuple(Rules::GetGamestateInt("Gore", 1), engine::Settings::GetInt("CompassSize"),
+                          Rules::GetHandedness());
+    };
+    game.Wait(2);  // the curtains
+    const auto before = chosen();
+    const float top = list.Offset.y;
+    const Vector2 blood = game.FindControl("BloodOff").value();
+    game.Drag(blood, blood + Vector2(0, 200));
+    EXPECT_GT(list.Offset.y, top) << "the list did not scroll";
+    for (const char* command : {"Compass0", "Compass5"}) {
+        const Vector2 choice = game.FindControl(command).value();
+        game.Drag(choice, choice + Vector2(-150, 0));
+        game.Drag(choice, choice + Vector2(0, 100));
+    }
+    EXPECT_EQ(chosen(), before);
+    game.Press("Compass5");
+    EXPECT_EQ(engine::Settings::GetInt("CompassSize"), 5);
 }
 
 TEST_F(SettingsTest, EightPressesAtFullVolumeInOneVisitOpenTheConsole) {

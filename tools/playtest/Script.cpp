@@ -1,12 +1,15 @@
+#include <cstdio>
 #include <fstream>
 #include <map>
 
 #include "core/Rules.h"
 #include "dungeon/run/AdventureController.h"
+#include "engine/input/Input.h"
 #include "frontend/debug/DebugConsole.h"
 #include "playtest/Commands.h"
 #include "playtest/DungeonBot.h"
 #include "town/TownController.h"
+#include "ui/framework/ViewManager.h"
 
 namespace QuillonAdventures::Playtest {
 namespace {
@@ -20,9 +23,29 @@ struct ScriptLine {
         return Words[index];
     }
     std::string Rest() const { return engine::Join({Words.begin() + 1, Words.end()}, " "); }
-    Vector2 Point(std::size_t index) const {
-        return {engine::ParseFloat(Word(index)), engine::ParseFloat(Word(index + 1))};
+    // The points named after the verb: each is "X Y", or "@COMMAND" for a point of the control that fires it, which
+    // may be followed by an offset from there: "@Yes,-150,0".
+    std::vector<Vector2> Points(const Driver& driver, std::size_t count) const {
+        std::vector<Vector2> points;
+        for (std::size_t index = 1; index < Words.size();) {
+            if (const auto named = engine::AfterPrefix(Words[index], "@")) {
+                const std::vector<std::string> parts = engine::SplitNonEmpty(*named, ',');
+                const auto point = driver.FindControl(parts.front());
+                if (!point) throw engine::Error("no control fires \"{}\" on screen", parts.front());
+                if (parts.size() != 1 && parts.size() != 3) throw engine::Error("an offset is \",X,Y\"");
+                const Vector2 offset =
+                    parts.size() == 3 ? Vector2(engine::ParseFloat(parts[1]), engine::ParseFloat(parts[2])) : Vector2();
+                points.push_back(*point + offset);
+                ++index;
+            } else {
+                points.push_back({engine::ParseFloat(Word(index)), engine::ParseFloat(Word(index + 1))});
+                index += 2;
+            }
+        }
+        if (points.size() != count) throw engine::Error("{} points wanted, not {}", count, points.size());
+        return points;
     }
+    Vector2 Point(const Driver& driver) const { return Points(driver, 1).front(); }
 };
 
 std::string PadInputNamed(const std::string& name) {
@@ -37,6 +60,7 @@ std::string PadInputNamed(const std::string& name) {
 void DescribeState(const Driver& driver, Report& report) {
     report.Text("scene", engine::Scene::Name());
     report.Text("view", driver.ViewID());
+    if (driver.HasQuit()) report.Flag("quit", true);
     report.Text("commands", engine::Join(driver.CommandsOnScreen(), " "));
     report.Number("stage", TownController::TutorialStage());
     report.Number("gold", Rules::currentState() ? Rules::GetResource("Gold") : 0);
@@ -55,8 +79,18 @@ void RunLine(Driver& driver, const ScriptLine& line) {
                                                                                : driver.PressInput(keys);
     }
     if (verb == "pad") return driver.PressInput(PadInputNamed(line.Rest()));
-    if (verb == "tap") return driver.Tap(line.Point(1));
-    if (verb == "drag") return driver.Drag(line.Point(1), line.Point(3));
+    if (verb == "tap") return driver.Tap(line.Point(driver));
+    if (verb == "drag") {
+        const std::vector<Vector2> ends = line.Points(driver, 2);
+        return driver.Drag(ends[0], ends[1]);
+    }
+    if (verb == "hold") return driver.Hold(line.Point(driver));
+    if (verb == "move") return driver.MoveTo(line.Point(driver));
+    if (verb == "release") return driver.LetGo(line.Point(driver));
+    if (verb == "wheel") {
+        engine::Input::Post(engine::Input::WheelEvent{engine::ParseFloat(line.Word(1))});
+        return driver.Step();
+    }
     if (verb == "press") return driver.Press(line.Rest());
     if (verb == "wait") return driver.Wait(engine::ParseFloat(line.Word(1)));
     if (verb == "until") return driver.AwaitView(line.Rest());
@@ -64,6 +98,18 @@ void RunLine(Driver& driver, const ScriptLine& line) {
     if (verb == "new") return driver.NewGame(line.Word(1));
     if (verb == "bot") return DungeonBot(driver).PlayTurns(engine::ParseInt(line.Word(1)));
     if (verb == "town") return driver.EnterTown();
+    if (verb == "view") {
+        ViewManager::Manager->SetView(line.Word(1));
+        return driver.Step();
+    }
+    if (verb == "size") {
+        // The window takes another shape while the game runs.
+        int width = 0, height = 0;
+        if (std::sscanf(line.Word(1).c_str(), "%dx%d", &width, &height) != 2 || width < 1 || height < 1)
+            throw engine::Error("write the size as 1280x800");
+        engine::Screen::SetDevice({width, height, engine::Screen::Device().Dpi});
+        return driver.Step();
+    }
     if (verb == "restart") return driver.Restart();
     if (verb == "dungeon") {
         return driver.EnterDungeon(line.Word(1), line.Word(2),
