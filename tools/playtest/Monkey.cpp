@@ -170,9 +170,7 @@ private:
                 engine::Input::Post(engine::Input::PadConnectionEvent{Coin()});
                 return "controller plugged or pulled";
             case 2: driver_.ClockShift += std::chrono::minutes(Between(-30, 240)); return "clock moved";
-            default:
-                engine::Screen::SetDevice({AnyOf(Widths), 768, engine::Screen::Device().Dpi});
-                return "window resized";
+            default: driver_.Resize(AnyOf(Widths), 768); return "window resized";
         }
     }
 

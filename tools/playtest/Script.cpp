@@ -61,6 +61,7 @@ void RunLine(Driver& driver, const ScriptLine& line) {
     if (verb == "wait") return driver.Wait(engine::ParseFloat(line.Word(1)));
     if (verb == "until") return driver.AwaitView(line.Rest());
     if (verb == "shot") return driver.Shoot(line.Rest());
+    if (verb == "size") return driver.Resize(engine::ParseInt(line.Word(1)), engine::ParseInt(line.Word(2)));
     if (verb == "new") return driver.NewGame(line.Word(1));
     if (verb == "bot") return DungeonBot(driver).PlayTurns(engine::ParseInt(line.Word(1)));
     if (verb == "town") return driver.EnterTown();

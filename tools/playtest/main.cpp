@@ -10,7 +10,7 @@ using Command = std::function<void(Driver&, Report&)>;
 
 constexpr const char* ScriptHelp = R"(Play a file of steps, one a line:
 key NAME[+NAME] | pad NAME | tap X Y | drag X Y X Y | press COMMAND | wait SECONDS | until VIEW | console TEXT
-shot FILE | state | new DIFFICULTY | dungeon ID CLASS [LEVEL] | bot TURNS | town | restart
+shot FILE | size WIDTH HEIGHT | state | new DIFFICULTY | dungeon ID CLASS [LEVEL] | bot TURNS | town | restart
 Points are on a screen 768 high, from the bottom left.)";
 
 void AddOptions(CLI::App& app, Options& options) {
