@@ -73,6 +73,8 @@ public:
 
     // Offers the command to the current view, then to its controls, then to the OnCommand handlers.
     void FireCommand(std::string_view command);
+    // How many commands were fired in this scene, so that a test can tell that input leads somewhere.
+    int CommandsFired() const { return commandsFired_; }
 
     void Recreate();
     void UpdateLayout();
@@ -108,6 +110,7 @@ private:
     engine::Action onLeaveViewAfterSwitched_;
     Vector2 screenSize_;
     bool fingerDownTaken_ = false;
+    int commandsFired_ = 0;
 };
 
 }  // namespace QuillonAdventures
