@@ -80,10 +80,9 @@ bool GameState::Save(std::string_view filename) const {
 }
 
 GameState GameState::Load(std::string_view filename) {
-    const std::optional<std::string> text = engine::Files::Read(engine::Files::SaveFolder() / filename);
-    if (!text) throw engine::Error("{} cannot be read", filename);
+    const std::string text = engine::Files::Read(engine::Files::SaveFolder() / filename, engine::Files::Kind::Save);
     try {
-        return FromJson(*text);
+        return FromJson(text);
     } catch (const std::exception& error) {
         throw engine::Error("{} is damaged: {}", filename, error.what());
     }

@@ -57,13 +57,14 @@ TEST_F(SaveSlotsTest, NothingOfOneGameShowsInAnother) {
     Rules::LoadGame(0);
     EXPECT_EQ(Rules::GetResource("Gold") + Rules::GetConsumableCount("GoatsMilk"), 253);
     EXPECT_TRUE(Rules::BuildingBeingBuilt("3") && Rules::GetResourceNodes().at(0).Primary);
-    EXPECT_EQ(engine::Files::Read(LastGood), engine::Files::Read(Slot0));
+    EXPECT_EQ(engine::Files::Read(LastGood, engine::Files::Kind::Save),
+              engine::Files::Read(Slot0, engine::Files::Kind::Save));
 }
 
 TEST_F(SaveSlotsTest, ADamagedFileIsRefusedAndNothingIsTouched) {
     PlayAWhile();
     Rules::LoadGame(0);
-    const auto good = engine::Files::Read(LastGood);
+    const auto good = engine::Files::Read(LastGood, engine::Files::Kind::Save);
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     for (const std::string& text : std::initializer_list<std::string>{
              "", "[]", R"({"_intkeys":["a")", R"({"_intkeys":["a","a"],"_intvalues":[1,2]})",
@@ -73,10 +74,10 @@ TEST_F(SaveSlotsTest, ADamagedFileIsRefusedAndNothingIsTouched) {
         engine::Files::Write(Slot0, text);
         EXPECT_THAT([] { Rules::LoadGame(0); }, testing::ThrowsMessage<engine::Error>(testing::HasSubstr("saveslot0")))
             << text.substr(0, 80);
-        EXPECT_EQ(engine::Files::Read(Slot0), text);
+        EXPECT_EQ(engine::Files::Read(Slot0, engine::Files::Kind::Save), text);
     }
     EXPECT_THROW(Rules::LoadGame(2), engine::Error);
-    EXPECT_EQ(engine::Files::Read(LastGood), good);
+    EXPECT_EQ(engine::Files::Read(LastGood, engine::Files::Kind::Save), good);
     EXPECT_EQ(Rules::GetResource("Gold"), 250);
 }
 
@@ -85,7 +86,7 @@ TEST_F(SaveSlotsTest, ARecordIsWrittenToAndReadFromAFileOfTheSaveFolder) {
     state.SetInt("Gold", 7);
     ASSERT_TRUE(state.Save("spare.json"));
     EXPECT_EQ(GameState::Load("spare.json").ToJson(), state.ToJson());
-    EXPECT_EQ(engine::Files::Read(saves / "spare.json"), state.ToJson());
+    EXPECT_EQ(engine::Files::Read(saves / "spare.json", engine::Files::Kind::Save), state.ToJson());
     EXPECT_THROW(GameState::Load("missing.json"), engine::Error);
 }
 
@@ -118,7 +119,7 @@ TEST_F(SaveSlotsTest, DamagedEntriesOfAListAreSkipped) {
 TEST_F(SaveSlotsTest, AnyChangedOrMissingBytesEitherLoadOrAreRefused) {
     const Log::Recorder log;
     PlayAWhile();
-    const std::string whole = *engine::Files::Read(Slot0);
+    const std::string whole = engine::Files::Read(Slot0, engine::Files::Kind::Save);
     int loaded = 0;
     for (int i = 0; i < 2000; ++i) {
         std::string damaged = whole;
@@ -159,7 +160,7 @@ TEST_F(SaveSlotsTest, BeingKilledWhileSavingLeavesAFileThatLoads) {
     }
 }
 
-// Neither is opened, as a pipe would keep the game waiting for a writer for ever.
+// Neither is waited on, as a pipe would keep the game waiting for a writer for ever.
 TEST_F(SaveSlotsTest, ASlotThatIsNotAFileIsRefused) {
     PlayAWhile();
     const std::pair<const char*, std::function<void()>> intruders[] = {
@@ -171,8 +172,8 @@ TEST_F(SaveSlotsTest, ASlotThatIsNotAFileIsRefused) {
         std::filesystem::remove_all(Slot0);
         make();
         EXPECT_TRUE(Rules::GameExists(0));
-        EXPECT_THAT([] { Rules::LoadGame(0); },
-                    testing::ThrowsMessage<engine::Error>(testing::HasSubstr("saveslot0.json is not a file")));
+        EXPECT_THAT([] { Rules::LoadGame(0); }, testing::ThrowsMessage<engine::Error>(
+                                                    testing::HasSubstr("saveslot0.json cannot be read: it is a")));
         EXPECT_EQ(Rules::GetResource("Gold"), 250);
     }
 }

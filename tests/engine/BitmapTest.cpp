@@ -120,7 +120,7 @@ TEST_F(BitmapTest, APlainRgbaPictureDecodesAsTheGeneralDecoderHasIt) {
         {"a column", generated({1, 17}, "42031")},
         {"a row", generated({17, 1}, "3")},
         {"bytes to spare", generated({5, 3}, "4", "spare")},
-        {"baked", *Files::Read(*Resources::Locate("Chat/Granny", "@2x.png"))},
+        {"baked", Files::Read(*Resources::Locate("Chat/Granny", "@2x.png"), Files::Kind::Picture)},
         {"a page", generated({2048, 2048}, "0123442130")},
     };
     for (const auto& [name, bytes] : cases) {

@@ -293,7 +293,7 @@ TEST_F(DrawingTest, APictureLetGoOfGoesOnceNoFrameShowsItAndComesBackWhenDrawn) 
 // Damaged copies of a picture: each is one error that names its file as soon as it is loaded, drawn or not, and from
 // then on it shows what lies behind it, however often it is read again.
 TEST_F(DrawingTest, ADamagedPictureIsToldOfOnceAndLeftOut) {
-    const std::string whole = *Files::Read(*Resources::Locate("Chat/Granny", "@2x.png"));
+    const std::string whole = Files::Read(*Resources::Locate("Chat/Granny", "@2x.png"), Files::Kind::Picture);
     std::string scrawled = whole, flipped = whole;
     scrawled.replace(12, 8, "QUILLON!");
     flipped[flipped.size() / 2] ^= 1;
@@ -354,7 +354,7 @@ TEST_F(DrawingTest, APictureThatWillNotInflateIsToldOfOnceAndHidesNothing) {
     Snapshot white{64, 64};
     white.Rgb.assign(64 * 64 * 3, 255);
     white.SavePng(saves / "white.png");
-    const std::string whole = *Files::Read(saves / "white.png");
+    const std::string whole = Files::Read(saves / "white.png", Files::Kind::Picture);
     const std::string broken = WhiteThatWillNotInflate(whole);
     ASSERT_NE(broken, whole);
     Square(Colors::Green, 10);
@@ -391,7 +391,8 @@ TEST_F(DrawingTest, ASolidBackdropWhosePageIsLeftOutHidesNothing) {
     Snapshot white{64, 64};
     white.Rgb.assign(64 * 64 * 3, 255);
     white.SavePng(saves / "white.png");
-    Files::Write(saves / "backdrop.png", WhiteThatWillNotInflate(*Files::Read(saves / "white.png")));
+    Files::Write(saves / "backdrop.png",
+                 WhiteThatWillNotInflate(Files::Read(saves / "white.png", Files::Kind::Picture)));
     Texture& page = Texture::LoadFile(saves / "backdrop.png", 1);
     const AtlasElement element{"backdrop", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &page, true};
     auto& backdrop = Object::Create().Add<Sprite>(&element);

@@ -1,6 +1,9 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <tuple>
 
 #include "core/rules/StoredSettings.h"
 #include "engine/storage/Files.h"
@@ -19,7 +22,68 @@ TEST_F(StorageTest, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {
     Log::Recorder log;
     EXPECT_FALSE(Files::Write(saves / "file", "new"));
     EXPECT_TRUE(log.Saw("Could not write"));
-    EXPECT_EQ(Files::Read(saves / "file"), "old");
+    EXPECT_EQ(Files::Read(saves / "file", Files::Kind::Save), "old");
+}
+
+// Whatever stands in a file's place, the reader neither waits nor throws anything but its one message, which names the
+// file; only what is not there at all counts as missing.
+TEST_F(StorageTest, WhatIsNotAPlainFileOfItsSizeIsRefusedWithOneMessage) {
+    const std::filesystem::path file = saves / "file";
+    const auto largest = static_cast<std::uintmax_t>(Files::LargestFile(Files::Kind::Template));
+    const std::tuple<const char*, std::function<void()>, const char*> intruders[] = {
+        {"nothing", [] {}, "it is not there"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "it is a pipe"},
+        {"a folder", [&] { std::filesystem::create_directory(file); }, "it is a folder"},
+        {"a device", [&] { std::filesystem::create_symlink("/dev/zero", file); }, "it is a device"},
+        {"a loop of links", [&] { std::filesystem::create_symlink(file, file); }, "lead round in a loop"},
+        {"a link to nothing", [&] { std::filesystem::create_symlink(saves / "gone", file); }, "it is not there"},
+        {"one byte too many",
+         [&] {
+             Files::Write(file, "");
+             std::filesystem::resize_file(file, largest + 1);
+         },
+         "more than the"},
+    };
+    for (const auto& [intruder, make, reason] : intruders) {
+        SCOPED_TRACE(intruder);
+        std::filesystem::remove_all(file);
+        make();
+        EXPECT_EQ(Files::Exists(file), std::string_view(intruder) != "nothing");
+        try {
+            Files::Read(file, Files::Kind::Template);
+            ADD_FAILURE() << "read";
+        } catch (const Files::Unreadable& unreadable) {
+            EXPECT_THAT(unreadable.what(),
+                        testing::StartsWith(fmt::format("The template {} cannot be read: ", file.string())));
+            EXPECT_THAT(unreadable.Reason(), testing::HasSubstr(reason));
+            EXPECT_EQ(unreadable.Missing(), std::string_view(reason) == "it is not there");
+        }
+    }
+    std::filesystem::remove_all(file);
+    Files::Write(file, "");
+    std::filesystem::resize_file(file, largest);
+    EXPECT_EQ(Files::Read(file, Files::Kind::Template).size(), largest);
+    EXPECT_THROW(Files::Read(file / "inside", Files::Kind::Template), Files::Unreadable);
+}
+
+// A folder is told of once while it takes nothing; but a write that reaches it makes the next failure there told again,
+// whichever file fails, as one file that keeps failing must not hide the others.
+TEST_F(StorageTest, AFolderThatTakesNothingIsToldOnceUntilItTakesAFile) {
+    const Log::Recorder log;
+    std::filesystem::create_directory(saves / "stuck.new");  // so stuck can never be written
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Files::Write(saves / "stuck", "x"));
+    EXPECT_EQ(log.Errors.size(), 1u);
+    EXPECT_TRUE(Files::Write(saves / "fine", "x"));
+    EXPECT_FALSE(Files::Write(saves / "stuck", "x"));
+    EXPECT_EQ(log.Errors.size(), 2u);
+    std::filesystem::create_directory(saves / "fine.new");
+    EXPECT_FALSE(Files::Write(saves / "fine", "y"));
+    EXPECT_FALSE(Files::Write(saves / "stuck", "x"));
+    ASSERT_EQ(log.Errors.size(), 2u);
+    EXPECT_TRUE(Files::Write(saves / "other", "x"));
+    EXPECT_FALSE(Files::Write(saves / "fine", "y"));
+    ASSERT_EQ(log.Errors.size(), 3u);
+    EXPECT_THAT(log.Errors[2], testing::HasSubstr("fine"));
 }
 
 // What cannot be read is put aside, where the player can still find it, and the defaults are written in its place.
@@ -41,14 +105,18 @@ TEST_F(StorageTest, SettingsThatCannotBeReadGiveTheDefaultsAndAreKeptAside) {
         std::filesystem::remove_all(file);
         make();
         const auto kind = std::filesystem::status(file).type();
-        const auto text = Files::Read(file);
+        const auto readable = [](const std::filesystem::path& file) -> std::optional<std::string> {
+            if (!Files::IsFile(file)) return std::nullopt;
+            return Files::Read(file, Files::Kind::Settings);
+        };
+        const auto text = readable(file);
         Log::Recorder log;
         Settings::Load();
         EXPECT_EQ(Settings::GetInt("GlobalMusicVolume", 100), 100);
         ASSERT_EQ(log.Warnings.size(), 1u);
         EXPECT_THAT(log.Warnings[0], testing::HasSubstr("keeping the file as settings.json.damaged"));
         EXPECT_EQ(std::filesystem::status(aside).type(), kind);
-        EXPECT_EQ(Files::Read(aside), text);
+        EXPECT_EQ(readable(aside), text);
 
         EXPECT_TRUE(Settings::SetInt("GlobalMusicVolume", 40));
         Settings::Load();
@@ -124,7 +192,7 @@ TEST_F(StorageTest, SettingsKeepOnlyTheKeysTheGameKnowsEachOfItsKindAndRange) {
         EXPECT_THAT(log.Warnings[0], testing::HasSubstr((saves / "settings.json").string()));
 
         EXPECT_TRUE(Settings::SetInt("GlobalSoundVolume", 50));
-        EXPECT_LT(Files::Read(saves / "settings.json")->size(), 80u);
+        EXPECT_LT(Files::Read(saves / "settings.json", Files::Kind::Settings).size(), 80u);
     }
     Log::Recorder log;
     EXPECT_FALSE(Settings::SetInt("GlobalSoundVolume", 110));

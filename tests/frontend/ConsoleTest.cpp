@@ -136,7 +136,8 @@ TEST_F(ConsoleTest, NumbersOutOfRangeAreRefusedAndNothingChanges) {
     const Combat& hero = *AdventureController::Player()->GetPart<Combat>();
     const std::pair damage{hero.LowDamage, hero.HighDamage};
     Rules::SetResource("Gold", 10);
-    const std::string saved = *engine::Files::Read(engine::Files::SaveFolder() / Rules::SaveFileName(0));
+    const std::string saved =
+        engine::Files::Read(engine::Files::SaveFolder() / Rules::SaveFileName(0), engine::Files::Kind::Save);
     const Log::Recorder log;
     for (const auto& [line, refusal] : {
              std::pair{"setdamage 2147483647,1,1,1,1", "goes beyond 0 to 1666"},
@@ -162,7 +163,8 @@ TEST_F(ConsoleTest, NumbersOutOfRangeAreRefusedAndNothingChanges) {
         EXPECT_THAT(log.Errors[before], testing::HasSubstr(refusal)) << line;
     }
     EXPECT_EQ(std::pair(hero.LowDamage, hero.HighDamage), damage);
-    EXPECT_EQ(engine::Files::Read(engine::Files::SaveFolder() / Rules::SaveFileName(0)), saved);
+    EXPECT_EQ(engine::Files::Read(engine::Files::SaveFolder() / Rules::SaveFileName(0), engine::Files::Kind::Save),
+              saved);
     EXPECT_EQ(ReplyTo("setintplayer GlobalSoundVolume 2147483647"), "not a setting that takes 2147483647");
     EXPECT_EQ(engine::Settings::GetInt("GlobalSoundVolume", 100), 100);
 }

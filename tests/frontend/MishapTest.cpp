@@ -69,7 +69,7 @@ TEST_F(MishapTest, NonsenseInEveryTextStillPlays) {
 
 TEST_F(MishapTest, ThePlayerIsToldWhenNothingCanBeSavedAndPlaysOn) {
     const Log::Recorder log;
-    const auto saved = engine::Files::Read(slot);
+    const auto saved = engine::Files::Read(slot, engine::Files::Kind::Data);
     std::filesystem::create_directories(slot.string() + ".new/in the way");
     Continue();
     EXPECT_EQ(game.ViewID(), "_Dialog");
@@ -77,7 +77,7 @@ TEST_F(MishapTest, ThePlayerIsToldWhenNothingCanBeSavedAndPlaysOn) {
     game.Perform("Accept");
     game.AwaitView("WorldMap");
     ExpectScreensToOpen();
-    EXPECT_EQ(engine::Files::Read(slot), saved);
+    EXPECT_EQ(engine::Files::Read(slot, engine::Files::Kind::Data), saved);
 }
 
 TEST_F(MishapTest, EachBrokenDataFileIsNamedWithItsEntry) {
@@ -142,7 +142,7 @@ protected:
     template <class Check>
     void ExpectToStop(Check check, const std::string& file, const std::string& damaged, const std::string& message) {
         SCOPED_TRACE(file);
-        const std::string whole = *engine::Files::Read(copy / file);
+        const std::string whole = engine::Files::Read(copy / file, engine::Files::Kind::Data);
         engine::Files::Write(copy / file, damaged);
         const Log::Recorder log;
         EXPECT_THAT(check, testing::ThrowsMessage<engine::Error>(testing::StrEq(message)));
@@ -164,7 +164,7 @@ protected:
     template <class Check>
     void ExpectEachToStop(Check check, std::initializer_list<Damage> damages, bool namedWithExtension = true) {
         for (const auto& [file, line, damaged, message] : damages) {
-            const std::string whole = *engine::Files::Read(copy / file);
+            const std::string whole = engine::Files::Read(copy / file, engine::Files::Kind::Data);
             const std::size_t at = whole.find(line);
             ASSERT_NE(at, whole.npos) << file << ": " << line;
             const auto number = std::ranges::count(whole.substr(0, at), '\n') + 1;
@@ -189,7 +189,7 @@ TEST_F(DataFileTest, EachMissingOrCutShortFileStopsTheGameNamingIt) {
     for (const auto& entry : std::filesystem::directory_iterator(resources / "Data")) {
         const std::filesystem::path file = copy / "Data" / entry.path().filename();
         const std::string name = entry.path().stem();
-        const std::string whole = *engine::Files::Read(file);
+        const std::string whole = engine::Files::Read(file, engine::Files::Kind::Data);
         SCOPED_TRACE(name);
         if (entry.path().extension() == ".xml") {
             engine::Files::Write(file, whole.substr(0, whole.size() / 2));
@@ -372,8 +372,9 @@ TEST_F(DataFileTest, EachDamagedAnimationStopsTheGameWithOneMessage) {
     ASSERT_EQ(copied.size(), 3u);
     EXPECT_NO_THROW(SpriterAnimationManager::CheckAnimations());
 
-    const std::string listed = *engine::Files::Read(copy / manifest);
-    const std::string arrow = *engine::Files::Read(copy / "Animations/chatarrow/dialog_arrow.xml");
+    const std::string listed = engine::Files::Read(copy / manifest, engine::Files::Kind::Data);
+    const std::string arrow =
+        engine::Files::Read(copy / "Animations/chatarrow/dialog_arrow.xml", engine::Files::Kind::Data);
     const std::string last = listed.substr(listed.rfind('\n', listed.size() - 2) + 1);
     const struct {
         std::string File, Damaged, Message;

@@ -37,7 +37,9 @@ protected:
         engine::Files::Write(copy / file, text);
     }
 
-    std::string Original(const std::string& file) const { return *engine::Files::Read(resources / file); }
+    std::string Original(const std::string& file) const {
+        return engine::Files::Read(resources / file, engine::Files::Kind::Data);
+    }
 
     // Every check of the engine's own files that the game makes before the title.
     static void CheckEngineFiles() {

@@ -98,8 +98,9 @@ std::string WithHeader(std::string file, std::size_t at, std::string_view header
 // Damaged copies of the game's sounds, however they were damaged and whenever that is found: each is one warning that
 // names its file, however often it is asked for, and then silent.
 TEST_F(SoundManagerTest, ADamagedSoundIsToldOfOnceAndThenSilent) {
-    const std::string ding = *engine::Files::Read(resources / "Sounds/Ding.ogg");
-    const std::string tune = *engine::Files::Read(resources / "Sounds/Into the Boggy Wastes.ogg");
+    const std::string ding = engine::Files::Read(resources / "Sounds/Ding.ogg", engine::Files::Kind::Sound);
+    const std::string tune =
+        engine::Files::Read(resources / "Sounds/Into the Boggy Wastes.ogg", engine::Files::Kind::Sound);
     constexpr std::size_t CutTune = 60000;  // a few seconds, so it is no longer streamed but decoded whole
     const struct {
         std::string_view Name;
@@ -140,8 +141,8 @@ TEST_F(SoundManagerTest, ADamagedSoundIsToldOfOnceAndThenSilent) {
 // A sound that was sound when it was named and is damaged by the time it is heard is told of then, once.
 TEST_F(SoundManagerTest, ASoundDamagedAfterItWasNamedIsToldOfWhenHeard) {
     std::filesystem::create_directories(copy / "Sounds");
-    const std::string tune = *engine::Files::Read(resources / "Sounds/Sad.ogg");
-    const std::string ding = *engine::Files::Read(resources / "Sounds/Ding.ogg");
+    const std::string tune = engine::Files::Read(resources / "Sounds/Sad.ogg", engine::Files::Kind::Sound);
+    const std::string ding = engine::Files::Read(resources / "Sounds/Ding.ogg", engine::Files::Kind::Sound);
     engine::Files::Write(copy / "Sounds/Tune.ogg", tune);
     engine::Files::Write(copy / "Sounds/Blip.ogg", ding);
     engine::Resources::SetFolder(copy);

@@ -157,10 +157,11 @@ void ActorFactory::LoadBlueprints(std::string_view xml) {
 void ActorFactory::ReadBlueprints(std::string_view xml) { ReadDocument(xml, BlueprintResource, IfNameIsTaken::Refuse); }
 
 void ActorFactory::LoadMods(const std::filesystem::path& folder) {
-    for (const auto& file : std::filesystem::directory_iterator(folder)) {
-        const std::string name = file.path().filename();
+    std::error_code error;
+    for (std::filesystem::directory_iterator file(folder, error), end; !error && file != end; file.increment(error)) {
+        const std::string name = file->path().filename();
         if (!name.starts_with("ObjectBlueprints_") || !name.ends_with(".xml")) continue;
-        ReadDocument(engine::Files::Read(file).value_or(""), name, IfNameIsTaken::Replace);
+        ReadDocument(engine::Files::Read(file->path(), engine::Files::Kind::Data), name, IfNameIsTaken::Replace);
     }
 }
 

@@ -98,19 +98,15 @@ bool AnySlotExists() {
 }
 
 bool LoadGame(int slot) {
-    if (engine::Files::Exists(SlotFile(slot)) && !engine::Files::IsFile(SlotFile(slot))) {
-        throw engine::Error("{} is not a file that holds a save", SaveFileName(slot));
-    }
-    const std::optional<std::string> text = engine::Files::Read(SlotFile(slot));
-    if (!text) throw engine::Error("{} cannot be read", SaveFileName(slot));
+    const std::string text = engine::Files::Read(SlotFile(slot), engine::Files::Kind::Save);
     try {
-        MakeCurrent(GameState::FromJson(*text));
+        MakeCurrent(GameState::FromJson(text));
     } catch (const std::exception& error) {
         throw engine::Error("{} is damaged: {}", SaveFileName(slot), error.what());
     }
     // From the text already read, so that the copy is exactly what was loaded.
     const auto copy = SlotFile(slot) += ".lastgood";
-    if (!engine::Files::Write(copy, *text)) {
+    if (!engine::Files::Write(copy, text)) {
         Log::Error("savelastgood->{} could not be copied", SaveFileName(slot));
     }
     return true;

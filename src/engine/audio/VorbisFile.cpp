@@ -113,10 +113,9 @@ std::optional<std::string> DamageIn(std::string_view file) {
 }  // namespace
 
 VorbisFile::VorbisFile(const std::filesystem::path& file) : decoder_(nullptr, stb_vorbis_close) {
-    auto bytes = Files::Read(file);
-    if (!bytes) throw Error("The sound {} cannot be read", file.string());
-    if (const auto damage = DamageIn(*bytes)) throw Error("The sound {} is damaged: {}", file.string(), *damage);
-    bytes_ = std::make_unique<const std::string>(std::move(*bytes));
+    std::string bytes = Files::Read(file, Files::Kind::Sound);
+    if (const auto damage = DamageIn(bytes)) throw Error("The sound {} is damaged: {}", file.string(), *damage);
+    bytes_ = std::make_unique<const std::string>(std::move(bytes));
     decoder_.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes_->data()),
                                           static_cast<int>(bytes_->size()), nullptr, nullptr));
     if (!decoder_) throw Error("The sound {} is damaged: it holds no sound that can be decoded", file.string());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/platform/BackBuffer.h"
 #include "engine/platform/KeptBuffers.h"
 #include "engine/render/Bitmap.h"
+#include "engine/storage/Files.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // Once the graphics driver is unloaded, what it rightly still holds looks leaked.
@@ -103,8 +105,17 @@ bool Window::IsMinimised() const {
 
 void Window::SetIcon(const std::filesystem::path& png) {
     int width = 0, height = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(png.c_str(), &width, &height, nullptr, 4),
-                                                           stbi_image_free);
+    std::string bytes;
+    try {
+        bytes = Files::Read(png, Files::Kind::Picture);
+    } catch (const Files::Unreadable& unreadable) {
+        Log::Error("{}, so it is left out", unreadable.what());
+        return;
+    }
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                              &height, nullptr, 4),
+        stbi_image_free);
     if (!pixels || !Bitmap::IsWholePng(png)) {
         Log::Error("The picture {} is damaged, so it is left out", png.string());
         return;

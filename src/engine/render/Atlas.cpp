@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Records.h"
 #include "engine/storage/ResourceCache.h"
 #include "engine/storage/Resources.h"
@@ -11,7 +12,7 @@ Atlas::Atlas(const std::filesystem::path& file, bool withPages) : name_(file.ste
     float scale = 1;
     std::vector<Texture*> pages;
     std::vector<Vector2> pageSizes;  // as baked, which a damaged page no longer tells
-    Records records(file);
+    Records records(file, Files::Kind::Atlas);
     for (std::string_view kind; !(kind = records.NextBeforeEnd()).empty();) {
         if (kind == "scale") {
             scale = records.Number(Records::LeastScale, Records::MostScale, "scale");
@@ -23,7 +24,8 @@ Atlas::Atlas(const std::filesystem::path& file, bool withPages) : name_(file.ste
             const int width = records.Whole(1, Records::LargestPicture, "width");
             pageSizes.emplace_back(width, records.Whole(1, Records::LargestPicture, "height"));
             // A page that is damaged is left out in play, but one that the index names wrongly is there to be found.
-            if (!withPages && !std::filesystem::is_regular_file(file.parent_path() / page)) {
+            // Whatever stands there under that name is read as a picture, and refused as one should it be none.
+            if (!withPages && !Files::Exists(file.parent_path() / page)) {
                 records.Fail(fmt::format("there is no picture \"{}\"", Printable(page)));
             }
             pages.push_back(withPages

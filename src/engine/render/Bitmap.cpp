@@ -138,8 +138,7 @@ bool Unfilter(std::uint8_t* rows, glm::ivec2 size) {
 // filters undone where they lie, become the bitmap. The rows are inflated into a buffer of just their size.
 Bitmap Bitmap::Decode(const std::filesystem::path& file) {
     Bitmap bitmap;
-    std::optional<std::string> bytes = Files::Read(file);
-    if (!bytes) throw Error("The image {} is damaged", file.string());
+    std::optional<std::string> bytes = Files::Read(file, Files::Kind::Picture);
     if (const std::optional<glm::ivec2> size = PlainRgbaSize(*bytes)) {
         // The pixel data, which may be cut into many chunks, is gathered at the front of the file's bytes.
         std::size_t gathered = 0;
@@ -188,8 +187,13 @@ Bitmap Bitmap::Clear(glm::ivec2 size) {
 }
 
 bool Bitmap::IsWholePng(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = Files::Read(file);
-    if (!bytes || !bytes->starts_with(PngSignature)) return false;
+    std::optional<std::string> bytes;
+    try {
+        bytes = Files::Read(file, Files::Kind::Picture);
+    } catch (const Files::Unreadable&) {
+        return false;
+    }
+    if (!bytes->starts_with(PngSignature)) return false;
     for (std::optional<Chunk> chunk = ChunkAt(*bytes, PngSignature.size()); chunk;
          chunk = ChunkAt(*bytes, chunk->End)) {
         if (Crc32(chunk->TypeAndData()) != BigEndian(*bytes, chunk->End - 4)) return false;

@@ -32,7 +32,7 @@ Font::Image ReadGlyphImage(Records& records, const Texture& page, float scale, b
 Font::Font(const std::filesystem::path& file)
     : page_(&Texture::LoadFile(std::filesystem::path(file).replace_extension(".png"), 1)) {
     float scale = 1;
-    Records records(file);
+    Records records(file, Files::Kind::Font);
     for (std::string_view kind; !(kind = records.NextBeforeEnd()).empty();) {
         if (kind == "scale") {
             scale = records.Number(Records::LeastScale, Records::MostScale, "scale");

@@ -14,7 +14,7 @@ std::unique_ptr<Material> ReadMaterial(std::string_view resourcePath) {
     const auto file = Resources::Locate(resourcePath, ".material");
     if (!file) throw Error("There is no material \"{}\"", resourcePath);
     auto material = std::make_unique<Material>();
-    Records records(*file);
+    Records records(*file, Files::Kind::Material);
     for (std::string_view kind; !(kind = records.Next()).empty();) {
         if (kind == "texture") {
             const std::string picture = records.Rest();

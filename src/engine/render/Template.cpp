@@ -59,7 +59,7 @@ std::unique_ptr<ObjectTemplate> ReadTemplate(std::string_view resourcePath) {
     const auto file = Resources::Locate(resourcePath, ".template");
     if (!file) throw Error("There is no template \"{}\"", resourcePath);
     auto result = std::make_unique<ObjectTemplate>();
-    Records records(*file);
+    Records records(*file, Files::Kind::Template);
     for (std::string_view kind; !(kind = records.NextBeforeEnd()).empty();) {
         const auto number = [&](std::string_view what) { return records.Number(0, LargestSize, what); };
         if (kind == "sprite") {

@@ -192,9 +192,9 @@ Texture::Texture(int width, int height, Filter filter, Color fill) : texels_(wid
 
 Texture::Texture(std::filesystem::path file, float scale, glm::ivec2 texels)
     : file_(std::move(file)), scale_(scale), texels_(texels) {
-    const bool readable = stbi_info(file_.c_str(), &texels_.x, &texels_.y, nullptr);
+    const bool readable = Bitmap::IsWholePng(file_) && stbi_info(file_.c_str(), &texels_.x, &texels_.y, nullptr);
     if (!readable) texels_ = texels;
-    if (!readable || !Bitmap::IsWholePng(file_)) LeaveOut();
+    if (!readable) LeaveOut();
 }
 
 Texture::~Texture() { Unload(); }

@@ -22,7 +22,59 @@ namespace fs = std::filesystem;
 
 fs::path saveFolder;
 std::set<fs::path> unsynced;
-std::set<fs::path> failing;  // whose last write did not reach them
+std::set<fs::path> failing;  // folders that have taken no file since their last failure was told
+
+constexpr std::size_t MiB = 1 << 20;
+
+// Each kind's bound lies well above the largest that the game ships (noted beside it), but below what would stall a
+// frame or fill the memory: a picture of 4096 texels square that no inflater can shrink is 64 MiB.
+struct KindOfFile {
+    const char* Name;
+    std::size_t Largest;
+};
+constexpr KindOfFile Kinds[] = {
+    {"picture", 64 * MiB},       // 1.3 MB, an atlas page
+    {"sound", 16 * MiB},         // 0.6 MB, a tune
+    {"data file", 8 * MiB},      // 0.22 MB, the blueprints
+    {"animation", 8 * MiB},      // 0.2 MB
+    {"font", 1 * MiB},           // 6 KB
+    {"atlas index", 1 * MiB},    // 21 KB
+    {"template", 1 * MiB},       // under 100 bytes
+    {"material", 1 * MiB},       // under 100 bytes
+    {"save", 4 * MiB},           // a few KB
+    {"settings file", 4 * MiB},  // a few dozen short values and, once, an older save
+};
+
+static_assert(std::size(Kinds) == static_cast<std::size_t>(Kind::Settings) + 1);
+
+const KindOfFile& Of(Kind kind) { return Kinds[static_cast<std::size_t>(kind)]; }
+
+std::string Describe(int error) {
+    switch (error) {
+        case ENOENT: return "it is not there";
+        case ENOTDIR: return "a folder on its path is a file";
+        case ELOOP: return "its symbolic links lead round in a loop";
+        case EACCES:
+        case EPERM: return "it may not be read";
+        case EISDIR: return "it is a folder";
+        default: return std::strerror(error);
+    }
+}
+
+std::string DescribeType(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder";
+    if (S_ISFIFO(mode)) return "it is a pipe, not a plain file";
+    if (S_ISSOCK(mode)) return "it is a socket, not a plain file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a plain file";
+    return "it is not a plain file";
+}
+
+struct Descriptor {
+    int Number;
+    ~Descriptor() {
+        if (Number >= 0) close(Number);
+    }
+};
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -42,10 +94,6 @@ bool WriteWhole(const fs::path& file, std::string_view contents) {
     if (!stream) return false;
     const bool written = std::fwrite(contents.data(), 1, contents.size(), stream.get()) == contents.size();
     return std::fclose(stream.release()) == 0 && written;
-}
-
-bool FailingIn(const fs::path& folder) {
-    return std::ranges::any_of(failing, [&](const fs::path& file) { return file.parent_path() == folder; });
 }
 
 // Exchanging is as atomic as renaming, but does not make the file system write to the disk there and then.
@@ -82,22 +130,52 @@ fs::path UserDataFolder(std::string_view game) {
     return fs::path(home ? home : ".") / ".local/share" / game;
 }
 
-bool Exists(const fs::path& file) { return access(file.c_str(), F_OK) == 0; }
+Unreadable::Unreadable(const fs::path& file, Kind kind, std::string reason)
+    : Error("The {} {} cannot be read: {}", Of(kind).Name, file.string(), reason),
+      reason_(std::move(reason)),
+      missing_(reason_ == Describe(ENOENT)) {}
+
+// A link is followed, so one that leads nowhere or round in a loop is there, to be refused when it is read.
+bool Exists(const fs::path& file) {
+    struct stat status {};
+    return lstat(file.c_str(), &status) == 0;
+}
 
 bool IsFile(const fs::path& file) {
     struct stat status {};
     return stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// Told by its type before it is opened, and again once open, should something else have been put in its place.
-std::optional<std::string> Read(const fs::path& file) {
-    if (!IsFile(file)) return std::nullopt;
-    const std::unique_ptr<std::FILE, FileCloser> stream = OpenWithoutWaiting(file, O_RDONLY, "rb");
+std::size_t LargestFile(Kind kind) { return Of(kind).Largest; }
+
+// What is opened is what is told: nothing is looked at by its path before, so nothing can be put in its place between.
+std::string Read(const fs::path& file, Kind kind) {
+    const Descriptor descriptor{open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (descriptor.Number < 0) throw Unreadable(file, kind, Describe(errno));
     struct stat status {};
-    if (!stream || fstat(fileno(stream.get()), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    const auto size = static_cast<std::size_t>(status.st_size);
-    std::string contents(size, '\0');
-    if (std::fread(contents.data(), 1, size, stream.get()) != size) return std::nullopt;
+    if (fstat(descriptor.Number, &status) != 0) throw Unreadable(file, kind, Describe(errno));
+    if (!S_ISREG(status.st_mode)) throw Unreadable(file, kind, DescribeType(status.st_mode));
+    const std::size_t largest = Of(kind).Largest;
+    const auto tooLarge = [&](std::uintmax_t size) {
+        return Unreadable(
+            file, kind, fmt::format("it holds {} bytes, more than the {} that a {} may", size, largest, Of(kind).Name));
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > largest) throw tooLarge(status.st_size);
+    // Read to its end, which may not be where it was when it was told: one byte past the bound is enough to know.
+    std::string contents(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t read = 0;
+    for (;;) {
+        if (read == contents.size()) {
+            if (contents.size() > largest) throw tooLarge(contents.size());
+            contents.resize(std::min(largest + 1, std::max<std::size_t>(contents.size() * 2, 4096)));
+        }
+        const ssize_t got = ::read(descriptor.Number, contents.data() + read, contents.size() - read);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw Unreadable(file, kind, Describe(errno));
+        if (got == 0) break;
+        read += static_cast<std::size_t>(got);
+    }
+    contents.resize(read);
     return contents;
 }
 
@@ -105,14 +183,12 @@ bool Write(const fs::path& file, std::string_view contents) {
     const fs::path beside = file.string() + ".new";
     if (WriteWhole(beside, contents) && Replace(file, beside)) {
         unsynced.insert(file);
-        failing.erase(file);
+        failing.erase(file.parent_path());
         return true;
     }
     const int reason = errno;
     unlink(beside.c_str());
-    const bool told = FailingIn(file.parent_path());
-    failing.insert(file);
-    if (!told) {
+    if (failing.insert(file.parent_path()).second) {
         Log::Error("Could not write {}: {}. Further failures in that folder go untold until it takes its files again",
                    file.string(), std::strerror(reason));
     }

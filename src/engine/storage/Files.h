@@ -5,21 +5,45 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Log.h"
+
 namespace engine::Files {
+
+// What a file holds, which bounds how large it may be. Every file that the game reads is one of these.
+enum class Kind { Picture, Sound, Data, Animation, Font, Atlas, Template, Material, Save, Settings };
+
+// Why a file cannot be read, said once in a sentence that names the file.
+class Unreadable : public Error {
+public:
+    Unreadable(const std::filesystem::path& file, Kind kind, std::string reason);
+    const std::string& Reason() const { return reason_; }
+    bool Missing() const { return missing_; }  // nothing by that name, as against something there that is refused
+
+private:
+    std::string reason_;
+    bool missing_;
+};
 
 // Where saves and settings live.
 const std::filesystem::path& SaveFolder();
 void SetSaveFolder(std::filesystem::path folder);
 std::filesystem::path UserDataFolder(std::string_view game);
 
+// Whether anything is there by that name, whatever it is: a folder, a pipe, a link that leads nowhere.
 bool Exists(const std::filesystem::path& file);
-// Whether it is a plain file, which alone is read: a pipe or a device could keep a reader waiting for ever.
+// Whether it is a plain file just now. Only a plain file is read, but a reader need not ask first: Read tells.
 bool IsFile(const std::filesystem::path& file);
-std::optional<std::string> Read(const std::filesystem::path& file);
+
+// The one way in for a file: reads it whole, or throws Unreadable. It never waits on a pipe or a device: it opens
+// without waiting and reads only what proves, once open, to be a plain file of no more than its kind's bound. Every
+// refusal of the system (no such file, a loop of links, no permission, a folder, a failed read) is the one message.
+std::string Read(const std::filesystem::path& file, Kind kind);
+std::size_t LargestFile(Kind kind);
 
 // Writes beside the file and swaps, so that a crash leaves the old contents or the new, never a mixture.
-// A failure leaves the old file whole. It is logged when it is the first in its folder since the last that could be
-// written there, so that a folder which cannot take anything is told once, not once a save.
+// A failure leaves the old file whole. It is logged when it is the first in its folder since that folder last took a
+// file, so that a folder which cannot take anything is told once, not once a save; any write that reaches the folder
+// makes its next failure, of whichever file, told again.
 bool Write(const std::filesystem::path& file, std::string_view contents);
 
 // Waits until everything written so far is on the disk. The engine does this at exit.

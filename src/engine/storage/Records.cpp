@@ -26,10 +26,8 @@ std::string NameOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-Records::Records(const std::filesystem::path& file) : name_(NameOf(file)) {
-    const auto text = Files::Read(file);
-    if (!text) Fail("cannot be read");
-    text_ = *text;
+Records::Records(const std::filesystem::path& file, Files::Kind kind)
+    : name_(NameOf(file)), text_(Files::Read(file, kind)) {
     unread_ = WithoutByteOrderMark(text_);
 }
 

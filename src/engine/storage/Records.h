@@ -7,6 +7,8 @@
 
 #include "engine/base/Math.h"
 
+#include "engine/storage/Files.h"
+
 namespace engine {
 
 // Reads the baker's small text formats: one record a line, a keyword and then its words. Errors name the file by its
@@ -19,7 +21,8 @@ public:
     // In texels, as no graphics card takes a larger picture.
     static constexpr int LargestPicture = 16384;
 
-    explicit Records(const std::filesystem::path& file);
+    // Throws, naming the file, when it cannot be read.
+    Records(const std::filesystem::path& file, Files::Kind kind);
 
     // Moves to the next record and gives its keyword; empty at the end.
     std::string_view Next();

@@ -33,9 +33,9 @@ std::optional<std::filesystem::path> Locate(std::string_view resourcePath, std::
     return file;
 }
 
-std::optional<std::string> LoadText(std::string_view resourcePath) {
+std::optional<std::string> LoadText(std::string_view resourcePath, Files::Kind kind) {
     for (const std::string_view extension : {".xml", ".txt"}) {
-        if (const auto file = Locate(resourcePath, extension)) return Files::Read(*file);
+        if (const auto file = Locate(resourcePath, extension)) return Files::Read(*file, kind);
     }
     return std::nullopt;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/Files.h"
+
 // The baked content. A resource path has no extension: "Data/Blueprints". Absolute paths and ".." are refused.
 namespace engine::Resources {
 
@@ -17,7 +19,7 @@ std::filesystem::path FolderNearExecutable(std::string_view game);
 // The file of that resource, when it exists.
 std::optional<std::filesystem::path> Locate(std::string_view resourcePath, std::string_view extension);
 
-// An ".xml" or ".txt" resource.
-std::optional<std::string> LoadText(std::string_view resourcePath);
+// An ".xml" or ".txt" resource; nothing when there is none, and throws when there is one that cannot be read.
+std::optional<std::string> LoadText(std::string_view resourcePath, Files::Kind kind = Files::Kind::Data);
 
 }  // namespace engine::Resources

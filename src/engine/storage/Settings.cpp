@@ -12,8 +12,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Far beyond what the game keeps, which is a few dozen short values and, once, an older save.
-constexpr std::uintmax_t LargestFile = 1 << 22;
 constexpr std::size_t LongestName = 40;  // of a dropped key, in the warning
 constexpr int NamesShown = 5;
 
@@ -109,9 +107,11 @@ void ReadFile() {
     store.Dropped.clear();
     const std::filesystem::path file = SettingsFile();
     if (!Files::Exists(file)) return;
-    std::error_code error;
-    const std::uintmax_t size = Files::IsFile(file) ? std::filesystem::file_size(file, error) : 0;
-    const auto text = Files::IsFile(file) && !error && size <= LargestFile ? Files::Read(file) : std::nullopt;
+    std::optional<std::string> text;
+    try {
+        text = Files::Read(file, Files::Kind::Settings);
+    } catch (const Files::Unreadable&) {
+    }
     std::vector<std::string> dropped;
     Json values = text ? ParseFlat(*text, dropped) : Json();
     if (!values.is_object()) return KeepAside(file);

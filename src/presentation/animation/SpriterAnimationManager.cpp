@@ -17,7 +17,8 @@ constexpr std::string_view Manifest = "Animations/animationmanifest.txt";
 
 // Each animation that the manifest lists, one a line, with its line.
 std::vector<std::pair<int, std::string>> ListedIds() {
-    const std::optional<std::string> manifest = engine::Resources::LoadText("Animations/animationmanifest");
+    const std::optional<std::string> manifest =
+        engine::Resources::LoadText("Animations/animationmanifest", engine::Files::Kind::Animation);
     if (!manifest) throw engine::Error("Could not load Animations/animationmanifest");
     std::vector<std::pair<int, std::string>> ids;
     std::string_view unread = engine::WithoutByteOrderMark(*manifest);
@@ -52,14 +53,16 @@ SpriterAnimation ReadAnimation(std::string_view id, std::string xml) {
 }
 
 SpriterAnimation LoadAnimation(std::string_view id) {
-    std::optional<std::string> xml = engine::Resources::LoadText(fmt::format("Animations/{}", id));
+    std::optional<std::string> xml =
+        engine::Resources::LoadText(fmt::format("Animations/{}", id), engine::Files::Kind::Animation);
     if (!xml) Log::Error("Could not load Animations/{}", id);
     return ReadAnimation(id, std::move(xml).value_or("<spriter_data/>"));
 }
 
 // The file is read again for its line, which only a fault needs.
 [[noreturn]] void ThrowUnknownSprite(std::string_view id, const SpriterFile& file) {
-    const std::string xml = engine::Resources::LoadText(fmt::format("Animations/{}", id)).value_or("");
+    const std::string xml =
+        engine::Resources::LoadText(fmt::format("Animations/{}", id), engine::Files::Kind::Animation).value_or("");
     const std::string_view before = std::string_view(xml).substr(0, xml.find(fmt::format("name=\"{}\"", file.Name)));
     throw engine::Error("Animations/{}.xml, line {}: <file name=\"{}\">: there is no sprite {}", id,
                         std::ranges::count(before, '\n') + 1, engine::Printable(file.Name),
@@ -84,7 +87,8 @@ void CheckAnimations() {
     if (listed.empty()) throw engine::Error("{} is empty", Manifest);
     SpriteNames sprites;
     for (const auto& [line, id] : listed) {
-        std::optional<std::string> xml = engine::Resources::LoadText(fmt::format("Animations/{}", id));
+        std::optional<std::string> xml =
+            engine::Resources::LoadText(fmt::format("Animations/{}", id), engine::Files::Kind::Animation);
         if (!xml)
             throw engine::Error("{}, line {}: there is no animation \"{}\"", Manifest, line, engine::Printable(id));
         // Play would read it again at once, so what is read is kept, but for one that is there already.
@@ -98,12 +102,16 @@ void CheckAnimations() {
     const std::filesystem::path folder = engine::Resources::Folder() / "Animations";
     std::unordered_set<std::string, engine::StringHash, std::equal_to<>> ids;
     for (const auto& [line, id] : listed) ids.insert(id);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        const std::filesystem::path inside = entry.path().lexically_relative(folder);
+    // A folder in there that cannot be read is one message, as a file would be.
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::filesystem::path inside = entry->path().lexically_relative(folder);
         if (inside.extension() != ".xml") continue;
         const std::string id = std::filesystem::path(inside).replace_extension().generic_string();
         if (!ids.contains(id)) throw engine::Error("{} does not list Animations/{}.xml", Manifest, id);
     }
+    if (error) throw engine::Error("The folder {} cannot be read whole: {}", folder.string(), error.message());
 }
 
 void LoadAllAnimations() {
