@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "engine/audio/AudioClip.h"
 #include "playtest/Commands.h"
+#include "playtest/Pictures.h"
 
 namespace QuillonAdventures::Playtest {
 namespace {
@@ -9,10 +11,11 @@ namespace {
 using Command = std::function<void(Driver&, Report&)>;
 
 constexpr const char* ScriptHelp = R"(Play a file of steps, one a line:
-key NAME[+NAME] | pad NAME | tap X Y | drag X Y X Y | wheel NOTCHES | press COMMAND | wait SECONDS | until VIEW
-console TEXT | shot FILE | state | new DIFFICULTY | dungeon ID CLASS [LEVEL] | bot TURNS | town | restart
-view ID (opens it as a short cut) | size WxH (the window takes that shape)
-Points are on a screen 768 high, from the bottom left.)";
+key NAME[+NAME] | pad NAME | tap P | drag P P | hold P | move P | release P | wheel NOTCHES | press COMMAND
+wait SECONDS | until VIEW | console TEXT | shot FILE | state | new DIFFICULTY | dungeon ID CLASS [LEVEL] | bot TURNS
+town | restart | view ID (opens it as a short cut) | size WxH (the window takes that shape)
+A point P is X Y, on a screen 768 high from the bottom left, or @COMMAND, on the control that fires it, or
+@COMMAND,X,Y, that far from there. Hold, move and release are the steps of a touch or click, a frame each.)";
 
 void AddOptions(CLI::App& app, Options& options) {
     const std::map<std::string, InputKind> inputs{
@@ -41,6 +44,9 @@ int Run(const Options& options, const Command& command) {
     engine::Guarded("", [&] {
         Driver driver(options);
         engine::Guarded("", [&] { command(driver, report); });
+        // A tune is checked on a thread of its own: what it found is told before the run is reported.
+        engine::AudioClip::AwaitChecks();
+        engine::AudioClip::TellDamage();
         errors = driver.Logged.Errors.size();
         if (options.CompareFrames) report.Number("frames compared", driver.ComparedFrames());
     });
@@ -70,10 +76,24 @@ int Main(int argc, char** argv) {
     add("content", "Check that all that code and data name exists, and list what nothing uses",
         [&](Driver& driver, Report& report) { CheckContent(driver, report, sources); })
         ->add_option("--sources", sources, "The game's source folder, if not ./src");
-    add("tour", "Save a picture of every view and every kind of level",
-        [&](Driver& driver, Report& report) { RunTour(driver, report, path); })
-        ->add_option("folder", path)
-        ->required();
+    HeldPictures held;
+    CLI::App* tour = add("tour",
+                         "Save a picture of every view and every kind of level in a folder; with --pictures, hold each "
+                         "to the one kept, and fail on any that differs; with --bless as well, keep these instead",
+                         [&](Driver& driver, Report& report) { RunTour(driver, report, path, held); });
+    tour->add_option("folder", path)->required();
+    tour->add_option(
+        "--pictures", held.Folder,
+        fmt::format("A folder of the tour's pictures in grey, about {0} pixels high, in steps of {1} in brightness, "
+                    "that each is held to, reduced alike: one differs where, in a square of {2} by {2} of those "
+                    "pixels, its brightness lies on average more than {3} out of 255 outside the steps kept. The "
+                    "expected, the actual and their difference are then written beside the tour's as "
+                    "NAME.expected.png, NAME.actual.png and NAME.difference.png",
+                    Reduced::AboutHigh, Reduced::Step, Difference::Block, Difference::Tolerated));
+    tour->add_flag("--bless", held.Bless,
+                   "Keep the tour's pictures in the --pictures folder, in place of those there. scripts/bless-pictures "
+                   "does so for both tours that the tests take, on a desktop and on a phone")
+        ->needs("--pictures");
 
     int frames = 0;
     add("monkey", "Give random input, in every scene",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -103,6 +104,9 @@ private:
     void SettleCurrentView(bool doAfters);
     void Enter(QuillonAdventures::View& view);
     void Press(engine::Object control);
+    void Hold(engine::Object collider);
+    void Release(Vector2 position);
+    void LetGo();
 
     OrderedMap<QuillonAdventures::View*> views_;
     std::deque<QuillonAdventures::View*> popupPreviousViews_;
@@ -111,6 +115,14 @@ private:
     Vector2 screenSize_;
     bool fingerDownTaken_ = false;
     int commandsFired_ = 0;
+
+    // The control that the finger or button went down on, which fires if it is let go over it without a drag.
+    struct HeldPress {
+        engine::Object Collider;
+        ViewControl* Control = nullptr;  // whose highlight shows while it is held, when it has one
+        QuillonAdventures::View* InView = nullptr;
+    };
+    std::optional<HeldPress> held_;
 };
 
 }  // namespace QuillonAdventures
