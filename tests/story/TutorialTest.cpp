@@ -135,13 +135,15 @@ TEST_P(VerseTest, TheLinesStandBetweenTheRules) {
     EXPECT_LT(*rulePieces.begin(), 0);
     EXPECT_TRUE(rulePieces.contains(0));
     EXPECT_GT(*rulePieces.rbegin(), 0);
-    // One left edge, left of the middle, inside the rules, with the left flowers a little in from it.
+    // One left edge, left of the middle and of the left flowers' middle, inside the tulips that end the rules.
     ASSERT_EQ(lefts.size(), 1u);
     const float left = *lefts.begin();
     EXPECT_LT(left, *rulePieces.begin());
     EXPECT_GT(left, rulesStart);
     if (GetParam()) {
-        EXPECT_NEAR(left + longest, rulesEnd, 0.01f);
+        // The longest line ends where the right rule's outer tulip begins, this far in from the rule's end.
+        constexpr float TulipLength = 26;
+        EXPECT_NEAR(left + longest, rulesEnd - TulipLength, 0.01f);
     } else {
         const engine::Object usual = AssetManager::MediumFontInstance();
         EXPECT_FLOAT_EQ(scale, usual.WorldScale().x);
