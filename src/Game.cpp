@@ -8,12 +8,18 @@
 #include "presentation/AssetManager.h"
 #include "presentation/animation/SpriterAnimationManager.h"
 #include "town/TownController.h"
+#include "ui/store/ShopView.h"
+#include "ui/store/StorageView.h"
 
 namespace QuillonAdventures {
 
 void KnowTheGamesFiles() { engine::XmlNode::SetNamingAttributes({"ID", "Name"}); }
 
+// Each start is a new run of the game, as the driver of the tests starts it again and again in one process: what the
+// screens were last left on is forgotten.
 void StartGame() {
+    ShopView::ForgetChoices();
+    StorageView::ForgetChoices();
     engine::Settings::Know(Rules::StoredSettings());
     KnowTheGamesFiles();
     // The data last, as it names what the others hold.

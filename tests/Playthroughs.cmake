@@ -32,6 +32,7 @@ playthrough(play tour_compared_on_a_phone --compare-frames --phone --size 1920x1
 set_tests_properties(play.tour_compared play.tour_compared_on_a_phone PROPERTIES TIMEOUT 1800)
 playthrough(play compared_frames --compare-frames --input keys monkey 4000)
 playthrough(play compared_frames_on_a_phone --compare-frames --input touch --phone --size 1920x1080 monkey 4000)
+playthrough(play resized_in_place --compare-frames script tests/playtest/resized-in-place.script)
 foreach(input touch keys pad)
   playthrough(play monkey_${input} --input ${input} monkey 100000)
 endforeach()

@@ -79,6 +79,9 @@ public:
     static bool BehindTownBar(Vector3 feet);
     // Whether a villager other than `apart` stands in the cell or next to it, or is walking there.
     bool Crowded(const TownCell& cell, const Actor* apart = nullptr) const;
+    // Cells next to each other overlap on the screen, the folk on them too: within this distance of each other, one's
+    // bubble covers the other's head.
+    static constexpr float Elbowroom = 72;
 
     // The camera.
     static engine::Camera& MainCamera() { return engine::Camera::Main(); }

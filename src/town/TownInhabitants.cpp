@@ -106,10 +106,7 @@ bool TownController::BehindTownBar(Vector3 feet) {
            seen.y <= engine::Screen::Height();
 }
 
-// Cells next to each other overlap on the screen, the folk on them too: within this distance of each other, one's
-// bubble covers the other's head.
 bool TownController::Crowded(const TownCell& cell, const Actor* apart) const {
-    constexpr float Elbowroom = 72;
     const auto near = [&](const Cell* other) { return other && glm::distance(other->Center, cell.Center) < Elbowroom; };
     return std::ranges::any_of(Villagers, [&](const Actor* villager) {
         if (villager == apart || villager->bDestroyed) return false;

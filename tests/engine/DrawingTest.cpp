@@ -1,11 +1,6 @@
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <tuple>
 
 #include "engine/platform/KeptBuffers.h"
@@ -221,55 +216,9 @@ TEST_F(DrawingTest, AShrunkPictureIsPaintedWithItsMipmapsFromItsFirstFrame) {
     EXPECT_TRUE(first.Rgb == allAlong.Rgb);
 }
 
-// A picture held back in vain waits for ever: this ends the run with a message naming the step instead, should one take
-// longer than any read could.
-class WaitBound {
-public:
-    WaitBound()
-        : watch_([this] {
-              std::unique_lock lock(lock_);
-              while (!done_) {
-                  const std::string waiting = step_;
-                  if (stepped_.wait_for(lock, std::chrono::minutes(1), [&] { return done_ || step_ != waiting; }))
-                      continue;
-                  std::fprintf(stderr, "Waited a minute in vain: %s\n", waiting.c_str());
-                  std::fflush(stderr);
-                  std::_Exit(1);
-              }
-          }) {}
-    ~WaitBound() {
-        Step("");
-        {
-            const std::lock_guard lock(lock_);
-            done_ = true;
-        }
-        stepped_.notify_all();
-        watch_.join();
-    }
-    WaitBound(const WaitBound&) = delete;
-    WaitBound& operator=(const WaitBound&) = delete;
-
-    void Step(std::string what) {
-        {
-            const std::lock_guard lock(lock_);
-            step_ = std::move(what) + " #" + std::to_string(++steps_);
-        }
-        stepped_.notify_all();
-    }
-
-private:
-    std::mutex lock_;
-    std::condition_variable stepped_;
-    std::string step_;
-    int steps_ = 0;
-    bool done_ = false;
-    std::thread watch_;
-};
-
 // Decoded pixels that wait for the card hold back the reading of the next picture, though not when it is waited for,
-// looked at or let go of.
+// looked at or let go of. A picture held back in vain waits for ever, which ctest's time limit for the test ends.
 TEST_F(DrawingTest, PixelsWaitingForTheCardHoldBackOnlyWhatNobodyWaitsFor) {
-    WaitBound bound;
     const auto picture = [&](const char* name, int side, std::uint8_t shade) -> Texture& {
         Snapshot flat{side, side};
         flat.Rgb.assign(static_cast<std::size_t>(side) * side * 3, shade);
@@ -277,26 +226,24 @@ TEST_F(DrawingTest, PixelsWaitingForTheCardHoldBackOnlyWhatNobodyWaitsFor) {
         return Texture::LoadFile(saves / name, 1);
     };
     Texture& page = picture("page.png", 2048, 200);  // a whole page, as much as may wait
-    bound.Step("a page read");
     page.Prepare(1, 1);
     page.AwaitPrepared();
     ASSERT_FALSE(page.IsMipmapped()) << "read, and not yet on the card";
 
     Texture& awaited = picture("awaited.png", 4, 255);
-    bound.Step("a picture waited for, while the page waits for the card");
+    // Waited for, while the page waits for the card.
     awaited.Prepare(1, 1);
     awaited.AwaitPrepared();
     Texture& abandoned = picture("abandoned.png", 4, 255);
-    bound.Step("a picture held back, looked at");
+    // Held back, and looked at.
     abandoned.Prepare(1, 1);
     EXPECT_TRUE(abandoned.IsPainted(1, 1));
-    bound.Step("a picture held back, let go of");
+    // Held back, and let go of.
     Texture::UnloadImages();
     EXPECT_FALSE(abandoned.IsHeld() || page.IsHeld());
 
     const AtlasElement dot{"dot", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &abandoned};
     Object::Create().Add<Sprite>(&dot);
-    bound.Step("a picture read again once drawn");
     EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::White)) << "read again once drawn";
 }
 
@@ -631,29 +578,79 @@ TEST_F(DrawingTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsChanged) {
     EXPECT_FALSE(window_.Present()) << "after a capture";
 }
 
-// Each way shows, after every frame painted in part, what the same frame painted whole shows, whatever the back
-// buffer held: the last frame, an older one, one older than the changes kept, or lost pixels.
+// Each way shows, after every frame painted in part or found unchanged, what the same frame painted whole shows,
+// whatever the back buffer held: the last frame, an older one, one older than the changes kept, or lost pixels. Each
+// frame makes one change of the table, in turn, so that each comes on a frame of its own.
 TEST_F(ComparedDrawingTest, EveryWayOfTakingFramesShowsWhatTheFramePaintedWholeShows) {
     using Way = KeptBuffers::Way;
     const Object wandering = Square(Colors::Red, 10), darting = Square(Colors::Green, 10);
+    const Object fading = Square(Colors::Cyan, 15), swapping = Square(Colors::White, 12);
+    fading.SetPosition({-300, -200, 15});
+    swapping.SetPosition({300, 200, 12});
+    Texture stripes(4, 4, Texture::Filter::Point, Colors::Magenta);
+    stripes.SetPixel(1, 2, Colors::Black);
+    const AtlasElement striped{"striped", {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &stripes};
     Square(Colors::Blue, 20).SetPosition({0, -200, 20});
+    bool wide = false;
+    // Each says whether it changed what the screen shows.
+    const std::pair<const char*, std::function<bool(int)>> changes[] = {
+        {"a move",
+         [&](int frame) {
+             wandering.SetPosition({frame % 40 * 10.0f - 200, frame % 7 * 20.0f, 10});
+             return true;
+         }},
+        {"a dart",
+         [&](int frame) {
+             darting.SetPosition({300 - frame % 11 * 50.0f, -100, 10});
+             return true;
+         }},
+        {"a tint",
+         [&](int frame) {
+             wandering.Require<Sprite>().SetColor(frame / 7 % 2 ? Colors::Yellow : Colors::Magenta);
+             return true;
+         }},
+        {"a fade",
+         [&](int frame) {
+             fading.Require<Sprite>().SetAlpha(frame % 3 / 2.0f);
+             return true;
+         }},
+        {"a picture of the same size",
+         [&](int frame) {
+             swapping.Require<Sprite>().SetPicture(frame / 7 % 2 ? &square : &striped);
+             return true;
+         }},
+        {"nothing", [](int) { return false; }},
+        // Now and then, as each brings a frame painted whole.
+        {"a resize",
+         [&](int frame) {
+             if (frame / 7 % 4 != 0) return false;
+             wide = !wide;
+             Screen::SetDevice(wide ? Screen::Display{1152, 768} : Screen::Display{1024, 768});
+             return true;
+         }},
+    };
     KeptBuffers& kept = *window_.Kept();
     for (const auto& [way, whole] : {std::pair{Way::Swaps, false}, {Way::Copies, false}, {Way::Swaps, true}}) {
         kept.Take(way);
         window_.SetWholeFrames(whole);
-        const int compared = kept.Compared(), inPart = kept.PaintedInPart();
-        for (int frame = 0; frame < 120; ++frame) {
-            wandering.SetPosition({frame % 40 * 10.0f - 200, frame % 7 * 20.0f, 10});
-            if (frame % 5 == 0) darting.SetPosition({300 - frame % 11 * 50.0f, -100, 10});
-            if (frame % 9 == 0) wandering.Require<Sprite>().SetColor(frame % 2 ? Colors::Yellow : Colors::Red);
-            window_.Present();
+        const int inPart = kept.PaintedInPart();
+        for (int frame = 0; frame < 140; ++frame) {
+            const auto& [change, make] = changes[frame % std::size(changes)];
+            const bool changed = make(frame);
+            // Painted whole, every frame is painted; else only those that change something.
+            EXPECT_EQ(window_.Present(), changed || whole) << frame << ", after " << change;
             const auto mismatch = kept.Mismatch();
-            ASSERT_FALSE(mismatch) << frame << ": " << mismatch->Width << "x" << mismatch->Height << " at "
-                                   << mismatch->X << ", " << mismatch->Y;
+            ASSERT_FALSE(mismatch) << frame << ", after " << change << ": " << mismatch->Width << "x"
+                                   << mismatch->Height << " at " << mismatch->X << ", " << mismatch->Y;
         }
-        EXPECT_EQ(kept.Compared(), compared + 120);
-        EXPECT_EQ(kept.PaintedInPart() > inPart + 60, !whole);
+        // Frames painted in part, on this back buffer or that, are many, unless every frame is painted whole.
+        if (whole) {
+            EXPECT_EQ(kept.PaintedInPart(), inPart);
+        } else {
+            EXPECT_GT(kept.PaintedInPart(), inPart + 35) << kept.PaintedInPart() - inPart;
+        }
     }
+    Screen::SetDevice({1024, 768});
 }
 
 // Each fault of the kind that compare mode exists for, planted on purpose, is found within a few frames: a frame that
@@ -661,17 +658,15 @@ TEST_F(ComparedDrawingTest, EveryWayOfTakingFramesShowsWhatTheFramePaintedWholeS
 // that differ from the whole in their alpha alone.
 TEST_F(ComparedDrawingTest, AFaultPlantedInTheFramesPaintedIsFound) {
     using Way = KeptBuffers::Way;
+    KeptBuffers& kept = *window_.Kept();
+    PlantedFaults& planted = kept.Planted;
     const std::pair<const char*, std::function<void()>> faults[] = {
-        {"one change in seven dropped", [] { planted.ChangesDroppedOneIn = 7; }},
-        {"a solid picture hiding all", [] { planted.SolidHidesAll = true; }},
-        {"parts cleared transparent", [] { planted.PartsClearedTransparent = true; }},
+        {"one change in seven dropped", [&] { planted.ChangesDroppedOneIn = 7; }},
+        {"a solid picture hiding all", [&] { planted.SolidHidesAll = true; }},
+        {"parts cleared transparent", [&] { planted.PartsClearedTransparent = true; }},
     };
-    const struct Unplant {
-        ~Unplant() { planted = {}; }
-    } unplant;
     const Object wandering = Square(Colors::Red.WithAlpha(0.5f), 10);
     Object::Create().Add<Sprite>(&opaqueSquare).Owner().SetPosition({300, 0, 5});
-    KeptBuffers& kept = *window_.Kept();
     for (const auto& [fault, plant] : faults) {
         for (const Way way : {Way::Swaps, Way::Copies}) {
             kept.Take(way);

@@ -198,7 +198,7 @@ TEST_F(ConsoleTest, ALongLineIsCutWhereItIsShown) {
     EXPECT_LT(log.Errors[0].size(), 500u);
     EXPECT_THAT(log.Errors[0], testing::HasSubstr("There is no blueprint xxx"));
     EXPECT_EQ(DebugConsole::Instance()._messages.back().ToGUIString(),
-              fmt::format(">>> {}... (100008 bytes)", line.substr(0, 200)));
+              fmt::format(">>> {}... ({} bytes)", line.substr(0, 200), line.size()));
     EXPECT_EQ(DebugConsole::Instance()._history.Fetch("", true), line);
     EXPECT_TRUE(DebugConsole::Execute("setstringpref Long " + std::string(300, 'y')));
     EXPECT_EQ(Rules::GetGamestateString("Long").size(), 300u);

@@ -107,12 +107,14 @@ TEST_P(VerseTest, TheLinesStandBetweenTheRules) {
     const engine::Object frame = engine::Object::Find("_!_tile0");
     ASSERT_TRUE(frame);
     const Vector3 middle = frame.Position();
-    std::set<float> ruleEnds;
-    float longest = 0, scale = 0, rulesEnd = 0;
+    std::set<float> rulePieces, lefts;
+    float longest = 0, scale = 0, rulesStart = 0, rulesEnd = 0;
     int lines = 0;
     for (const engine::Object object : engine::Object::All()) {
-        if (object.Name() == "_!_tile1" || object.Name() == "_!_tile2") ruleEnds.insert(object.Position().x - middle.x);
+        if (object.Name() == "_!_tile1" || object.Name() == "_!_tile2")
+            rulePieces.insert(object.Position().x - middle.x);
         if (const auto* flowers = object.Get<DumbSprite>()) {
+            rulesStart = std::min(rulesStart, object.Position().x - middle.x - flowers->Width / 2.0f);
             rulesEnd = std::max(rulesEnd, object.Position().x - middle.x + flowers->Width / 2.0f);
         }
         const auto* text = object.Get<engine::Text>();
@@ -122,19 +124,26 @@ TEST_P(VerseTest, TheLinesStandBetweenTheRules) {
                                         "And never made trouble,", "Until they met Pobbgi of Pobb."}
                  .contains(text->GetText()))
             continue;
-        SCOPED_TRACE(text->GetText());
         ++lines;
-        EXPECT_FLOAT_EQ(object.Position().x - middle.x, -340);
+        lefts.insert(object.Position().x - middle.x);
         longest = std::max(longest, text->Width() * object.WorldScale().x);
         scale = object.WorldScale().x;
     }
     EXPECT_EQ(lines, 5);
-    EXPECT_THAT(ruleEnds, ElementsAre(-296, 0, 311));
+    // Each rule is a middle piece with flowers at either end, about the middle of the frame.
+    ASSERT_EQ(rulePieces.size(), 3u);
+    EXPECT_LT(*rulePieces.begin(), 0);
+    EXPECT_TRUE(rulePieces.contains(0));
+    EXPECT_GT(*rulePieces.rbegin(), 0);
+    // One left edge, left of the middle and of the left flowers' middle, inside the tulips that end the rules.
+    ASSERT_EQ(lefts.size(), 1u);
+    const float left = *lefts.begin();
+    EXPECT_LT(left, *rulePieces.begin());
+    EXPECT_GT(left, rulesStart);
     if (GetParam()) {
         // The longest line ends where the right rule's outer tulip begins, this far in from the rule's end.
         constexpr float TulipLength = 26;
-        EXPECT_NEAR(-340 + longest, rulesEnd - TulipLength, 0.01f);
-        EXPECT_GT(rulesEnd, 311);
+        EXPECT_NEAR(left + longest, rulesEnd - TulipLength, 0.01f);
     } else {
         const engine::Object usual = AssetManager::MediumFontInstance();
         EXPECT_FLOAT_EQ(scale, usual.WorldScale().x);

@@ -110,7 +110,7 @@ TEST_F(VillagersTest, NeighboursKeepTheirElbowroom) {
                     if (one >= other || TownController::BehindTownBar(one->pPhysics()->Position())) continue;
                     for (const Cell* mine : cells(*one)) {
                         for (const Cell* theirs : cells(*other)) {
-                            if (glm::distance(mine->Center, theirs->Center) < 64)
+                            if (glm::distance(mine->Center, theirs->Center) < TownController::Elbowroom)
                                 crowded = one->Blueprint + " beside " + other->Blueprint;
                         }
                     }

@@ -301,21 +301,27 @@ std::vector<std::string> Driver::CommandsOnScreen() const {
     return commands.Keys();
 }
 
+// One window for the whole run, resized in place as a person resizes the game's.
 engine::Window& Driver::OpenWindow() {
     const engine::Screen::Display& display = engine::Screen::Device();
-    if (!window_ || window_->Size() != Vector2(display.PixelWidth, display.PixelHeight)) {
-        comparedBefore_ = ComparedFrames();
-        window_.reset();
+    if (!window_) {
         window_ = std::make_unique<engine::Window>(
             "playtest", display.PixelWidth, display.PixelHeight,
             Settings.CompareFrames ? engine::Window::Kind::Compared : engine::Window::Kind::Offscreen);
+    } else if (window_->Size() != Vector2(display.PixelWidth, display.PixelHeight)) {
+        window_->Resize(display.PixelWidth, display.PixelHeight);
+        ++resized_;
     }
     return *window_;
 }
 
-int Driver::ComparedFrames() const {
-    return comparedBefore_ + (window_ && window_->Kept() ? window_->Kept()->Compared() : 0);
+void Driver::Resize(int width, int height) {
+    if (width < 1 || height < 1) throw engine::Error("A window cannot be {}x{} pixels", width, height);
+    engine::Screen::SetDevice({width, height, engine::Screen::Device().Dpi});
+    if (window_) OpenWindow();
 }
+
+int Driver::ComparedFrames() const { return window_ && window_->Kept() ? window_->Kept()->Compared() : 0; }
 
 engine::Snapshot Driver::Capture() { return OpenWindow().Capture(); }
 

@@ -65,6 +65,7 @@ public:
     std::chrono::seconds ClockShift{0};                // moves the wall clock
     std::function<void(double milliseconds)> OnFrame;  // told what each frame cost
     int ComparedFrames() const;
+    int Resized() const { return resized_; }  // how often the window took another size in place
 
     // Time.
     void Step(int frames = 1);
@@ -98,6 +99,8 @@ public:
     std::vector<std::string> CommandsOnScreen() const;
     engine::Snapshot Capture();
     void Shoot(const std::filesystem::path& file) { Capture().SavePng(file); }
+    // Gives the game's window that many pixels, in place, as a person resizing it does.
+    void Resize(int width, int height);
 
     // Short cuts past the menus. Each returns once the scene is running.
     void NewGame(std::string_view difficulty = "Easy");  // only resets the save
@@ -120,7 +123,7 @@ private:
     std::unique_ptr<engine::Window> window_;
     std::optional<engine::Engine> engine_;
     std::int64_t frames_ = 0;
-    int comparedBefore_ = 0;  // by windows that are gone
+    int resized_ = 0;
 };
 
 }  // namespace QuillonAdventures::Playtest

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <random>
@@ -5,37 +6,63 @@
 
 #include "core/Rules.h"
 #include "dungeon/map/DungeonFactory.h"
+#include "dungeon/run/AdventureController.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "frontend/debug/DebugConsole.h"
 #include "playtest/Commands.h"
+#include "ui/framework/ViewManager.h"
 
 namespace QuillonAdventures::Playtest {
 namespace {
 
-// Presses anything at any moment. Every so often it is moved on to another scene, since it seldom finds the way.
+// Presses anything at any moment. It is moved on to each scene in turn, since it seldom finds the way: the title, the
+// town, its map, a dungeon's level and a dungeon's last level. Where its input leads nowhere for long, it stops.
 class Monkey {
 public:
     explicit Monkey(Driver& driver) : driver_(driver) { dice_.seed(driver.Settings.Seed); }
 
     void Play(int frames, Report& report) {
-        constexpr int FramesPerScene = 1500;
+        // Long enough for the longest scene that takes no input, short enough for a run of a few thousand frames to
+        // see every scene.
+        const int framesPerScene = std::clamp(frames / static_cast<int>(std::size(Scenes)), 1, LongestInScene);
         for (int episode = 0; played_ < frames && Unharmed(); ++episode) {
-            MoveOn(episode);
-            const int end = std::min(frames, played_ + FramesPerScene);
-            while (played_ < end && Unharmed() && !driver_.HasQuit()) Act();
+            MoveOn(Scenes[episode % std::size(Scenes)]);
+            const int end = std::min(frames, played_ + framesPerScene);
+            while (played_ < end && Unharmed() && !driver_.HasQuit()) {
+                Act();
+                WatchForSoftLock();
+            }
         }
         if (!Unharmed()) {
             for (const std::string& deed : lastDeeds_) fmt::print(stderr, "  {}\n", deed);
         }
         report.Number("frames", played_);
         report.Number("views", viewsSeen_.size());
+        report.Number("scenes", scenesSeen_.size());
     }
 
 private:
+    enum class Scene { Title, Town, Map, Level, LastLevel };
+    static constexpr Scene Scenes[] = {Scene::Title, Scene::Town, Scene::Map, Scene::Level, Scene::LastLevel};
+    static constexpr int LongestInScene = 6000;
+    // Input given for this long that changes no view, fires no command and passes no turn is a soft lock: 30 seconds,
+    // more than the longest scene that plays on its own while input is ignored.
+    static constexpr int SoftLockFrames = 1800;
+
     struct Habit {
         int Weight;
         std::string (Monkey::*Do)();  // tells what it did
+    };
+
+    // What changes when input leads somewhere.
+    struct Progress {
+        std::string Scene, View;
+        const ViewManager* Views = nullptr;
+        int Commands = 0;
+        std::int64_t Turn = 0;
+
+        bool operator==(const Progress&) const = default;
     };
 
     bool Unharmed() const { return driver_.Logged.Errors.empty(); }
@@ -48,30 +75,60 @@ private:
         return std::begin(list)[Between(0, std::ssize(list) - 1)];
     }
 
-    void MoveOn(int episode) {
+    Progress Now() const {
+        const ViewManager* views = ViewManager::Manager;
+        const AdventureController* run = AdventureController::Controller();
+        return {std::string(engine::Scene::Name()), driver_.ViewID(), views, views ? views->CommandsFired() : 0,
+                run ? run->CurrentTurn : 0};
+    }
+
+    void WatchForSoftLock() {
+        if (const Progress now = Now(); now != progress_) {
+            progress_ = now;
+            progressAt_ = played_;
+            return;
+        }
+        if (played_ - progressAt_ < SoftLockFrames) return;
+        Log::Error(
+            "A soft lock: in the view \"{}\" of the scene \"{}\", {} frames of input changed no view, fired no "
+            "command and passed no turn",
+            progress_.View, progress_.Scene, played_ - progressAt_);
+    }
+
+    void MoveOn(Scene scene) {
         driver_.Restart();
-        if (episode % 5 == 0) return;  // stays on the title
-        Rules::currentGameSlot = 0;
-        Rules::GameExists(0) ? void(Rules::LoadGame(0)) : driver_.NewGame();
-        episode % 2 == 1 ? GoToTown() : GoToDungeon();
+        if (scene != Scene::Title) {
+            Rules::currentGameSlot = 0;
+            Rules::GameExists(0) ? void(Rules::LoadGame(0)) : driver_.NewGame();
+            scene == Scene::Town || scene == Scene::Map ? GoToTown(scene) : GoToDungeon(scene);
+        }
+        scenesSeen_.insert(static_cast<int>(scene));
+        progress_ = Now();
+        progressAt_ = played_;
     }
 
-    void GoToTown() {
+    void GoToTown(Scene scene) {
         driver_.EnterTown();
-        if (!driver_.Settings.Saves.empty()) return;  // the caller's game is played as it stands
-        driver_.Step();
-        DebugConsole::Execute(fmt::format("stage {}", Between(0, 10)));
-        driver_.EnterTown();
+        if (driver_.Settings.Saves.empty()) {  // the caller's game is played as it stands
+            driver_.Step();
+            DebugConsole::Execute(fmt::format("stage {}", Between(0, 10)));
+            driver_.EnterTown();
+        }
+        // The town opens on its map.
+        if (scene == Scene::Town && ViewManager::Manager) ViewManager::Manager->SetView("Town");
+        Note(scene == Scene::Town ? "enters the town" : "enters the town's map");
     }
 
-    void GoToDungeon() {
+    void GoToDungeon(Scene scene) {
         DungeonFactory::LoadBlueprints();
         const std::string id = AnyOf(DungeonFactory::Dungeons().Keys());
         const bool tutorial = id.starts_with("Tutorial");
         const std::string heroClass = tutorial ? "Farmer" : AnyOf(Rules::HeroClasses);
-        driver_.EnterDungeon(id, heroClass, Between(1, DungeonFactory::Find(id)->LevelBlueprints.size()));
+        const int levels = static_cast<int>(DungeonFactory::Find(id)->LevelBlueprints.size());
+        const int level = scene == Scene::LastLevel ? levels : Between(1, std::max(levels - 1, 1));
+        driver_.EnterDungeon(id, heroClass, level);
         if (!tutorial && Coin()) DebugConsole::Execute("xp");
-        Note(fmt::format("enters {} as {}", id, heroClass));
+        Note(fmt::format("enters {} as {}, level {}", id, heroClass, level));
     }
 
     void Act() {
@@ -170,16 +227,17 @@ private:
                 engine::Input::Post(engine::Input::PadConnectionEvent{Coin()});
                 return "controller plugged or pulled";
             case 2: driver_.ClockShift += std::chrono::minutes(Between(-30, 240)); return "clock moved";
-            default:
-                engine::Screen::SetDevice({AnyOf(Widths), 768, engine::Screen::Device().Dpi});
-                return "window resized";
+            default: driver_.Resize(AnyOf(Widths), 768); return "window resized";
         }
     }
 
     Driver& driver_;
     std::mt19937_64 dice_;  // its own, since the engine's streams start again with each restart
     int played_ = 0;
+    Progress progress_;
+    int progressAt_ = 0;
     std::set<std::string> viewsSeen_;
+    std::set<int> scenesSeen_;
     std::deque<std::string> lastDeeds_;
 };
 

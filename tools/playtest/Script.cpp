@@ -107,7 +107,7 @@ void RunLine(Driver& driver, const ScriptLine& line) {
         int width = 0, height = 0;
         if (std::sscanf(line.Word(1).c_str(), "%dx%d", &width, &height) != 2 || width < 1 || height < 1)
             throw engine::Error("write the size as 1280x800");
-        engine::Screen::SetDevice({width, height, engine::Screen::Device().Dpi});
+        driver.Resize(width, height);
         return driver.Step();
     }
     if (verb == "restart") return driver.Restart();

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int GlxScreen = 0x800C, GlxBackBufferAge = 0x20F4;
 constexpr int EglExtensions = 0x3055, EglDraw = 0x3059, EglBufferAge = 0x313D;
+constexpr std::string_view GlxAge = "GLX_EXT_buffer_age", EglAge = "EGL_EXT_buffer_age",
+                           GlxCopy = "GLX_MESA_copy_sub_buffer";
 
 template <class Function>
 Function Find([[maybe_unused]] void* library, [[maybe_unused]] const char* name) {
@@ -44,105 +46,164 @@ bool Names(const char* extensions, std::string_view name) {
     return false;
 }
 
-// What the system offers, best first: a swap with the back buffer's age, a copy of parts to the screen, a swap alone.
-class SystemBackBuffer : public BackBuffer {
+// What any window's system does through SDL: a swap, and the display's refresh. It offers no extension.
+class SdlSystem : public BackBuffer::System {
 public:
-    SystemBackBuffer(SDL_Window* window, Kind kind);
+    explicit SdlSystem(SDL_Window* window) : window_(window) {}
 
-    int Age() override;
-    void Show(std::span<const PixelArea> drawn, bool whole) override;
-    bool ShowsLastFrame() const override { return !copyParts_ || !swapped_; }
-    float ShortestFrame() const override;
+    bool Offers(std::string_view) const override { return false; }
+    std::optional<int> QueryAge() override { return std::nullopt; }
+    void Swap() override { SDL_GL_SwapWindow(window_); }
+    void Copy(PixelArea) override {}
+    int RefreshRate() const override {
+        SDL_DisplayMode mode;
+        return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? std::max(mode.refresh_rate, 0) : 0;
+    }
 
 private:
-    void FindGlx(void* library);
-    void FindEgl(void* library);
-
     SDL_Window* window_;
-    Kind kind_;
-    bool swapped_ = false;
-    // Copying parts of the back buffer to the screen leaves it as it was; a swap may leave it unknown.
-    void (*copyParts_)(void*, unsigned long, int, int, int, int) = nullptr;
-    void* (*glxDisplay_)() = nullptr;
-    unsigned long (*glxDrawable_)() = nullptr;
-    void (*glxAge_)(void*, unsigned long, int, unsigned*) = nullptr;
-    void* (*eglDisplay_)() = nullptr;
-    void* (*eglSurface_)(int) = nullptr;
-    unsigned (*eglAge_)(void*, void*, int, int*) = nullptr;
 };
 
-SystemBackBuffer::SystemBackBuffer(SDL_Window* window, Kind kind) : window_(window), kind_(kind) {
-    if (kind == Kind::Offscreen) return;
-    if (void* glx = Loaded("libGL.so.1")) FindGlx(glx);
-    if (void* egl = Loaded("libEGL.so.1"); egl && !glxDrawable_) FindEgl(egl);
-    // With an age the frames are swapped in, which waits for the display: copies are made only where it is not told.
-    if (glxAge_ || eglAge_) copyParts_ = nullptr;
-    Log::Info("Frames are {}", glxAge_ || eglAge_ ? "swapped in, painted again where the back buffer's age asks"
-                               : copyParts_       ? "copied in parts to the screen"
-                                                  : "painted whole and swapped in");
-}
+class GlxSystem : public SdlSystem {
+public:
+    using SdlSystem::SdlSystem;
+    // None unless a GLX context is current.
+    static std::unique_ptr<GlxSystem> Find(SDL_Window* window, void* library);
 
-void SystemBackBuffer::FindGlx(void* library) {
+    bool Offers(std::string_view extension) const override {
+        return (extension == GlxAge && age_) || (extension == GlxCopy && copy_);
+    }
+    std::optional<int> QueryAge() override {
+        unsigned age = 0;
+        age_(display_(), drawable_(), GlxBackBufferAge, &age);
+        return static_cast<int>(age);
+    }
+    void Copy(PixelArea area) override { copy_(display_(), drawable_(), area.X, area.Y, area.Width, area.Height); }
+
+private:
+    void* (*display_)() = nullptr;
+    unsigned long (*drawable_)() = nullptr;
+    void (*age_)(void*, unsigned long, int, unsigned*) = nullptr;
+    void (*copy_)(void*, unsigned long, int, int, int, int) = nullptr;
+};
+
+std::unique_ptr<GlxSystem> GlxSystem::Find(SDL_Window* window, void* library) {
+    using engine::Find;
     const auto context = Find<void* (*)()>(library, "glXGetCurrentContext");
     const auto queryContext = Find<int (*)(void*, void*, int, int*)>(library, "glXQueryContext");
     const auto extensionsOf = Find<const char* (*)(void*, int)>(library, "glXQueryExtensionsString");
     const auto display = Find<void* (*)()>(library, "glXGetCurrentDisplay");
     const auto drawable = Find<unsigned long (*)()>(library, "glXGetCurrentDrawable");
-    if (!context || !queryContext || !extensionsOf || !display || !drawable || !context()) return;
-    glxDisplay_ = display;
-    glxDrawable_ = drawable;
+    if (!context || !queryContext || !extensionsOf || !display || !drawable || !context()) return nullptr;
+    auto system = std::make_unique<GlxSystem>(window);
+    system->display_ = display;
+    system->drawable_ = drawable;
     int screen = 0;
     queryContext(display(), context(), GlxScreen, &screen);
     const char* extensions = extensionsOf(display(), screen);
-    if (Names(extensions, "GLX_MESA_copy_sub_buffer")) {
+    if (Names(extensions, GlxCopy)) {
         // An extension's function is found through the library, which need not export it.
         using Address = void (*)();
         const auto address = Find<Address (*)(const unsigned char*)>(library, "glXGetProcAddressARB");
         const auto* name = reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA");
-        copyParts_ = reinterpret_cast<decltype(copyParts_)>(address ? address(name) : nullptr);
+        system->copy_ = reinterpret_cast<decltype(copy_)>(address ? address(name) : nullptr);
     }
-    if (Names(extensions, "GLX_EXT_buffer_age")) glxAge_ = Find<decltype(glxAge_)>(library, "glXQueryDrawable");
+    if (Names(extensions, GlxAge)) system->age_ = Find<decltype(age_)>(library, "glXQueryDrawable");
+    return system;
 }
 
-void SystemBackBuffer::FindEgl(void* library) {
+class EglSystem : public SdlSystem {
+public:
+    using SdlSystem::SdlSystem;
+    // None unless an EGL surface is current.
+    static std::unique_ptr<EglSystem> Find(SDL_Window* window, void* library);
+
+    bool Offers(std::string_view extension) const override { return extension == EglAge && age_; }
+    std::optional<int> QueryAge() override {
+        int age = 0;
+        if (!age_(display_(), surface_(EglDraw), EglBufferAge, &age)) return std::nullopt;
+        return age;
+    }
+
+private:
+    void* (*display_)() = nullptr;
+    void* (*surface_)(int) = nullptr;
+    unsigned (*age_)(void*, void*, int, int*) = nullptr;
+};
+
+std::unique_ptr<EglSystem> EglSystem::Find(SDL_Window* window, void* library) {
+    using engine::Find;
     const auto display = Find<void* (*)()>(library, "eglGetCurrentDisplay");
     const auto surface = Find<void* (*)(int)>(library, "eglGetCurrentSurface");
     const auto extensionsOf = Find<const char* (*)(void*, int)>(library, "eglQueryString");
-    if (!display || !surface || !extensionsOf || !surface(EglDraw)) return;
-    if (!Names(extensionsOf(display(), EglExtensions), "EGL_EXT_buffer_age")) return;
-    eglDisplay_ = display;
-    eglSurface_ = surface;
-    eglAge_ = Find<decltype(eglAge_)>(library, "eglQuerySurface");
+    if (!display || !surface || !extensionsOf || !surface(EglDraw)) return nullptr;
+    auto system = std::make_unique<EglSystem>(window);
+    system->display_ = display;
+    system->surface_ = surface;
+    if (Names(extensionsOf(display(), EglExtensions), EglAge))
+        system->age_ = Find<decltype(age_)>(library, "eglQuerySurface");
+    return system;
+}
+
+// What the system offers, best first: a swap with the back buffer's age, a copy of parts to the screen, a swap alone.
+class SystemBackBuffer : public BackBuffer {
+public:
+    explicit SystemBackBuffer(std::unique_ptr<System> system);
+
+    int Age() override;
+    void Show(std::span<const PixelArea> drawn, bool whole) override;
+    bool ShowsLastFrame() const override { return !copies_ || !swapped_; }
+    float ShortestFrame() const override;
+
+private:
+    std::unique_ptr<System> system_;
+    bool ages_ = false;
+    // Copying parts of the back buffer to the screen leaves it as it was; a swap may leave it unknown.
+    bool copies_ = false;
+    bool swapped_ = false;
+};
+
+SystemBackBuffer::SystemBackBuffer(std::unique_ptr<System> system)
+    : system_(std::move(system)),
+      ages_(system_->Offers(GlxAge) || system_->Offers(EglAge)),
+      // With an age the frames are swapped in, which waits for the display: copies are made only where it is not told.
+      copies_(!ages_ && system_->Offers(GlxCopy)) {
+    Log::Info("Frames are {}", ages_     ? "swapped in, painted again where the back buffer's age asks"
+                               : copies_ ? "copied in parts to the screen"
+                                         : "painted whole and swapped in");
 }
 
 int SystemBackBuffer::Age() {
-    // Off the screen there is but one buffer, and so there is where copying parts leaves the frame.
-    if (kind_ == Kind::Offscreen) return 1;
-    if (copyParts_) return swapped_ ? 0 : 1;
-    if (glxAge_) {
-        unsigned age = 0;
-        glxAge_(glxDisplay_(), glxDrawable_(), GlxBackBufferAge, &age);
-        return static_cast<int>(age);
-    }
-    int age = 0;
-    return eglAge_ && eglAge_(eglDisplay_(), eglSurface_(EglDraw), EglBufferAge, &age) ? age : 0;
+    if (copies_) return swapped_ ? 0 : 1;
+    if (!ages_) return 0;
+    return std::max(system_->QueryAge().value_or(0), 0);
 }
 
 void SystemBackBuffer::Show(std::span<const PixelArea> drawn, bool whole) {
     // Only a swap lets the back buffer follow the window's size, and it may leave the buffer's pixels unknown.
-    swapped_ = !copyParts_ || whole;
-    if (swapped_) return SDL_GL_SwapWindow(window_);
-    if (drawn.empty()) return;
-    const PixelArea around = Around(drawn);
-    copyParts_(glxDisplay_(), glxDrawable_(), around.X, around.Y, around.Width, around.Height);
+    swapped_ = !copies_ || whole;
+    if (swapped_) return system_->Swap();
+    if (!drawn.empty()) system_->Copy(Around(drawn));
 }
 
 // A copy does not wait for the display, which may show fewer frames a second than the game would make.
 float SystemBackBuffer::ShortestFrame() const {
-    SDL_DisplayMode mode;
-    if (!copyParts_ || SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) return 0;
-    return 1.0f / static_cast<float>(mode.refresh_rate);
+    const int rate = copies_ ? system_->RefreshRate() : 0;
+    return rate > 0 ? 1.0f / static_cast<float>(rate) : 0;
 }
+
+// Off the screen there is but one buffer, and so it holds the last frame.
+class OffscreenBackBuffer : public BackBuffer {
+public:
+    explicit OffscreenBackBuffer(SDL_Window* window) : window_(window) {}
+
+    int Age() override { return 1; }
+    void Show(std::span<const PixelArea>, bool) override { SDL_GL_SwapWindow(window_); }
+    bool ShowsLastFrame() const override { return true; }
+
+private:
+    SDL_Window* window_;
+};
 
 }  // namespace
 
@@ -159,7 +220,16 @@ PixelArea BackBuffer::Around(std::span<const PixelArea> parts) {
 }
 
 std::unique_ptr<BackBuffer> BackBuffer::Of(SDL_Window* window, Kind kind) {
-    return std::make_unique<SystemBackBuffer>(window, kind);
+    if (kind == Kind::Offscreen) return std::make_unique<OffscreenBackBuffer>(window);
+    std::unique_ptr<System> system;
+    if (void* glx = Loaded("libGL.so.1")) system = GlxSystem::Find(window, glx);
+    if (void* egl = Loaded("libEGL.so.1"); egl && !system) system = EglSystem::Find(window, egl);
+    if (!system) system = std::make_unique<SdlSystem>(window);
+    return Through(std::move(system));
+}
+
+std::unique_ptr<BackBuffer> BackBuffer::Through(std::unique_ptr<System> system) {
+    return std::make_unique<SystemBackBuffer>(std::move(system));
 }
 
 }  // namespace engine

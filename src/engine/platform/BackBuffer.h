@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
+#include <string_view>
 
 #include "engine/render/Gpu.h"
 
@@ -13,9 +15,28 @@ namespace engine {
 // next one is drawn, so that only what changed since is drawn again.
 class BackBuffer {
 public:
+    // The few answers that the window's system gives about its buffers, through GLX or EGL, kept apart from what is
+    // made of them, so that a test can give them from a table.
+    class System {
+    public:
+        virtual ~System() = default;
+        // Whether the current context offers that extension, with its functions.
+        virtual bool Offers(std::string_view extension) const = 0;
+        // The back buffer's age as the system tells it; none when it does not answer.
+        virtual std::optional<int> QueryAge() = 0;
+        virtual void Swap() = 0;
+        // Copies that area of the back buffer to the screen, which leaves the back buffer as it was.
+        virtual void Copy(PixelArea area) = 0;
+        // The display's refreshes a second; 0 when unknown.
+        virtual int RefreshRate() const = 0;
+    };
+
     enum class Kind { Window, Offscreen };
     // The system's, which tells through GLX or EGL, whichever SDL loaded for the current context.
     static std::unique_ptr<BackBuffer> Of(SDL_Window* window, Kind kind);
+    // Frames taken as that system answers: swapped in where it tells the back buffer's age, else copied in parts
+    // where it can copy, else swapped in whole.
+    static std::unique_ptr<BackBuffer> Through(std::unique_ptr<System> system);
 
     virtual ~BackBuffer() = default;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/BackBuffer.h"
+#include "engine/render/PlantedFaults.h"
 
 namespace engine {
 
@@ -19,7 +20,13 @@ public:
     // More than the frames whose changes are kept, so that some come back older than those.
     static constexpr int Chained = 5;
 
-    explicit KeptBuffers(Gpu& gpu) : gpu_(gpu) {}
+    explicit KeptBuffers(Gpu& gpu) : gpu_(gpu) { gpu_.Plant(&Planted); }
+    ~KeptBuffers() override { gpu_.Plant(nullptr); }
+    KeptBuffers(const KeptBuffers&) = delete;
+    KeptBuffers& operator=(const KeptBuffers&) = delete;
+
+    // What a test plants in the frames drawn for these buffers, to see the comparison find it.
+    PlantedFaults Planted;
 
     // From now on frames are taken that way, on buffers of unknown pixels.
     void Take(Way way);

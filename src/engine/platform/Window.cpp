@@ -51,7 +51,8 @@ Window::Video::Video(Kind kind) {
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const std::string& title, int width, int height, Kind kind)
-    : video_(kind),
+    : kind_(kind),
+      video_(kind),
       window_(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
               SDL_DestroyWindow),
@@ -133,6 +134,12 @@ void Window::SetIcon(const std::filesystem::path& png) {
     SDL_FreeSurface(icon);
 }
 
+void Window::Resize(int width, int height) {
+    SDL_SetWindowSize(window_.get(), width, height);
+    // As the system tells of the new size, the window's pixels are gone.
+    Invalidate();
+}
+
 Vector2 Window::Size() const {
     glm::ivec2 size;
     SDL_GetWindowSize(window_.get(), &size.x, &size.y);
@@ -145,6 +152,12 @@ Vector2 Window::ToScreen(Vector2 windowPoint) const {
         Vector2{fraction.x, 1 - fraction.y} * Vector2{Screen::Device().PixelWidth, Screen::Device().PixelHeight};
     const Rect viewport = Screen::Viewport();
     return (pixel - viewport.Min()) / viewport.Size() * Screen::Size();
+}
+
+void Window::TakeFramesThrough(std::unique_ptr<BackBuffer> backBuffer) {
+    backBuffer_ = std::move(backBuffer);
+    keptBuffers_ = nullptr;
+    lost_ = true;
 }
 
 float Window::ShortestFrame() const { return backBuffer_->ShortestFrame(); }
@@ -165,6 +178,9 @@ Snapshot Window::Capture() {
 
 // The back buffer is made ready however the frame is painted.
 std::vector<PixelArea> Window::Draw() {
+    // Off the screen the system keeps the window's buffer at the size it was made with, while a buffer of the
+    // game's own follows the window's size.
+    if (kind_ == Kind::Offscreen) gpu_->DrawOn(1);
     const int age = backBuffer_->Age();
     return gpu_->Draw(lost_ || wholeFrames_ ? 0 : age);
 }

@@ -29,6 +29,10 @@ public:
     bool IsMinimised() const;
     void SetIcon(const std::filesystem::path& png);
 
+    // Gives the window another size in place, as a person may: what it showed is lost, and the next frame is drawn
+    // whole at the size that Display then tells.
+    void Resize(int width, int height);
+
     // From the window's own coordinates to Screen units.
     Vector2 ToScreen(Vector2 windowPoint) const;
     Vector2 Size() const;
@@ -47,6 +51,8 @@ public:
     float ShortestFrame() const;
     // A Compared window's buffers, else none.
     KeptBuffers* Kept() const { return keptBuffers_; }
+    // From now on frames are taken through that back buffer, as on a system that answers as it does.
+    void TakeFramesThrough(std::unique_ptr<BackBuffer> backBuffer);
 
 private:
     void FitOnDesk();
@@ -58,6 +64,7 @@ private:
         ~Video();
     };
 
+    Kind kind_;
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;

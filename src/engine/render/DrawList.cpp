@@ -282,7 +282,7 @@ private:
 
 }  // namespace
 
-void PaintFrame(DrawList& list, Covered covered) {
+void PaintFrame(DrawList& list, Covered covered, const PlantedFaults* planted) {
     static std::array<Viewpoint, 2> viewpoints;  // kept for the sake of their memory
     viewpoints[0].Eye = &Camera::Main();
     viewpoints[1].Eye = &Camera::Interface();
@@ -317,7 +317,7 @@ void PaintFrame(DrawList& list, Covered covered) {
             const Drawable& drawn = *seen.Drawn;
             if (!drawn.Solid() || drawn.Clip) continue;
             const std::optional<Rect> area = drawn.SolidArea(viewpoint.WorldToScreen * seen.InWorld().Flat());
-            if (!area || !(planted.SolidHidesAll || uncovered.Cover(*area))) continue;
+            if (!area || !((planted && planted->SolidHidesAll) || uncovered.Cover(*area))) continue;
             firstShown[eye] = i;
             for (std::size_t behind = 0; behind < eye; ++behind) viewpoints[behind].Sightings.clear();
             break;

@@ -118,7 +118,9 @@ private:
 // over anyway: it is left out, and its pictures are not read, unless the frame is painted as a reference.
 enum class Covered { LeftOut, Painted };
 
-// Sorts and paints what the two cameras see, and the overlay on top.
-void PaintFrame(DrawList& list, Covered covered = Covered::LeftOut);
+struct PlantedFaults;
+
+// Sorts and paints what the two cameras see, and the overlay on top. Faults are planted only by a compared window.
+void PaintFrame(DrawList& list, Covered covered = Covered::LeftOut, const PlantedFaults* planted = nullptr);
 
 }  // namespace engine

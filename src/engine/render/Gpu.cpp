@@ -39,7 +39,7 @@ Gpu::~Gpu() {
 }
 
 bool Gpu::Changed() {
-    PaintFrame(next_);
+    PaintFrame(next_, Covered::LeftOut, planted_);
     HoldWhatIsShown();
     const bool sharper = TakeSharperCopiesUnshown();
     const auto repainted = [](const Texture& texture) {
@@ -49,7 +49,8 @@ bool Gpu::Changed() {
                        : Changes::Between({drawn_ ? &list_ : nullptr, background_, viewport_},
                                           {&next_, Camera::Main().Background, Screen::Viewport()}, repainted);
     const bool changed = !changed_ || !changed_->empty();
-    if (changed && planted.ChangesDroppedOneIn > 0 && ++changedFrames_ % planted.ChangesDroppedOneIn == 0) {
+    if (changed && planted_ && planted_->ChangesDroppedOneIn > 0 &&
+        ++changedFrames_ % planted_->ChangesDroppedOneIn == 0) {
         changed_ = std::vector<Rect>{};
         return false;
     }

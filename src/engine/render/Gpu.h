@@ -13,6 +13,8 @@
 
 namespace engine {
 
+struct PlantedFaults;
+
 // A picture read back from the screen.
 struct Snapshot {
     int Width = 0, Height = 0;
@@ -64,6 +66,9 @@ public:
     void CopyTo(int buffer, PixelArea area);
     // Leaves the buffer drawn on holding what no frame shows, as a buffer whose pixels were lost may.
     void PaintAsLost();
+
+    // The faults that a compared window's buffers plant in the frames drawn for them; none elsewhere.
+    void Plant(const PlantedFaults* faults) { planted_ = faults; }
 
     static void Release(Texture& texture);
 
@@ -132,6 +137,7 @@ private:
     bool drawn_ = false;
     Changes::Areas changed_;  // from the last frame drawn to the next
     Changes changes_;
+    const PlantedFaults* planted_ = nullptr;
     int changedFrames_ = 0;  // counted only for a planted fault
     std::vector<StandInBuffer> standIns_;
     glm::ivec2 standInSize_{};

@@ -64,7 +64,7 @@ void Gpu::FindSharedPixels() {
             parts_[a].SharesPixels = parts_[b].SharesPixels = true;
         }
     }
-    if (planted.PartsClearedTransparent) {
+    if (planted_ && planted_->PartsClearedTransparent) {
         for (Part& part : parts_) part.SharesPixels = true;
     }
 }
@@ -109,7 +109,7 @@ void Gpu::DrawParts() {
     gl_->BufferData(GL_ARRAY_BUFFER, std::span(part_.Vertices).size_bytes(), part_.Vertices.data(), GL_STREAM_DRAW);
     if (part_.EndOfBatch(0) > 0) DrawBatch(part_.Batches.front(), part_.EndOfBatch(0));
     ColorBytes background = BackgroundBytes(background_);
-    if (planted.PartsClearedTransparent) background[3] = 0;
+    if (planted_ && planted_->PartsClearedTransparent) background[3] = 0;
     gl_->Enable(GL_SCISSOR_TEST);
     for (std::size_t p = 0; p < parts_.size(); ++p) {
         const PixelArea& pixels = parts_[p].Pixels;

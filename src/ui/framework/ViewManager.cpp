@@ -162,6 +162,7 @@ void ViewManager::Enter(QuillonAdventures::View& view) {
 void ViewManager::FireCommand(std::string_view commandText) {
     const std::string command(commandText);  // a handler may rename or free what the text came from
     Log::Info("{}", DebugConsole::LogFormat("ViewManager: FireCommand - {}", command));
+    ++commandsFired_;
     if (CurrentView && (CurrentView->OnCommand(command) || CurrentView->ControlOnCommand(command))) return;
     OnCommand(command);
 }

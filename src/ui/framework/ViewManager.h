@@ -74,6 +74,8 @@ public:
 
     // Offers the command to the current view, then to its controls, then to the OnCommand handlers.
     void FireCommand(std::string_view command);
+    // How many commands were fired in this scene, so that a test can tell that input leads somewhere.
+    int CommandsFired() const { return commandsFired_; }
 
     void Recreate();
     void UpdateLayout();
@@ -112,6 +114,7 @@ private:
     engine::Action onLeaveViewAfterSwitched_;
     Vector2 screenSize_;
     bool fingerDownTaken_ = false;
+    int commandsFired_ = 0;
 
     // The control that the finger or button went down on, which fires if it is let go over it without a drag.
     struct HeldPress {

@@ -42,6 +42,12 @@ std::string GoldCost(int amount) { return fmt::format("Gold:{}", amount); }
 
 ShopView::ShopView() : StoreScreen(Tab, Class, ShopTabs) {}
 
+void ShopView::ForgetChoices() {
+    Class = FirstClass;
+    Tab = FirstTab;
+    bSkipNextScrollReset = false;
+}
+
 void ShopView::CreateControls() {
     AddFrame("Hero Upgrades", "TownUIAtlas1,storagesidebar", ByFormFactor(-484, -704), -200);
 }

@@ -11,9 +11,14 @@ namespace QuillonAdventures {
 // Sells hero upgrades, each class's gear, and consumables, all for gold.
 class ShopView : public StoreScreen {
 public:
-    static inline std::string Class = "Farmer";
-    static inline std::string Tab = "Skills";  // or "Equipment" or "Consumables"; anything else is an empty page
+    // What the shop was left on, which it opens on again until the game quits.
+    static constexpr const char* FirstClass = "Farmer";
+    static constexpr const char* FirstTab = "Skills";
+    static inline std::string Class = FirstClass;
+    static inline std::string Tab = FirstTab;  // or "Equipment" or "Consumables"; anything else is an empty page
     static inline bool bSkipNextScrollReset = false;
+    // As the game starts.
+    static void ForgetChoices();
 
     ShopView();
 

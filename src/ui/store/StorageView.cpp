@@ -36,6 +36,11 @@ std::vector<std::string> StoredItems(std::initializer_list<std::string_view> typ
 
 StorageView::StorageView() : StoreScreen(Tab, Class, StorageTabs) {}
 
+void StorageView::ForgetChoices() {
+    Tab = FirstTab;
+    Class = FirstClass;
+}
+
 void StorageView::CreateControls() { AddFrame("Storage", "TownUIAtlas1,storagesidebar2", ByFormFactor(-343, -493), 0); }
 
 void StorageView::OnEnabled() {

@@ -11,8 +11,13 @@ namespace QuillonAdventures {
 // Shows what the player owns.
 class StorageView : public StoreScreen {
 public:
-    static inline std::string Tab = "Equipment";  // or "Consumables"
-    static inline std::string Class = "Farmer";
+    // What the storage was left on, which it opens on again until the game quits.
+    static constexpr const char* FirstTab = "Equipment";
+    static constexpr const char* FirstClass = "Farmer";
+    static inline std::string Tab = FirstTab;  // or "Consumables"
+    static inline std::string Class = FirstClass;
+    // As the game starts.
+    static void ForgetChoices();
 
     StorageView();
 
