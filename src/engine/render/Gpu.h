@@ -69,12 +69,14 @@ public:
     // Leaves the buffer drawn on holding what no frame shows, as a buffer whose pixels were lost may.
     void PaintAsLost();
 
-    // The faults that a compared window's buffers plant in the frames drawn for them; none elsewhere.
-    void Plant(const PlantedFaults* faults) { planted_ = faults; }
-
     static void Release(Texture& texture);
 
 private:
+    // The faults that a compared window's buffers plant in the frames drawn for them, which only they may set; none
+    // elsewhere.
+    friend class KeptBuffers;
+    void Plant(const PlantedFaults* faults) { planted_ = faults; }
+
     struct Device;
     // An area painted again: its whole pixels, the same in Screen units, the first of its batches in `part_`, and
     // whether it shares pixels with another.
