@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "Catalogues.h"
+#include "core/rules/SaveSlots.h"
 #include "core/rules/StoredSettings.h"
 #include "dungeon/run/AdventureController.h"
 #include "engine/storage/Xml.h"
@@ -10,6 +11,7 @@
 #include "town/TownController.h"
 #include "ui/store/ShopView.h"
 #include "ui/store/StorageView.h"
+#include "ui/town/PickClassAbilityView.h"
 
 namespace QuillonAdventures {
 
@@ -20,6 +22,9 @@ void KnowTheGamesFiles() { engine::XmlNode::SetNamingAttributes({"ID", "Name"});
 void StartGame() {
     ShopView::ForgetChoices();
     StorageView::ForgetChoices();
+    PickClassAbilityView::SelectedClass = PickClassAbilityView::FirstClass;
+    PickClassAbilityView::Level = PickClassAbilityView::FirstLevel;
+    Rules::currentGameSlot = 0;
     engine::Settings::Know(Rules::StoredSettings());
     KnowTheGamesFiles();
     // The data last, as it names what the others hold.

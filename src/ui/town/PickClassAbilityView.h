@@ -10,8 +10,10 @@ namespace QuillonAdventures {
 // Offers the two options of a class's level. There is no way out but to choose.
 class PickClassAbilityView : public View {
 public:
-    static inline std::string SelectedClass = "Farmer";
-    static inline int Level = 5;
+    static constexpr const char* FirstClass = "Farmer";
+    static constexpr int FirstLevel = 5;
+    static inline std::string SelectedClass = FirstClass;
+    static inline int Level = FirstLevel;
 
     void EnterView() override;
     void AfterEnterView() override;
