@@ -13,19 +13,25 @@ namespace QuillonAdventures {
 
 void KnowTheGamesFiles() { engine::XmlNode::SetNamingAttributes({"ID", "Name"}); }
 
-void StartGame() {
+void OpenTitle() {
     engine::Settings::Know(Rules::StoredSettings());
     KnowTheGamesFiles();
     // The data last, as it names what the others hold.
     AssetManager::CheckFontsAndAtlases();
     AssetManager::CheckMaterials();
     AssetManager::CheckTemplates();
-    SpriterAnimationManager::CheckAnimations();
     CheckDataFiles();
     engine::Scene::Register("Main Menu", MainMenuController::SetUpScene);
     engine::Scene::Register("Adventure", [] { engine::Object::Create("Adventure").Add<AdventureController>(); });
     engine::Scene::Register("Town", TownController::CreateScene);
     engine::Scene::Load("Main Menu");
+}
+
+void CheckForPlay() { SpriterAnimationManager::CheckAnimations(); }
+
+void StartGame() {
+    OpenTitle();
+    CheckForPlay();
 }
 
 }  // namespace QuillonAdventures
