@@ -14,7 +14,8 @@ void KnowTheGamesFiles();
 // when a data file or a template is missing or broken.
 void OpenTitle();
 
-// Checks what only play needs, the animations, throwing as OpenTitle does. It touches no scene, so it runs on a
+// Checks what only play needs, the animations and the names that the data and the code give, throwing as OpenTitle
+// does. It touches no scene, so it runs on a
 // thread of its own while the window opens, and play waits for it.
 void CheckForPlay();
 
