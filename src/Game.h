@@ -15,8 +15,8 @@ void KnowTheGamesFiles();
 void OpenTitle();
 
 // Checks what only play needs, the animations and the names that the data and the code give, throwing as OpenTitle
-// does. It touches no scene, so it runs on a
-// thread of its own while the window opens, and play waits for it.
+// does. It touches no scene, so it runs on a thread of its own while the window opens, and the first frame waits
+// for it.
 void CheckForPlay();
 
 // OpenTitle with CheckForPlay, one after the other.
