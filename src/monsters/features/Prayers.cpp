@@ -1,5 +1,6 @@
 #include "monsters/features/Prayers.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -14,6 +15,7 @@
 #include "presentation/ParticleManager.h"
 #include "presentation/ViewEffects.h"
 #include "ui/dungeon/ViewDungeon.h"
+#include "ui/framework/TextStyle.h"
 
 namespace QuillonAdventures {
 
@@ -23,7 +25,11 @@ namespace {
 
 constexpr int PrayerRadius = 7;
 
-void Proclaim(std::string_view text) { ViewEffects::FloatingBannerText(text, Colors::White, {220, 255, 255, 1}); }
+// On a ribbon above the hero, who kneels at the shrine in the middle of the screen.
+void Proclaim(std::string_view text) {
+    constexpr float AboveHero = 150;
+    ViewEffects::FloatingBannerOnRibbon(text, BrownText, AboveHero);
+}
 
 CellList CellsAroundHero() { return Hero().CurrentCell()->GetAdjacentCells(PrayerRadius, false); }
 
@@ -152,7 +158,9 @@ void Prayers::Place(int count, const std::string& blueprint, bool withExtraJar) 
     const ActorBlueprint* record = ActorFactory::GetBlueprint(blueprint);
     if (!record) return;
     const bool special = withExtraJar && record->HasTag("SpecialJar");
-    if (special && Rules::Chance(ExtraJarChancePerUpgrade * Rules::GetUpgradeLevel("JARS"))) ++count;
+    // Beyond the shop's levels, which only a test or the console reaches, the jar is certain.
+    const int levels = std::clamp(Rules::GetUpgradeLevel("JARS"), 0, 100 / ExtraJarChancePerUpgrade);
+    if (special && Rules::Chance(ExtraJarChancePerUpgrade * levels)) ++count;
     if (count > 0) Scatter(blueprint, count, CellsAroundHero(), &Cell::IsReallyEmpty);
 }
 
