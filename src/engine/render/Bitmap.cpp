@@ -101,6 +101,9 @@ void DecodePng(PngRead& read) {
     png_set_chunk_cache_max(png, 64);
     png_set_chunk_malloc_max(png, 1 << 20);
     png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
+    // Each chunk's checksum already holds the stream to what was written, and the stream's own costs a tenth of the
+    // decoding.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(png, info);
     if (glm::ivec2(png_get_image_width(png, info), png_get_image_height(png, info)) != read.Size) {
         png_error(png, "its header is not the one that was checked");
