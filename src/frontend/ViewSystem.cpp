@@ -26,15 +26,17 @@ struct SettingsChoice {
     std::string_view Command;
 };
 
-// The choice taken is lit, the one the controller points at half lit, and the rest lie in shade.
+// The choice taken is lit, the one the controller points at half lit, and the rest lie in shade. A shaded plate
+// stays solid, so that the page does not show through it, and its caption stays a light cream that reads on it.
 struct RadioLook {
     Color Caption;
     Color Plate;
 };
-constexpr Color Grey(float value) { return {value, value, value, value}; }
-constexpr RadioLook ChosenRadio{Grey(1), Grey(1)};
-constexpr RadioLook PointedAtRadio{Grey(1), Grey(0.6f)};
-constexpr RadioLook RestingRadio{Grey(0.5f), Grey(0.5f)};
+constexpr Color Shade(float value) { return {value, value, value, 1}; }
+constexpr Color ShadedCaption{0.94f, 0.9f, 0.8f, 1};
+constexpr RadioLook ChosenRadio{Shade(1), Shade(1)};
+constexpr RadioLook PointedAtRadio{Shade(1), Shade(0.75f)};
+constexpr RadioLook RestingRadio{ShadedCaption, Shade(0.5f)};
 constexpr RadioLook InvisibleRadio{Colors::Clear, Colors::Clear};
 
 // Adds the groups of the list, in the sizes of the present form factor. A heading and what it heads come and go
@@ -50,7 +52,8 @@ public:
     void Volume(SettingsSpot spot, std::string_view headingID, std::string_view heading, std::string_view valueID,
                 std::string_view setting, SettingsChoice down, SettingsChoice up) const {
         const Vector2 corner = Corner(spot);
-        const Vector2 size = Pick({60, 80}, {80, 130});
+        // On a phone as tall as the choices, and as wide: a finger's press, not a slab.
+        const Vector2 size = Pick({60, 80}, {120, 120});
         AddLabel(headingID, heading, ViewLabelSize::Small, corner);
         AddButton(down, corner + Vector2(-20, -40), size);
         AddLabel(valueID, std::to_string(engine::Settings::GetInt(setting, 100)), ViewLabelSize::Medium,
@@ -81,15 +84,26 @@ private:
     static constexpr Vector2 TabletPitch{160, 90};
 
     // The phone's single column is centred. The tablet's right one, three choices wide, moves left on a narrow
-    // screen until it stands clear of the plate's rim.
+    // screen until it stands clear of the plate's rim; on a wide one both columns move right together, so that the
+    // plate shows as much room on either side of them.
     Vector2 Corner(SettingsSpot spot) const {
         const float margin = std::trunc(std::max(list_.Width - 1024, 0.0f) / 2);
-        constexpr float ColumnWidth = 2 * TabletPitch.x + TabletChoice.x;
-        constexpr float RimClearance = 14;
-        return Pick({std::min(spot.Tablet.x, SettingsPage::RowsRight() - RimClearance - ColumnWidth), spot.Tablet.y},
+        return Pick({std::min(spot.Tablet.x + TabletMargin(), RightColumnLimit()), spot.Tablet.y},
                     spot.Phone + Vector2(margin, 0));
     }
 
+public:
+    static constexpr float ColumnWidth = 2 * TabletPitch.x + TabletChoice.x;
+    static constexpr float RimClearance = 14;
+    static constexpr float TabletLeft = 110, TabletRightColumn = 540;  // the volume's "-" and the blood choice
+
+    static float RightColumnLimit() { return SettingsPage::RowsRight() - RimClearance - ColumnWidth; }
+    static float TabletMargin() {
+        const float free = RightColumnLimit() - TabletRightColumn - (TabletLeft - SettingsPage::RowsLeft());
+        return std::trunc(std::max(free / 2, 0.0f));
+    }
+
+private:
     void AddLabel(std::string_view id, std::string_view text, ViewLabelSize size, Vector2 at) const {
         list_.Add<ViewLabel>(id, text, size, ViewControlAnchor::TopLeft, Vector3(at, 0));
     }
@@ -139,7 +153,7 @@ void ViewSystem::CreateControls() {
     AddPage(
         phone ? 980 : 340, phone ? 1.5f : 1,
         phone ? PageTitle{"Settings", phoneMargin + PhoneColumnLeft + PhoneColumnWidth / 2, 46, 0.9f, PhoneColumnWidth}
-              : PageTitle{"Settings", 325, 65},
+              : PageTitle{"Settings", 325 + SettingsListBuilder::TabletMargin(), 65},
         phone ? 10 : 50);
 
     List().ScrollSnapY = 1;

@@ -19,6 +19,8 @@ void Murder(Actor& actor, bool bloodOnly);
 void Doorway(Actor& actor);
 
 void FloatingBannerText(std::string_view text, Color top = Colors::White, Color bottom = Colors::White);
+// The same, lettered in `ink` on a ribbon, so that it reads over a page of other lettering.
+void FloatingBannerOnRibbon(std::string_view text, Color ink);
 void NoteText(std::string_view text);
 void SplashText(std::string_view text, float duration);
 void SweepText(std::string_view text, float duration, float scale = 1);  // a band across the screen, with a glint

@@ -2,6 +2,8 @@
 
 #include "core/Actor.h"
 #include "dungeon/map/Cell.h"
+#include "engine/render/Plate.h"
+#include "engine/render/Template.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Camera.h"
 #include "engine/tween/Tween.h"
@@ -68,6 +70,19 @@ void FloatingBannerText(std::string_view text, Color top, Color bottom) {
     engine::Text& banner = Write(AssetManager::MediumFontInstance(), text, OnScreen({0, 0, 100}));
     banner.SetGradient(top, bottom);
     FadeOut(Dismissible(banner.Owner()), 5, Rising);
+}
+
+void FloatingBannerOnRibbon(std::string_view text, Color ink) {
+    // Room for the ribbon's rim and tails around the words, as under a level's name.
+    constexpr Vector2 RibbonMargin{136, 30};
+    constexpr float BehindWords = 1;
+    engine::Text& words = Write(AssetManager::MediumFontInstance(), text, OnScreen({0, 0, 100}));
+    words.Outlined = words.Shadowed = false;
+    words.SetColor(ink);
+    const engine::Object ribbon = engine::Instantiate("Prefabs/LevelTitlePlate");
+    ribbon.SetParent(words.Owner(), {0, 0, BehindWords});
+    ribbon.Require<engine::Plate>().SetSize(words.Size() + RibbonMargin);
+    FadeOut(Dismissible(words.Owner()), 5, Rising);
 }
 
 void NoteText(std::string_view text) {

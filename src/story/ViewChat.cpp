@@ -1,5 +1,7 @@
 #include "story/ViewChat.h"
 
+#include <algorithm>
+
 #include "core/Rules.h"
 #include "engine/base/Time.h"
 #include "engine/render/Texture.h"
@@ -107,6 +109,7 @@ void ViewChat::OnEnabled() {
 void ViewChat::Update() {
     if (Manager->HasView("Dungeon")) (*Manager)["Dungeon"].Update();
     if (!bActive()) return;
+    HideWhatIsCovered();
     if (InputManager::GetInputDown("Back")) return End();
     if (InputManager::AcceptDown()) return AdvanceCommand();
     Type();
@@ -151,12 +154,50 @@ void ViewChat::End() {
             if (engine::Texture* portrait = engine::Texture::Find(line.Portrait())) portrait->LetGo();
         }
     }
+    ShowWhatWasCovered();
     const std::string beneath = std::exchange(quickView_, {});
     if (beneath.empty()) return Manager->SetView(std::string(OldView));
     InputManager::ClearPresses();
     InternalLeaveView();
     Manager->CurrentView = &(*Manager)[beneath];
     engine::RunOnce(AfterQuickChat);
+}
+
+namespace {
+
+Rect AreaOf(const ViewControl& control) {
+    const Vector2 centre(control.Position()), half = Vector2(control.Width, control.Height) / 2.0f;
+    return Rect::Between(centre - half, centre + half);
+}
+
+}  // namespace
+
+// A talk laid over another view hides the controls of that view that its portrait or its box stand over, rather
+// than leave a button showing in part beside them; the box grows as the line is typed, so this is asked each frame.
+void ViewChat::HideWhatIsCovered() {
+    if (quickView_.empty() || !Manager->HasView(quickView_)) return;
+    const Rect portrait = AreaOf((*this)["Speaker"]), box = AreaOf(*box_);
+    const float quarterScreen = ViewControl::ScreenWidth() * ViewControl::ScreenHeight() / 4;
+    std::vector<Rect> covering{portrait, box};
+    // Twice: what lies on a control that goes, such as the count on the quests' button, goes with it.
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t coveringBefore = covering.size();
+        (*Manager)[quickView_].Panel->ForEachChild([&](ViewControl& control) {
+            const Rect area = AreaOf(control);
+            // What fills the screen, such as a backdrop, lies under the talk as the world does.
+            if (control.bHidden() || area.width * area.height >= quarterScreen) return;
+            if (std::ranges::none_of(covering.begin(), covering.begin() + coveringBefore,
+                                     [&](const Rect& over) { return area.Overlaps(over); }))
+                return;
+            control.SetHidden(true);
+            covered_.push_back(&control);
+            covering.push_back(area);
+        });
+    }
+}
+
+void ViewChat::ShowWhatWasCovered() {
+    for (ViewControl* control : std::exchange(covered_, {})) control->SetHidden(false);
 }
 
 void ViewChat::Type() {

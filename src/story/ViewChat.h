@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/framework/View.h"
 
@@ -29,6 +30,7 @@ public:
     void ViewLayout(bool resized) override;
     void EnterView() override;
     void OnEnabled() override;
+    void LeaveView() override { ShowWhatWasCovered(); }
     void Update() override;
     bool OnCommand(std::string_view command) override;
 
@@ -38,6 +40,8 @@ private:
     void AdvanceStage();
     void AdvanceCommand();
     void End();
+    void HideWhatIsCovered();
+    void ShowWhatWasCovered();
     void Type();
     void FitBox();
     void ShowTyped();
@@ -46,6 +50,7 @@ private:
     const DialogBlueprint* dialog_ = nullptr;
     ImagePanelControl* box_ = nullptr;
     std::string quickView_;
+    std::vector<ViewControl*> covered_;  // of the view beneath a quick chat, hidden while it plays
     int stage_ = -1;
     std::string clippedText_;
     std::size_t typed_ = 0;  // bytes of clippedText_

@@ -106,6 +106,42 @@ TEST(ResizedPage, APageLooksAsIfOpenedAtTheNewSize) {
     }
 }
 
+// A page scrolled down its list and then built again for a window of another shape shows the same rows in sight:
+// the new list stands as far down as the old one did, with or without a question over it.
+TEST(ResizedPage, AScrolledListKeepsItsPlace) {
+    for (const WindowChange& change :
+         {WindowChange{"System", 1024, 768, 1600, 900}, WindowChange{"System", 1920, 1080, 1024, 768, true},
+          WindowChange{"Bindings", 1280, 800, 1024, 768}, WindowChange{"Bindings", 1024, 768, 1280, 800, true},
+          WindowChange{"Bindings", 1280, 800, 1920, 1080, false, true, "Defaults"}}) {
+        SCOPED_TRACE(fmt::format("{} from {}x{} to {}x{}{}{}", change.View, change.FromWidth, change.FromHeight,
+                                 change.ToWidth, change.ToHeight, change.Phone ? " on a phone" : "",
+                                 change.Asking ? ", asking" : ""));
+        Playtest::Driver game({.Width = change.FromWidth, .Height = change.FromHeight, .Phone = change.Phone});
+        game.NewGame();
+        game.EnterDungeon("Woods1_Easy");
+        ViewManager::Manager->SetView(change.View);
+        game.Wait(1);
+        constexpr float Notches = -25;  // 150 units down: part of the way on every page
+        ViewManager::Manager->CurrentView->OnWheel(Notches);
+        game.Step(2);
+        const View& page = (*ViewManager::Manager)[change.View];
+        // The list is made anew with the page, so it is looked for each time.
+        const auto scrolled = [&] {
+            const auto& list = page.Child<ViewPanel>("Settings");
+            return list.Offset.y - list.StartY();
+        };
+        ASSERT_FLOAT_EQ(scrolled(), -6 * Notches);
+        if (change.Asking) {
+            ViewManager::Manager->FireCommand(change.Asking);
+            game.Wait(1);
+        }
+        engine::Screen::SetDevice({change.ToWidth, change.ToHeight, engine::Screen::Device().Dpi});
+        game.Wait(1);
+        EXPECT_FLOAT_EQ(scrolled(), -6 * Notches);
+        EXPECT_THAT(game.Logged.Errors, testing::IsEmpty());
+    }
+}
+
 // Scrolled, the settings and the key bindings keep the band of the title and the back button clear of their rows.
 class PageTest : public GameTest, public testing::WithParamInterface<bool> {
 protected:

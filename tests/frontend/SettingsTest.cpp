@@ -42,26 +42,30 @@ TEST_F(SettingsTest, ChoicesAreStoredButTheDifficultyIsFixedInADungeon) {
     EXPECT_TRUE(Rules::IsSmallFormFactor());
 }
 
-// The chosen one is lit, the one under the controller's cursor half lit, the rest shaded; in a dungeon the
-// difficulties not chosen are not shown at all.
+// The chosen one is lit, the one under the controller's cursor half lit, the rest shaded but solid and lettered in
+// cream; in a dungeon the difficulties not chosen are not shown at all.
 TEST_F(SettingsTest, EachChoiceShowsWhetherItIsChosenPointedAtOrNeither) {
     engine::Settings::SetInt("CompassSize", 0);
     View& settings = *ViewManager::Manager->CurrentView;
     const struct {
         const char* Id;
-        float Caption, Plate;
+        Color Caption, Plate;
         bool Rimmed;
-    } looks[] = {{"C0", 1, 1, true},    {"C1", 1, 0.6f, true},  {"C2", 0.5f, 0.5f, true},
-                 {"DEasy", 1, 1, true}, {"DHard", 0, 0, false}, {"DSavage", 0, 0, false}};
+    } looks[] = {{"C0", Colors::White, Colors::White, true},
+                 {"C1", Colors::White, {0.75f, 0.75f, 0.75f, 1}, true},
+                 {"C2", {0.94f, 0.9f, 0.8f, 1}, {0.5f, 0.5f, 0.5f, 1}, true},
+                 {"DEasy", Colors::White, Colors::White, true},
+                 {"DHard", Colors::Clear, Colors::Clear, false},
+                 {"DSavage", Colors::Clear, Colors::Clear, false}};
     settings.Select(settings.Panel->FindPath("Settings,C1"), false);
     settings.ViewLayout(false);
     for (const auto& [id, caption, plate, rimmed] : looks) {
         const auto& button =
             static_cast<const ViewGenericButton&>(*settings.Panel->FindPath(fmt::format("Settings,{}", id)));
-        EXPECT_EQ(button.Font().TopColor, Color(caption, caption, caption, caption)) << id;
+        EXPECT_EQ(button.Font().TopColor, caption) << id;
         EXPECT_EQ(button.Font().BottomColor, button.Font().TopColor) << id;
         EXPECT_EQ(button.Font().Outlined, rimmed) << id;
-        EXPECT_EQ(button.Face().GetColor(), Color(plate, plate, plate, plate)) << id;
+        EXPECT_EQ(button.Face().GetColor(), plate) << id;
     }
 }
 

@@ -1,12 +1,15 @@
+#include <cstdio>
 #include <fstream>
 #include <map>
 
 #include "core/Rules.h"
 #include "dungeon/run/AdventureController.h"
+#include "engine/input/Input.h"
 #include "frontend/debug/DebugConsole.h"
 #include "playtest/Commands.h"
 #include "playtest/DungeonBot.h"
 #include "town/TownController.h"
+#include "ui/framework/ViewManager.h"
 
 namespace QuillonAdventures::Playtest {
 namespace {
@@ -57,6 +60,10 @@ void RunLine(Driver& driver, const ScriptLine& line) {
     if (verb == "pad") return driver.PressInput(PadInputNamed(line.Rest()));
     if (verb == "tap") return driver.Tap(line.Point(1));
     if (verb == "drag") return driver.Drag(line.Point(1), line.Point(3));
+    if (verb == "wheel") {
+        engine::Input::Post(engine::Input::WheelEvent{engine::ParseFloat(line.Word(1))});
+        return driver.Step();
+    }
     if (verb == "press") return driver.Press(line.Rest());
     if (verb == "wait") return driver.Wait(engine::ParseFloat(line.Word(1)));
     if (verb == "until") return driver.AwaitView(line.Rest());
@@ -64,6 +71,18 @@ void RunLine(Driver& driver, const ScriptLine& line) {
     if (verb == "new") return driver.NewGame(line.Word(1));
     if (verb == "bot") return DungeonBot(driver).PlayTurns(engine::ParseInt(line.Word(1)));
     if (verb == "town") return driver.EnterTown();
+    if (verb == "view") {
+        ViewManager::Manager->SetView(line.Word(1));
+        return driver.Step();
+    }
+    if (verb == "size") {
+        // The window takes another shape while the game runs.
+        int width = 0, height = 0;
+        if (std::sscanf(line.Word(1).c_str(), "%dx%d", &width, &height) != 2 || width < 1 || height < 1)
+            throw engine::Error("write the size as 1280x800");
+        engine::Screen::SetDevice({width, height, engine::Screen::Device().Dpi});
+        return driver.Step();
+    }
     if (verb == "restart") return driver.Restart();
     if (verb == "dungeon") {
         return driver.EnterDungeon(line.Word(1), line.Word(2),

@@ -9,8 +9,9 @@ namespace {
 using Command = std::function<void(Driver&, Report&)>;
 
 constexpr const char* ScriptHelp = R"(Play a file of steps, one a line:
-key NAME[+NAME] | pad NAME | tap X Y | drag X Y X Y | press COMMAND | wait SECONDS | until VIEW | console TEXT
-shot FILE | state | new DIFFICULTY | dungeon ID CLASS [LEVEL] | bot TURNS | town | restart
+key NAME[+NAME] | pad NAME | tap X Y | drag X Y X Y | wheel NOTCHES | press COMMAND | wait SECONDS | until VIEW
+console TEXT | shot FILE | state | new DIFFICULTY | dungeon ID CLASS [LEVEL] | bot TURNS | town | restart
+view ID (opens it as a short cut) | size WxH (the window takes that shape)
 Points are on a screen 768 high, from the bottom left.)";
 
 void AddOptions(CLI::App& app, Options& options) {

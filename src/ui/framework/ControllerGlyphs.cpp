@@ -14,13 +14,36 @@ struct GlyphRule {
 };
 
 constexpr GlyphRule StandardGlyphs[] = {
-    {"Button0", "button_a"},      {"Button1", "button_b"},         {"Button2", "button_x"},
-    {"Button3", "button_y"},      {"Button4", "bumper_left"},      {"Button5", "bumper_right"},
-    {"Axis 6-", "dpad_up"},       {"Axis 6+", "dpad_down"},        {"Axis 5-", "dpad_left"},
-    {"Axis 5+", "dpad_right"},    {"Button10", "button_start"},    {"Button11", "button_start"},
-    {"Escape", "button_back"},    {"Button8", "stick_left_click"}, {"Button9", "stick_right_click"},
-    {"Axis 8+", "trigger_right"}, {"Axis 7+", "trigger_left"},     {"Axis 1", "stick_left"},
-    {"Axis 2", "stick_left"},     {"Axis 3", "stick_right"},       {"Axis 4", "stick_right"},
+    {"Button0", "button_a"},
+    {"Button1", "button_b"},
+    {"Button2", "button_x"},
+    {"Button3", "button_y"},
+    {"Button4", "bumper_left"},
+    {"Button5", "bumper_right"},
+    {"Axis 6-", "dpad_up"},
+    {"Axis 6+", "dpad_down"},
+    {"Axis 5-", "dpad_left"},
+    {"Axis 5+", "dpad_right"},
+    {"Button10", "button_start"},
+    {"Button11", "button_start"},
+    {"Escape", "button_back"},
+    {"Button8", "stick_left_click"},
+    {"Button9", "stick_right_click"},
+    {"Axis 8+", "trigger_right"},
+    {"Axis 7+", "trigger_left"},
+    {"Axis 1", "stick_left"},
+    {"Axis 2", "stick_left"},
+    {"Axis 3", "stick_right"},
+    {"Axis 4", "stick_right"},
+    // A stick pushed one way shows which, so that the four directions on one stick can be told apart.
+    {"Axis 1-", "stick_left_left"},
+    {"Axis 1+", "stick_left_right"},
+    {"Axis 2-", "stick_left_up"},
+    {"Axis 2+", "stick_left_down"},
+    {"Axis 3-", "stick_right_left"},
+    {"Axis 3+", "stick_right_right"},
+    {"Axis 4-", "stick_right_up"},
+    {"Axis 4+", "stick_right_down"},
 };
 
 constexpr GlyphRule OSXGlyphs[] = {

@@ -170,7 +170,8 @@ void ShopView::BuyUpgrade(const std::string& upgrade) {
     SoundManager::PlaySound("Win");
     Rules::UseResources(cost);
     Rules::SetUpgradeLevel(upgrade, level + 1);
-    ViewEffects::FloatingBannerText(fmt::format("Boosted to Level {}!", level + 1));
+    // Over the tiles' own titles, the banner stands on a ribbon of its own.
+    ViewEffects::FloatingBannerOnRibbon(fmt::format("Boosted to Level {}!", level + 1), BrownText);
     Populate(true);
 }
 

@@ -13,7 +13,9 @@ namespace QuillonAdventures {
 namespace {
 
 constexpr float CardsPerSecond = 4;
-constexpr float IdleArrowAlpha = 0.2f;
+// A wheel of one card has nothing to turn to: its arrows lie in shade, but solid, so that the map does not show
+// through them.
+constexpr Color IdleArrows{0.5f, 0.5f, 0.5f, 1};
 constexpr int WheelCardRow = 1;
 
 }  // namespace
@@ -95,9 +97,10 @@ void ItemWheelControl::OnSwipe(std::string_view command, engine::SwipeDirection 
 
 void ItemWheelControl::Update() {
     if (Cards.empty()) return;
-    const float alpha = Cards.size() > 1 ? 1 : IdleArrowAlpha;
+    const Color arrows = Cards.size() > 1 ? Colors::White : IdleArrows;
     for (const auto path : {"ScrollUp", "ScrollUp,Arrow", "ScrollDown", "ScrollDown,Arrow"}) {
-        SetAlpha(FindPath(path)->Element("ButtonFace"), alpha);
+        const engine::Object face = FindPath(path)->Element("ButtonFace");
+        if (auto* drawable = face ? face.Get<engine::Drawable>() : nullptr) drawable->SetColor(arrows);
     }
 
     const float step = Increment() * CardsPerSecond * engine::Time::Delta();
@@ -106,10 +109,13 @@ void ItemWheelControl::Update() {
     PositionCards();
 }
 
+// Only the cards that stand behind the front card's place show, so that no card floats above the wheel's label or
+// below its arrows, up under the title: a turning card comes into sight behind the front one and leaves behind it.
 void ItemWheelControl::PositionCards() {
     for (std::size_t i = 0; i < Cards.size(); ++i) {
         const float angle = (Rotation + i * Increment()) * engine::Pi / 180;
-        const float size = std::max(0.0f, std::cos(angle));
+        const bool behindFront = Radius * std::abs(std::sin(angle)) <= Cards[i]->Height / 2;
+        const float size = behindFront ? std::max(0.0f, std::cos(angle)) : 0;
         Cards[i]->Offset = {0, Radius * std::sin(angle) + Lift(), -Radius * std::cos(angle) - Radius};
         Cards[i]->Element("ButtonFace").SetLocalScale({size, size, 1});
     }

@@ -46,6 +46,11 @@ void QuestsView::EnterView() {
         y -= list.Add<ControlQuestTile>("QuestTile-" + quest, quest, TopLeft, Vector3(100, y, 30.5f)).Height + TileGap;
     }
     list.SetScrollMax(-ListTop - y + TileGap + BottomMargin - ViewControl::ScreenHeight());
+    // An empty list says so, where its first tile would stand.
+    constexpr float NoQuestsTop = 200;
+    if (HasChild("NoQuests")) DestroyControl("NoQuests");
+    if (QuestManager::ActiveQuests().empty())
+        Add<ViewLabel>("NoQuests", "You have no quests right now.", Medium, TopCenter, Vector3(0, -NoQuestsTop, -1));
     NavGrid = {{"BackButton"}};
     SelectDefault("BackButton");
     InternalLayout();

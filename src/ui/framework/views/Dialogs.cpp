@@ -1,6 +1,7 @@
 #include "ui/framework/views/Dialogs.h"
 
 #include "core/Rules.h"
+#include "presentation/SpriteManager.h"
 #include "ui/framework/Controls.h"
 
 namespace QuillonAdventures {
@@ -10,30 +11,48 @@ namespace {
 constexpr float NarrowestMessage = 500;
 constexpr float NarrowestPhoneQuestion = 760;  // holds both its buttons
 
+// A message without a title is shown on the plate without the title's band, its text as far below the rim.
+struct PlateLook {
+    std::string_view Sprite;
+    float TopBorder;
+    float TextTop;
+};
+constexpr PlateLook TitledPlate{"plate_dialog", 90, 110};
+constexpr PlateLook UntitledPlate{"plate_dialog_untitled", 44, 64};
+
 }  // namespace
 
 void ViewMessageBase::CreateControls() {
     Add<ViewBackground>("Background", "Images/UI/bg_tile_light", 1);
     auto& dialog = Add<ImagePanelControl>("Dialog", "GenericDialog", MidCenter, Vector3(), "Command-Back");
     dialog.Add<ViewLabel>("Title", title_, Medium, TopCenter, Vector3(0, -20, -10)).SetBrown();
-    dialog.Add<ViewLabel>("Text", text_, Medium, TopCenter, Vector3(0, -110, -10)).SetDarkBrown();
+    dialog.Add<ViewLabel>("Text", text_, Medium, TopCenter, Vector3(0, -TitledPlate.TextTop, -10)).SetDarkBrown();
 }
 
 void ViewMessageBase::SetTitle(std::string_view title) {
     title_ = title;
-    (*this)["Dialog"].Child<ViewLabel>("Title").SetText(title);
-    InternalLayout();
+    auto& dialog = Child<BorderControl>("Dialog");
+    dialog.Child<ViewLabel>("Title").SetText(title);
+    const PlateLook& look = title.empty() ? UntitledPlate : TitledPlate;
+    SpriteManager::SetSpriteBorder(dialog.Plate, "BaseAtlas1", look.Sprite);
+    dialog.Face().Borders.top = look.TopBorder;
+    dialog.Child<ViewLabel>("Text").Offset.y = -look.TextTop;
+    FitPlate();
 }
 
 void ViewMessageBase::SetText(std::string_view text) {
     constexpr float WrapWidth = 500;
-    constexpr float SideMargins = 256;
-    auto& dialog = Child<BorderControl>("Dialog");
-    auto& label = dialog.Child<ViewLabel>("Text");
+    auto& label = (*this)["Dialog"].Child<ViewLabel>("Text");
     label.SetWrappedText(text, WrapWidth);
     text_ = label.Text();
     Log::Info("{}", text_);
+    FitPlate();
+}
 
+void ViewMessageBase::FitPlate() {
+    constexpr float SideMargins = 256;
+    auto& dialog = Child<BorderControl>("Dialog");
+    const auto& label = dialog.Child<ViewLabel>("Text");
     const engine::Border borders = dialog.Face().Borders;
     const float roomForButtons = Rules::IsSmallFormFactor() ? 150 : 80;
     dialog.SetSize(std::max(MinimumWidth(), label.Font().Width() + SideMargins),

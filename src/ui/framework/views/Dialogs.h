@@ -21,6 +21,8 @@ public:
 
 private:
     virtual float MinimumWidth() const;
+    // Sizes the plate to the text, the title's band and the buttons.
+    void FitPlate();
 
     std::string title_;
     std::string text_;

@@ -98,9 +98,12 @@ void SettingsPage::ViewLayout(bool resized) {
     if (!resized || builtForWidth_ == ViewControl::ScreenWidth()) return;
     // Shown as the current view or under a question put over it, such as the key bindings' reset.
     const bool shown = Panel->bEnabled;
+    // The rows stand as far down the page at any width, so the new list is scrolled as far as the old one was.
+    const float scrolled = List().Offset.y - List().StartY();
     Recreate();
     // Entered again, the page fills and shows what it shows on any entry; one that was hidden stays hidden.
     shown ? InternalEnterView() : Panel->Disable();
+    if (scrolled > 0) List().Scroll(0, scrolled, true);
 }
 
 void SettingsPage::AddPage(float scrollMax, float backButtonScale, PageTitle title, float firstRowTop) {

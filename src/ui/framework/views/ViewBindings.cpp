@@ -1,5 +1,6 @@
 #include "ui/framework/views/ViewBindings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Rules.h"
@@ -94,20 +95,30 @@ std::string ViewBindings::MapReadable(std::string_view name) {
     return ReplaceAll(ReplaceAll(ReplaceAll(name, "Alpha", ""), "Keypad", "Numpad "), "Arrow", " Arrow");
 }
 
-void ViewBindings::CreateControls() { AddPage(0, 1, {"Controls", 365, 65}, 70); }
+namespace {
+
+// On a screen wider than 1024 the rows move right by half the difference, and stand in the plate's middle.
+float WideScreenMargin() { return std::trunc(std::max(ViewControl::ScreenWidth() - 1024, 0.0f) / 2); }
+
+}  // namespace
+
+void ViewBindings::CreateControls() { AddPage(0, 1, {"Controls", 365 + WideScreenMargin(), 65}, 70); }
 
 void ViewBindings::EnterView() {
     const bool phone = Rules::IsSmallFormFactor();
+    const float margin = WideScreenMargin();
     ViewPanel& list = List();
     list.Clear();
-    list.Add<ViewGenericButton>("Defaults", "Use Defaults", 270, 60, TopLeft, Vector3(230, -70, 0), "Command-Defaults");
+    // On a phone as large as the rows' buttons, so that its larger lettering has room.
+    const float scale = phone ? 1.5f : 1;
+    list.Add<ViewGenericButton>("Defaults", "Use Defaults", 270 * scale, 60 * scale, TopLeft,
+                                Vector3(230 + margin, -70, 0), "Command-Defaults");
     NavGrid = {{"Settings,Defaults"}};
 
-    Vector3 offset(phone ? 80 : 120, -220, 0);
+    Vector3 offset((phone ? 80 : 120) + margin, -220, 0);
     for (int action = 0; action < engine::Bindings::Count(); ++action) {
         if (engine::Contains(engine::Bindings::Text(action, 0), "(H)")) continue;
-        offset.y -=
-            list.Add<InputRemapControl>(fmt::format("Input{}", action), action, offset, phone ? 1.5f : 1).Height;
+        offset.y -= list.Add<InputRemapControl>(fmt::format("Input{}", action), action, offset, scale).Height;
         NavGrid.push_back({BindingButtonPath(action, 1), BindingButtonPath(action, 2)});
     }
     list.SetScrollMax(-offset.y - Panel->Height / 2);

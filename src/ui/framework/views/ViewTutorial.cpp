@@ -1,5 +1,7 @@
 #include "ui/framework/views/ViewTutorial.h"
 
+#include <algorithm>
+
 #include "town/quests/QuestManager.h"
 #include "ui/framework/Controls.h"
 
@@ -17,7 +19,12 @@ void ViewTutorial::SetText(std::string_view text) {
     auto& strip = Child<BorderControl>("Dialog");
     strip.Font().SetText(text);
     const engine::Border borders = strip.Face().Borders;
-    strip.Face().SetSize({ViewControl::ScreenWidth() + 256, strip.Font().Height() + 64 + borders.top + borders.bottom});
+    // The dungeon's hint is a band across the screen; the town's a board as wide as its words, which leaves the
+    // buttons down the screen's sides whole.
+    constexpr float BoardSides = 56, NarrowestBoard = 360;
+    const float width = Manager->SceneName == "Town" ? std::max(strip.Font().Width() + 2 * BoardSides, NarrowestBoard)
+                                                     : ViewControl::ScreenWidth() + 256;
+    strip.Face().SetSize({width, strip.Font().Height() + 64 + borders.top + borders.bottom});
     InternalLayout();
 }
 
