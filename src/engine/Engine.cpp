@@ -37,6 +37,7 @@ Engine::~Engine() {
 void Engine::RunFrame(float seconds) {
     World& world = World::Get();
     Time::Advance(seconds);
+    AudioClip::TellDamage();
     Director::LoadRequestedScene();
     Input::BeginFrame();
     Bindings::BeginFrame();

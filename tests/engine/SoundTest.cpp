@@ -1,6 +1,12 @@
+#include <map>
+#include <random>
+#include <regex>
+
+#include "engine/HandMadeOgg.h"
 #include "engine/ShortClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/VorbisFile.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 
@@ -88,14 +94,121 @@ TEST_F(SoundTest, ShortClipsOfManyChannelsAreMixedDown) {
     EXPECT_THAT(log.Warnings, testing::IsEmpty());
 }
 
+// The standard gains: the fronts whole on their side, the front centre in both and the surrounds on their side at
+// -3 dB, and the low-frequency channel in neither. One channel at a time, for each layout.
+TEST(StereoOf, EachChannelGoesWhereItsLayoutPutsIt) {
+    constexpr float Down = 0.70710678f;
+    const Vector2 left{1, 0}, right{0, 1}, centre(Down), leftSurround{Down, 0}, rightSurround{0, Down}, none;
+    const std::vector<std::vector<Vector2>> layouts = {
+        {Vector2(1)},
+        {left, right},
+        {left, centre, right},
+        {left, right, leftSurround, rightSurround},
+        {left, centre, right, leftSurround, rightSurround},
+        {left, centre, right, leftSurround, rightSurround, none},
+        {left, centre, right, leftSurround, rightSurround, centre, none},
+        {left, centre, right, leftSurround, rightSurround, leftSurround, rightSurround, none},
+    };
+    for (const auto& gains : layouts) {
+        for (std::size_t lit = 0; lit < gains.size(); ++lit) {
+            SCOPED_TRACE(fmt::format("channel {} of {}", lit, gains.size()));
+            std::vector<std::int16_t> frame(gains.size());
+            frame[lit] = 20000;
+            const Vector2 stereo = StereoOf(frame) / 20000.0f;
+            EXPECT_NEAR(stereo.x, gains[lit].x, 1e-4f);
+            EXPECT_NEAR(stereo.y, gains[lit].y, 1e-4f);
+        }
+    }
+}
+
 TEST_F(SoundTest, MusicStreamsPastItsEndWhenItLoops) {
     source.Clip = AudioClip::Find("Sounds/Sad");
     ASSERT_TRUE(source.Clip && source.Clip->IsStreamed());
+    AudioClip::AwaitChecks();
     source.Loop = true;
     source.Pitch = 4;
     source.Play();
     Listen(source.Clip->Seconds() / 4);
     EXPECT_GT(Listen(1).Peak, 0.01f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Not run in CI: ten thousand setup headers of random codebooks and random bits, in files whose pages are sealed,
+// through the checks and the decoder. Run it under the sanitizers with --gtest_also_run_disabled_tests; it prints
+// how many ended each way.
+TEST(RandomSetups, DISABLED_EndEachInOneWay) {
+    using namespace HandMadeOgg;
+    std::mt19937 random(20261230);
+    const auto below = [&](std::uint64_t end) {
+        return std::uniform_int_distribution<std::uint64_t>(0, end - 1)(random);
+    };
+    const auto spread = [&](int bits) { return below(std::uint64_t{1} << below(bits + 1)); };
+    const auto bytes = [&](std::size_t count) {
+        std::string text(count, '\0');
+        for (char& byte : text) byte = static_cast<char>(below(256));
+        return text;
+    };
+    std::map<std::string, int> outcomes;
+    for (int file = 0; file < 10000; ++file) {
+        std::string setup;
+        if (const int kind = static_cast<int>(below(4)); kind == 0) {
+            setup = "\x05vorbis" + bytes(1 + below(400));
+        } else if (kind == 1) {
+            // Codebooks that begin as they should, of any size, and go on at random.
+            Bits bits;
+            const int books = 1 + static_cast<int>(below(8));
+            bits.Put("\x05vorbis").Put(books - 1, 8);
+            for (int book = 0; book < books; ++book) {
+                bits.Put(below(16) == 0 ? below(1 << 24) : 0x564342, 24).Put(spread(16), 16).Put(spread(24), 24);
+                bits.Put(below(2), 1).Put(bytes(below(64)));
+            }
+            setup = bits.Put(bytes(below(100))).Bytes();
+        } else {
+            // Whole codebooks, within the bounds or near them, and a setup that decodes or is cut anywhere.
+            std::vector<Codebook> books{{.Entries = 2}};
+            for (std::uint64_t book = below(12); book > 0; --book) {
+                const auto entries =
+                    static_cast<std::uint32_t>(below(2) ? std::uint64_t{1} << below(18) : 1 + spread(17));
+                books.push_back({entries, static_cast<std::uint32_t>(1 + spread(4)), static_cast<int>(below(3) == 0)});
+            }
+            setup = HandMadeOgg::Setup(books, below(2) == 1);
+            if (below(2)) setup.resize(below(setup.size() + 1));
+            if (below(2)) setup += bytes(below(50));
+        }
+        const int channels = below(8) == 0 ? static_cast<int>(below(256)) : 1 + static_cast<int>(below(8));
+        const std::string identification = Bits()
+                                               .Put("\x01vorbis")
+                                               .Put(below(16) == 0 ? below(1 << 16) : 0, 32)
+                                               .Put(channels, 8)
+                                               .Put(below(8) == 0 ? below(1ull << 32) : 44100, 32)
+                                               .Put(0, 32)
+                                               .Put(0, 32)
+                                               .Put(0, 32)
+                                               .Put(below(4) == 0 ? below(16) : 8, 4)
+                                               .Put(below(4) == 0 ? below(16) : 11, 4)
+                                               .Put(1, 1)
+                                               .Bytes();
+        std::vector<std::string> audio(below(20));
+        for (std::string& packet : audio) packet = below(2) ? std::string(1 + below(3), '\0') : bytes(1 + below(50));
+        const std::string ogg = File(identification, setup, audio, static_cast<std::int64_t>(spread(62)));
+        std::string outcome;
+        try {
+            VorbisFile decoder(std::make_shared<const std::string>(ogg), "random");
+            std::vector<std::int16_t> read(1024 * decoder.Channels());
+            std::size_t frames = 0;
+            for (std::size_t got; (got = decoder.Read(read)) > 0;) frames += got;
+            outcome = frames > 0 ? "decoded to some frames" : "decoded to nothing";
+        } catch (const Error& error) {
+            outcome = std::regex_replace(error.what(), std::regex("[0-9]+"), "N");
+        }
+        ++outcomes[outcome];
+    }
+    for (const auto& [outcome, count] : outcomes) fmt::print("{:6} {}\n", count, outcome);
 }
 
 }  // namespace

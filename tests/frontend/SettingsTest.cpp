@@ -10,13 +10,14 @@
 #include "support/GameTest.h"
 #include "ui/framework/Controls.h"
 #include "ui/framework/InputManager.h"
+#include "ui/framework/views/SettingsPage.h"
 
 namespace QuillonAdventures {
 namespace {
 
 class SettingsTest : public GameTest {
 protected:
-    SettingsTest() {
+    explicit SettingsTest(Playtest::Options options = {}) : GameTest(std::move(options)) {
         game.NewGame("Easy");
         game.EnterDungeon("Woods1_Easy");
         ViewManager::Manager->SetView("System");
@@ -82,6 +83,35 @@ TEST_F(SettingsTest, OnlySomeChoicesCountAsHandled) {
     EXPECT_FALSE(settings.OnCommand("DifficultyS"));
     EXPECT_EQ(Rules::GetDifficulty(), "Savage");
     ViewSystem::Mode = "Dungeon";
+}
+
+class PhoneSettingsTest : public SettingsTest {
+protected:
+    PhoneSettingsTest() : SettingsTest({.Phone = true, .Input = Playtest::InputKind::Touch}) {}
+};
+
+// On a phone the list is scrolled by a finger that mostly starts on a choice: the list moves and nothing is chosen,
+// nor by a finger that slides off a choice. A tap still chooses.
+TEST_F(PhoneSettingsTest, AScrollOrASlideThatStartsOnAChoiceChoosesNothing) {
+    const ViewPanel& list = ViewManager::Manager->CurrentView->Child<ViewPanel>("Settings");
+    const auto chosen = [] {
+        return std::tuple(Rules::GetGamestateInt("Gore", 1), engine::Settings::GetInt("CompassSize"),
+                          Rules::GetHandedness());
+    };
+    game.Wait(2);  // the curtains
+    const auto before = chosen();
+    const float top = list.Offset.y;
+    const Vector2 blood = game.FindControl("BloodOff").value();
+    game.Drag(blood, blood + Vector2(0, 200));
+    EXPECT_GT(list.Offset.y, top) << "the list did not scroll";
+    for (const char* command : {"Compass0", "Compass5"}) {
+        const Vector2 choice = game.FindControl(command).value();
+        game.Drag(choice, choice + Vector2(-150, 0));
+        game.Drag(choice, choice + Vector2(0, 100));
+    }
+    EXPECT_EQ(chosen(), before);
+    game.Press("Compass5");
+    EXPECT_EQ(engine::Settings::GetInt("CompassSize"), 5);
 }
 
 TEST_F(SettingsTest, EightPressesAtFullVolumeInOneVisitOpenTheConsole) {

@@ -58,6 +58,24 @@ TEST_F(TitleTest, AgreeingToOverwriteStartsAfresh) {
     EXPECT_NE(Rules::GetResource("Gold"), 77);
 }
 
+// A click that slides off Yes, or that drags from it, overwrites nothing; a click on it does.
+TEST_F(TitleTest, OnlyAClickThatEndsOnYesOverwrites) {
+    SaveAGameWithGold();
+    Choose({"b2", "b1", "b1"});
+    const Vector2 yes = game.FindControl("Yes").value();
+    game.Drag(yes, game.FindControl("No").value());
+    game.Drag(yes, yes + Vector2(0, 300));
+    game.Hold(yes);
+    game.MoveTo(yes + Vector2(-150, 0));
+    game.MoveTo(yes);
+    game.LetGo(yes);
+    game.Wait(1);
+    EXPECT_EQ(game.ViewID(), "_DialogYesNo");
+    game.Press("Yes");
+    AwaitScene("Adventure");
+    EXPECT_EQ(Rules::GetDifficulty(), "Easy");
+}
+
 TEST_F(TitleTest, ADamagedSaveIsReportedAndTheMenuWorksOn) {
     engine::Files::Write(engine::Files::SaveFolder() / "saveslot0.json", "{ torn");
     game.Restart();

@@ -1,3 +1,4 @@
+#include "engine/HandMadeOgg.h"
 #include "engine/ShortClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
@@ -68,16 +69,7 @@ TEST_F(SoundManagerTest, SettingsReachWhatIsPlaying) {
 
 // The file with the page that holds `at` given its checksum again, as whoever wrote the damage would have.
 std::string Resealed(std::string file, std::size_t at) {
-    const std::size_t page = file.rfind("OggS", at), segments = static_cast<std::uint8_t>(file[page + 26]);
-    std::size_t size = 27 + segments;
-    for (std::size_t i = 0; i < segments; ++i) size += static_cast<std::uint8_t>(file[page + 27 + i]);
-    file.replace(page + 22, 4, 4, '\0');
-    std::uint32_t sum = 0;
-    for (const char byte : std::string_view(file).substr(page, size)) {
-        sum ^= static_cast<std::uint32_t>(static_cast<std::uint8_t>(byte)) << 24;
-        for (int bit = 0; bit < 8; ++bit) sum = (sum << 1) ^ ((sum & 0x80000000u) ? 0x04c11db7u : 0);
-    }
-    for (int i = 0; i < 4; ++i) file[page + 22 + i] = static_cast<char>(sum >> (8 * i));
+    engine::HandMadeOgg::Reseal(file, file.rfind("OggS", at));
     return file;
 }
 
@@ -95,8 +87,17 @@ std::string WithHeader(std::string file, std::size_t at, std::string_view header
     return Resealed(file, packet);
 }
 
-// Damaged copies of the game's sounds, however they were damaged and whenever that is found: each is one warning that
-// names its file, however often it is asked for, and then silent.
+// A file that decodes, as silence, but whose codebooks would make the decoder hold that many entries, each of that
+// many values.
+std::string WithCodebooks(int books, std::uint32_t entries, std::uint32_t dimensions, int lookup) {
+    using namespace engine::HandMadeOgg;
+    std::vector<Codebook> codebooks(books, {entries, dimensions, lookup});
+    codebooks.insert(codebooks.begin(), Codebook{.Entries = 2});
+    return File(Identification(), Setup(codebooks), Silence(100), 100 * 128);
+}
+
+// Damaged and hostile copies of the game's sounds, however they were damaged and whenever that is found: each is one
+// warning that names its file, however often it is asked for, and then silent, and none takes long or much memory.
 TEST_F(SoundManagerTest, ADamagedSoundIsToldOfOnceAndThenSilent) {
     const std::string ding = engine::Files::Read(resources / "Sounds/Ding.ogg", engine::Files::Kind::Sound);
     const std::string tune =
@@ -105,6 +106,7 @@ TEST_F(SoundManagerTest, ADamagedSoundIsToldOfOnceAndThenSilent) {
     const struct {
         std::string_view Name;
         std::string Bytes;
+        std::string_view Why = "";  // where it must be refused before the decoder sees it
     } cases[] = {
         {"Empty", ""},
         {"Scrawled", std::string(ding).replace(0, 8, "QUILLON!")},
@@ -115,11 +117,26 @@ TEST_F(SoundManagerTest, ADamagedSoundIsToldOfOnceAndThenSilent) {
         {"NineChannels", WithHeader(ding, 0, "\x09")},
         {"SampledAt4000Hertz", WithHeader(ding, 1, std::string("\xa0\x0f\0\0", 4))},
         {"SixChannelsOverwritten", std::string(engine::ShortClips::SixChannels).replace(2000, 100, 100, '\0')},
+        {"LastPageOverwritten", std::string(ding).replace(ding.size() - 20, 10, 10, '\0')},
+        {"SecondStream", ding + ding},
+        // Entries times values past 32 bits, and millions of entries said in a few bits each: the decoder would die
+        // on its stack, or hold gigabytes.
+        {"CodebookOfAThousandMillionValues", WithCodebooks(1, 33025, 32513, 1), "codebook"},
+        {"ThreeCodebooksOfEightMillionEntries", WithCodebooks(3, (1 << 23) - 1, 1, 0), "codebook"},
+        {"ManyCodebooksOfEightMillionEntries", WithCodebooks(255, (1 << 23) - 1, 1, 0), "codebook"},
+        {"ManyCodebooksOfSixteenMillionEntries", WithCodebooks(255, (1 << 24) - 1, 1, 0), "codebook"},
+        {"ManyCodebooksOfSixteenMillionValues", WithCodebooks(255, 1 << 12, 1 << 12, 2), "codebook"},
+        {"ManyCodebooksOfSixtyFiveThousandEntries", WithCodebooks(255, 1 << 16, 1, 0), "codebooks hold"},
+        {"NoSound", engine::HandMadeOgg::File(engine::HandMadeOgg::Identification(),
+                                              engine::HandMadeOgg::Setup({{.Entries = 2}}))},
+        {"LargerThanASoundMayBe", ""},
     };
     std::filesystem::create_directories(copy / "Sounds");
     for (const auto& sound : cases) {
         engine::Files::Write(copy / fmt::format("Sounds/Damaged{}.ogg", sound.Name), sound.Bytes);
     }
+    std::filesystem::resize_file(copy / "Sounds/DamagedLargerThanASoundMayBe.ogg",
+                                 engine::Files::LargestFile(engine::Files::Kind::Sound) + 1);
     engine::Resources::SetFolder(copy);
     engine::Mixer mixer;
     for (const auto& sound : cases) {
@@ -132,10 +149,62 @@ TEST_F(SoundManagerTest, ADamagedSoundIsToldOfOnceAndThenSilent) {
             Step();
             EXPECT_EQ(Loudest(mixer), 0) << name;
         }
+        // A long one is checked on a thread of its own, and told of on the next frame.
+        engine::AudioClip::AwaitChecks();
+        Step();
+        EXPECT_EQ(Loudest(mixer), 0) << name;
         EXPECT_THAT(log.Errors, testing::IsEmpty()) << name;
         EXPECT_EQ(SoundManager::GetClip(name), nullptr) << name;
-        EXPECT_THAT(log.Warnings, testing::ElementsAre(testing::HasSubstr(name + ".ogg")));
+        EXPECT_THAT(log.Warnings, testing::ElementsAre(testing::AllOf(testing::HasSubstr(name + ".ogg"),
+                                                                      testing::HasSubstr(sound.Why))));
     }
+}
+
+// The length that the last page claims is not taken: a click or a tune lasts as long as what decodes.
+TEST_F(SoundManagerTest, ASoundLastsAsLongAsWhatDecodes) {
+    std::filesystem::create_directories(copy / "Sounds");
+    const struct {
+        std::string_view Name;
+        bool Music;  // and so streamed
+    } sounds[] = {{"Ding", false}, {"Sad", true}};
+    const std::int64_t claims[] = {0, -1, 1, std::int64_t{1} << 62};
+    for (const auto& sound : sounds) {
+        const std::string bytes =
+            engine::Files::Read(resources / fmt::format("Sounds/{}.ogg", sound.Name), engine::Files::Kind::Sound);
+        for (std::size_t i = 0; i < std::size(claims); ++i) {
+            engine::Files::Write(copy / fmt::format("Sounds/{}{}.ogg", sound.Name, i),
+                                 engine::HandMadeOgg::WithLastGranule(bytes, claims[i]));
+        }
+    }
+    engine::Resources::SetFolder(copy);
+    engine::Mixer mixer;
+    const Log::Recorder log;
+    for (const auto& sound : sounds) {
+        engine::Resources::SetFolder(resources);
+        const engine::AudioClip* original = SoundManager::GetClip(sound.Name);
+        engine::AudioClip::AwaitChecks();
+        ASSERT_TRUE(original);
+        const float seconds = original->Seconds();
+        engine::Resources::SetFolder(copy);
+        for (std::size_t i = 0; i < std::size(claims); ++i) {
+            const std::string name = fmt::format("{}{}", sound.Name, i);
+            SCOPED_TRACE(name);
+            auto& voice = engine::Object::Create().Add<engine::AudioSource>();
+            SoundManager::PlayOn(voice, name, false, 0, 0, 0, 0);
+            engine::AudioClip::AwaitChecks();
+            ASSERT_TRUE(SoundManager::GetClip(name));
+            // The last page's claim may trim its last block, as an encoder uses it to, but no more.
+            EXPECT_NEAR(SoundManager::GetClip(name)->Seconds(), seconds, 2048.0f / 44100);
+            EXPECT_EQ(SoundManager::GetClip(name)->IsStreamed(), sound.Music);
+            Step();
+            EXPECT_GT(Loudest(mixer), 0.01f);
+            EXPECT_TRUE(voice.IsPlaying());
+            Step(static_cast<int>(seconds * 60) + 1);
+            EXPECT_FALSE(voice.IsPlaying());
+            voice.Stop();
+        }
+    }
+    EXPECT_THAT(log.Warnings, testing::IsEmpty());
 }
 
 // A sound that was sound when it was named and is damaged by the time it is heard is told of then, once.
@@ -158,6 +227,8 @@ TEST_F(SoundManagerTest, ASoundDamagedAfterItWasNamedIsToldOfWhenHeard) {
         Step();
         EXPECT_EQ(Loudest(mixer), 0);
     }
+    engine::AudioClip::AwaitChecks();
+    Step();
     EXPECT_THAT(log.Warnings,
                 testing::UnorderedElementsAre(testing::HasSubstr("Tune.ogg"), testing::HasSubstr("Blip.ogg")));
     EXPECT_EQ(SoundManager::GetClip("Tune"), nullptr);

@@ -94,6 +94,7 @@ TEST_F(QuestsTest, TheHarvestLessonFollowsThePlayer) {
     game.Press("Hurry");
     EXPECT_EQ(QuestManager::TutorialText, "Tap Hurry again.");
     game.Press("Hurry");
+    game.Step();  // the lesson finds the job ripe in one frame and stops pointing in the next
     EXPECT_FALSE(Find("Farm").HasPart("TutorialTarget"));
     game.Press("Collect");
     for (int line = 0; line < 30 && !QuestManager::CompletedQuest("FF1"); ++line) {

@@ -31,7 +31,7 @@ namespace Input = engine::Input;
 constexpr float PhoneDpi = 420;
 constexpr std::chrono::sys_days FirstDay = std::chrono::year(2030) / 6 / 1;
 
-bool IsCommand(engine::Object object) { return FiresOnFingerDown(object.Name()) || FiresOnTap(object.Name()); }
+bool IsCommand(engine::Object object) { return FiringOf(object.Name()) != CommandFiring::Never; }
 
 // A point of the screen at which a touch would reach that control.
 std::optional<Vector2> UncoveredPointOf(engine::Object control) {
@@ -230,17 +230,18 @@ void Driver::Tap(Vector2 point) {
 }
 
 void Driver::Drag(Vector2 from, Vector2 to, int frames) {
-    Touch(true, from);
-    for (int frame = 1; frame <= frames; ++frame) {
-        const Vector2 point = engine::Lerp(from, to, static_cast<float>(frame) / frames);
-        if (Settings.Input == InputKind::Touch) {
-            Input::Post(Input::TouchEvent{0, Input::TouchEvent::Phase::Move, point});
-        } else {
-            Input::Post(Input::MouseMoveEvent{point});
-        }
-        Step();
+    Hold(from);
+    for (int frame = 1; frame <= frames; ++frame) MoveTo(engine::Lerp(from, to, static_cast<float>(frame) / frames));
+    LetGo(to);
+}
+
+void Driver::MoveTo(Vector2 point) {
+    if (Settings.Input == InputKind::Touch) {
+        Input::Post(Input::TouchEvent{0, Input::TouchEvent::Phase::Move, point});
+    } else {
+        Input::Post(Input::MouseMoveEvent{point});
     }
-    Touch(false, to);
+    Step();
 }
 
 bool Driver::TryPress(std::string_view command) {

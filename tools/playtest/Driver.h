@@ -81,6 +81,10 @@ public:
     void Perform(std::string_view action);      // "North", "Accept": by controller or keyboard, as the options say
     void Tap(Vector2 point);
     void Drag(Vector2 from, Vector2 to, int frames = 8);
+    // A touch or a click in its steps, a frame each: going down, moving while down, letting go.
+    void Hold(Vector2 point) { Touch(true, point); }
+    void MoveTo(Vector2 point);
+    void LetGo(Vector2 point) { Touch(false, point); }
     bool TryPress(std::string_view command);  // taps the control that fires it, if one is on screen and uncovered
     void Press(std::string_view command);     // or Stall
     // As those two, but a controller wanders over the buttons until it stands on the right one, and accepts.

@@ -23,9 +23,29 @@ struct ScriptLine {
         return Words[index];
     }
     std::string Rest() const { return engine::Join({Words.begin() + 1, Words.end()}, " "); }
-    Vector2 Point(std::size_t index) const {
-        return {engine::ParseFloat(Word(index)), engine::ParseFloat(Word(index + 1))};
+    // The points named after the verb: each is "X Y", or "@COMMAND" for a point of the control that fires it, which
+    // may be followed by an offset from there: "@Yes,-150,0".
+    std::vector<Vector2> Points(const Driver& driver, std::size_t count) const {
+        std::vector<Vector2> points;
+        for (std::size_t index = 1; index < Words.size();) {
+            if (const auto named = engine::AfterPrefix(Words[index], "@")) {
+                const std::vector<std::string> parts = engine::SplitNonEmpty(*named, ',');
+                const auto point = driver.FindControl(parts.front());
+                if (!point) throw engine::Error("no control fires \"{}\" on screen", parts.front());
+                if (parts.size() != 1 && parts.size() != 3) throw engine::Error("an offset is \",X,Y\"");
+                const Vector2 offset =
+                    parts.size() == 3 ? Vector2(engine::ParseFloat(parts[1]), engine::ParseFloat(parts[2])) : Vector2();
+                points.push_back(*point + offset);
+                ++index;
+            } else {
+                points.push_back({engine::ParseFloat(Word(index)), engine::ParseFloat(Word(index + 1))});
+                index += 2;
+            }
+        }
+        if (points.size() != count) throw engine::Error("{} points wanted, not {}", count, points.size());
+        return points;
     }
+    Vector2 Point(const Driver& driver) const { return Points(driver, 1).front(); }
 };
 
 std::string PadInputNamed(const std::string& name) {
@@ -40,6 +60,7 @@ std::string PadInputNamed(const std::string& name) {
 void DescribeState(const Driver& driver, Report& report) {
     report.Text("scene", engine::Scene::Name());
     report.Text("view", driver.ViewID());
+    if (driver.HasQuit()) report.Flag("quit", true);
     report.Text("commands", engine::Join(driver.CommandsOnScreen(), " "));
     report.Number("stage", TownController::TutorialStage());
     report.Number("gold", Rules::currentState() ? Rules::GetResource("Gold") : 0);
@@ -58,8 +79,14 @@ void RunLine(Driver& driver, const ScriptLine& line) {
                                                                                : driver.PressInput(keys);
     }
     if (verb == "pad") return driver.PressInput(PadInputNamed(line.Rest()));
-    if (verb == "tap") return driver.Tap(line.Point(1));
-    if (verb == "drag") return driver.Drag(line.Point(1), line.Point(3));
+    if (verb == "tap") return driver.Tap(line.Point(driver));
+    if (verb == "drag") {
+        const std::vector<Vector2> ends = line.Points(driver, 2);
+        return driver.Drag(ends[0], ends[1]);
+    }
+    if (verb == "hold") return driver.Hold(line.Point(driver));
+    if (verb == "move") return driver.MoveTo(line.Point(driver));
+    if (verb == "release") return driver.LetGo(line.Point(driver));
     if (verb == "wheel") {
         engine::Input::Post(engine::Input::WheelEvent{engine::ParseFloat(line.Word(1))});
         return driver.Step();

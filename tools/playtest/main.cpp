@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "engine/audio/AudioClip.h"
 #include "playtest/Commands.h"
 
 namespace QuillonAdventures::Playtest {
@@ -9,10 +10,11 @@ namespace {
 using Command = std::function<void(Driver&, Report&)>;
 
 constexpr const char* ScriptHelp = R"(Play a file of steps, one a line:
-key NAME[+NAME] | pad NAME | tap X Y | drag X Y X Y | wheel NOTCHES | press COMMAND | wait SECONDS | until VIEW
-console TEXT | shot FILE | state | new DIFFICULTY | dungeon ID CLASS [LEVEL] | bot TURNS | town | restart
-view ID (opens it as a short cut) | size WxH (the window takes that shape)
-Points are on a screen 768 high, from the bottom left.)";
+key NAME[+NAME] | pad NAME | tap P | drag P P | hold P | move P | release P | wheel NOTCHES | press COMMAND
+wait SECONDS | until VIEW | console TEXT | shot FILE | state | new DIFFICULTY | dungeon ID CLASS [LEVEL] | bot TURNS
+town | restart | view ID (opens it as a short cut) | size WxH (the window takes that shape)
+A point P is X Y, on a screen 768 high from the bottom left, or @COMMAND, on the control that fires it, or
+@COMMAND,X,Y, that far from there. Hold, move and release are the steps of a touch or click, a frame each.)";
 
 void AddOptions(CLI::App& app, Options& options) {
     const std::map<std::string, InputKind> inputs{
@@ -41,6 +43,9 @@ int Run(const Options& options, const Command& command) {
     engine::Guarded("", [&] {
         Driver driver(options);
         engine::Guarded("", [&] { command(driver, report); });
+        // A tune is checked on a thread of its own: what it found is told before the run is reported.
+        engine::AudioClip::AwaitChecks();
+        engine::AudioClip::TellDamage();
         errors = driver.Logged.Errors.size();
         if (options.CompareFrames) report.Number("frames compared", driver.ComparedFrames());
     });

@@ -27,18 +27,31 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::Play() {
     Stop();
     if (!Clip) return;
-    const float pitch = std::clamp(Pitch, LowestPitch, HighestPitch);
-    endsAt_ = Loop ? std::numeric_limits<double>::infinity() : Time::Real() + Clip->Seconds() / pitch;
+    pitch_ = std::clamp(Pitch, LowestPitch, HighestPitch);
+    startedAt_ = Time::Real();
     ringsOut_ = !Loop && !Clip->IsStreamed();
-    if (Mixer* mixer = Mixer::Current()) voice_ = mixer->Play(*Clip, volume_, pitch, Loop);
+    if (Mixer* mixer = Mixer::Current()) voice_ = mixer->Play(*Clip, volume_, pitch_, Loop);
+    if (Loop) {
+        endsAt_ = std::numeric_limits<double>::infinity();
+    } else if (Clip->IsChecked()) {
+        endsAt_ = startedAt_ + Clip->Seconds() / pitch_;
+    } else {
+        endsAt_ = std::numeric_limits<double>::infinity();
+        unchecked_ = Clip;
+    }
 }
 
 void AudioSource::Stop() {
     endsAt_ = 0;
+    unchecked_ = nullptr;
     if (Mixer* mixer = Mixer::Current()) mixer->Stop(std::exchange(voice_, 0));
 }
 
-bool AudioSource::IsPlaying() const { return Time::Real() < endsAt_; }
+bool AudioSource::IsPlaying() const {
+    if (unchecked_ && unchecked_->IsChecked())
+        endsAt_ = startedAt_ + std::exchange(unchecked_, nullptr)->Seconds() / pitch_;
+    return Time::Real() < endsAt_;
+}
 
 float ListenerVolume() { return listenerVolume; }
 

@@ -28,7 +28,11 @@ public:
 private:
     float volume_ = 1;
     int voice_ = 0;
-    double endsAt_ = 0;
+    mutable double endsAt_ = 0;
+    // Of a clip still being checked, whose length is not yet known.
+    mutable const AudioClip* unchecked_ = nullptr;
+    double startedAt_ = 0;
+    float pitch_ = 1;
     bool ringsOut_ = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/VorbisFile.h"
+#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 
 namespace engine {
@@ -30,19 +31,23 @@ float Limited(float sample) {
 class Mixer::Voice {
 public:
     Voice(int number, AudioClip& clip, float volume, float pitch, bool loop)
-        : Number(number), Volume(volume), step_(pitch * clip.Rate() / AudioClip::SampleRate), loop_(loop) {
+        : Number(number), Volume(volume), clip_(clip), pitch_(pitch), loop_(loop) {
         if (clip.IsStreamed()) {
-            stream_ = clip.Open();
-            if (stream_) channels_ = stream_->Channels();
+            clip.CheckAgainIfChanged();
+            waiting_ = !clip.IsDamaged();
+            if (waiting_) Begin();
         } else {
             samples_ = clip.Decoded();
             channels_ = clip.DecodedChannels();
+            step_ = pitch * clip.Rate() / AudioClip::SampleRate;
         }
     }
 
-    bool CanBeHeard() const { return stream_ || samples_; }
+    bool CanBeHeard() const { return waiting_ || stream_ || samples_; }
 
     void AddTo(std::span<float> stereo, float master) {
+        // A streamed clip begins once it has been checked; until then its voice is silent.
+        if (waiting_ && !Begin()) return;
         const float target = Stopping ? 0 : Volume * master;
         float gain = gain_.value_or(target);
         for (std::size_t i = 0; i + 1 < stereo.size() && !ended_; i += 2) {
@@ -56,13 +61,24 @@ public:
         gain_ = gain;
     }
 
-    bool IsOver() const { return ended_ || (Stopping && gain_ == 0.0f); }
+    bool IsOver() const { return ended_ || (Stopping && (waiting_ || gain_ == 0.0f)); }
 
     const int Number;
     float Volume;
     bool Stopping = false;
 
 private:
+    bool Begin() {
+        if (!clip_.IsChecked()) return false;  // and then the file is opened on the sound device's thread
+        waiting_ = false;
+        stream_ = clip_.Open();
+        ended_ = !stream_;
+        if (ended_) return false;
+        channels_ = stream_->Channels();
+        step_ = pitch_ * stream_->Rate() / AudioClip::SampleRate;
+        return true;
+    }
+
     Vector2 NextFrame() {
         if (read_ == available_ && !Refill()) {
             ended_ = true;
@@ -78,10 +94,15 @@ private:
         read_ = 0;
         if (stream_) {
             const std::span<std::int16_t> whole = std::span(buffer_).first(buffer_.size() / channels_ * channels_);
-            available_ = stream_->Read(whole);
-            if (available_ == 0 && loop_) {
-                stream_->Rewind();
+            try {
                 available_ = stream_->Read(whole);
+                if (available_ == 0 && loop_) {
+                    stream_->Rewind();
+                    available_ = stream_->Read(whole);
+                }
+            } catch (const Error& error) {
+                clip_.Spoil(error);
+                available_ = 0;
             }
         } else {
             available_ = first || loop_ ? samples_->size() / channels_ : 0;
@@ -89,8 +110,11 @@ private:
         return available_ > 0;
     }
 
-    const float step_;  // frames of the clip to a frame of the mix
+    AudioClip& clip_;  // read only while it streams, as a clip of a file lives for the whole run
+    const float pitch_;
+    float step_ = 1;  // frames of the clip to a frame of the mix
     const bool loop_;
+    bool waiting_ = false;
     std::size_t channels_ = 1;
     std::shared_ptr<const AudioClip::Samples> samples_;
     std::optional<VorbisFile> stream_;

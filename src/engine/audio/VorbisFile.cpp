@@ -1,25 +1,26 @@
 #include "engine/audio/VorbisFile.h"
 
+#include <vorbis/vorbisfile.h>
+
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string_view>
-
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
-// The decoder stops the game when an assertion of its fails. Those that a file could reach:
-// - asked for another channel count than the file's, it mixes channels itself and asserts for any count but two, so
-//   every file is read at its own count and mixed here;
-// - seeking asserts on what it finds, so it is asked to seek only to the start, which searches for nothing.
-// The others guard its own Huffman trees, transforms of the sizes that the header is checked for, and a buffer of the
-// caller's, which is not given. It also decodes a cut or overwritten file without a word, and trusts the lengths in
-// its comments: so the pages and the comments are checked here first.
+// The decoder checks what it reads as it builds its tables, but not how large they grow: the codebooks of a setup
+// header of a few hundred bytes can make it allocate gigabytes. So the codebooks are read here first and their sizes
+// held to what the file could carry. It also passes over a page lost at the end of a file without a word, so the
+// pages are checked here whole, and a damaged page further in is a hole in the stream, which is damage.
 
 namespace engine {
 namespace {
+
+constexpr std::size_t HeaderPackets = 3;  // identification, comments, setup
 
 // The checksum of Ogg pages: CRC-32 with the polynomial 0x04c11db7, shifted left, from 0.
 constexpr std::array<std::uint32_t, 256> ChecksumTable = [] {
@@ -43,116 +44,316 @@ std::uint32_t Uint32At(std::string_view bytes, std::size_t at) {
     return value;
 }
 
-// Whether the lengths in a comment packet stay within it. The decoder trusts them, and when one runs past the end it
-// frees comments that it never read.
-bool CommentsFit(std::string_view packet) {
-    std::size_t at = 7;
-    const auto length = [&]() -> std::optional<std::size_t> {
-        if (packet.size() - at < 4) return std::nullopt;
-        at += 4;
-        return Uint32At(packet, at - 4);
-    };
-    if (packet.size() < at || packet.substr(0, at) != "\x03vorbis") return false;
-    const auto vendor = length();
-    if (!vendor || *vendor > packet.size() - at) return false;
-    at += *vendor;
-    const auto comments = length();
-    if (!comments || *comments > (packet.size() - at) / 4) return false;
-    for (std::size_t comment = 0; comment < *comments; ++comment) {
-        const auto size = length();
-        if (!size || *size > packet.size() - at) return false;
-        at += *size;
-    }
-    return at < packet.size();
-}
+// The header packets of one Ogg stream, or what is wrong with its pages: each must be whole and match its checksum,
+// and they must follow each other from the page that begins the stream to the one that ends it, at the end of the
+// file. Of a file whose pages have been checked before, only those that hold the headers are read.
+struct PagesRead {
+    std::vector<std::string> Headers;
+    std::optional<std::string> Damage;
+};
 
-// What is wrong with the pages of one Ogg stream, if anything: each must be whole and match its checksum, and they
-// must follow each other from the page that begins the stream to the one that ends it, at the end of the file.
-// The second packet, of comments, must hold together too.
-std::optional<std::string> DamageIn(std::string_view file) {
+PagesRead ReadPages(std::string_view file, bool whole) {
     constexpr std::size_t HeaderSize = 27, ChecksumAt = 22;
     constexpr char Begins = 2, Ends = 4;
-    if (file.empty()) return "it is empty";
+    PagesRead pages{.Headers = {std::string()}};
+    const auto damaged = [&](std::string damage) {
+        pages.Damage = std::move(damage);
+        return pages;
+    };
+    if (file.empty()) return damaged("it is empty");
     std::uint32_t stream = 0;
-    std::string packet;
-    int packets = 0;
-    for (std::size_t at = 0, page = 0; at < file.size(); ++page) {
+    bool ended = false;
+    for (std::size_t at = 0, page = 0; at < file.size() && !ended; ++page) {
+        if (!whole && pages.Headers.size() > HeaderPackets) break;
         if (file.size() - at < HeaderSize || file.substr(at, 5) != std::string_view("OggS\0", 5))
-            return fmt::format("byte {} begins no page", at);
+            return damaged(fmt::format("byte {} begins no page", at));
         const std::size_t segments = static_cast<std::uint8_t>(file[at + HeaderSize - 1]);
-        if (file.size() - at < HeaderSize + segments) return "it is cut short";
+        if (file.size() - at < HeaderSize + segments) return damaged("it is cut short");
         std::size_t size = HeaderSize + segments;
         for (std::size_t i = 0; i < segments; ++i) size += static_cast<std::uint8_t>(file[at + HeaderSize + i]);
-        if (file.size() - at < size) return "it is cut short";
+        if (file.size() - at < size) return damaged("it is cut short");
 
         const std::uint32_t sum =
             Checksum(file.substr(at + ChecksumAt + 4, size - ChecksumAt - 4),
                      Checksum(std::string_view("\0\0\0\0", 4), Checksum(file.substr(at, ChecksumAt))));
         if (sum != Uint32At(file, at + ChecksumAt))
-            return fmt::format("the page at byte {} does not match its checksum", at);
+            return damaged(fmt::format("the page at byte {} does not match its checksum", at));
         const char flags = file[at + 5];
         if (page == 0) stream = Uint32At(file, at + 14);
         if ((page == 0) != ((flags & Begins) != 0) || Uint32At(file, at + 14) != stream ||
             Uint32At(file, at + 18) != page)
-            return fmt::format("the page at byte {} is out of place", at);
-        for (std::size_t i = 0, body = at + HeaderSize + segments; i < segments && packets < 2; ++i) {
+            return damaged(fmt::format("the page at byte {} is out of place", at));
+        for (std::size_t i = 0, body = at + HeaderSize + segments; i < segments; ++i) {
+            if (pages.Headers.size() > HeaderPackets) break;
             const std::size_t lacing = static_cast<std::uint8_t>(file[at + HeaderSize + i]);
-            if (packets == 1) packet += file.substr(body, lacing);
+            pages.Headers.back() += file.substr(body, lacing);
             body += lacing;
-            if (lacing < 255 && ++packets == 2 && !CommentsFit(packet)) return "its comments do not hold together";
+            if (lacing < 255) pages.Headers.emplace_back();
         }
         at += size;
-        if ((flags & Ends) != 0) {
-            if (at != file.size()) return fmt::format("it goes on after its end, at byte {}", at);
-            return std::nullopt;
-        }
+        ended = (flags & Ends) != 0;
+        if (ended && at != file.size()) return damaged(fmt::format("it goes on after its end, at byte {}", at));
     }
-    return "it is cut short";
+    if (pages.Headers.size() <= HeaderPackets || (whole && !ended)) return damaged("it is cut short");
+    pages.Headers.resize(HeaderPackets);
+    return pages;
+}
+
+// The bits of a header packet, from the lowest of each byte, as the format packs them. Once a read runs past the
+// end, every later one fails too, so that a value read after another is never there without it.
+class Bits {
+public:
+    explicit Bits(std::string_view packet) : packet_(packet) {}
+
+    std::optional<std::uint64_t> Read(int count) {
+        if (ranOut_ || static_cast<std::uint64_t>(count) > Left()) return RunOut();
+        std::uint64_t value = 0;
+        for (int bit = 0; bit < count; ++bit, ++at_) {
+            value |= static_cast<std::uint64_t>((static_cast<std::uint8_t>(packet_[at_ / 8]) >> (at_ % 8)) & 1) << bit;
+        }
+        return value;
+    }
+    bool Skip(std::uint64_t count) {
+        if (count > Left()) return RunOut().has_value();
+        at_ += count;
+        return true;
+    }
+    std::uint64_t Left() const { return ranOut_ ? 0 : 8 * packet_.size() - at_; }
+
+private:
+    std::optional<std::uint64_t> RunOut() {
+        ranOut_ = true;
+        return std::nullopt;
+    }
+
+    bool ranOut_ = false;
+    std::string_view packet_;
+    std::uint64_t at_ = 0;
+};
+
+int BitsFor(std::uint64_t value) {
+    int bits = 0;
+    for (; value != 0; value >>= 1) ++bits;
+    return bits;
+}
+
+// The largest whole number whose `dimensions`th power is at most `entries`.
+std::uint64_t Root(std::uint64_t entries, std::uint64_t dimensions) {
+    const auto fits = [&](std::uint64_t root) {
+        std::uint64_t power = 1;
+        for (std::uint64_t i = 0; i < dimensions; ++i) {
+            if (power > entries / root) return false;
+            power *= root;
+        }
+        return true;
+    };
+    std::uint64_t low = 1, high = entries;
+    while (low < high) {
+        const std::uint64_t middle = low + (high - low + 1) / 2;
+        fits(middle) ? low = middle : high = middle - 1;
+    }
+    return low;
+}
+
+std::optional<std::string> DamageInIdentification(std::string_view packet) {
+    Bits bits(packet);
+    if (packet.size() < 30 || packet.substr(0, 7) != "\x01vorbis") return "it holds no sound that can be decoded";
+    bits.Skip(7 * 8);
+    const auto version = bits.Read(32), channels = bits.Read(8), rate = bits.Read(32);
+    if (*version != 0) return fmt::format("it is of version {}, not 0", *version);
+    if (*channels == 0 || *channels > VorbisFile::MostChannels)
+        return fmt::format("it has {} channels, not 1 to {}", *channels, VorbisFile::MostChannels);
+    if (*rate < VorbisFile::LowestRate || *rate > VorbisFile::HighestRate)
+        return fmt::format("it is sampled at {} Hz, outside {} to {}", *rate, VorbisFile::LowestRate,
+                           VorbisFile::HighestRate);
+    return std::nullopt;
+}
+
+// What the codebooks of a setup header make the decoder hold, in entries and in values of entries. An encoder's come
+// to some 70,000 in all, under 4 for each byte of the smallest file, and at most 6,561 entries and 52,488 values in a
+// book; a hostile header can declare millions in a byte. The decoder builds each book's tables on its stack, and
+// dies at about a million entries, so a book is held to far fewer, and all of them to a few for each byte of the
+// file.
+constexpr std::uint64_t MostEntries = 1 << 16, MostValues = 1 << 20;
+constexpr std::uint64_t LeastCodebookBudget = 1 << 18, CodebookBudgetPerByte = 4;
+
+std::optional<std::string> DamageInSetup(std::string_view packet, std::size_t fileSize) {
+    constexpr std::uint64_t Sync = 0x564342;
+    if (packet.size() < 7 || packet.substr(0, 7) != "\x05vorbis") return "its setup header is missing";
+    Bits bits(packet.substr(7));
+    const std::uint64_t budget = LeastCodebookBudget + CodebookBudgetPerByte * fileSize;
+    std::uint64_t held = 0;
+    const auto books = bits.Read(8);
+    for (std::uint64_t book = 0; books && book <= *books; ++book) {
+        const auto sync = bits.Read(24), dimensions = bits.Read(16), entries = bits.Read(24), ordered = bits.Read(1);
+        if (!ordered) return "its setup header is cut short";
+        if (*sync != Sync || *dimensions == 0 || *entries == 0) return fmt::format("its codebook {} is damaged", book);
+        if (*entries > MostEntries)
+            return fmt::format("its codebook {} holds {} entries, more than {}", book, *entries, MostEntries);
+        if (*entries * *dimensions > MostValues)
+            return fmt::format("its codebook {} holds {} entries of {} values, more than {} values", book, *entries,
+                               *dimensions, MostValues);
+        held += *entries;
+        bool whole = true;
+        if (*ordered) {
+            const auto first = bits.Read(5);
+            whole = first.has_value();
+            for (std::uint64_t entry = 0, length = first.value_or(0) + 1; whole && entry < *entries; ++length) {
+                const auto run = bits.Read(BitsFor(*entries - entry));
+                whole = run && *run <= *entries - entry && length <= 32;
+                if (whole) entry += *run;
+            }
+        } else if (const auto sparse = bits.Read(1); !sparse) {
+            whole = false;
+        } else {
+            for (std::uint64_t entry = 0; whole && entry < *entries; ++entry) {
+                const auto used = *sparse ? bits.Read(1) : std::optional<std::uint64_t>(1);
+                whole = used && (*used == 0 || bits.Read(5));
+            }
+        }
+        const auto lookup = bits.Read(4);
+        if (!whole || !lookup || *lookup > 2) return fmt::format("its codebook {} is damaged", book);
+        if (*lookup != 0) {
+            bits.Skip(64);
+            const auto valueBits = bits.Read(4), sequence = bits.Read(1);
+            if (!sequence) return fmt::format("its codebook {} is damaged", book);
+            const std::uint64_t values = *lookup == 1 ? Root(*entries, *dimensions) : *entries * *dimensions;
+            if (values > bits.Left() / (*valueBits + 1) || !bits.Skip(values * (*valueBits + 1)))
+                return fmt::format("its codebook {} is damaged", book);
+            held += *entries * *dimensions;
+        }
+        if (held > budget)
+            return fmt::format("its codebooks hold more than {} entries and values, more than a file of {} bytes can",
+                               budget, fileSize);
+    }
+    if (!books) return "its setup header is cut short";
+    return std::nullopt;
+}
+
+std::optional<std::string> DamageInHeaders(const std::vector<std::string>& headers, std::size_t fileSize) {
+    if (auto damage = DamageInIdentification(headers[0])) return damage;
+    return DamageInSetup(headers[2], fileSize);
+}
+
+std::string_view Reason(long error) {
+    switch (error) {
+        case OV_HOLE: return "a page is missing";
+        case OV_EREAD: return "it cannot be read";
+        case OV_ENOTVORBIS: return "it holds no sound that can be decoded";
+        case OV_EVERSION: return "it is of another version";
+        case OV_EBADHEADER: return "its headers do not hold together";
+        case OV_EBADLINK: return "its headers do not hold together";  // it can tell only when it begins to decode
+        default: return "it cannot be decoded";
+    }
 }
 
 }  // namespace
 
-VorbisFile::VorbisFile(const std::filesystem::path& file) : decoder_(nullptr, stb_vorbis_close) {
-    std::string bytes = Files::Read(file, Files::Kind::Sound);
-    if (const auto damage = DamageIn(bytes)) throw Error("The sound {} is damaged: {}", file.string(), *damage);
-    bytes_ = std::make_unique<const std::string>(std::move(bytes));
-    decoder_.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes_->data()),
-                                          static_cast<int>(bytes_->size()), nullptr, nullptr));
-    if (!decoder_) throw Error("The sound {} is damaged: it holds no sound that can be decoded", file.string());
-    const stb_vorbis_info info = stb_vorbis_get_info(decoder_.get());
-    channels_ = info.channels;
-    if (channels_ > MostChannels)
-        throw Error("The sound {} has {} channels, more than {}", file.string(), channels_, MostChannels);
-    if (info.sample_rate < LowestRate || info.sample_rate > HighestRate)
-        throw Error("The sound {} is sampled at {} Hz, outside {} to {}", file.string(), info.sample_rate, LowestRate,
-                    HighestRate);
-    rate_ = static_cast<int>(info.sample_rate);
+// The bytes in memory, read as the decoder asks for them.
+struct VorbisFile::Source {
+    std::shared_ptr<const std::string> Bytes;
+    std::size_t At = 0;
+
+    static std::size_t ReadSome(void* into, std::size_t size, std::size_t count, void* source) {
+        auto& self = *static_cast<Source*>(source);
+        const std::size_t read = std::min(size * count, self.Bytes->size() - self.At);
+        std::memcpy(into, self.Bytes->data() + self.At, read);
+        self.At += read;
+        return read / std::max<std::size_t>(size, 1);
+    }
+
+    static int Seek(void* source, ogg_int64_t offset, int whence) {
+        auto& self = *static_cast<Source*>(source);
+        const auto size = static_cast<ogg_int64_t>(self.Bytes->size());
+        const ogg_int64_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(self.At) : size;
+        if (offset < -from || offset > size - from) return -1;
+        self.At = static_cast<std::size_t>(from + offset);
+        return 0;
+    }
+
+    static long Tell(void* source) { return static_cast<long>(static_cast<Source*>(source)->At); }
+};
+
+struct VorbisFile::Decoder {
+    OggVorbis_File File{};
+    ~Decoder() { ov_clear(&File); }
+};
+
+VorbisFile::VorbisFile(std::shared_ptr<const std::string> bytes, std::string name, Pages pages)
+    : name_(std::move(name)), source_(std::make_unique<Source>()) {
+    const PagesRead read = ReadPages(*bytes, pages == Pages::Unchecked);
+    if (read.Damage) throw Error("The sound {} is damaged: {}", name_, *read.Damage);
+    if (const auto damage = DamageInHeaders(read.Headers, bytes->size()))
+        throw Error("The sound {} is damaged: {}", name_, *damage);
+    source_->Bytes = std::move(bytes);
+    Open();
 }
 
-std::size_t VorbisFile::Frames() const { return stb_vorbis_stream_length_in_samples(decoder_.get()); }
+VorbisFile::VorbisFile(const std::filesystem::path& file)
+    : VorbisFile(std::make_shared<const std::string>(Files::Read(file, Files::Kind::Sound)), file.string()) {}
+
+VorbisFile::VorbisFile(VorbisFile&&) noexcept = default;
+VorbisFile& VorbisFile::operator=(VorbisFile&&) noexcept = default;
+VorbisFile::~VorbisFile() = default;
+
+void VorbisFile::Open() {
+    decoder_.reset();
+    if (Source::Seek(source_.get(), 0, SEEK_SET) != 0) throw Error("The sound {} cannot be read", name_);
+    auto decoder = std::make_unique<Decoder>();
+    const ov_callbacks callbacks{Source::ReadSome, Source::Seek, nullptr, Source::Tell};
+    if (const int error = ov_open_callbacks(source_.get(), &decoder->File, nullptr, 0, callbacks); error != 0) {
+        decoder->File = {};
+        throw Error("The sound {} is damaged: {}", name_, Reason(error));
+    }
+    const vorbis_info* info = ov_info(&decoder->File, -1);
+    channels_ = info->channels;
+    rate_ = static_cast<int>(info->rate);
+    decoder_ = std::move(decoder);
+}
 
 std::size_t VorbisFile::Read(std::span<std::int16_t> interleaved) {
-    // At the file's own count the decoder copies channels; at any other it would mix them, and asserts.
-    return stb_vorbis_get_samples_short_interleaved(decoder_.get(), channels_, interleaved.data(),
-                                                    static_cast<int>(interleaved.size()));
+    const std::size_t frameBytes = sizeof(std::int16_t) * channels_;
+    const std::size_t wanted = interleaved.size() / channels_ * frameBytes;
+    auto* into = reinterpret_cast<char*>(interleaved.data());
+    std::size_t read = 0;
+    while (read < wanted) {
+        int stream = 0;
+        const long got = ov_read(&decoder_->File, into + read,
+                                 static_cast<int>(std::min<std::size_t>(wanted - read, 1 << 20)), 0, 2, 1, &stream);
+        if (got == 0) break;
+        if (got < 0) throw Error("The sound {} is damaged: {}", name_, Reason(got));
+        if (stream != 0) throw Error("The sound {} is damaged: it holds a second stream", name_);
+        read += static_cast<std::size_t>(got);
+    }
+    return read / frameBytes;
 }
 
-void VorbisFile::Rewind() { stb_vorbis_seek_start(decoder_.get()); }
+void VorbisFile::Rewind() {
+    if (ov_raw_seek(&decoder_->File, 0) != 0) Open();
+}
 
 Vector2 StereoOf(std::span<const std::int16_t> frame) {
-    // The sides of the format's layouts by channel count: left, right, or centre in both at -3 dB.
-    static constexpr std::string_view Layouts[] = {"C", "LR", "LCR", "LRLR", "LCRLR", "LCRLRC", "LCRLRCC", "LCRLRLRC"};
-    constexpr float Centre = 0.70710678f;
+    // The format's layouts by channel count: left, right, centre in both and low frequencies in neither, the
+    // surrounds (lower case) on their side and the rear centre in both at -3 dB.
+    static constexpr std::string_view Layouts[] = {"C", "LR", "LCR", "LRlr", "LCRlr", "LCRlrF", "LCRlrcF", "LCRlrlrF"};
+    constexpr float Down = 0.70710678f;
     if (frame.size() == 1) return Vector2(frame[0]);
     if (frame.size() == 2) return {frame[0], frame[1]};
-    const std::string_view sides = Layouts[std::min(frame.size(), std::size(Layouts)) - 1];
-    Vector2 sum, weight;
-    for (std::size_t i = 0; i < frame.size() && i < sides.size(); ++i) {
-        const Vector2 side = sides[i] == 'L' ? Vector2{1, 0} : sides[i] == 'R' ? Vector2{0, 1} : Vector2(Centre);
-        sum += side * static_cast<float>(frame[i]);
-        weight += side;
+    const std::string_view layout = Layouts[std::min(frame.size(), std::size(Layouts)) - 1];
+    Vector2 sum;
+    for (std::size_t i = 0; i < frame.size() && i < layout.size(); ++i) {
+        const float sample = frame[i];
+        switch (layout[i]) {
+            case 'L': sum.x += sample; break;
+            case 'R': sum.y += sample; break;
+            case 'l': sum.x += Down * sample; break;
+            case 'r': sum.y += Down * sample; break;
+            case 'C':
+            case 'c': sum += Vector2(Down * sample); break;
+            default: break;
+        }
     }
-    return sum / weight;
+    return sum;
 }
 
 }  // namespace engine

@@ -1,16 +1,20 @@
 #include "ui/framework/Commands.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace QuillonAdventures {
 
-bool FiresOnFingerDown(std::string_view commandString) {
-    return commandString.starts_with("DownCommand") || commandString.starts_with("Command-") ||
-           commandString.starts_with("Command{");
-}
-
-bool FiresOnTap(std::string_view commandString) {
-    return commandString.starts_with("TapCommand-") || commandString.starts_with("TapCommand{");
+CommandFiring FiringOf(std::string_view commandString) {
+    using enum CommandFiring;
+    static constexpr std::pair<std::string_view, CommandFiring> Prefixes[] = {
+        {"DownCommand", OnFingerDown}, {"Command-", OnRelease}, {"Command{", OnRelease},
+        {"TapCommand-", OnTap},        {"TapCommand{", OnTap},
+    };
+    for (const auto& [prefix, firing] : Prefixes) {
+        if (commandString.starts_with(prefix)) return firing;
+    }
+    return Never;
 }
 
 std::string CommandOf(std::string_view commandString) {

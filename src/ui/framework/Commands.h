@@ -8,11 +8,11 @@
 
 namespace QuillonAdventures {
 
-// A control is clickable when one of its colliders is named with a command string: "Command-Back" and
-// "DownCommand-Wait" fire as the finger goes down, "TapCommand-Buy:Sword" on the tap. "{nopunch}" before the hyphen
-// spares the control its wobble.
-bool FiresOnFingerDown(std::string_view commandString);
-bool FiresOnTap(std::string_view commandString);
+// A control is clickable when one of its colliders is named with a command string: "DownCommand-Wait" fires as the
+// finger goes down, "Command-Back" when the finger that went down on it lets go of it without having dragged,
+// "TapCommand-Buy:Sword" on the tap. "{nopunch}" before the hyphen spares the control its wobble.
+enum class CommandFiring { Never, OnFingerDown, OnRelease, OnTap };
+CommandFiring FiringOf(std::string_view commandString);
 
 // What lies between the first hyphen and the next: "Buy:Sword". Empty when there is no hyphen.
 std::string CommandOf(std::string_view commandString);

@@ -1,5 +1,6 @@
 #include "ui/framework/ViewManager.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Camera.h"
 #include "frontend/Platform.h"
@@ -70,6 +71,7 @@ void ViewManager::SetView(std::string_view id) {
 
 void ViewManager::SetView(std::string_view id, engine::Action afterView, engine::Action afterViewSwitched) {
     QuillonAdventures::View& next = (*this)[id];
+    LetGo();
     engine::RunOnce(onLeaveView_);
     onLeaveView_ = std::move(afterView);
     const engine::Action afterSwitched = std::exchange(onLeaveViewAfterSwitched_, std::move(afterViewSwitched));
@@ -152,18 +154,20 @@ void ViewManager::SettleCurrentView(bool doAfters) {
 }
 
 void ViewManager::Enter(QuillonAdventures::View& view) {
+    LetGo();  // a press does not carry over to another view
     CurrentView = &view;
     view.InternalEnterView();
 }
 
 void ViewManager::FireCommand(std::string_view commandText) {
     const std::string command(commandText);  // a handler may rename or free what the text came from
-    DebugConsole::LogFormat("ViewManager: FireCommand - {}", command);
+    Log::Info("{}", DebugConsole::LogFormat("ViewManager: FireCommand - {}", command));
     if (CurrentView && (CurrentView->OnCommand(command) || CurrentView->ControlOnCommand(command))) return;
     OnCommand(command);
 }
 
 void ViewManager::Recreate() {
+    LetGo();
     QuillonAdventures::View* const current = std::exchange(CurrentView, nullptr);
     for (QuillonAdventures::View* view : views_.Values()) {
         view->Recreate();
@@ -181,6 +185,7 @@ void ViewManager::UpdateLayout() {
 
 void ViewManager::Update() {
     if (!CurrentView) return;
+    if (!engine::Input::MouseHeld(engine::Input::LeftButton)) LetGo();  // the touch ended without a tap
     if (screenSize_ != engine::Screen::Size()) {
         screenSize_ = engine::Screen::Size();
         UpdateLayout();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -101,6 +102,9 @@ private:
     void SettleCurrentView(bool doAfters);
     void Enter(QuillonAdventures::View& view);
     void Press(engine::Object control);
+    void Hold(engine::Object collider);
+    void Release(Vector2 position);
+    void LetGo();
 
     OrderedMap<QuillonAdventures::View*> views_;
     std::deque<QuillonAdventures::View*> popupPreviousViews_;
@@ -108,6 +112,14 @@ private:
     engine::Action onLeaveViewAfterSwitched_;
     Vector2 screenSize_;
     bool fingerDownTaken_ = false;
+
+    // The control that the finger or button went down on, which fires if it is let go over it without a drag.
+    struct HeldPress {
+        engine::Object Collider;
+        ViewControl* Control = nullptr;  // whose highlight shows while it is held, when it has one
+        QuillonAdventures::View* InView = nullptr;
+    };
+    std::optional<HeldPress> held_;
 };
 
 }  // namespace QuillonAdventures

@@ -24,7 +24,7 @@ public:
 // The title scene, with a BenchView current.
 class BenchTest : public GameTest {
 protected:
-    BenchTest() {
+    explicit BenchTest(Playtest::Options options = {}) : GameTest(std::move(options)) {
         views.SetView("Bench");
         game.Step();
     }
