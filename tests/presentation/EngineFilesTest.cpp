@@ -2,6 +2,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,6 +47,21 @@ protected:
     void TearDown() override {
         engine::Resources::SetFolder(resources);
         EngineTest::TearDown();
+    }
+
+    // A smaller copy, of links to whatever does not lie on the way to `inside`, whose folders are the copy's own.
+    void LinkCopyAlong(const std::filesystem::path& folder, const std::filesystem::path& inside) const {
+        std::filesystem::path along;
+        for (auto next = inside.begin();; ++next) {
+            std::filesystem::create_directories(folder / along);
+            for (const auto& entry : std::filesystem::directory_iterator(resources / along)) {
+                if (next != inside.end() && entry.path().filename() == *next) continue;
+                std::filesystem::create_symlink(entry.path(), folder / along / entry.path().filename());
+            }
+            if (next == inside.end()) break;
+            along /= *next;
+        }
+        engine::Resources::SetFolder(folder);
     }
 
     // The link gives way to a file of its own.
@@ -151,6 +167,10 @@ TEST_F(EngineFilesTest, EachHostileFileIsOneMessageByItsKind) {
         for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
         return png;
     };
+    // Written plainly, as the game's own writes are made to reach the disk when the engine ends, which takes long.
+    const auto put = [](const std::filesystem::path& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary) << bytes;
+    };
     using Damage = std::function<std::string(const std::string&)>;
     const struct {
         const char* Name;
@@ -169,12 +189,12 @@ TEST_F(EngineFilesTest, EachHostileFileIsOneMessageByItsKind) {
          {},
          "Input/output error"},
         {"too large",
-         [](auto& file, Kind kind) {
-             engine::Files::Write(file, "");
+         [&](auto& file, Kind kind) {
+             put(file, "");
              std::filesystem::resize_file(file, engine::Files::LargestFile(kind) + 1);
          },
          {},
-         "bytes, beyond the bound of"},
+         "it holds"},
         {"cut short", {}, [](const std::string& whole) { return whole.substr(0, whole.size() / 2); }, "is damaged"},
         {"a header that claims a huge size",
          {},
@@ -232,12 +252,12 @@ TEST_F(EngineFilesTest, EachHostileFileIsOneMessageByItsKind) {
             if (engine::Contains(intruder, "another size") && !engine::Contains(name, "_Atlases")) continue;
             // Each in a copy of its own, as pictures and atlases are kept by the file found.
             const std::filesystem::path folder = saves / fmt::format("round {}", ++round);
-            LinkCopy(folder);
+            LinkCopyAlong(folder, std::filesystem::path(name).parent_path());
             const std::filesystem::path file = folder / fmt::format(fmt::runtime(name), round);
             SCOPED_TRACE(fmt::format("{} as {}", intruder, file.string()));
             std::filesystem::remove(file);
             if (damaged) {
-                engine::Files::Write(file, damaged(Original(name)));
+                put(file, damaged(Original(name)));
             } else {
                 intrude(file, of);
             }
