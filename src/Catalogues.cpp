@@ -1,7 +1,9 @@
 #include "Catalogues.h"
 
 #include <algorithm>
+#include <set>
 
+#include "NamesInCode.h"
 #include "NamesInData.h"
 #include "core/PartRegistry.h"
 #include "core/blueprints/ActorFactory.h"
@@ -68,15 +70,17 @@ void ThrowFirstError(Read read) {
 // Names are looked up against what the files hold now, and every atlas index is read once for it.
 class Lookup {
 public:
-    explicit Lookup(const CheckedEntries& checked)
-        : checked_(checked), animations_(SpriterAnimationManager::ManifestIds()) {}
+    explicit Lookup(const CheckedEntries& checked) : checked_(checked) {
+        for (std::string& id : SpriterAnimationManager::ManifestIds()) animations_.insert(std::move(id));
+    }
 
     // Each kind is looked up where the game finds it: a sprite in its atlas's index, a sound among the files.
     bool Exists(NameKind kind, const std::string& name) {
         switch (kind) {
             case NameKind::Sprite: return IsSprite(name);
-            case NameKind::Resource: return IsPicture(name);
-            case NameKind::Animation: return std::ranges::count(animations_, name) > 0;
+            case NameKind::Resource:
+                return name.starts_with("Fonts/") ? IsFont(name) : IsPicture(name) || IsResource(name);
+            case NameKind::Animation: return animations_.contains(name);
             case NameKind::Sound: return engine::Resources::Locate("Sounds/" + name, ".ogg").has_value();
             case NameKind::Blueprint: return ActorFactory::FindBlueprint(name) != nullptr;
             case NameKind::Part: return PartRegistry::Find(name) != nullptr;
@@ -105,14 +109,34 @@ private:
         return engine::Resources::Locate(path, "@2x.png") || engine::Resources::Locate(path, ".png");
     }
 
+    // A font is known by its letters, which its page alone does not give.
+    static bool IsFont(const std::string& path) { return engine::Resources::Locate(path, ".font").has_value(); }
+
+    // The code names a template or a material too, or a folder of them.
+    static bool IsResource(const std::string& path) {
+        return std::ranges::any_of(ResourceExtensions, [&](std::string_view extension) {
+            return engine::Resources::Locate(path, extension).has_value();
+        });
+    }
+
+    static constexpr std::string_view ResourceExtensions[] = {".template", ".material", ".xml", ".txt", ""};
+
     const CheckedEntries& checked_;
-    const std::vector<std::string> animations_;
-    engine::StringMap<std::optional<engine::Atlas>> indexes_;
+    std::set<std::string, std::less<>> animations_;
+    engine::StringMap<const engine::Atlas*> indexes_;
 };
 
 void CheckNames(const engine::XmlNode& root, Lookup& lookup) {
     ForEachNameIn(root, [&](NameKind kind, const std::string& name, const engine::XmlNode& entry) {
         if (!lookup.Exists(kind, name)) entry.Fail(fmt::format("there is no {} \"{}\"", NameOf(kind), name));
+    });
+}
+
+// The names that the code asks for by itself: the title's backdrop and tune, the world map, a cave's walls...
+void CheckNamesInCode(Lookup& lookup) {
+    ForEachNameInCode([&](NameKind kind, const std::string& name) {
+        if (!lookup.Exists(kind, name))
+            throw engine::Error("The game's code asks for the {} \"{}\", and there is none", NameOf(kind), name);
     });
 }
 
@@ -144,6 +168,7 @@ void CheckDataFiles() {
     for (const engine::XmlDocument& document : documents) {
         ThrowFirstError([&] { CheckNames(document.Root(), lookup); });
     }
+    CheckNamesInCode(lookup);
 }
 
 }  // namespace QuillonAdventures

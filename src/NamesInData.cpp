@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "NumbersInData.h"
 #include "core/DataNumbers.h"
 #include "core/ImageRemap.h"
 #include "core/PartRegistry.h"
@@ -62,6 +63,7 @@ public:
     explicit NameWalk(const NameSink& named) : named_(named) {}
 
     void Visit(const engine::XmlNode& node) {
+        CheckNumbersIn(node);
         const std::string_view element = node.Name();
         if (element == "tag" || element == "noinherittag") {
             VisitValue(node, "tag", node.String("Name"), node.String("Value"));
@@ -150,7 +152,7 @@ private:
             try {
                 setting->Read(value);
             } catch (const engine::Error& error) {
-                node.Fail(fmt::format("{}: {}", key, error.what()));
+                node.Fail(error.what());
             }
         }
         if (name == "Jar" && node.Has("N")) {

@@ -19,7 +19,10 @@ endif()
 playthrough(play campaign campaign Easy)
 playthrough(play campaign_by_controller --input pad campaign Savage)
 playthrough(play campaign_on_a_phone --input touch --phone --size 1920x1080 campaign Hard)
-playthrough(play tour tour ${CMAKE_BINARY_DIR}/tour)
+# The tour's pictures are held to those kept in tests/pictures, which scripts/bless-pictures writes.
+playthrough(play tour tour ${CMAKE_BINARY_DIR}/tour --pictures ${CMAKE_SOURCE_DIR}/tests/pictures/desktop)
+playthrough(play tour_on_a_phone --phone --size 1920x1080 tour ${CMAKE_BINARY_DIR}/tour-on-a-phone --pictures
+            ${CMAKE_SOURCE_DIR}/tests/pictures/phone)
 # Each frame, painted in part, whole or not at all, is held against the frame that the scene makes, painted whole with
 # nothing left out, in every way a display may take frames.
 # Drawn every frame, the tour's pictures are sharper here and there than those above, which draw only the frame shot.

@@ -13,10 +13,23 @@ bool RunDelayedAction(const Action& action) {
     return !action || engine::Guarded("Error executing After delegate: ", action);
 }
 
+// No pause of the game's own lasts half as long: one that does takes its length from something gone wrong, such as
+// a number of the data, and still ends, so that the turn goes on.
+constexpr float LongestWait = 30;
+
+// Nan, which no clock reaches, is no wait at all.
+float BoundedWait(float seconds, std::string_view blueprint) {
+    if (!(seconds > 0)) return 0;
+    if (seconds <= LongestWait) return seconds;
+    Log::Warning("{} was to wait {} s, and waits {} s", blueprint, seconds, LongestWait);
+    return LongestWait;
+}
+
 }  // namespace
 
 void Actor::After(float seconds, Action action) {
     if (bDestroyed) return;
+    seconds = BoundedWait(seconds, Blueprint);
     if (seconds <= 0) {
         RunDelayedAction(action);
         return;
@@ -39,6 +52,7 @@ void Actor::ExecuteAfterDelegate() {
 }
 
 void Actor::WaitFor(float seconds) {
+    seconds = BoundedWait(seconds, Blueprint);
     WaitUntil([end = engine::Time::Now() + seconds] { return engine::Time::Now() >= end; });
 }
 

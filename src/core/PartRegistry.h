@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ClassName.h"
+#include "core/DataNumbers.h"
 #include "core/Prelude.h"
 #include "core/rules/Dice.h"
 
@@ -18,9 +19,11 @@ class IPart;
 // A value of a part that blueprints may set by name.
 struct PartSetting {
     std::string Name;
-    std::function<void(IPart&, std::string_view text)> Write;  // throws when the text is of the wrong form
-    std::function<void(const IPart& from, IPart& to)> Copy;    // for fields only
-    std::function<void(std::string_view text)> Read;           // throws as Write would, with no part to write to
+    // Throws when the text is of the wrong form or, for a number, out of its range.
+    std::function<void(IPart&, std::string_view text)> Write;
+    std::function<void(const IPart& from, IPart& to)> Copy;  // for fields only
+    // Throws as Write would, with no part to write to, an error that names the setting.
+    std::function<void(std::string_view text)> Read;
 };
 
 // What the factory knows about one part class.
@@ -43,42 +46,68 @@ void ReadSetting(std::string_view text, std::string& value);
 
 // Handed to a part's static Describe, which lists the part's settings:
 //
-//     static void Describe(PartType<Bomb>& type) { type.Field("Fuse", &Bomb::Fuse).Field("Damage", &Bomb::Damage); }
+//     static void Describe(PartType<Bomb>& type) { type.Field("Fuse", &Bomb::Fuse, {0, 20}).Dice("Damage",
+//     &Bomb::Damage); }
+//
+// A number is held to the range given with it, or else to the one of its type (DataNumbers.h).
 template <class T>
 class PartType {
 public:
     explicit PartType(PartInfo& info) : info_(info) {}
 
     template <class Value, class Owner>
-    PartType& Field(std::string_view name, Value Owner::*field) {
-        const auto write = [field](IPart& part, std::string_view text) {
-            ReadSetting(text, static_cast<T&>(part).*field);
+    PartType& Field(std::string_view name, Value Owner::*field, NumberRange range = DefaultRange<Value>()) {
+        const auto write = [field, range, name = std::string(name)](IPart& part, std::string_view text) {
+            Value value{};
+            ReadAs(name, range, text, value);
+            static_cast<T&>(part).*field = std::move(value);
         };
         const auto copy = [field](const IPart& from, IPart& to) {
             static_cast<T&>(to).*field = static_cast<const T&>(from).*field;
         };
-        info_.Fields.push_back({std::string(name), write, copy, &ReadsAs<Value>});
+        info_.Fields.push_back({std::string(name), write, copy, Reader<Value>(name, range)});
         return *this;
     }
 
-    // A dice string, such as "2-4" or "1d3+1", refused where the data is read rather than at its first roll.
+    // A dice string, such as "2-4" or "1d3+1", refused where the data is read rather than at its first roll, as is
+    // one that can roll more than `most`.
     template <class Owner>
-    PartType& Dice(std::string_view name, std::string Owner::*field) {
+    PartType& Dice(std::string_view name, std::string Owner::*field, int most = LargestDataNumber) {
         Field(name, field);
-        info_.Fields.back().Read = [](std::string_view text) { Rules::CheckDice(text); };
+        const auto check = [name = std::string(name), most](std::string_view text) { CheckDice(name, text, most); };
+        info_.Fields.back().Read = check;
+        info_.Fields.back().Write = [field, check](IPart& part, std::string_view text) {
+            check(text);
+            static_cast<T&>(part).*field = text;
+        };
         return *this;
     }
 
     template <class Value, class Owner>
-    PartType& Property(std::string_view name, void (Owner::*setter)(Value)) {
+    PartType& Property(std::string_view name, void (Owner::*setter)(Value), NumberRange range = DefaultRange<Value>()) {
         using Plain = std::remove_cvref_t<Value>;
         using Read = std::conditional_t<std::is_same_v<Plain, std::string_view>, std::string, Plain>;
-        const auto write = [setter](IPart& part, std::string_view text) {
+        const auto write = [setter, range, name = std::string(name)](IPart& part, std::string_view text) {
             Read value{};
-            ReadSetting(text, value);
+            ReadAs(name, range, text, value);
             (static_cast<T&>(part).*setter)(value);
         };
-        info_.Properties.push_back({std::string(name), write, nullptr, &ReadsAs<Read>});
+        info_.Properties.push_back({std::string(name), write, nullptr, Reader<Read>(name, range)});
+        return *this;
+    }
+
+    // A setting of its own form, whose setter throws for text of any other: `check` throws as the setter would.
+    template <class Owner>
+    PartType& Property(std::string_view name, void (Owner::*setter)(const std::string&),
+                       void (*check)(std::string_view text)) {
+        Property(name, setter);
+        info_.Properties.back().Read = [name = std::string(name), check](std::string_view text) {
+            try {
+                check(text);
+            } catch (const engine::Error& error) {
+                throw engine::Error("{}: {}", name, error.what());
+            }
+        };
         return *this;
     }
 
@@ -94,11 +123,26 @@ public:
     }
 
 private:
+    // Reads a setting's text as the part does; an error names the setting.
+    template <class Value>
+    static void ReadAs(const std::string& name, NumberRange range, std::string_view text, Value& value) {
+        try {
+            ReadSetting(text, value);
+        } catch (const engine::Error& error) {
+            throw engine::Error("{}: {}", name, error.what());
+        }
+        if constexpr (std::is_arithmetic_v<Value> && !std::is_same_v<Value, bool>) {
+            CheckNumber(name, static_cast<double>(value), text, range);
+        }
+    }
+
     // Reads a setting's text as the part would, to find what it cannot take, and keeps nothing.
     template <class Value>
-    static void ReadsAs(std::string_view text) {
-        Value value{};
-        ReadSetting(text, value);
+    static std::function<void(std::string_view)> Reader(std::string_view name, NumberRange range) {
+        return [name = std::string(name), range](std::string_view text) {
+            Value value{};
+            ReadAs(name, range, text, value);
+        };
     }
 
     template <class Base>

@@ -145,13 +145,11 @@ const engine::AtlasElement* FindPicture(std::string_view spriteName) {
     return atlas ? atlas->Element(name->Sprite) : nullptr;
 }
 
-std::optional<engine::Atlas> ReadIndex(std::string_view atlas) {
+const engine::Atlas* ReadIndex(std::string_view atlas) {
     for (const std::string_view folder : AtlasFolders) {
-        if (const auto file = engine::Resources::Locate(fmt::format("{}{}", folder, atlas), ".atlas")) {
-            return std::optional<engine::Atlas>(std::in_place, *file, false);
-        }
+        if (const engine::Atlas* index = engine::Atlas::ReadIndex(fmt::format("{}{}", folder, atlas))) return index;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 Vector2i GetSpriteSize(std::string_view atlas, std::string_view sprite) {

@@ -19,8 +19,8 @@ int GetSpriteID(std::string_view atlas, std::string_view sprite);  // the same, 
 const engine::AtlasElement& GetPicture(std::string_view atlas, std::string_view sprite);
 const engine::AtlasElement& GetPicture(std::string_view spriteName);
 const engine::AtlasElement* FindPicture(std::string_view spriteName);  // null when there is none
-// The index of an atlas, read afresh without its pages; none when there is no such atlas.
-std::optional<engine::Atlas> ReadIndex(std::string_view atlas);
+// The index of an atlas as its file is now, without its pages (engine::Atlas::ReadIndex); null when there is none.
+const engine::Atlas* ReadIndex(std::string_view atlas);
 Vector2i GetSpriteSize(std::string_view atlas, std::string_view sprite);
 Vector2i GetSpriteSize(std::string_view spriteName);
 

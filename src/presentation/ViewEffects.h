@@ -19,8 +19,9 @@ void Murder(Actor& actor, bool bloodOnly);
 void Doorway(Actor& actor);
 
 void FloatingBannerText(std::string_view text, Color top = Colors::White, Color bottom = Colors::White);
-// The same, lettered in `ink` on a ribbon, so that it reads over a page of other lettering.
-void FloatingBannerOnRibbon(std::string_view text, Color ink);
+// The same, lettered in `ink` on a ribbon, so that it reads over a page of other lettering or a busy level, and
+// wrapped to lie within the screen; `above` raises it off the middle, where the hero stands.
+void FloatingBannerOnRibbon(std::string_view text, Color ink, float above = 0);
 void NoteText(std::string_view text);
 void SplashText(std::string_view text, float duration);
 void SweepText(std::string_view text, float duration, float scale = 1);  // a band across the screen, with a glint

@@ -1,8 +1,11 @@
 // The texts among the ViewEffects.
 
+#include <algorithm>
+
 #include "core/Actor.h"
 #include "dungeon/map/Cell.h"
 #include "engine/render/Plate.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Template.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Camera.h"
@@ -12,6 +15,7 @@
 #include "presentation/SpriteManager.h"
 #include "presentation/ViewEffects.h"
 #include "presentation/effects/Temporary.h"
+#include "ui/framework/WordWrap.h"
 #include "ui/framework/controls/ViewResource.h"
 
 namespace QuillonAdventures::ViewEffects {
@@ -72,11 +76,14 @@ void FloatingBannerText(std::string_view text, Color top, Color bottom) {
     FadeOut(Dismissible(banner.Owner()), 5, Rising);
 }
 
-void FloatingBannerOnRibbon(std::string_view text, Color ink) {
-    // Room for the ribbon's rim and tails around the words, as under a level's name.
+void FloatingBannerOnRibbon(std::string_view text, Color ink, float above) {
+    // Room for the ribbon's rim and tails around the words, as under a level's name, and for a little of the level
+    // beside the tails.
     constexpr Vector2 RibbonMargin{136, 30};
-    constexpr float BehindWords = 1;
-    engine::Text& words = Write(AssetManager::MediumFontInstance(), text, OnScreen({0, 0, 100}));
+    constexpr float BehindWords = 1, WidestWords = 640, BesideTails = 24;
+    const engine::Object font = AssetManager::MediumFontInstance();
+    const float widest = std::min(WidestWords, engine::Screen::Width() - RibbonMargin.x - 2 * BesideTails);
+    engine::Text& words = Write(font, ClipText(text, font.Require<engine::Text>(), widest), OnScreen({0, above, 100}));
     words.Outlined = words.Shadowed = false;
     words.SetColor(ink);
     const engine::Object ribbon = engine::Instantiate("Prefabs/LevelTitlePlate");

@@ -169,6 +169,11 @@ TEST_F(ActorFactoryTest, BrokenDataIsReportedByName) {
         {R"(<object Name="E" Inherits="Object"/><object Name="E"/>)", "Data/Blueprints"},
         {R"(<object Name="F" Inherits="Object"><tag Name="Image_Default" Value="bare"/></object>)", "an atlas: bare"},
         {R"(<object Name="G" Inherits="Object">)", "Data/Blueprints"},
+        // A number out of its range, as a mod may give, keeps the default too.
+        {R"(<object Name="H" Inherits="Object"><part Name="Gadget" Share="nan"/></object>)",
+         "Name=Share Value=nan : Share is nan, not from -1000000 to 1000000"},
+        {R"(<object Name="I" Inherits="Object"><part Name="Gadget" Count="-2000000"/></object>)",
+         "Name=Count Value=-2000000 : Count is -2000000, not from -1000000 to 1000000"},
     };
     for (const auto& [xml, message] : cases) {
         const Log::Recorder log;
@@ -179,6 +184,8 @@ TEST_F(ActorFactoryTest, BrokenDataIsReportedByName) {
     const Log::Recorder again;
     EXPECT_EQ(Create("A").GetPart<Gadget>()->Count, 7);
     EXPECT_EQ(ActorFactory::CreateActor("B"), nullptr);
+    EXPECT_EQ(Create("H").GetPart<Gadget>()->Share, 0);
+    EXPECT_EQ(Create("I").GetPart<Gadget>()->Count, 7);
 }
 
 TEST_F(ActorFactoryTest, ItemsAreListedByKindAndClassAndDescribedByTheirMod) {

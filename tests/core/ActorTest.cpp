@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/BareScene.h"
 #include "core/Effect.h"
 #include "core/Statistic.h"
@@ -182,6 +184,22 @@ TEST_F(ActorTest, ASecondDelayedActionIsChainedAndRestartsTheWait) {
     EXPECT_EQ(ran, "0FG");
     EXPECT_TRUE(actor.DoneWithTurn());
     EXPECT_EQ(log.Warnings.size(), 1u);
+}
+
+// A wait that takes its length from something gone wrong, nan or a number of years, still ends, so the turn goes on.
+TEST_F(ActorTest, AWaitOfNoLengthOrOfYearsEndsAndTheTurnGoesOn) {
+    const Log::Recorder log;
+    for (const float seconds : {std::numeric_limits<float>::quiet_NaN(), 2147483648.0f}) {
+        Actor& actor = Create();
+        actor.pPhysics()->SetbActed(true);
+        bool ran = false;
+        actor.After(seconds, [&] { ran = true; });
+        actor.WaitFor(seconds);
+        Play(31);
+        EXPECT_TRUE(ran) << seconds;
+        EXPECT_TRUE(actor.DoneWithTurn()) << seconds;
+    }
+    EXPECT_EQ(log.Warnings.size(), 2u);
 }
 
 TEST_F(ActorTest, AFailingActionIsLoggedAndTakesItsSuccessorWithIt) {

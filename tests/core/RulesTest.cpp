@@ -17,8 +17,18 @@ protected:
 
 TEST_F(RulesTest, DiceCoverExactlyTheirRange) {
     const std::tuple<std::string_view, int, int> cases[] = {
-        {"", 0, 0},       {"5", 5, 5},     {"-5", -5, -5}, {"2d1+3", 5, 5}, {"3d1-1", 2, 2},
-        {"-1d1", -1, -1}, {"1d2+1", 2, 3}, {"2d3", 2, 6},  {"4 - 6", 4, 6}, {"-4-6", -6, -4},
+        {"", 0, 0},
+        {"5", 5, 5},
+        {"-5", -5, -5},
+        {"2d1+3", 5, 5},
+        {"3d1-1", 2, 2},
+        {"-1d1", -1, -1},
+        {"1d2+1", 2, 3},
+        {"2d3", 2, 6},
+        {"4 - 6", 4, 6},
+        {"-4-6", -6, -4},
+        // One step backwards rolls its first end, the larger, which a bound on the roll must count.
+        {"101-100", 101, 101},
     };
     for (const auto& [dice, low, high] : cases) {
         std::set<int> rolled;
@@ -29,7 +39,8 @@ TEST_F(RulesTest, DiceCoverExactlyTheirRange) {
         EXPECT_TRUE(Rules::IsDice(dice)) << dice;
     }
     // Too many dice would roll for minutes, and numbers past a million could overflow the sum.
-    for (const char* dice : {"2-", "d6", "1D6", "6-2", "-", "2000000000d6", "1d0", "1d6+2000000000", "1-2000000000"}) {
+    for (const char* dice : {"2-", "d6", "1D6", "6-2", "-", "2000000000d6", "1d0", "1d6+2000000000", "1-2000000000",
+                             "1d2d3", "1-2-3", "-1-2-3", "1d2+3+4", "1d2-3-4"}) {
         EXPECT_THROW(Rules::Roll(dice), engine::Error) << dice;
         EXPECT_FALSE(Rules::IsDice(dice)) << dice;
     }

@@ -293,6 +293,73 @@ TEST_F(DataFileTest, AnUnknownNameOrAWildNumberInAnyDataFileStopsTheGameWithOneM
     EXPECT_NO_THROW(CheckDataFiles());
 }
 
+// Every number that the data gives has its range, whatever kind of setting holds it, and nan, the infinities and
+// numbers past what a float holds are in none: each stops the game with one message, where play would otherwise
+// wait for ever, bounce back to the map or stay loading.
+TEST_F(DataFileTest, EveryNumberOfTheDataIsHeldToItsRange) {
+    CopyDataFiles();
+    constexpr const char* Door = R"(<part Name="ExitDoor" ShimmerDelay="0.7" />)";
+    ExpectEachToStop(
+        CheckDataFiles,
+        {
+            // A part's whole number, by its type and by a range of its own, a real number, and a text of its own
+            // form.
+            {"Data/Blueprints.xml", R"(<part Name="Jar" N="1" GoldAward="1-2" />)",
+             R"(<part Name="Jar" N="-2000000" GoldAward="1-2" />)",
+             R"(, line {line}: <object Name="Jar"> <part Name="Jar">: N is -2000000, not from -1000000 to 1000000)"},
+            {"Data/Blueprints.xml", R"(Damage="1-2" StaminaReward="1" />)", R"(Damage="1-2" StaminaReward="-1" />)",
+             R"(, line {line}: <object Name="BabyYellowSlime"> <part Name="Combat">: StaminaReward is -1, not from 0 to 1000)"},
+            {"Data/Blueprints.xml", R"(<part Name="Combat" Health="30" Damage="5-6" />)",
+             R"(<part Name="Combat" Health="0" Damage="5-6" />)",
+             R"(, line {line}: <object Name="Human1"> <part Name="Combat">: Health is 0, not from 1 to 1000000)"},
+            {"Data/Blueprints.xml", R"(<part Name="Combat" Health="30" Damage="5-6" />)",
+             R"(<part Name="Combat" Health="30" Damage="6-5-4" />)",
+             R"(, line {line}: <object Name="Human1"> <part Name="Combat">: Damage: "6-5-4" is not a whole number)"},
+            {"Data/Blueprints.xml", Door, R"(<part Name="ExitDoor" ShimmerDelay="nan" />)",
+             R"(, line {line}: <object Name="ExitDoor"> <part Name="ExitDoor">: ShimmerDelay is nan, not from -1000000 to 1000000)"},
+            {"Data/Blueprints.xml", Door, R"(<part Name="ExitDoor" ShimmerDelay="-inf" />)",
+             R"(, line {line}: <object Name="ExitDoor"> <part Name="ExitDoor">: ShimmerDelay is -inf, not from -1000000 to 1000000)"},
+            {"Data/Blueprints.xml", Door, R"(<part Name="ExitDoor" ShimmerDelay="1e30" />)",
+             R"(, line {line}: <object Name="ExitDoor"> <part Name="ExitDoor">: ShimmerDelay is 1e30, not from -1000000 to 1000000)"},
+            {"Data/Blueprints.xml", R"(<part Name="ActorPhysics" WalkSpeed="410" />)",
+             R"(<part Name="ActorPhysics" WalkSpeed="-1" />)",
+             R"(, line {line}: <object Name="Human1"> <part Name="ActorPhysics">: WalkSpeed is -1, not from 1 to 1000000)"},
+            // A tag's number, a whole one, and one of several.
+            {"Data/Blueprints.xml", R"(<tag Name="HitTimeOffset" Value="0.1" />)",
+             R"(<tag Name="HitTimeOffset" Value="-2147483648" />)",
+             R"(, line {line}: <object Name="Monster"> <tag Name="HitTimeOffset">: HitTimeOffset is -2147483648, not from -10 to 10)"},
+            {"Data/Blueprints.xml", R"(<tag Name="DecorationBubbleScale" Value="1.09" />)",
+             R"(<tag Name="DecorationBubbleScale" Value="nan" />)",
+             R"(, line {line}: <object Name="Well"> <tag Name="DecorationBubbleScale">: DecorationBubbleScale is nan, not from -100 to 100)"},
+            {"Data/Blueprints.xml", R"(<tag Name="YCellOffset" Value="8" />)",
+             R"(<tag Name="YCellOffset" Value="1e30" />)",
+             R"(, line {line}: <object Name="GreatMonster"> <tag Name="YCellOffset">: YCellOffset is 1e30, not from -1000 to 1000)"},
+            {"Data/Blueprints.xml", R"(<tag Name="HPBonus" Value="5" />)", R"(<tag Name="HPBonus" Value="2.5" />)",
+             R"(, line {line}: <object Name="ArcherArmor_Fireflare"> <tag Name="HPBonus">: HPBonus is 2.5, not a whole number)"},
+            {"Data/Blueprints.xml", R"(<tag Name="BloodColor" Value="1,1,1" />)",
+             R"(<tag Name="BloodColor" Value="1,1" />)",
+             R"(, line {line}: <object Name="Snowling"> <tag Name="BloodColor">: BloodColor is "1,1", not 3 numbers joined by commas)"},
+            // A job's duration and cost.
+            {"Data/Blueprints.xml", R"(Duration="30s")", R"(Duration="0s")",
+             R"(, line {line}: <object Name="Tree"> <property ID="TreeChop">: Duration is 0s, not from 1 to 604800)"},
+            // Dice of three pieces, and a range one step backwards that rolls past the bound.
+            {"Data/Encounters.xml", R"(<object Blueprint="MushroomGuy_HARD" Number="5" />)",
+             R"(<object Blueprint="MushroomGuy_HARD" Number="1d2d3" />)",
+             R"(, line {line}: <encounter Name="Hills1_Easy_1"> <object Blueprint="MushroomGuy_HARD">: Number: Cannot roll "1d2d3": a dice string has no more than two pieces)"},
+            {"Data/Encounters.xml", R"(<object Blueprint="MushroomGuy_HARD" Number="5" />)",
+             R"(<object Blueprint="MushroomGuy_HARD" Number="101-100" />)",
+             R"(, line {line}: <encounter Name="Hills1_Easy_1"> <object Blueprint="MushroomGuy_HARD">: Number "101-100" can roll 101, more than 100)"},
+            // Another file's real number.
+            {"Data/Dungeons.xml", R"(GoldMultiplier="1.5")", R"(GoldMultiplier="inf")",
+             R"(, line {line}: <dungeon Name="Woods1_Easy">: GoldMultiplier is inf, not from 0 to 100)"},
+            {"Data/Dungeons.xml", R"(Jars="1-2")", R"(Jars="1-2-3")",
+             R"(, line {line}: <dungeon Name="Swamp1_Easy"> <level Name="Tadpole Shallows">: Jars: Cannot roll "1-2-3": a range has no more than two ends)"},
+        },
+        false);
+    engine::Resources::SetFolder(resources);
+    EXPECT_NO_THROW(CheckDataFiles());
+}
+
 // A template stops the game as a data file does, with one message naming it: the screens would otherwise be built
 // without their plates, or not at all. Each is emptied in turn, and one or another cut short or made wrong.
 TEST_F(DataFileTest, EachDamagedTemplateStopsTheGameWithOneMessage) {

@@ -24,7 +24,7 @@ TEST_F(ContentCheckTest, FindsTheSlipsInCodeAndNothingElse) {
     Ledger ledger;
     const Log::Recorder log;
     RequireComputedNames(ledger);
-    RequireNamesInCode(ledger, saves);
+    const NamesFoundInCode found = RequireNamesInCode(ledger, saves);
 
     using testing::EndsWith;
     EXPECT_THAT(log.Errors,
@@ -33,6 +33,14 @@ TEST_F(ContentCheckTest, FindsTheSlipsInCodeAndNothingElse) {
                                      EndsWith("resource \"Images/Lines/string\""), EndsWith("dialog \"NoSuchChat\"")));
     EXPECT_TRUE(ledger.IsUsed(ContentKind::Sound, "Ping"));
     EXPECT_FALSE(ledger.IsUsed(ContentKind::Sound, "Door"));
+
+    // The game's own list of the names that are there must hold them all, and nothing else, so that it keeps up.
+    const Log::Recorder listed;
+    CheckTheGamesList(found, std::vector<CodeName>{{NameKind::Sprite, "BaseAtlas1,smoke"}, {NameKind::Sound, "Door"}});
+    EXPECT_THAT(listed.Errors,
+                testing::UnorderedElementsAre(
+                    R"(NamesInCode.cpp lists the sound "Door", which no code asks for: take it out)",
+                    EndsWith(R"(Sample.cpp:6: NamesInCode.cpp does not list the sound "Ping": add {Sound, "Ping"},)")));
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
-
 #include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 #include "presentation/AssetManager.h"
@@ -276,6 +275,47 @@ TEST_F(EngineFilesTest, EachHostileFileIsOneMessageByItsKind) {
         }
     }
     EXPECT_EQ(round, 3 * 7 + 1 + 4 * 5);
+}
+
+// A name that the code alone gives, renamed in its atlas's index or gone from its folder, stops the game before the
+// title with one message, where the town, the title or every dungeon would otherwise stay loading or dead.
+TEST_F(EngineFilesTest, ANameThatOnlyTheCodeGivesStopsTheGameWhenItIsGone) {
+    const struct {
+        std::string File, Line, Damaged, Message;
+    } cases[] = {
+        {"_Atlases/MapAtlas1High.atlas", " worldmap_wide\n", " worldmap_wid\n",
+         R"(sprite "MapAtlas1High,worldmap_wide")"},
+        {"_Atlases/MainMenuAltas1.atlas", " bg 1\n", " bg 2\n", R"(sprite "MainMenuAltas1,bg 1")"},
+        {"_Atlases/MainMenuAltas1.atlas", " music_on\n", " music_of\n", R"(sprite "MainMenuAltas1,music_on")"},
+        {"_Atlases/AdventureUIAtlas1.atlas", " Heart\n", " Hearts\n", R"(sprite "AdventureUIAtlas1,Heart")"},
+        {"_Atlases/DungeonAtlas1.atlas", " cave_wall3\n", " cave_wall9\n", R"(sprite "DungeonAtlas1,cave_wall3")"},
+        {"Sounds/Into the Boggy Wastes.ogg", "", "", R"(sound "Into the Boggy Wastes")"},
+        {"Fonts/FontPrefab_Titan32.font", "", "", R"(resource "Fonts/FontPrefab_Titan32")"},
+    };
+    CheckEngineFiles();
+    EXPECT_NO_THROW(CheckDataFiles());
+    for (const auto& [file, line, damaged, message] : cases) {
+        SCOPED_TRACE(file + ": " + damaged);
+        const std::string whole = Original(file);
+        if (line.empty()) {
+            std::filesystem::remove(copy / file);
+        } else {
+            const std::size_t at = whole.find(line);
+            ASSERT_NE(at, whole.npos);
+            Write(file, std::string(whole).replace(at, line.size(), damaged));
+        }
+        const engine::Log::Recorder log;
+        EXPECT_THAT(
+            [this] {
+                CheckEngineFiles();
+                CheckDataFiles();
+            },
+            testing::ThrowsMessage<engine::Error>(
+                testing::StrEq(fmt::format("The game's code asks for the {}, and there is none", message))));
+        EXPECT_THAT(log.Errors, testing::IsEmpty());
+        Write(file, whole);
+    }
+    EXPECT_NO_THROW(CheckDataFiles());
 }
 
 // The two readers that once recursed or went quadratic over nested entries now stop at the bound, at once.

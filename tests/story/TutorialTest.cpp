@@ -131,7 +131,9 @@ TEST_P(VerseTest, TheLinesStandBetweenTheRules) {
     EXPECT_EQ(lines, 5);
     EXPECT_THAT(ruleEnds, ElementsAre(-296, 0, 311));
     if (GetParam()) {
-        EXPECT_NEAR(-340 + longest, rulesEnd, 0.01f);
+        // The longest line ends where the right rule's outer tulip begins, this far in from the rule's end.
+        constexpr float TulipLength = 26;
+        EXPECT_NEAR(-340 + longest, rulesEnd - TulipLength, 0.01f);
         EXPECT_GT(rulesEnd, 311);
     } else {
         const engine::Object usual = AssetManager::MediumFontInstance();

@@ -14,7 +14,13 @@ void RunCampaign(Driver& driver, Report& report, const std::string& difficulty, 
 void CheckContent(Driver& driver, Report& report, const std::filesystem::path& sourceFolder);
 void RunDungeon(Driver& driver, Report& report, const std::string& id, const std::string& heroClass, int runs);
 void RunMonkey(Driver& driver, Report& report, int frames);
-void RunTour(Driver& driver, Report& report, const std::filesystem::path& folder);
+// The pictures that the tour's are held to, reduced, each to the one of its name in `Folder`; or, blessed, kept there
+// in their place.
+struct HeldPictures {
+    std::filesystem::path Folder;  // none when empty
+    bool Bless = false;
+};
+void RunTour(Driver& driver, Report& report, const std::filesystem::path& folder, const HeldPictures& held = {});
 void RunScript(Driver& driver, Report& report, const std::filesystem::path& file);
 
 }  // namespace QuillonAdventures::Playtest

@@ -8,6 +8,7 @@
 #include "frontend/debug/DebugConsole.h"
 #include "heroes/consumables/ViewUseItem.h"
 #include "playtest/Commands.h"
+#include "playtest/Pictures.h"
 #include "town/TownController.h"
 #include "town/quests/QuestManager.h"
 #include "ui/dungeon/DungeonCompleteView.h"
@@ -28,7 +29,10 @@ namespace {
 // Walks through the game by short cuts, with a picture at each stop.
 class Tour {
 public:
-    Tour(Driver& driver, std::filesystem::path folder) : driver_(driver), folder_(std::move(folder)) {}
+    Tour(Driver& driver, std::filesystem::path folder, const HeldPictures& held)
+        : driver_(driver), folder_(std::move(folder)) {
+        if (!held.Folder.empty()) stored_.emplace(held.Folder, folder_, held.Bless);
+    }
 
     void Take(Report& report) {
         std::filesystem::create_directories(folder_);
@@ -37,6 +41,7 @@ public:
         Dungeon();
         Levels();
         report.Number("pictures", pictures_);
+        if (stored_) stored_->Finish();
         for (const std::string& view : registered_) {
             if (!pictured_.contains(view)) Log::Error("The tour has no picture of the view {}", view);
         }
@@ -47,7 +52,10 @@ private:
 
     void Shoot(std::string_view name, float settle = 0.7f) {
         driver_.Wait(settle);
-        driver_.Shoot(folder_ / fmt::format("{:03}-{}.png", ++pictures_, name));
+        const engine::Snapshot shot = driver_.Capture();
+        const std::string file = fmt::format("{:03}-{}", ++pictures_, name);
+        shot.SavePng(folder_ / (file + ".png"));
+        if (stored_) stored_->Hold(shot, file);
         pictured_.insert(driver_.ViewID());
         for (const std::string& view : Views().ViewIDs()) registered_.insert(view);
     }
@@ -132,7 +140,7 @@ private:
             {"HintAndConsole", [] {
                  QuestManager::TutorialText = "Tap the map to set out.";
                  DebugConsole::SetOpen(true);
-                 DebugConsole::Execute("sys");
+                 DebugConsole::Execute("loot");  // the same on any machine, unlike "sys", which names folders
              }}};
         for (const auto& [name, open] : overlays) {
             open();
@@ -206,6 +214,7 @@ private:
 
     Driver& driver_;
     const std::filesystem::path folder_;
+    std::optional<StoredPictures> stored_;
     int pictures_ = 0;
     std::set<std::string> registered_;
     // The first shows nothing, nothing opens the second, and the third is never the current view.
@@ -214,6 +223,8 @@ private:
 
 }  // namespace
 
-void RunTour(Driver& driver, Report& report, const std::filesystem::path& folder) { Tour(driver, folder).Take(report); }
+void RunTour(Driver& driver, Report& report, const std::filesystem::path& folder, const HeldPictures& held) {
+    Tour(driver, folder, held).Take(report);
+}
 
 }  // namespace QuillonAdventures::Playtest

@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "playtest/Commands.h"
+#include "playtest/Pictures.h"
 
 namespace QuillonAdventures::Playtest {
 namespace {
@@ -75,10 +76,24 @@ int Main(int argc, char** argv) {
     add("content", "Check that all that code and data name exists, and list what nothing uses",
         [&](Driver& driver, Report& report) { CheckContent(driver, report, sources); })
         ->add_option("--sources", sources, "The game's source folder, if not ./src");
-    add("tour", "Save a picture of every view and every kind of level",
-        [&](Driver& driver, Report& report) { RunTour(driver, report, path); })
-        ->add_option("folder", path)
-        ->required();
+    HeldPictures held;
+    CLI::App* tour = add("tour",
+                         "Save a picture of every view and every kind of level in a folder; with --pictures, hold each "
+                         "to the one kept, and fail on any that differs; with --bless as well, keep these instead",
+                         [&](Driver& driver, Report& report) { RunTour(driver, report, path, held); });
+    tour->add_option("folder", path)->required();
+    tour->add_option(
+        "--pictures", held.Folder,
+        fmt::format("A folder of the tour's pictures in grey, about {0} pixels high, in steps of {1} in brightness, "
+                    "that each is held to, reduced alike: one differs where, in a square of {2} by {2} of those "
+                    "pixels, its brightness lies on average more than {3} out of 255 outside the steps kept. The "
+                    "expected, the actual and their difference are then written beside the tour's as "
+                    "NAME.expected.png, NAME.actual.png and NAME.difference.png",
+                    Reduced::AboutHigh, Reduced::Step, Difference::Block, Difference::Tolerated));
+    tour->add_flag("--bless", held.Bless,
+                   "Keep the tour's pictures in the --pictures folder, in place of those there. scripts/bless-pictures "
+                   "does so for both tours that the tests take, on a desktop and on a phone")
+        ->needs("--pictures");
 
     int frames = 0;
     add("monkey", "Give random input, in every scene",

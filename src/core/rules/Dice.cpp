@@ -38,6 +38,7 @@ DiceForm ReadDice(std::string_view dice) {
     if (form.Negated) dice.remove_prefix(1);
     if (engine::Contains(dice, "d")) {
         const std::vector<std::string> pieces = engine::Split(dice, 'd');
+        if (pieces.size() > 2) throw engine::Error("a dice string has no more than two pieces");
         const std::string_view die = pieces[1];
         const std::size_t sign = die.find_first_of("+-");
         form.Dice = true;
@@ -49,6 +50,7 @@ DiceForm ReadDice(std::string_view dice) {
         return form;
     }
     const std::vector<std::string> ends = engine::Split(dice, '-');
+    if (ends.size() > 2) throw engine::Error("a range has no more than two ends");
     form.Low = ReadNumber(ends[0], -LargestNumber, LargestNumber);
     form.High = ends.size() > 1 ? ReadNumber(ends[1], -LargestNumber, LargestNumber) : form.Low;
     if (form.High < form.Low - 1) throw engine::Error("the range runs backwards");
@@ -86,7 +88,8 @@ int HighestRoll(std::string_view dice) {
     if (dice.empty()) return 0;
     const DiceForm form = ReadNamed(dice);
     if (form.Negated) return -(form.Dice ? form.Count + form.Bonus : form.Low);
-    return form.Dice ? form.Count * form.Sides + form.Bonus : form.High;
+    // A range one step backwards, as "101-100", rolls its first end, which is then the larger.
+    return form.Dice ? form.Count * form.Sides + form.Bonus : std::max(form.Low, form.High);
 }
 
 bool IsDice(std::string_view dice) try {

@@ -63,7 +63,7 @@ DungeonLevelBlueprint ReadLevel(const engine::XmlNode& node, const DungeonBluepr
         .Music = node.String("Music"),
     };
     ReadSize(node, level.Width, level.Height);
-    CheckDiceIn(node, "Jars", level.Jars);
+    CheckDiceIn(node, "Jars", level.Jars, MostCopies);
     return level;
 }
 

@@ -12,20 +12,27 @@ namespace QuillonAdventures {
 
 REGISTER_PART(ActorPhysics);
 
+namespace {
+
+// Cells a side that one actor covers: the largest ships at 2, and the smallest level is 16 a side.
+constexpr int LargestActorSize = 4;
+
+}  // namespace
+
 ActorPhysics::ActorPhysics() : Skeleton(Make<QuillonAdventures::Skeleton>()) {}
 
 void ActorPhysics::Describe(PartType<ActorPhysics>& type) {
-    type.Field("Size", &ActorPhysics::Size)
+    type.Field("Size", &ActorPhysics::Size, {1, LargestActorSize})
         .Field("Ghost", &ActorPhysics::Ghost)
         .Field("Stun", &ActorPhysics::Stun)
         .Field("bMoved", &ActorPhysics::bMoved)
         .Field("bWaited", &ActorPhysics::bWaited)
         .Field("_bActed", &ActorPhysics::bActed_)
-        .Field("Opacity", &ActorPhysics::Opacity)
-        .Field("WalkSpeed", &ActorPhysics::WalkSpeed)
-        .Field("HurryWalkSpeed", &ActorPhysics::HurryWalkSpeed)
+        .Field("Opacity", &ActorPhysics::Opacity, {0, 1})
+        .Field("WalkSpeed", &ActorPhysics::WalkSpeed, {1, LargestDataNumber})
+        .Field("HurryWalkSpeed", &ActorPhysics::HurryWalkSpeed, {0, LargestDataNumber})
         .Field("SurpressWalkAnimation", &ActorPhysics::SurpressWalkAnimation)
-        .Field("AnimationFrameskip", &ActorPhysics::AnimationFrameskip)
+        .Field("AnimationFrameskip", &ActorPhysics::AnimationFrameskip, {1, 100})
         .Field("AttackSound", &ActorPhysics::AttackSound);
 }
 

@@ -48,7 +48,11 @@ Vector3 AdventureController::GetOnePix(const engine::Camera& camera) {
 }
 
 void AdventureController::LateUpdate() {
-    if (Views) Views->LateUpdate();
+    if (!Views) return;
+    Views->LateUpdate();
+    // The title belongs to the dungeon screen, and goes as that screen's leaving takes it. A chat or dialog opened over
+    // the screen, or while the level was still loading behind the blank one, takes it too.
+    if (LevelText && !Views->IsCurrent("Dungeon") && !Views->IsCurrent("Blank")) LevelText.SetActive(false);
 }
 
 // The drawn curtains, while no level is running.

@@ -19,6 +19,34 @@
 namespace QuillonAdventures {
 namespace {
 
+// Far beyond any blow in the game, and far enough from the ends of an int that the bonuses added cannot overflow.
+constexpr int MostDamage = 10000, LowPerLevel = 4, HighPerLevel = 6, MostDamageLevel = MostDamage / HighPerLevel;
+
+struct DamageRange {
+    int Low, High;
+};
+
+// "Low-High", or damage levels joined by commas, of which the first counts.
+DamageRange ReadDamage(std::string_view text) {
+    const auto within = [&](const std::string& word, int most) {
+        const int value = engine::ParseInt(word);
+        if (value < 0 || value > most) {
+            throw engine::Error(
+                "The damage \"{}\" goes beyond 0 to {}: it is a low and a high damage joined by a "
+                "hyphen, or damage levels joined by commas",
+                text, most);
+        }
+        return value;
+    };
+    const std::vector<std::string> ends = engine::Split(text, '-');
+    if (ends.size() == 2 && !ends[0].empty()) {
+        const int low = within(ends[0], MostDamage);
+        return {low, std::max(within(ends[1], MostDamage), low)};
+    }
+    const int level = within(engine::Split(text, ',').front(), MostDamageLevel);
+    return {LowPerLevel * level, HighPerLevel * level};
+}
+
 void SendExperienceStar(Vector3 from, const AdventureController& run) {
     const Vector2 onScreen = run.MapCamera().WorldToScreen(from);
     ParticleManager::AddSplinerUnhinged(ParticleManager::ExperienceSprite,
@@ -31,16 +59,17 @@ void SendExperienceStar(Vector3 from, const AdventureController& run) {
 REGISTER_PART(Combat);
 
 void Combat::Describe(PartType<Combat>& type) {
-    type.Field("StaminaReward", &Combat::StaminaReward)
-        .Field("LowDamage", &Combat::LowDamage)
-        .Field("HighDamage", &Combat::HighDamage)
-        .Field("PlayerHealOnDamage", &Combat::PlayerHealOnDamage)
+    // Less than one health is dead, and a reward below nothing takes the hero's stamina away.
+    type.Field("StaminaReward", &Combat::StaminaReward, {0, 1000})
+        .Field("LowDamage", &Combat::LowDamage, {0, MostDamage})
+        .Field("HighDamage", &Combat::HighDamage, {0, MostDamage})
+        .Dice("PlayerHealOnDamage", &Combat::PlayerHealOnDamage)
         .Field("ExtraReward", &Combat::ExtraReward)
-        .Property("Health", &Combat::SetHealthForced)
-        .Property("StoneHealth", &Combat::SetStoneHealth)
+        .Property("Health", &Combat::SetHealthForced, {1, LargestDataNumber})
+        .Property("StoneHealth", &Combat::SetStoneHealth, {0, LargestDataNumber})
         .Property("HealthType", &Combat::SetHealthType)
-        .Property("DamageBonus", &Combat::SetDamageBonus)
-        .Property("Damage", &Combat::SetDamage);
+        .Property("DamageBonus", &Combat::SetDamageBonus, {-MostDamage, MostDamage})
+        .Property("Damage", &Combat::SetDamage, [](std::string_view text) { ReadDamage(text); });
 }
 
 void Combat::Register(Actor& owner) { owner.RegisterPartEvent(*this, "ObjectCreated"); }
@@ -70,28 +99,9 @@ void Combat::SetHealthType(int value) {
 }
 
 void Combat::SetDamage(const std::string& text) {
-    // Far beyond any blow in the game, and far enough from the ends of an int that the bonuses added cannot overflow.
-    constexpr int MostDamage = 10000, LowPerLevel = 4, HighPerLevel = 6, MostLevel = MostDamage / HighPerLevel;
-    const auto within = [&](const std::string& word, int most) {
-        const int value = engine::ParseInt(word);
-        if (value < 0 || value > most) {
-            throw engine::Error(
-                "The damage \"{}\" goes beyond 0 to {}: it is a low and a high damage joined by a "
-                "hyphen, or damage levels joined by commas",
-                text, most);
-        }
-        return value;
-    };
-    const std::vector<std::string> ends = engine::Split(text, '-');
-    if (ends.size() == 2 && !ends[0].empty()) {
-        const int low = within(ends[0], MostDamage);
-        HighDamage = std::max(within(ends[1], MostDamage), low);
-        LowDamage = low;
-    } else {
-        const int level = within(engine::Split(text, ',').front(), MostLevel);
-        LowDamage = LowPerLevel * level;
-        HighDamage = HighPerLevel * level;
-    }
+    const auto [low, high] = ReadDamage(text);
+    LowDamage = low;
+    HighDamage = high;
 }
 
 int Combat::GetDamage(int, int damageMod) const {

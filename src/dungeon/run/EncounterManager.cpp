@@ -13,9 +13,6 @@ namespace QuillonAdventures {
 namespace {
 
 constexpr int MostWeight = 10'000;  // of one member of a group that picks one
-// Of one entry in one roll. The smallest level has room for about as many things in all; past that, each that finds
-// no cell is an error, and a level that fills up before its stairs are placed never opens.
-constexpr int MostCopies = 100;
 
 std::string TextOr(const engine::XmlNode& node, std::string_view attribute, const char* fallback) {
     const std::string text = node.String(attribute);

@@ -131,7 +131,8 @@ float Swing(Actor& attacker, const std::string& animation) {
     attacker.PlaySpriterAnimation(id, withDagger ? AdventureController::RebuildImageRemap : Action());
     if (withDagger) DrawDagger(attacker);
     const float length = SpriterAnimationManager::GetAnimation(id).Length / 1000.0f;
-    return std::max(length - FollowThrough - attacker.GetFloatTag("HitTimeOffset"), 0.0f);
+    // An offset brings the hit forward or holds it back, but never past the end of the swing.
+    return std::max(std::min(length - FollowThrough - attacker.GetFloatTag("HitTimeOffset"), length), 0.0f);
 }
 
 }  // namespace

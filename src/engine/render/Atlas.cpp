@@ -1,5 +1,8 @@
 #include "engine/render/Atlas.h"
 
+#include <memory>
+#include <mutex>
+
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
@@ -74,10 +77,31 @@ void Atlas::Check(std::string_view resourcePath) {
     if (!ReadIndex(resourcePath)) throw Error("There is no atlas \"{}\"", resourcePath);
 }
 
-std::optional<Atlas> Atlas::ReadIndex(std::string_view resourcePath) {
+const Atlas* Atlas::ReadIndex(std::string_view resourcePath) {
+    // Each index read is kept with the size and time of its file, so that the checks at the start, which follow one
+    // another through the atlases, read each file once, and one changed since is read again.
+    struct Read {
+        std::uintmax_t Size = 0;
+        std::filesystem::file_time_type Time;
+        std::unique_ptr<Atlas> Index;
+    };
+    static std::mutex guard;
+    static StringMap<Read> read;
+
     const auto file = Resources::Locate(resourcePath, ".atlas");
-    if (!file) return std::nullopt;
-    return Atlas(*file, false);
+    if (!file) return nullptr;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(*file, error);
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(*file, error);
+    const std::scoped_lock lock(guard);
+    Read& entry = read[file->string()];
+    if (!entry.Index || error || entry.Size != size || entry.Time != time) {
+        entry.Index.reset();
+        entry.Index = std::make_unique<Atlas>(*file, false);
+        entry.Size = size;
+        entry.Time = time;
+    }
+    return entry.Index.get();
 }
 
 const Atlas* Atlas::Find(std::string_view resourcePath) {

@@ -29,12 +29,12 @@ public:
     explicit Atlas(const std::filesystem::path& file, bool withPages = true);
 
     static const Atlas* Find(std::string_view resourcePath);  // such as "_Atlases/Tiles"; null when there is none
-    // Reads the index afresh, as its file is now, and whole, but not its pages, and throws one error naming the file,
-    // with the line where it has one, when it is missing, empty, cut short or wrong.
+    // Reads the index as its file is now, and whole, but not its pages, and throws one error naming the file, with
+    // the line where it has one, when it is missing, empty, cut short or wrong.
     static void Check(std::string_view resourcePath);
-    // The same, but nothing when there is no such atlas: the names of its sprites, for checks of the files that name
-    // them.
-    static std::optional<Atlas> ReadIndex(std::string_view resourcePath);
+    // The same, but null when there is no such atlas: the names of its sprites, for checks of the files that name
+    // them. An index is read once while its file stays as it was, and is good until the file changes.
+    static const Atlas* ReadIndex(std::string_view resourcePath);
 
     const std::string& Name() const { return name_; }
     const std::vector<AtlasElement>& Elements() const { return elements_; }

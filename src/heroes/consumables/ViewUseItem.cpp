@@ -94,6 +94,8 @@ void ViewUseItem::SetText(std::string_view text) {
     // same room, which keeps the plate clear of the compass.
     constexpr float TitleAndButtons = 158;
     constexpr float PhonePlateWidth = 750, PhoneDialogWidth = 650;
+    // A phone's compass reaches in from its side to within a few points of a plate this wide in the middle.
+    constexpr float PhoneClearOfCompass = 60;
     const ItemDialogLayout layout = CurrentItemDialogLayout();
 
     Text_ = text;
@@ -107,6 +109,7 @@ void ViewUseItem::SetText(std::string_view text) {
     if (Rules::IsSmallFormFactor()) {
         dialog.SetSize(PhonePlateWidth, height);
         dialog.Width = PhoneDialogWidth;
+        dialog.Offset.x = (Rules::GetHandedness() == "Left" ? 1 : -1) * PhoneClearOfCompass;
     } else {
         // Never narrower than the row of buttons.
         const float textWidth = std::max(label.Font().Width(), 2 * layout.ButtonSpacing);

@@ -78,12 +78,12 @@ REGISTER_PART(TursoFallingObject);
 class DemonBoss : public IPart {
 public:
     std::string SlapAmount = "1-2";
-    std::string SlapChance = "100";  // percent; a distant turn without a stamp is lost
+    int SlapChance = 100;  // percent; a distant turn without a stamp is lost
     std::string SlapTable = "DemonBoss_Slap";
 
     static void Describe(PartType<DemonBoss>& type) {
         type.Dice("SlapAmount", &DemonBoss::SlapAmount)
-            .Field("SlapChance", &DemonBoss::SlapChance)
+            .Field("SlapChance", &DemonBoss::SlapChance, Percent)
             .Field("SlapTable", &DemonBoss::SlapTable);
     }
 
@@ -93,7 +93,7 @@ public:
         if (event.ID != "BeforeAITakeAction" || ParentObject().CurrentCell()->DistanceTo(Hero()) <= MeleeRange)
             return true;
         EndTurn(ParentObject());
-        if (Rules::Chance(engine::ParseInt(SlapChance))) Stamp(Rules::Roll(SlapAmount));
+        if (Rules::Chance(SlapChance)) Stamp(Rules::Roll(SlapAmount));
         return false;
     }
 

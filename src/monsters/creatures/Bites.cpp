@@ -72,7 +72,7 @@ class FlamingGoatfolk : public IPart {
 public:
     std::string Damage = "4-6";  // read by nothing
 
-    static void Describe(PartType<FlamingGoatfolk>& type) { type.Field("Damage", &FlamingGoatfolk::Damage); }
+    static void Describe(PartType<FlamingGoatfolk>& type) { type.Dice("Damage", &FlamingGoatfolk::Damage); }
 
     void Register(Actor&) override { Subscribe(*this, {"AfterCharge"}); }
 

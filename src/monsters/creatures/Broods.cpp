@@ -15,7 +15,7 @@ public:
     static void Describe(PartType<SlimeBurst>& type) {
         type.Field("Object", &SlimeBurst::Object)
             .Field("Radius", &SlimeBurst::Radius)
-            .Dice("Amount", &SlimeBurst::Amount);
+            .Dice("Amount", &SlimeBurst::Amount, MostCopies);
     }
 
     void Register(Actor&) override { Subscribe(*this, {"BeforeDeath"}); }
@@ -52,7 +52,7 @@ public:
     std::string Number;    // dice
 
     static void Describe(PartType<Brood>& type) {
-        type.Field("Creature", &Brood::Creature).Dice("Number", &Brood::Number);
+        type.Field("Creature", &Brood::Creature).Dice("Number", &Brood::Number, MostCopies);
     }
 
 protected:

@@ -21,7 +21,7 @@ public:
     static void Describe(PartType<Spawner>& type) {
         type.Field("Creature", &Spawner::Creature)
             .Dice("Delay", &Spawner::Delay)
-            .Dice("Number", &Spawner::Number)
+            .Dice("Number", &Spawner::Number, MostCopies)
             .Field("Count", &Spawner::Count);
     }
 
@@ -69,7 +69,7 @@ public:
     int Chance = 75;
 
     static void Describe(PartType<Spinner>& type) {
-        type.Field("Object", &Spinner::Object).Field("Chance", &Spinner::Chance);
+        type.Field("Object", &Spinner::Object).Field("Chance", &Spinner::Chance, Percent);
     }
 
     void Register(Actor&) override { Subscribe(*this, {"EnteredCell"}); }
@@ -95,7 +95,7 @@ public:
     static void Describe(PartType<Summoner>& type) {
         type.Field("Object", &Summoner::Object)
             .Dice("Turns", &Summoner::Turns)
-            .Dice("Amount", &Summoner::Amount)
+            .Dice("Amount", &Summoner::Amount, MostCopies)
             .Field("Timer", &Summoner::Timer);
     }
 
@@ -136,7 +136,7 @@ public:
 
     static void Describe(PartType<MushroomPatch>& type) {
         type.Field("Creature", &MushroomPatch::Creature)
-            .Dice("Number", &MushroomPatch::Number)
+            .Dice("Number", &MushroomPatch::Number, MostCopies)
             .Field("Fired", &MushroomPatch::Fired);
     }
 

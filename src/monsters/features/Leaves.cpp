@@ -52,9 +52,9 @@ void Leaves::Describe(PartType<Leaves>& type) {
     type.Field("CreatureEasy", &Leaves::CreatureEasy)
         .Field("CreatureHard", &Leaves::CreatureHard)
         .Field("CreatureSavage", &Leaves::CreatureSavage)
-        .Field("Number", &Leaves::Number)
-        .Field("LootChance", &Leaves::LootChance)
-        .Field("SpawnChance", &Leaves::SpawnChance)
+        .Dice("Number", &Leaves::Number, MostCopies)
+        .Field("LootChance", &Leaves::LootChance, Percent)
+        .Field("SpawnChance", &Leaves::SpawnChance, Percent)
         .Field("Visible", &Leaves::Visible)
         .Field("Fired", &Leaves::Fired);
 }

@@ -14,6 +14,7 @@
 #include "presentation/ParticleManager.h"
 #include "presentation/ViewEffects.h"
 #include "ui/dungeon/ViewDungeon.h"
+#include "ui/framework/TextStyle.h"
 
 namespace QuillonAdventures {
 
@@ -23,7 +24,11 @@ namespace {
 
 constexpr int PrayerRadius = 7;
 
-void Proclaim(std::string_view text) { ViewEffects::FloatingBannerText(text, Colors::White, {220, 255, 255, 1}); }
+// On a ribbon above the hero, who kneels at the shrine in the middle of the screen.
+void Proclaim(std::string_view text) {
+    constexpr float AboveHero = 150;
+    ViewEffects::FloatingBannerOnRibbon(text, BrownText, AboveHero);
+}
 
 CellList CellsAroundHero() { return Hero().CurrentCell()->GetAdjacentCells(PrayerRadius, false); }
 

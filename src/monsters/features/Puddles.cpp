@@ -21,7 +21,7 @@ class Slime : public IPart {
 public:
     std::string Damage = "0";
 
-    static void Describe(PartType<Slime>& type) { type.Field("Damage", &Slime::Damage); }
+    static void Describe(PartType<Slime>& type) { type.Dice("Damage", &Slime::Damage); }
 };
 REGISTER_PART(Slime);
 
@@ -52,12 +52,12 @@ public:
     bool bTriggered = false;
 
     static void Describe(PartType<PurpleSlimePuddle>& type) {
-        type.Field("EasyLength", &PurpleSlimePuddle::EasyLength)
-            .Field("HardLength", &PurpleSlimePuddle::HardLength)
-            .Field("SavageLength", &PurpleSlimePuddle::SavageLength)
-            .Field("EasyDamage", &PurpleSlimePuddle::EasyDamage)
-            .Field("HardDamage", &PurpleSlimePuddle::HardDamage)
-            .Field("SavageDamage", &PurpleSlimePuddle::SavageDamage)
+        type.Dice("EasyLength", &PurpleSlimePuddle::EasyLength)
+            .Dice("HardLength", &PurpleSlimePuddle::HardLength)
+            .Dice("SavageLength", &PurpleSlimePuddle::SavageLength)
+            .Dice("EasyDamage", &PurpleSlimePuddle::EasyDamage)
+            .Dice("HardDamage", &PurpleSlimePuddle::HardDamage)
+            .Dice("SavageDamage", &PurpleSlimePuddle::SavageDamage)
             .Field("bTriggered", &PurpleSlimePuddle::bTriggered);
     }
 

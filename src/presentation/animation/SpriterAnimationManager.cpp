@@ -28,7 +28,7 @@ std::vector<std::pair<int, std::string>> ListedIds() {
     return ids;
 }
 
-// The sprites of the atlases that animations name, read afresh, without their pages, for the check.
+// The sprites of the atlases that animations name, as their files are now, without their pages, for the check.
 class SpriteNames {
 public:
     bool Has(std::string_view spriteName) {
@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    engine::StringMap<std::optional<engine::Atlas>> atlases_;
+    engine::StringMap<const engine::Atlas*> atlases_;
 };
 
 SpriterAnimation ReadAnimation(std::string_view id, std::string xml) {

@@ -28,10 +28,11 @@ constexpr VerseLine Verse[] = {{"There once was an island called Tog,", 1},
                                {"And never made trouble,", 7},
                                {"Until they met Pobbgi of Pobb.", 8}};
 constexpr float FadeSecond = 13, LastSecond = 16;
-// The lines start this far left of the middle. On a phone they are lettered as large as lets the longest end where
-// the rules end, so that the verse stays within them on the right, as the rules' flowers end a little in from its left.
+// The lines start this far left of the middle, inside the tulips that end the rules. On a phone they are lettered as
+// large as lets the longest end where the right rule's tulip begins.
 constexpr float VerseLeft = -340;
 constexpr float RightFlowerX = 311;  // the middle of the flowers that end each rule on the right
+constexpr float TulipLength = 26;    // of the tulip at the outer end of each rule's flowers
 
 }  // namespace
 
@@ -56,7 +57,7 @@ void OpeningVerse::CreateAFancyBackground(Vector3 center) {
         addToFrame(SpriteManager::CreateDumbSprite("Images/UI/balls_edge"), "_!_tile1", {-296, y, 1}, {roll, 180, 0});
         const engine::Object flowers = SpriteManager::CreateDumbSprite("Images/UI/balls_edge");
         addToFrame(flowers, "_!_tile1", {RightFlowerX, y, 1}, {roll, 0, 0});
-        rulesEnd = RightFlowerX + flowers.Require<DumbSprite>().Width / 2.0f;
+        rulesEnd = RightFlowerX + flowers.Require<DumbSprite>().Width / 2.0f - TulipLength;
     }
 
     float longest = 0;

@@ -20,7 +20,7 @@ public:
     bool bWalking = false;
 
     static void Describe(PartType<TownBrain>& type) {
-        type.Field("WalkSpeed", &TownBrain::WalkSpeed).Field("Behavior", &TownBrain::Behavior);
+        type.Field("WalkSpeed", &TownBrain::WalkSpeed, {1, LargestDataNumber}).Field("Behavior", &TownBrain::Behavior);
     }
 
     void Register(Actor& owner) override;

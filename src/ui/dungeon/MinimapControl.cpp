@@ -1,6 +1,10 @@
 #include "ui/dungeon/MinimapControl.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include <fmt/format.h>
 #include <tuple>
 
 #include "core/Actor.h"
@@ -13,8 +17,15 @@
 #include "engine/scene/Collider.h"
 #include "presentation/Geometry.h"
 #include "presentation/SpriteManager.h"
+#include "ui/framework/View.h"
+#include "ui/framework/controls/ViewImage.h"
+#include "ui/framework/controls/ViewLabel.h"
 
 namespace QuillonAdventures {
+
+namespace {
+constexpr std::string_view VeilID = "MinimapVeil";
+}
 
 MinimapControl::MinimapControl(ViewControlAnchor corner, Vector3 offset, float scale)
     : ViewControl(corner, offset), corner_(corner), originalOffset_(offset), Scale_(scale) {
@@ -93,10 +104,31 @@ bool MinimapControl::OnCommand(std::string_view command) {
     const float zoom = bBig_ ? 4 : 1;
     Element("MapMesh").SetLocalScale({zoom, zoom, 1});
     Anchor = bBig_ ? MidCenter : corner_;
-    Offset = bBig_ ? Vector3(32, 32, -100) : originalOffset_;
+    Offset = bBig_ ? Vector3(32, 32, BigDepth) : originalOffset_;
+    if (View && View->HasChild(VeilID)) (*View)[VeilID].SetHidden(!bBig_);
+    // The level's title, still fading over the middle of the screen, would show across the map.
+    const AdventureController* run = AdventureController::Controller();
+    if (bBig_ && run && run->LevelText) run->LevelText.SetActive(false);
     UpdateMap();
     InternalLayout();
     return true;
+}
+
+void MinimapControl::AddVeil(ViewControl& screen) {
+    // The key's words sit in a row under the big map's frame, each in the colour of its dot.
+    constexpr float KeyAbove = 40, KeySpacing = 150;
+    const std::pair<const char*, Color> key[] = {
+        {"You", HeroDot}, {"Foe", FoeDot}, {"Stairs", StairsDot}, {"Chest", ChestDot}, {"Shrine", ShrineDot}};
+    auto& veil = screen.Add<ViewBackground>(VeilID, "TownUIAtlas1,BackDark", VeilDepth);
+    // A touch beside the map folds it away, rather than reach the compass beneath the veil.
+    veil.AddCollider(4 * veil.Width, 4 * veil.Height, "Command{nopunch}-Minimap");
+    const float first = 32 - KeySpacing * (std::size(key) - 1) / 2;
+    for (int i = 0; i < static_cast<int>(std::size(key)); ++i) {
+        auto& word = veil.Add<ViewLabel>(fmt::format("Key{}", i), key[i].first, Small, BotCenter,
+                                         Vector3(first + KeySpacing * i, KeyAbove, -1));
+        word.Font().SetColor(key[i].second);
+    }
+    veil.SetHidden(true);
 }
 
 }  // namespace QuillonAdventures

@@ -16,6 +16,8 @@ class Map;
 class MinimapControl : public ViewControl {
 public:
     static constexpr int CellsAcross = 32;  // the most the frame holds
+    // The big map lies in front of every part of the screen beneath it, the top bar's figures too, and dims them.
+    static constexpr float BigDepth = -700, VeilDepth = BigDepth + 40;
 
     // The square of cells the frame shows: the level's rock-free part and a cell of rock round it, the shorter side
     // centred.
@@ -38,6 +40,9 @@ public:
     void Create() override;
     bool OnCommand(std::string_view command) override;
     void UpdateMap();
+
+    // The dark veil behind the big map, with the key to its colours; the screen adds it, hidden.
+    static void AddVeil(ViewControl& screen);
 
 private:
     const ViewControlAnchor corner_;

@@ -86,6 +86,7 @@ void ViewDungeon::AddSideButtons() {
     Add<ButtonControl>("Inv", "BaseAtlas1,InventoryButton", corner,
                        Handed(phone ? Vector3(-10, -120, 0) : Vector3(-20, -140, -1)), "TapCommand-Inventory", scale)
         .AddControllerHotkey("Inventory");
+    MinimapControl::AddVeil(*Panel);
     Add<MinimapControl>("Minimap", corner, Handed(phone ? Vector3(-60, -310, -1) : Vector3(-180, -186, -1)),
                         phone ? 0.75f : 1);
 }

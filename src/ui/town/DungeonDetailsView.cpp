@@ -21,6 +21,9 @@ constexpr const char* CancelPath = "DialogBackground,CancelButton";
 constexpr const char* StartPath = "DialogBackground,StartButton";
 constexpr Vector3 RewardListOffset{200, -200, 50};
 constexpr float RewardListHeight = 260;
+// The window's height on the screen, which is always 768 high, and the scroll bar's room at its right edge: without
+// the bar a row cut at the window's foot gave no sign that more lay below.
+constexpr float RewardWindowHeight = 768 - 490, ScrollBarInset = 26;
 
 // By ClassRecord.
 constexpr std::string_view DetailStars[] = {"TownUIAtlas1,star_empty", "TownUIAtlas1,star_silver",
@@ -58,6 +61,7 @@ void DungeonDetailsView::CreateControls() {
     for (const auto id : {"BorderTop", "BorderBottom", "BorderLeft", "BorderRight"}) {
         Add<ViewImage>(id, "TownUIAtlas1,details_yellow");
     }
+    Add<ViewPanelScrollbar>("Scrollbar", list, MidCenter, Vector3(), RewardWindowHeight - 16).Enable();
 
     for (const auto& hero : HeroRoster) {
         dialog.Add<DungeonClassStatusControl>(std::string("Won") + hero.Class, Dungeon, hero.Class, Vector3(0, 90, -5));
@@ -96,6 +100,7 @@ void DungeonDetailsView::ViewLayout(bool /*resized*/) {
     cover("BorderBottom", -outer, {outer.x, window.y});
     cover("BorderLeft", -outer, {window.x, outer.y});
     cover("BorderRight", {window.Max().x, -outer.y}, outer);
+    (*this)["Scrollbar"].Offset = {window.Max().x - ScrollBarInset, window.y + window.height / 2, -4};
 }
 
 void DungeonDetailsView::EnterView() {
@@ -185,6 +190,7 @@ void DungeonDetailsView::Populate() {
     }
     list.SetScrollMax(-y - RewardListHeight);
     list.Offset = RewardListOffset;
+    (*this)["Scrollbar"].SetHidden(list.ScrollMax() <= 0);
     InternalLayout();
 }
 

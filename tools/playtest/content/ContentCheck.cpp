@@ -101,7 +101,7 @@ int ListUnused(const Ledger& ledger) {
 void CheckContent(Driver& driver, Report& report, const std::filesystem::path& sourceFolder) {
     Ledger ledger;
     RequireComputedNames(ledger);
-    RequireNamesInCode(ledger, sourceFolder);
+    CheckTheGamesList(RequireNamesInCode(ledger, sourceFolder), NamesWrittenInCode());
     RequireNamesInData(ledger);
     RequireSecondLooks(ledger);
     LoadPrefabs(ledger);

@@ -58,7 +58,7 @@ std::vector<std::string> Ledger::Names(ContentKind kind) const {
     return names;
 }
 
-void Ledger::Require(ContentKind kind, const std::string& name, std::string_view where) {
+bool Ledger::Require(ContentKind kind, const std::string& name, std::string_view where) {
     ++required_;
     auto& names = stock_[kind];
     const std::string stem = name.substr(0, name.find('*'));
@@ -68,6 +68,7 @@ void Ledger::Require(ContentKind kind, const std::string& name, std::string_view
         if (fnmatch(name.c_str(), entry->first.c_str(), 0) == 0) found = entry->second = true;
     }
     if (!found) Log::Error("{}: there is no {} \"{}\"", where, NameOf(kind), name);
+    return found;
 }
 
 bool Ledger::IsUsed(ContentKind kind, const std::string& name) const {

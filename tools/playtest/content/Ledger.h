@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <span>
 
+#include "NamesInCode.h"
 #include "NamesInData.h"
 #include "core/Prelude.h"
 
@@ -20,8 +22,9 @@ public:
     std::vector<std::string> Names(ContentKind kind) const;
     bool Stocks(ContentKind kind) const { return stock_.contains(kind); }
 
-    // Logs an error unless something has that name. A "*" stands for any text, and must match at least once.
-    void Require(ContentKind kind, const std::string& name, std::string_view where);
+    // Logs an error unless something has that name, and tells whether it has. A "*" stands for any text, and must
+    // match at least once.
+    bool Require(ContentKind kind, const std::string& name, std::string_view where);
     // Text that may or may not be a name: whatever goes by it counts as used.
     void Mention(std::string_view text) { mentions_.emplace(text); }
 
@@ -42,7 +45,12 @@ private:
 
 // The sources of names, in the order in which to ask them.
 void RequireComputedNames(Ledger& ledger);
-void RequireNamesInCode(Ledger& ledger, const std::filesystem::path& sourceFolder);
+// The names found whole in the sources that there are, each with where it is first found.
+using NamesFoundInCode = std::map<std::pair<ContentKind, std::string>, std::string>;
+NamesFoundInCode RequireNamesInCode(Ledger& ledger, const std::filesystem::path& sourceFolder);
+// The game checks at its start the names that it lists itself (NamesInCode.h), which must be those of the sources, no
+// more and no fewer: an error for each that differs, giving the line to add to the list or take out.
+void CheckTheGamesList(const NamesFoundInCode& found, std::span<const CodeName> list);
 void RequireNamesInData(Ledger& ledger);
 void RequireSecondLooks(Ledger& ledger);
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "NamesInCode.h"
 #include "playtest/content/Ledger.h"
 #include "playtest/content/StringLiterals.h"
 
@@ -28,6 +29,8 @@ const NamingArgument NamingArguments[] = {
     {ContentKind::Resource, 1, {"NewTether"}},
 };
 
+constexpr std::string_view ListFile = "NamesInCode.cpp";
+
 // "Folder/name", with nothing in it that a sentence would have.
 bool IsPath(std::string_view text) {
     const auto fits = [](unsigned char c) { return std::isalnum(c) || engine::Contains("_/ *", std::string(1, c)); };
@@ -48,7 +51,8 @@ std::optional<ContentKind> KindNamedBy(const StringLiteral& literal, const std::
     return std::nullopt;
 }
 
-void RequireNamesInFile(Ledger& ledger, const Ledger& computed, const std::filesystem::path& file) {
+void RequireNamesInFile(Ledger& ledger, const Ledger& computed, const std::filesystem::path& file,
+                        NamesFoundInCode& found) {
     std::stringstream source;
     source << std::ifstream(file).rdbuf();
 
@@ -59,21 +63,44 @@ void RequireNamesInFile(Ledger& ledger, const Ledger& computed, const std::files
         const std::string name = engine::ReplaceAll(literal.Text, "{}", "*") + (literal.Continued ? "*" : "");
         const bool wholeFolder = name.ends_with("/") || name.ends_with("/*") || name.ends_with(",*");
         if (const auto kind = KindNamedBy(literal, name); kind && !wholeFolder && !computed.IsStem(*kind, name)) {
-            ledger.Require(*kind, name, fmt::format("{}:{}", file.string(), literal.Line));
+            const std::string where = fmt::format("{}:{}", file.string(), literal.Line);
+            if (ledger.Require(*kind, name, where) && !engine::Contains(name, "*"))
+                found.try_emplace({*kind, name}, where);
         }
     }
 }
 
 }  // namespace
 
-void RequireNamesInCode(Ledger& ledger, const std::filesystem::path& sourceFolder) {
+NamesFoundInCode RequireNamesInCode(Ledger& ledger, const std::filesystem::path& sourceFolder) {
     if (!std::filesystem::is_directory(sourceFolder / "core")) {
         throw engine::Error("The game's sources are not in \"{}\": see --sources", sourceFolder.string());
     }
     // Only the stems of computed names may stand alone; any other half of a name is a slip.
     const Ledger computed = ledger;
+    NamesFoundInCode found;
     for (const auto& file : std::filesystem::recursive_directory_iterator(sourceFolder)) {
-        if (file.is_regular_file()) RequireNamesInFile(ledger, computed, file.path());
+        // The game's list of them, and of the names put together, name nothing of their own.
+        const bool list = file.path().lexically_relative(sourceFolder).replace_extension() == "NamesInCode";
+        if (file.is_regular_file() && !list) RequireNamesInFile(ledger, computed, file.path(), found);
+    }
+    return found;
+}
+
+void CheckTheGamesList(const NamesFoundInCode& found, std::span<const CodeName> list) {
+    std::set<std::pair<ContentKind, std::string>> listed;
+    for (const auto& [kind, name] : list) {
+        listed.emplace(kind, name);
+        if (!found.contains({kind, std::string(name)})) {
+            Log::Error("{} lists the {} \"{}\", which no code asks for: take it out", ListFile, NameOf(kind), name);
+        }
+    }
+    for (const auto& [named, where] : found) {
+        if (listed.contains(named)) continue;
+        std::string kind(NameOf(named.first));
+        kind[0] = static_cast<char>(std::toupper(kind[0]));
+        Log::Error("{}: {} does not list the {} \"{}\": add {{{}, \"{}\"}},", where, ListFile, NameOf(named.first),
+                   named.second, kind, named.second);
     }
 }
 
