@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/storage/Files.h"
 
@@ -24,15 +25,20 @@ Value ReadSavedValue(const SaveJson& value) {
     return value.get<Value>();
 }
 
-// A table is saved as a list of keys and a list of values. What one has beyond the other's length is dropped.
+// A table is saved as a list of keys and a list of values, which the game always writes together and of one length.
 template <class Value>
 OrderedMap<Value> ReadSavedTable(const SaveJson& save, const char* keyList, const char* valueList) {
     OrderedMap<Value> table;
-    if (!save.contains(keyList) || !save.contains(valueList)) return table;
+    for (const char* list : {keyList, valueList}) {
+        if (!save.contains(list)) throw engine::Error("it has no {}", list);
+    }
     const SaveJson& keys = save[keyList];
     const SaveJson& values = save[valueList];
     if (!keys.is_array() || !values.is_array()) throw engine::Error("{} or {} is not a list", keyList, valueList);
-    for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
+    if (keys.size() != values.size()) {
+        throw engine::Error("{} holds {} keys and {} {} values", keyList, keys.size(), valueList, values.size());
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
         table.Add(keys[i].get<std::string>(), ReadSavedValue<Value>(values[i]));
     }
     return table;
@@ -64,8 +70,13 @@ std::string GameState::ToJson() const {
 }
 
 GameState GameState::FromJson(std::string_view text) {
-    const SaveJson save = SaveJson::parse(text, [](int depth, SaveJson::parse_event_t, const SaveJson&) {
+    std::set<std::string, std::less<>> members;
+    const SaveJson save = SaveJson::parse(text, [&](int depth, SaveJson::parse_event_t event, const SaveJson& parsed) {
         if (depth > DeepestNesting) throw engine::Error("it is nested deeper than {} levels", DeepestNesting);
+        // Of two members of one name the reader would keep one and say nothing.
+        if (event == SaveJson::parse_event_t::key && depth == 1 && !members.insert(parsed.get<std::string>()).second) {
+            throw engine::Error("it holds {} twice", parsed.get<std::string>());
+        }
         return true;
     });
     if (!save.is_object()) throw engine::Error("it is not a JSON object");

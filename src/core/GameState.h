@@ -17,9 +17,13 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, int value);
 
+    const OrderedMap<std::string>& Strings() const { return strings_; }
+    const OrderedMap<int>& Ints() const { return ints_; }
+
     std::string ToJson() const;
 
-    // Throws when the text is not a save.
+    // Throws when the text is not a save: a member missing or given twice, or a list of keys longer or shorter than
+    // its values, leaves no telling which value was whose.
     static GameState FromJson(std::string_view text);
 
     // A file of the save folder. Save is false when the file could not be written, which leaves the old one whole;

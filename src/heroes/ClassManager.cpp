@@ -154,7 +154,8 @@ void ClassManager::SetSelectedAbility(const std::string& classId, int level, con
 
 void ClassManager::CheckUnselectedClassAbilities() {
     for (const std::string& classId : Class.Keys()) {
-        for (int level = FirstOptionLevel; level <= GetClassLevel(classId); ++level) {
+        // A level beyond the last offers nothing to pick.
+        for (int level = FirstOptionLevel; level <= std::min(GetClassLevel(classId), TopLevel); ++level) {
             if (GetSelectedAbility(classId, level).empty()) return AskForClassOption(classId, level);
         }
     }

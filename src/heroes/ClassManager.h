@@ -13,6 +13,7 @@ class ClassManager {
 public:
     // From this town level on, a class picks one of two options at each level.
     static constexpr int FirstOptionLevel = 5;
+    static constexpr int TopLevel = 10;
 
     static inline engine::OrderedMap<ClassInfo> Class;
     static inline engine::OrderedMap<AbilityInfo> AbilityByClass;

@@ -296,6 +296,17 @@ void TownController::DestroyTutorialArrow(std::string_view name) {
     TutorialArrow::Remove(name, TutorialArrow::TownFlags);
 }
 
+bool TownStory::IsStage(int stage) {
+    static const std::vector<int> inserted = [] {
+        std::vector<int> stages;
+        for (const Beat& beat : Campaign()) {
+            if (beat.Stage < 0) stages.push_back(beat.Stage);
+        }
+        return stages;
+    }();
+    return (stage >= 0 && stage <= FinalStage) || std::ranges::count(inserted, stage) > 0;
+}
+
 // A beat that fires lets those after it have their turn in the same frame.
 void TownController::UpdateTutorial() {
     static const std::vector<TownStory::Beat> campaign = TownStory::Campaign();

@@ -9,5 +9,8 @@ namespace TownStory {
 constexpr int EndingStage = 71;
 constexpr int FinalStage = 73;
 
+// Whether the story has that stage: one from 0 to FinalStage, or one inserted later, which is negative.
+bool IsStage(int stage);
+
 }  // namespace TownStory
 }  // namespace QuillonAdventures

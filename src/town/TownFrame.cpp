@@ -43,6 +43,8 @@ void TownController::Update() {
     UpdateVillagers();
     PlayAmbience();
     ClampMainCamera();
+    // A whole frame of the town has run on the game that was loaded.
+    Rules::LoadedGameProven();
     if (DelayQuestComplete > 0) DelayQuestComplete -= engine::Time::Delta();
     if (ShowQuestMessage()) return;
     if (IsCurrentView("Town")) AddCollectTargets();

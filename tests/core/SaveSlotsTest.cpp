@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <thread>
 
 #include "core/BareScene.h"
 #include "core/GameState.h"
+#include "core/rules/SavedValues.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 
@@ -40,9 +42,9 @@ TEST(GameStateTest, KeepsItsFormatAndTheOrderOfFirstStorage) {
     EXPECT_EQ(state.ToJson(), json);
     EXPECT_EQ(GameState::FromJson(json).ToJson(), json);
 
-    const GameState loose = GameState::FromJson(R"({ "_intvalues": [1, 2], "more": 0, "_intkeys": ["a", "b", "c"] })");
+    const GameState loose = GameState::FromJson(
+        R"({ "_intvalues": [1, 2], "more": 0, "_strvalues": [], "_intkeys": ["a", "b"],"_strkeys":[] })");
     EXPECT_EQ(loose.GetInt("b", 0), 2);
-    EXPECT_FALSE(loose.HasKey("c"));
 }
 
 TEST_F(SaveSlotsTest, NothingOfOneGameShowsInAnother) {
@@ -57,24 +59,37 @@ TEST_F(SaveSlotsTest, NothingOfOneGameShowsInAnother) {
     Rules::LoadGame(0);
     EXPECT_EQ(Rules::GetResource("Gold") + Rules::GetConsumableCount("GoatsMilk"), 253);
     EXPECT_TRUE(Rules::BuildingBeingBuilt("3") && Rules::GetResourceNodes().at(0).Primary);
-    EXPECT_EQ(engine::Files::Read(LastGood, engine::Files::Kind::Save),
-              engine::Files::Read(Slot0, engine::Files::Kind::Save));
 }
 
 TEST_F(SaveSlotsTest, ADamagedFileIsRefusedAndNothingIsTouched) {
     PlayAWhile();
     Rules::LoadGame(0);
+    Rules::LoadedGameProven();
     const auto good = engine::Files::Read(LastGood, engine::Files::Kind::Save);
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string texts = R"("_strkeys":[],"_strvalues":[],)";
+    const std::string numbers = R"("_intkeys":[],"_intvalues":[],)";
     for (const std::string& text : std::initializer_list<std::string>{
-             "", "[]", R"({"_intkeys":["a")", R"({"_intkeys":["a","a"],"_intvalues":[1,2]})",
-             R"({"_intkeys":["a"],"_intvalues":["1"]})", R"({"_intkeys":["a"],"_intvalues":[3000000000]})",
-             R"({"_strkeys":7,"_strvalues":[]})", R"({"_strkeys":[null],"_strvalues":["x"]})",
-             R"({"_intkeys":["a"],"_intvalues":)" + deep + "}", R"({"more":)" + deep + "}", deep}) {
+             "", "[]", "{}", R"({"_intkeys":["a")", "{" + texts + R"("_intkeys":["a","a"],"_intvalues":[1,2]})",
+             "{" + texts + R"("_intkeys":["a"],"_intvalues":["1"]})",
+             "{" + texts + R"("_intkeys":["a"],"_intvalues":[3000000000]})",
+             "{" + numbers + R"("_strkeys":7,"_strvalues":[]})",
+             "{" + numbers + R"("_strkeys":[null],"_strvalues":["x"]})",
+             // The lists must agree: no telling which value was whose.
+             "{" + texts + R"("_intkeys":["a","b","c"],"_intvalues":[1,2]})",
+             "{" + texts + R"("_intkeys":["a"],"_intvalues":[1,2]})", "{" + texts + R"("_intvalues":[1]})",
+             "{" + texts + R"("_intkeys":["a"],"_intvalues":[1],"_intvalues":[2]})",
+             R"({"_strkeys":["a"],"_strvalues":["x"],"_intkeys":[],"_intvalues":[],"_strkeys":[]})",
+             // Larger than any game's save.
+             "{" + texts + numbers + R"("more":")" +
+                 std::string(engine::Files::LargestFile(engine::Files::Kind::Save), 'x') + "\"}",
+             "{" + texts + R"("_intkeys":["a"],"_intvalues":)" + deep + "}",
+             "{" + texts + numbers + R"("more":)" + deep + "}", deep}) {
         engine::Files::Write(Slot0, text);
         EXPECT_THAT([] { Rules::LoadGame(0); }, testing::ThrowsMessage<engine::Error>(testing::HasSubstr("saveslot0")))
             << text.substr(0, 80);
-        EXPECT_EQ(engine::Files::Read(Slot0, engine::Files::Kind::Save), text);
+        std::ifstream kept(Slot0, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), text);
     }
     EXPECT_THROW(Rules::LoadGame(2), engine::Error);
     EXPECT_EQ(engine::Files::Read(LastGood, engine::Files::Kind::Save), good);

@@ -91,6 +91,12 @@ TEST_F(ConsoleTest, EveryCommandSurvivesBadWordsOnTheTitle) {
 TEST_F(ConsoleTest, EveryCommandSurvivesBadWordsInTheTown) {
     game.NewGame();
     game.EnterTown();
+    {
+        const Log::Recorder refused;
+        EXPECT_FALSE(DebugConsole::Execute("tutstage -1"));
+        EXPECT_THAT(refused.Errors, testing::ElementsAre(testing::HasSubstr(
+                                        "TownTutorialStage takes 0 to 73 or another stage of the story, not -1")));
+    }
     TryEveryCommand({"a running dungeon"});
 }
 
@@ -128,8 +134,8 @@ TEST_F(ConsoleTest, RepliesAndFailures) {
     EXPECT_EQ(engine::Scene::Requested(), "Main Menu");
 }
 
-// A number out of its range is refused, saying what the range is, and so is what cannot be an item: neither
-// changes anything.
+// A number out of its range is refused, saying what the range is, and so is a name of the wrong kind for its list,
+// by the table that checks a save as it is loaded; none of them changes anything.
 TEST_F(ConsoleTest, NumbersOutOfRangeAreRefusedAndNothingChanges) {
     game.NewGame();
     game.EnterDungeon("Woods1_Easy");
@@ -152,7 +158,20 @@ TEST_F(ConsoleTest, NumbersOutOfRangeAreRefusedAndNothingChanges) {
              {"addresource Gld 5", "There is no resource Gld"},
              {"setintpref Jewel -1", "Jewel takes 0 to 2147483647, not -1"},
              {"setintpref UPG_CHEAP 6", "UPG_CHEAP takes 0 to 5, not 6"},
-             {"setintpref TownTutorialStage 40000", "TownTutorialStage takes -32768 to 32767, not 40000"},
+             {"setintpref TownTutorialStage 40000",
+              "TownTutorialStage takes 0 to 73 or another stage of the story, not 40000"},
+             {"setintpref TownTutorialStage -1",
+              "TownTutorialStage takes 0 to 73 or another stage of the story, not -1"},
+             {"setintpref UPG_MOREXP 50000000", "UPG_MOREXP takes 0 to 5, not 50000000"},
+             {"setintpref Farmer_Level 2147483647", "Farmer_Level takes 1 to 10, not 2147483647"},
+             {"setstringpref UnlockedVillagers TownGoat,GoatDoor", "only each villager, and \"GoatDoor\" is none"},
+             {"setstringpref Buildings ,2.9.Rock1.0,3.9.Boss_Ignis.1",
+              "only each building, and \"Boss_Ignis\" is none"},
+             {"setstringpref ItemInventory ~Pitchfork~TownGoat", "only each item, and \"TownGoat\" is none"},
+             {"setstringpref ActiveQuests [Goat1][Nowhere]", "only each quest, and \"Nowhere\" is none"},
+             {"additem GoatDoor", "ItemInventory lists only each item, and \"GoatDoor\" is none"},
+             {"unlockitem Boss_Ignis", "UnlockedItems lists only each item, and \"Boss_Ignis\" is none"},
+             {"setstringpref Difficulty Nightmare", "Difficulty takes Easy, Hard or Savage, not \"Nightmare\""},
              {"setintpref Gore 2", "Gore takes 0 to 1, not 2"},
              {"setintpref DW_WOODS1 -1", "DW_WOODS1 takes 0 to 1, not -1"},
          }) {

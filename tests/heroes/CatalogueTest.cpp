@@ -75,6 +75,15 @@ TEST_F(CatalogueTest, TownLevelsAnnounceTheirGainAndThenAskForAnOption) {
     EXPECT_EQ(game.ViewID(), "PickClassAbility");
     EXPECT_EQ(PickClassAbilityView::SelectedClass, "Thief");
     EXPECT_EQ(PickClassAbilityView::Level, 6);
+
+    // Beyond the last level there is nothing to pick, so nothing is asked.
+    PickClassAbilityView::Level = 0;
+    ClassManager::SetClassLevel("Thief", 2147483647);
+    for (int level = ClassManager::FirstOptionLevel; level <= ClassManager::TopLevel; ++level) {
+        ClassManager::SetSelectedAbility("Thief", level, "A");
+    }
+    ClassManager::CheckUnselectedClassAbilities();
+    EXPECT_EQ(PickClassAbilityView::Level, 0);
 }
 
 TEST_F(CatalogueTest, EveryItemCanBeFoundAndKeepsItsPromiseOfHealth) {

@@ -355,6 +355,17 @@ TEST_F(ModTest, RumakkosJewelAddsToTheChanceOfAChest) {
     EXPECT_EQ(fewestChests(), bare + 1);
 }
 
+// Levels beyond the shop's, which a test or the console may set, make certainties and sums held to the range.
+TEST_F(ModTest, UpgradesOfAnyLevelNeitherOverflowNorWrap) {
+    for (const int level : {INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(level);
+        for (const char* upgrade : {"CHESTS", "SHRINES", "JARS", "MOREHP"}) Rules::SetUpgradeLevel(upgrade, level);
+        Reload();
+        Run().UpdatePlayerStats();
+        EXPECT_EQ(Hero::Vitals().MaxHealth_ > 0, level > 0);  // held at the end of the range, not wrapped
+    }
+}
+
 TEST_F(ModTest, TheFrogStaffSparesTheInvulnerable) {
     Learn<ClassWizardMagicMissile>(1);
     Wear("WeaponmodStaffOfTheFrog");

@@ -25,6 +25,11 @@ std::string ReadableCost(std::string_view cost);
 // A gold price after the "CHEAP" upgrade.
 int AdjustGoldCost(int cost);
 
+// The most stars that a hero upgrade has in the shop.
+constexpr int TopUpgradeLevel = 5;
+
+// The saved level, which a load holds within 0 to TopUpgradeLevel; what is scaled by it holds its own sums within
+// range, since a test or the console may set any.
 int GetUpgradeLevel(std::string_view upgrade);
 int SetUpgradeLevel(std::string_view upgrade, int level);
 

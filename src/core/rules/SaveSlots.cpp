@@ -5,6 +5,7 @@
 #include "core/GameState.h"
 #include "core/rules/OlderSave.h"
 #include "core/rules/SavedList.h"
+#include "core/rules/SavedValues.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 
@@ -20,10 +21,18 @@ int Generation = 0;
 bool WriteFailed = false;
 bool FailureTold = false;  // since the last save that reached the file
 
+// The text of the slot last loaded, which becomes its ".lastgood" copy once the game it holds has proven itself.
+struct Unproven {
+    int Slot;
+    std::string Text;
+};
+std::optional<Unproven> Loaded;
+
 std::filesystem::path SlotFile(int slot) { return engine::Files::SaveFolder() / SaveFileName(slot); }
 
 void MakeCurrent(std::optional<GameState> state) {
     CurrentGame = std::move(state);
+    Loaded.reset();
     ++Generation;
 }
 
@@ -98,18 +107,29 @@ bool AnySlotExists() {
 }
 
 bool LoadGame(int slot) {
-    const std::string text = engine::Files::Read(SlotFile(slot), engine::Files::Kind::Save);
+    std::string text = engine::Files::Read(SlotFile(slot), engine::Files::Kind::Save);
+    std::optional<GameState> state;
     try {
-        MakeCurrent(GameState::FromJson(text));
+        state = GameState::FromJson(text);
+        CheckSavedValues(*state, SaveFileName(slot));
     } catch (const std::exception& error) {
         throw engine::Error("{} is damaged: {}", SaveFileName(slot), error.what());
     }
-    // From the text already read, so that the copy is exactly what was loaded.
-    const auto copy = SlotFile(slot) += ".lastgood";
-    if (!engine::Files::Write(copy, text)) {
-        Log::Error("savelastgood->{} could not be copied", SaveFileName(slot));
-    }
+    MakeCurrent(std::move(state));
+    // Kept as it was read, so that the copy is exactly what was loaded; until the game has proven itself, the copy of
+    // the game loaded before stays.
+    Loaded = Unproven{slot, std::move(text)};
     return true;
+}
+
+void LoadedGameProven() {
+    if (!Loaded || !CurrentGame) return;
+    WriteCurrentSlot();
+    // A slot that takes no writes has already been told of, once, and a copy beside it would fail the same way.
+    if (!WriteFailed && engine::Files::Write(SlotFile(Loaded->Slot) += ".lastgood", Loaded->Text)) {
+        engine::Files::Sync();
+    }
+    Loaded.reset();
 }
 
 void ResetGame() {

@@ -43,8 +43,14 @@ std::string SaveFileName(int slot);
 bool GameExists(int slot);
 bool AnySlotExists();
 
-// Throws when the file is missing or damaged; the current game and both of the slot's files then stay as they were.
+// Throws when the file is missing or damaged, or holds what cannot be set right; the current game and both of the
+// slot's files then stay as they were. What can be set right is, with a warning (SavedValues.h).
 bool LoadGame(int slot);
+
+// Called once the game loaded last has reached its scene: it is saved, and only then does the text it was loaded from
+// replace the slot's ".lastgood" copy, so that a save which crashes or stops the game on its way in leaves the copy of
+// the last game that played beside it.
+void LoadedGameProven();
 
 // Starts a new game in the current slot.
 void ResetGame();

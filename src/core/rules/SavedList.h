@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -10,9 +11,10 @@
 namespace QuillonAdventures::Rules {
 
 // A saved number may be anything, so sums stop at the ends of the range rather than wrap.
-inline int SaturatedSum(int a, int b) {
+inline int SaturatedSum(int a, std::int64_t b) {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
+    b = std::clamp<std::int64_t>(b, Limits::min(), Limits::max());
+    return static_cast<int>(std::clamp<std::int64_t>(a + b, Limits::min(), Limits::max()));
 }
 
 // A list that the save holds as one text: entries joined by commas, each made of fields joined by a separator.

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "core/Actor.h"
 #include "core/ImageRemap.h"
 #include "core/Rules.h"
 #include "core/blueprints/ActorBlueprint.h"
 #include "core/blueprints/ActorFactory.h"
+#include "core/rules/SavedList.h"
 #include "dungeon/map/Cell.h"
 #include "dungeon/map/Map.h"
 #include "dungeon/run/AdventureController.h"
@@ -61,7 +63,8 @@ void AdventureController::UpdatePlayerStats() {
     constexpr int HealthPerUpgrade = 5;
     Combat& combat = *Player()->GetPart<Combat>();
     combat.SetHealthType(0);
-    combat.MaxHealth_ = HealthPerUpgrade * Rules::GetUpgradeLevel("MOREHP") + PlayerClass->GetMaxHealth();
+    combat.MaxHealth_ = Rules::SaturatedSum(PlayerClass->GetMaxHealth(),
+                                            std::int64_t{HealthPerUpgrade} * Rules::GetUpgradeLevel("MOREHP"));
     combat.SetHealthForced(combat.MaxHealth_);
     combat.SetDamage("2");
     if (PickClassView::SelectedClass == "Wizard") Player()->Property["BasicMeleeOverride"] = "dararazoz/staff_attack";

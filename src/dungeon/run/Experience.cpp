@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/Actor.h"
 #include "core/Rules.h"
+#include "core/rules/SavedList.h"
 #include "dungeon/run/AdventureController.h"
 #include "dungeon/run/Combat.h"
 #include "heroes/BaseAdventuringClass.h"
@@ -17,10 +19,14 @@ int AdventureController::XPForLevel(int level) {
 
 void AdventureController::GrantXP(int amount) {
     constexpr float BonusPerUpgrade = 0.2f;
+    // Far within a 64-bit integer, so that the float converts whole before the sum is held to 32 bits.
+    constexpr float Reach = 1e18f;
     const bool levelOwed = XP >= XPForLevel(Level + 1);
-    XP += static_cast<int>(std::ceil((1 + Rules::GetUpgradeLevel("MOREXP") * BonusPerUpgrade) * amount));
+    const float gain = std::ceil((1 + static_cast<float>(Rules::GetUpgradeLevel("MOREXP")) * BonusPerUpgrade) * amount);
+    XP = Rules::SaturatedSum(XP, static_cast<std::int64_t>(std::clamp(gain, -Reach, Reach)));
     if (levelOwed) return;
-    while (!Closing && XP >= XPForLevel(Level + 1)) {
+    // The last level's threshold is out of reach only while nothing reaches it, so the top level ends the climb.
+    while (!Closing && Level < TopLevel && XP >= XPForLevel(Level + 1)) {
         LevelUp();
         Player()->PlaySound("Level");
     }

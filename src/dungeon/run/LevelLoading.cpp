@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "core/Actor.h"
@@ -28,16 +29,20 @@ namespace {
 
 constexpr int UsualSight = 4, TutorialSight = 3;
 
+// A chance is a percentage, so an upgrade level beyond the shop's, which only a test or the console sets, stops at
+// certainty rather than overflow.
+constexpr double Certain = 100;
+
 int ChestChance(const Actor& hero) {
     constexpr double PerUpgrade = 2.8;
     constexpr int WithJewel = 25;
-    const int upgraded = static_cast<int>(std::ceil(Rules::GetUpgradeLevel("CHESTS") * PerUpgrade));
-    return upgraded + (hero.HasPart("AccessorymodRumakkosJewel") ? WithJewel : 0);
+    const double upgraded = std::clamp(std::ceil(Rules::GetUpgradeLevel("CHESTS") * PerUpgrade), -Certain, Certain);
+    return static_cast<int>(upgraded) + (hero.HasPart("AccessorymodRumakkosJewel") ? WithJewel : 0);
 }
 
 int ShrineChance() {
-    constexpr int PerUpgrade = 10;
-    return Rules::GetUpgradeLevel("SHRINES") * PerUpgrade;
+    constexpr double PerUpgrade = 10;
+    return static_cast<int>(std::clamp(Rules::GetUpgradeLevel("SHRINES") * PerUpgrade, -Certain, Certain));
 }
 
 bool IsPresentDue() {

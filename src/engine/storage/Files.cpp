@@ -41,7 +41,7 @@ constexpr KindOfFile Kinds[] = {
     {"atlas index", 1 * MiB},    // 21 KB
     {"template", 1 * MiB},       // under 100 bytes
     {"material", 1 * MiB},       // under 100 bytes
-    {"save", 4 * MiB},           // a few KB
+    {"save", MiB / 2},           // a few KB, tens at a campaign's end; every change rewrites it whole
     {"settings file", 4 * MiB},  // a few dozen short values and, once, an older save
 };
 

@@ -8,6 +8,7 @@
 #include "core/Actor.h"
 #include "core/Rules.h"
 #include "core/blueprints/ActorFactory.h"
+#include "core/rules/SavedValues.h"
 #include "dungeon/map/Cell.h"
 #include "dungeon/map/Map.h"
 #include "dungeon/run/AdventureController.h"
@@ -122,13 +123,13 @@ Reply AddCampaignQuests(Words) {
     return "added quests";
 }
 
-// Story stages are 16-bit numbers, and so are the steps of the campaign that "stage" rebuilds.
+// The steps of the campaign that "stage" rebuilds are 16-bit numbers.
 constexpr int LowestStage = std::numeric_limits<std::int16_t>::min();
 constexpr int HighestStage = std::numeric_limits<std::int16_t>::max();
 
 Reply SetStoryStage(Words words) {
     if (Word(words, 1) == "?") return std::to_string(TownController::TutorialStage());
-    const int stage = NumberWithin(words[1], LowestStage, HighestStage);
+    const int stage = Rules::SavedNumber("TownTutorialStage", engine::ParseInt(words[1]));
     TownController::NextTutorialStage(stage);
     return fmt::format("Stage set set to {}", stage);
 }
@@ -168,7 +169,7 @@ constexpr ConsoleCommand GameCommands[] = {
      [](Words w) -> Reply {
          const std::string_view resource = ConsoleCommands::Resource(w[1]);
          const int amount = engine::ParseInt(w[2]);
-         ConsoleCommands::SavedNumber(resource, std::int64_t{Rules::GetResource(resource)} + amount);
+         Rules::SavedNumber(resource, std::int64_t{Rules::GetResource(resource)} + amount);
          Rules::AddResource(resource, amount);
          return fmt::format("{} resource {} added", amount, resource);
      }},
@@ -221,7 +222,7 @@ constexpr ConsoleCommand GameCommands[] = {
      }},
     {"additem", Needs::Save, 1, "additem [itemname]",
      [](Words w) {
-         Rules::AddItem(KnownBlueprint(w[1]));
+         Rules::AddItem(Rules::SavedText("ItemInventory", KnownBlueprint(w[1])));
          return "added item " + w[1];
      }},
     {"reward", Needs::Town, 1, "reward [dungeon]",
@@ -252,12 +253,12 @@ constexpr ConsoleCommand GameCommands[] = {
     {"forceimport", Needs::Nothing, 0, "", ForceImport},
     {"setintpref", Needs::Save, 2, "setintpref [pref] [value]",
      [](Words w) -> Reply {
-         Rules::SetGamestateInt(w[1], ConsoleCommands::SavedNumber(w[1], engine::ParseInt(w[2])));
+         Rules::SetGamestateInt(w[1], Rules::SavedNumber(w[1], engine::ParseInt(w[2])));
          return "pref set";
      }},
     {"setstringpref", Needs::Save, 1, "setstringpref [pref] [value]",
      [](Words w) -> Reply {
-         Rules::SetGamestateString(w[1], WordOr(w, 2, ""));
+         Rules::SetGamestateString(w[1], Rules::SavedText(w[1], WordOr(w, 2, "")));
          return "pref set";
      }},
     {"setintplayer", Needs::Nothing, 2, "setintplayerpref [pref] [value]",
@@ -310,7 +311,7 @@ constexpr ConsoleCommand GameCommands[] = {
     {"tutstage", Needs::Town, 0, "", SetStoryStage},
     {"unlockitem", Needs::Save, 1, "unlockitem [itemname]",
      [](Words w) {
-         Rules::UnlockItem(KnownBlueprint(w[1]));
+         Rules::UnlockItem(Rules::SavedText("UnlockedItems", KnownBlueprint(w[1])));
          return "unlcoked item " + w[1];
      }},
     {"unlockclass", Needs::Save, 1, "unlockclass [class]",

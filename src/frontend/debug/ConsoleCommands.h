@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,8 +17,6 @@ std::string SystemReport();
 std::string MemoryReport();
 std::string LootReport(const std::string& table);
 
-// The number, when the game can take it under that key of the save; else it throws, naming the range.
-int SavedNumber(std::string_view key, std::int64_t number);
 // The resource of that name, or it throws.
 std::string_view Resource(std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "monsters/features/Prayers.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -157,7 +158,9 @@ void Prayers::Place(int count, const std::string& blueprint, bool withExtraJar) 
     const ActorBlueprint* record = ActorFactory::GetBlueprint(blueprint);
     if (!record) return;
     const bool special = withExtraJar && record->HasTag("SpecialJar");
-    if (special && Rules::Chance(ExtraJarChancePerUpgrade * Rules::GetUpgradeLevel("JARS"))) ++count;
+    // Beyond the shop's levels, which only a test or the console reaches, the jar is certain.
+    const int levels = std::clamp(Rules::GetUpgradeLevel("JARS"), 0, 100 / ExtraJarChancePerUpgrade);
+    if (special && Rules::Chance(ExtraJarChancePerUpgrade * levels)) ++count;
     if (count > 0) Scatter(blueprint, count, CellsAroundHero(), &Cell::IsReallyEmpty);
 }
 

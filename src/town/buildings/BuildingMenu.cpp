@@ -50,11 +50,10 @@ bool HasLevelsLeft(const Actor& building) {
 
 // A job that raises a level is offered only while there is a level to gain, or while it still has to be collected.
 bool IsOffered(const JobDefinition& job, const Actor& building) {
-    constexpr int LastClassLevel = 10;
     if (JobController::IsJobRunning(job.Get("ID"), building.ID)) return true;
     if (job.Get("Screen") == "ClassDetail") {
         const auto* home = building.GetPart<ClassBuilding>();
-        return home && ClassManager::GetClassLevel(home->Class) < LastClassLevel;
+        return home && ClassManager::GetClassLevel(home->Class) < ClassManager::TopLevel;
     }
     return !job.Get("Handler").starts_with("Upgrade") || HasLevelsLeft(building);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/rules/Economy.h"
 #include "ui/framework/ViewControl.h"
 
 namespace QuillonAdventures {
@@ -11,7 +12,7 @@ namespace QuillonAdventures {
 // A hero upgrade in the shop: its level in stars, the price of the next, and what it does.
 class BuyHeroUpgradeControl : public ViewControl {
 public:
-    static constexpr int TopLevel = 5;
+    static constexpr int TopLevel = Rules::TopUpgradeLevel;
     static constexpr std::array<int, TopLevel + 1> Costs{750, 1500, 2250, 3000, 3750, 0};  // by present level
 
     BuyHeroUpgradeControl(std::string_view name, std::string_view text, std::string_view upgrade,

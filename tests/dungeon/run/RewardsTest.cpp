@@ -21,6 +21,19 @@ TEST_F(RewardsTest, OneGrantCanBringSeveralLevelsAndTheLastIsTen) {
     EXPECT_EQ(Dungeon().Level, 10);
 }
 
+// Beyond the last threshold there is no level to climb to, and the sum stops at the end of the range.
+TEST_F(RewardsTest, ExperienceAtItsCapNeitherClimbsNorWraps) {
+    Rules::SetGamestateInt("UPG_MOREXP", 50'000'000);
+    Dungeon().GrantXP(2147483647);
+    Dungeon().GrantXP(2147483647);
+    EXPECT_EQ(Dungeon().XP, 2147483647);
+    EXPECT_EQ(Dungeon().Level, AdventureController::TopLevel);
+    EXPECT_EQ(Dungeon().UpgradePoints, AdventureController::TopLevel - 1);
+    Dungeon().GrantXP(-2147483647 - 1);
+    EXPECT_EQ(Dungeon().XP, -1);
+    EXPECT_EQ(Dungeon().Level, AdventureController::TopLevel);
+}
+
 TEST_F(RewardsTest, GoldIsCountedBySourceAndPaidOnArrival) {
     const int purse = Rules::GetResource("Gold");
     Dungeon().SpawnLoot(At(1, 0), 4, "Jar");
