@@ -13,6 +13,7 @@
 #include "engine/base/Strings.h"
 #include "heroes/ClassManager.h"
 #include "story/TownStory.h"
+#include "town/buildings/BuildingManager.h"
 #include "town/quests/QuestFactory.h"
 
 namespace QuillonAdventures::Rules {
@@ -61,7 +62,8 @@ constexpr NumberRange NumberRanges[] = {
     {"Goat1", 0, Largest},
     {"UPG_*", 0, TopUpgradeLevel},
     {"TownTutorialStage", FirstStage, TownStory::FinalStage, TownStory::IsStage, "another stage of the story"},
-    {"*_Level", 1, ClassManager::TopLevel},  // a class's town level
+    {"*_Level", 1, ClassManager::TopLevel},     // a class's town level
+    {"Level_*", 1, BuildingManager::TopLevel},  // a building's
     {"ConsumableTutorial", 0, 2},
     // Switches, and wins and unlocks, which are stored as 1.
     {"Gore"},
