@@ -26,12 +26,20 @@ playthrough(play tour_on_a_phone --phone --size 1920x1080 tour ${CMAKE_BINARY_DI
 # Each frame, painted in part, whole or not at all, is held against the frame that the scene makes, painted whole with
 # nothing left out, in every way a display may take frames.
 # Drawn every frame, the tour's pictures are sharper here and there than those above, which draw only the frame shot.
-playthrough(play tour_compared --compare-frames tour ${CMAKE_BINARY_DIR}/tour-compared)
-playthrough(play tour_compared_on_a_phone --compare-frames --phone --size 1920x1080 tour
-            ${CMAKE_BINARY_DIR}/tour-compared-on-a-phone)
-set_tests_properties(play.tour_compared play.tour_compared_on_a_phone PROPERTIES TIMEOUT 1800)
-playthrough(play compared_frames --compare-frames --input keys monkey 4000)
-playthrough(play compared_frames_on_a_phone --compare-frames --input touch --phone --size 1920x1080 monkey 4000)
+# Each compared run is cut into parts, so that they take their turns beside each other and each is done well within its
+# time on a loaded machine.
+foreach(part 1 2 3 4)
+  playthrough(play tour_compared_${part} --compare-frames tour ${CMAKE_BINARY_DIR}/tour-compared-${part} --part ${part}/4)
+  playthrough(play tour_compared_on_a_phone_${part} --compare-frames --phone --size 1920x1080 tour
+              ${CMAKE_BINARY_DIR}/tour-compared-on-a-phone-${part} --part ${part}/4)
+  set_tests_properties(play.tour_compared_${part} play.tour_compared_on_a_phone_${part} PROPERTIES TIMEOUT 1800)
+endforeach()
+foreach(seed 1 2)
+  playthrough(play compared_frames_${seed} --seed ${seed} --compare-frames --input keys monkey 2000)
+  playthrough(play compared_frames_on_a_phone_${seed} --seed ${seed} --compare-frames --input touch --phone --size
+              1920x1080 monkey 2000)
+  set_tests_properties(play.compared_frames_${seed} play.compared_frames_on_a_phone_${seed} PROPERTIES TIMEOUT 1800)
+endforeach()
 foreach(input touch keys pad)
   playthrough(play monkey_${input} --input ${input} monkey 100000)
 endforeach()

@@ -70,8 +70,9 @@ inline std::string Page(const std::vector<std::string>& packets, std::uint32_t s
     return page;
 }
 
-// The identification header, with short blocks of 256 samples and long ones of 2048.
-inline std::string Identification(int channels = 1, std::uint32_t rate = 44100) {
+// The identification header, with short blocks of 2 to the `shortBlock` samples and long ones of 2 to the `longBlock`.
+inline std::string Identification(int channels = 1, std::uint32_t rate = 44100, int shortBlock = 8,
+                                  int longBlock = 11) {
     return Bits()
         .Put("\x01vorbis")
         .Put(0, 32)
@@ -80,8 +81,8 @@ inline std::string Identification(int channels = 1, std::uint32_t rate = 44100) 
         .Put(0, 32)
         .Put(0, 32)
         .Put(0, 32)
-        .Put(8, 4)
-        .Put(11, 4)
+        .Put(shortBlock, 4)
+        .Put(longBlock, 4)
         .Put(1, 1)
         .Bytes();
 }
@@ -123,10 +124,17 @@ inline std::string Setup(const std::vector<Codebook>& books, bool whole = true) 
 // Packets of silence, for `Setup`.
 inline std::vector<std::string> Silence(int packets) { return std::vector<std::string>(packets, std::string(1, '\0')); }
 
-// A whole file: the headers on pages of their own, then `audio` packets on one page that ends the stream.
+// A whole file: the headers on pages of their own, then `audio` packets, on pages of at most 200, the last of which
+// ends the stream.
 inline std::string File(const std::string& identification, const std::string& setup,
                         const std::vector<std::string>& audio = {}, std::int64_t granule = 0) {
-    return Page({identification}, 0, 2) + Page({Comments(), setup}, 1, 0) + Page(audio, 2, 4, granule);
+    std::string file = Page({identification}, 0, 2) + Page({Comments(), setup}, 1, 0);
+    std::uint32_t sequence = 2;
+    for (std::size_t at = 0; at + 200 < audio.size(); at += 200, ++sequence) {
+        file += Page({audio.begin() + at, audio.begin() + at + 200}, sequence, 0, granule);
+    }
+    const std::size_t last = audio.size() - (audio.empty() ? 0 : (audio.size() - 1) % 200 + 1);
+    return file + Page({audio.begin() + last, audio.end()}, sequence, 4, granule);
 }
 
 // `file` with its last page claiming to end at `granule`.

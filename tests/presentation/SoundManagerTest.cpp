@@ -130,6 +130,11 @@ TEST_F(SoundManagerTest, ADamagedSoundIsToldOfOnceAndThenSilent) {
         {"NoSound", engine::HandMadeOgg::File(engine::HandMadeOgg::Identification(),
                                               engine::HandMadeOgg::Setup({{.Entries = 2}}))},
         {"LargerThanASoundMayBe", ""},
+        // Silence in blocks of 8192, for longer than a sound may last, in a file small enough to be checked at once.
+        {"LongerThanHalfAnHour",
+         engine::HandMadeOgg::File(engine::HandMadeOgg::Identification(1, 44100, 13, 13),
+                                   engine::HandMadeOgg::Setup({{.Entries = 2}}), engine::HandMadeOgg::Silence(20000)),
+         "longer than 30 minutes"},
     };
     std::filesystem::create_directories(copy / "Sounds");
     for (const auto& sound : cases) {

@@ -20,7 +20,12 @@ struct HeldPictures {
     std::filesystem::path Folder;  // none when empty
     bool Bless = false;
 };
-void RunTour(Driver& driver, Report& report, const std::filesystem::path& folder, const HeldPictures& held = {});
+// Of the tour's stops (the title, the town, a dungeon and then each kind of level), every `Of`th from the `Number`th.
+struct TourPart {
+    int Number = 1, Of = 1;
+};
+void RunTour(Driver& driver, Report& report, const std::filesystem::path& folder, const HeldPictures& held = {},
+             TourPart part = {});
 void RunScript(Driver& driver, Report& report, const std::filesystem::path& file);
 
 }  // namespace QuillonAdventures::Playtest

@@ -29,19 +29,19 @@ namespace {
 // Walks through the game by short cuts, with a picture at each stop.
 class Tour {
 public:
-    Tour(Driver& driver, std::filesystem::path folder, const HeldPictures& held)
-        : driver_(driver), folder_(std::move(folder)) {
+    Tour(Driver& driver, std::filesystem::path folder, const HeldPictures& held, TourPart part)
+        : driver_(driver), folder_(std::move(folder)), part_(part) {
         if (!held.Folder.empty()) stored_.emplace(held.Folder, folder_, held.Bless);
     }
 
     void Take(Report& report) {
         std::filesystem::create_directories(folder_);
-        Title();
-        Town();
-        Dungeon();
-        Levels();
+        std::vector<Action> stops{[this] { Title(); }, [this] { Town(); }, [this] { Dungeon(); }};
+        Levels(stops);
+        for (std::size_t stop = part_.Number - 1; stop < stops.size(); stop += part_.Of) stops[stop]();
         report.Number("pictures", pictures_);
         if (stored_) stored_->Finish();
+        if (part_.Of > 1) return;
         for (const std::string& view : registered_) {
             if (!pictured_.contains(view)) Log::Error("The tour has no picture of the view {}", view);
         }
@@ -200,20 +200,23 @@ private:
     }
 
     // The first level of each set of builder words, with all of it in sight.
-    void Levels() {
+    void Levels(std::vector<Action>& stops) {
         std::set<std::string> kinds;
         for (const auto& [id, dungeon] : DungeonFactory::Dungeons()) {
             for (const auto& [number, level] : dungeon.LevelBlueprints) {
                 if (!kinds.insert(level.Builders).second) continue;
-                driver_.EnterDungeon(id, "Farmer", number);
-                if (!id.starts_with("Tutorial")) DebugConsole::Execute("scout");
-                Shoot(fmt::format("{}-{}", id, number), 2.5f);
+                stops.emplace_back([this, id, number] {
+                    driver_.EnterDungeon(id, "Farmer", number);
+                    if (!id.starts_with("Tutorial")) DebugConsole::Execute("scout");
+                    Shoot(fmt::format("{}-{}", id, number), 2.5f);
+                });
             }
         }
     }
 
     Driver& driver_;
     const std::filesystem::path folder_;
+    const TourPart part_;
     std::optional<StoredPictures> stored_;
     int pictures_ = 0;
     std::set<std::string> registered_;
@@ -223,8 +226,9 @@ private:
 
 }  // namespace
 
-void RunTour(Driver& driver, Report& report, const std::filesystem::path& folder, const HeldPictures& held) {
-    Tour(driver, folder, held).Take(report);
+void RunTour(Driver& driver, Report& report, const std::filesystem::path& folder, const HeldPictures& held,
+             TourPart part) {
+    Tour(driver, folder, held, part).Take(report);
 }
 
 }  // namespace QuillonAdventures::Playtest

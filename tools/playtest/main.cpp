@@ -77,10 +77,11 @@ int Main(int argc, char** argv) {
         [&](Driver& driver, Report& report) { CheckContent(driver, report, sources); })
         ->add_option("--sources", sources, "The game's source folder, if not ./src");
     HeldPictures held;
+    TourPart part;
     CLI::App* tour = add("tour",
                          "Save a picture of every view and every kind of level in a folder; with --pictures, hold each "
                          "to the one kept, and fail on any that differs; with --bless as well, keep these instead",
-                         [&](Driver& driver, Report& report) { RunTour(driver, report, path, held); });
+                         [&](Driver& driver, Report& report) { RunTour(driver, report, path, held, part); });
     tour->add_option("folder", path)->required();
     tour->add_option(
         "--pictures", held.Folder,
@@ -90,6 +91,17 @@ int Main(int argc, char** argv) {
                     "expected, the actual and their difference are then written beside the tour's as "
                     "NAME.expected.png, NAME.actual.png and NAME.difference.png",
                     Reduced::AboutHigh, Reduced::Step, Difference::Block, Difference::Tolerated));
+    tour->add_option_function<std::string>(
+            "--part",
+            [&part](const std::string& text) {
+                if (std::sscanf(text.c_str(), "%d/%d", &part.Number, &part.Of) != 2 || part.Of < 1 || part.Number < 1 ||
+                    part.Number > part.Of) {
+                    throw CLI::ValidationError("--part", "write it as 2/3");
+                }
+            },
+            "K/N: of the stops (the title, the town, a dungeon, then each kind of level), only every Nth from the "
+            "Kth, so that a long tour can be taken in parts side by side")
+        ->excludes("--pictures");
     tour->add_flag("--bless", held.Bless,
                    "Keep the tour's pictures in the --pictures folder, in place of those there. scripts/bless-pictures "
                    "does so for both tours that the tests take, on a desktop and on a phone")

@@ -63,9 +63,11 @@ std::optional<PixelArea> KeptBuffers::Mismatch() {
     ++compared_;
     gpu_.DrawOn(front_);
     shown_ = gpu_.ReadPixels();
-    gpu_.DrawOn(WholeBuffer);
-    gpu_.PaintReference();
-    whole_ = gpu_.ReadPixels();
+    // Not painted again, the reference is as it was when last read.
+    if (gpu_.PaintReference(WholeBuffer) || whole_.empty()) {
+        gpu_.DrawOn(WholeBuffer);
+        whole_ = gpu_.ReadPixels();
+    }
     gpu_.DrawOn(back_);
     if (shown_ == whole_) return std::nullopt;
     const std::vector<ColorBytes>&shown = shown_, &whole = whole_;

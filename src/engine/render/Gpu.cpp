@@ -104,12 +104,30 @@ PixelArea Gpu::PaintWhole(const DrawList& list, Color background) {
 
 ColorBytes Gpu::BackgroundBytes(Color background) { return Premultiplied(background.WithAlpha(1)); }
 
-void Gpu::PaintReference() {
+bool Gpu::PaintReference(int buffer) {
     PaintFrame(reference_, Covered::Painted);
+    const Screen::Display& device = Screen::Device();
+    Reference now{
+        {},          Camera::Main().Background, Screen::Viewport(), {device.PixelWidth, device.PixelHeight}, buffer,
+        pixelsTaken_};
+    // A picture not on the card yet, or whose pixels changed since they went, would be taken as it is painted.
+    const bool allOnTheCard = std::ranges::none_of(reference_.Batches, [](const DrawList::Batch& batch) {
+        return std::ranges::any_of(std::array{batch.Material.Image, batch.Material.Mask}, [](const Texture* texture) {
+            return texture && (texture->gpuName_ == 0 || texture->endDirtyRow_ > texture->firstDirtyRow_);
+        });
+    });
+    std::swap(now.List, reference_);
+    const bool same = allOnTheCard && now == painted_;
+    std::swap(now.List, reference_);
+    if (same) return false;
+    DrawOn(buffer);
     reference_.PrepareTextures();
-    const Rect viewport = Screen::Viewport();
-    gl_->Viewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    PaintWhole(reference_, Camera::Main().Background);
+    gl_->Viewport(now.Viewport.x, now.Viewport.y, now.Viewport.width, now.Viewport.height);
+    PaintWhole(reference_, now.Background);
+    painted_ = std::move(now);
+    painted_.List = reference_;
+    painted_.PixelsTaken = pixelsTaken_;
+    return true;
 }
 
 }  // namespace engine

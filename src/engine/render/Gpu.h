@@ -58,8 +58,10 @@ public:
     void DrawOn(int buffer);
     // Paints the frame that the scene makes now, whole and with nothing left out behind solid pictures, on the buffer
     // drawn on: what the screen should show, whatever was painted or found unchanged. Pictures that it shows and the
-    // last frame did not are brought to the card; no sharper copy of a picture is taken.
-    void PaintReference();
+    // last frame did not are brought to the card; no sharper copy of a picture is taken. Says whether it painted: it
+    // does not when the last one it painted, on the same buffer, was made of the very same triangles, background,
+    // viewport and size, and the card has taken no pixels of any picture since, so that its pixels would be the same.
+    bool PaintReference(int buffer);
     // Copies an area of the buffer drawn on to the same place on another.
     void CopyTo(int buffer, PixelArea area);
     // Leaves the buffer drawn on holding what no frame shows, as a buffer whose pixels were lost may.
@@ -125,6 +127,19 @@ private:
     DrawList list_, next_;  // the last frame drawn, and the one to come
     DrawList part_;         // what of it lies in the areas painted again, one after another
     DrawList reference_;    // the frame as the scene makes it, with nothing left out
+    // The last reference painted, and what else its pixels came from.
+    struct Reference {
+        DrawList List;
+        Color Background;
+        Rect Viewport;
+        glm::ivec2 Size{};
+        int Buffer = -1;
+        int PixelsTaken = -1;
+
+        bool operator==(const Reference&) const = default;
+    };
+    Reference painted_;
+    int pixelsTaken_ = 0;  // counts every time that the card takes, or lets go of, any picture's pixels
     std::vector<Part> parts_;
     std::vector<Reaching> inReach_;  // the triangles of the list that reach into some part, in their order
     Color background_;

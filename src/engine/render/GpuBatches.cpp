@@ -16,6 +16,7 @@ void Gpu::Bind(int unit, Texture* texture, bool repeat) {
         gl_->TexSubImage2D(GL_TEXTURE_2D, 0, 0, bound.firstDirtyRow_, bound.texels_.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                            &bound.canvas_[start]);
         bound.firstDirtyRow_ = bound.endDirtyRow_ = 0;
+        ++pixelsTaken_;
     }
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         gl_->TexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -10,6 +10,7 @@ namespace engine {
 void Gpu::Release(Texture& texture) {
     if (texture.gpuName_ == 0) return;
     current_->gl_->DeleteTextures(1, &texture.gpuName_);
+    ++current_->pixelsTaken_;
     texture.gpuName_ = 0;
     std::erase(current_->resident_, &texture);
 }
@@ -33,6 +34,7 @@ void Gpu::Upload(Texture& texture) {
         UploadRead(Texture::All(), [&](const Texture& other) { return &other != &texture && other.gpuName_ == 0; });
     }
     gl_->GenTextures(1, &texture.gpuName_);
+    ++pixelsTaken_;
     resident_.push_back(&texture);
     gl_->BindTexture(GL_TEXTURE_2D, texture.gpuName_);
     int levels = 0;
