@@ -229,8 +229,10 @@ void CheckSavedValues(GameState& state, std::string_view file) {
             if (dropped.empty()) continue;
             texts.emplace_back(key, std::move(kept));
             for (const std::string& name : dropped) {
-                changes.push_back(fmt::format("{} is not a {}, so {} no longer lists it", Shown(name),
-                                              KindNames[static_cast<std::size_t>(list->Holds)], key));
+                const Kind kind = list->Holds;
+                changes.push_back(fmt::format("{} is not {} {}, so {} no longer lists it", Shown(name),
+                                              kind == Kind::Item ? "an" : "a",
+                                              KindNames[static_cast<std::size_t>(kind)], key));
             }
         }
     }
