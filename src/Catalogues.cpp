@@ -23,13 +23,18 @@
 #include "town/villagers/VillagerChatManager.h"
 
 namespace QuillonAdventures {
+
+// What the names are looked up against once every file has been read, as one names the entries of another.
+struct DataFilesRead {
+    DungeonFactory::Table Dungeons;
+    DialogFactory::Table Dialogs;
+    std::vector<engine::XmlDocument> Documents;
+};
+
 namespace {
 
 // What the check reads that the game keeps nowhere: the names of the data are looked up in it too.
-struct CheckedEntries {
-    DungeonFactory::Table Dungeons;
-    DialogFactory::Table Dialogs;
-};
+using CheckedEntries = DataFilesRead;
 
 struct DataFile {
     const char* Name;
@@ -150,9 +155,10 @@ void LoadCatalogues() {
     }
 }
 
-void CheckDataFiles() {
-    CheckedEntries checked;
-    std::vector<engine::XmlDocument> documents;
+std::shared_ptr<const DataFilesRead> ReadDataFiles() {
+    auto read = std::make_shared<DataFilesRead>();
+    CheckedEntries& checked = *read;
+    std::vector<engine::XmlDocument>& documents = read->Documents;
     for (const DataFile& file : DataFiles) {
         const std::string resource = fmt::format("Data/{}", file.Name);
         const std::optional<std::string> text = engine::Resources::LoadText(resource);
@@ -163,12 +169,17 @@ void CheckDataFiles() {
         if (file.Xml) documents.push_back(engine::XmlDocument::Parse(*text, resource));
         ThrowFirstError([&] { file.ReadEntries(*text, checked); });
     }
-    // Once every file has been read, as one names the entries of another.
-    Lookup lookup(checked);
-    for (const engine::XmlDocument& document : documents) {
+    return read;
+}
+
+void CheckNamesInData(const DataFilesRead& read) {
+    Lookup lookup(read);
+    for (const engine::XmlDocument& document : read.Documents) {
         ThrowFirstError([&] { CheckNames(document.Root(), lookup); });
     }
     CheckNamesInCode(lookup);
 }
+
+void CheckDataFiles() { CheckNamesInData(*ReadDataFiles()); }
 
 }  // namespace QuillonAdventures

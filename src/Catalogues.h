@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace QuillonAdventures {
 
 // Reads the data files that both the town and the dungeons need. A broken one is logged, and the rest are still read.
@@ -10,5 +12,11 @@ void LoadCatalogues();
 // nothing has (a blueprint, sprite, picture, sound, table, builder...), throws one error naming the file and the line
 // where its text goes wrong, with the entry's id where it has one.
 void CheckDataFiles();
+
+// CheckDataFiles in its two halves: the files read and their entries checked, which the title needs, and then the
+// names that they give looked up, which may wait until play.
+struct DataFilesRead;
+std::shared_ptr<const DataFilesRead> ReadDataFiles();
+void CheckNamesInData(const DataFilesRead& read);
 
 }  // namespace QuillonAdventures

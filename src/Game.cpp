@@ -14,12 +14,18 @@
 #include "ui/town/PickClassAbilityView.h"
 
 namespace QuillonAdventures {
+namespace {
+
+// Read before the title, and looked up in while the window opens.
+std::shared_ptr<const DataFilesRead> dataRead;
+
+}  // namespace
 
 void KnowTheGamesFiles() { engine::XmlNode::SetNamingAttributes({"ID", "Name"}); }
 
 // Each start is a new run of the game, as the driver of the tests starts it again and again in one process: what the
 // screens were last left on is forgotten.
-void StartGame() {
+void OpenTitle() {
     ShopView::ForgetChoices();
     StorageView::ForgetChoices();
     PickClassAbilityView::SelectedClass = PickClassAbilityView::FirstClass;
@@ -31,12 +37,21 @@ void StartGame() {
     AssetManager::CheckFontsAndAtlases();
     AssetManager::CheckMaterials();
     AssetManager::CheckTemplates();
-    SpriterAnimationManager::CheckAnimations();
-    CheckDataFiles();
+    dataRead = ReadDataFiles();
     engine::Scene::Register("Main Menu", MainMenuController::SetUpScene);
     engine::Scene::Register("Adventure", [] { engine::Object::Create("Adventure").Add<AdventureController>(); });
     engine::Scene::Register("Town", TownController::CreateScene);
     engine::Scene::Load("Main Menu");
+}
+
+void CheckForPlay() {
+    SpriterAnimationManager::CheckAnimations();
+    if (const auto read = std::exchange(dataRead, nullptr)) CheckNamesInData(*read);
+}
+
+void StartGame() {
+    OpenTitle();
+    CheckForPlay();
 }
 
 }  // namespace QuillonAdventures

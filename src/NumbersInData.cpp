@@ -52,6 +52,9 @@ constexpr DataNumber DataNumbers[] = {
     {"tag", "StatusOffset", Form::Whole, Depth, 3},
     {"tag", "DecorationBubbleOffset", Form::Whole, Depth, 3},
     {"tag", "BloodColor", Form::Real, {0, 1}, 3},  // red, green and blue
+    {"tag", "ColorRemap", Form::Real, {0, 1}, 3},
+    {"tag", "ExtraBone1Offset", Form::Real, Depth, 3},
+    {"tag", "ExtraBone1Rotation", Form::Real, {-360, 360}, 3},  // degrees about each axis
     {"tag", "StorePrice", Form::Cost, Amount, 1, ';'},
     {"property", "Cost", Form::Cost, Amount},
     {"property", "Duration", Form::Duration, {1, Week}},
@@ -115,6 +118,12 @@ void CheckValue(const DataNumber& number, std::string_view name, const std::stri
 }
 
 }  // namespace
+
+bool RangesTag(std::string_view name) {
+    return std::ranges::any_of(DataNumbers, [name](const DataNumber& number) {
+        return number.Element == "tag" && Matches(number.Name, name);
+    });
+}
 
 void CheckNumbersIn(const engine::XmlNode& node) {
     const std::string_view element = node.Name();

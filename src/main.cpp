@@ -6,5 +6,6 @@ int main() {
     return engine::Run({.Title = std::string(GameTitle),
                         .FolderName = std::string(GameFolderName),
                         .Icon = "Images/icon",
-                        .Start = StartGame});
+                        .Start = OpenTitle,
+                        .Check = CheckForPlay});
 }

@@ -53,9 +53,10 @@ constexpr std::pair<std::string_view, engine::TemplateNeeds> Templates[] = {
 std::vector<std::string> FilesIn(std::string_view folder, std::string_view extension) {
     std::vector<std::string> found;
     std::error_code unreadable;
-    for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::Folder() / folder, unreadable)) {
-        if (entry.path().extension() != extension) continue;
-        found.push_back((std::filesystem::path(folder) / entry.path().stem()).generic_string());
+    for (std::filesystem::directory_iterator entry(engine::Resources::Folder() / folder, unreadable), end;
+         !unreadable && entry != end; entry.increment(unreadable)) {
+        if (entry->path().extension() != extension) continue;
+        found.push_back((std::filesystem::path(folder) / entry->path().stem()).generic_string());
     }
     std::ranges::sort(found);
     return found;

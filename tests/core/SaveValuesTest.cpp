@@ -63,6 +63,8 @@ TEST_F(SaveValuesTest, EachValueIsHeldToWhatTheGameStoresUnderItsKey) {
         {"TownTutorialStage", -4001, 0},
         {"Farmer_Level", 2147483647, 10},
         {"Wizard_Level", 0, 1},
+        {"Level_Farm", Least, 1},
+        {"Level_Farm", 2147483647, 11},
         {"Gold", Least, 0},
         {"Gold", 2147483647, 2147483647},
         {"Count_Farm", -1, 0},

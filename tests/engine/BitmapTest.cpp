@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 using BitmapTest = QuillonAdventures::EngineTest;
+using namespace std::literals;
 
 void AppendBigEndian(std::string& bytes, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
@@ -58,13 +59,17 @@ std::string Stored(std::string_view rows) {
     return stream;
 }
 
-// An 8-bit RGBA file, its stream cut into chunks as the baker's are.
-std::string Png(glm::ivec2 size, std::string_view stream, std::size_t chunkSize = 5000) {
+// A file of 8-bit RGBA unless `form` gives another bit depth and colour type, with the chunks in `before` ahead of its
+// stream, which is cut into chunks as the baker's is.
+std::string Png(glm::ivec2 size, std::string_view stream, std::size_t chunkSize = 5000,
+                std::string_view form = "\x08\x06",
+                std::initializer_list<std::pair<const char*, std::string>> before = {}) {
     std::string png = "\x89PNG\r\n\x1a\n", header;
     AppendBigEndian(header, size.x);
     AppendBigEndian(header, size.y);
-    header.append("\x08\x06\x00\x00\x00", 5);
+    header.append(form).append(3, '\0');
     AppendChunk(png, "IHDR", header);
+    for (const auto& [type, data] : before) AppendChunk(png, type, data);
     for (std::size_t at = 0; at < stream.size(); at += chunkSize)
         AppendChunk(png, "IDAT", stream.substr(at, chunkSize));
     AppendChunk(png, "IEND", "");
@@ -72,9 +77,9 @@ std::string Png(glm::ivec2 size, std::string_view stream, std::size_t chunkSize 
 }
 
 // Random texels, each row after the filter named in `filters` by its place, from the first again after the last.
-std::string Rows(glm::ivec2 size, std::string_view filters) {
+std::string Rows(glm::ivec2 size, std::string_view filters, int bytesPerTexel = Bitmap::Channels) {
     std::uint32_t random = size.x * 7919 + size.y;
-    const std::size_t width = size.x * Bitmap::Channels + 1;
+    const std::size_t width = size.x * bytesPerTexel + 1;
     std::string rows(width * size.y, '\0');
     for (std::size_t i = 0; i < rows.size(); ++i) {
         random = random * 1664525 + 1013904223;
@@ -97,12 +102,21 @@ std::vector<std::uint8_t> Expected(const std::filesystem::path& file, glm::ivec2
     return expected;
 }
 
-// The baked pictures' own form is decoded apart from the general decoder, into the very same bytes: every filter on
-// the top row and below it, thin and odd sizes, bytes to spare after the last row, a baked page and one as large.
-TEST_F(BitmapTest, APlainRgbaPictureDecodesAsTheGeneralDecoderHasIt) {
+// Decoded as another decoder has it, into the very same bytes: every filter on the top row and below it, thin and odd
+// sizes, bytes to spare after the last row, a baked page and one as large, and the forms that the baker does not write.
+TEST_F(BitmapTest, APictureDecodesAsAnotherDecoderHasIt) {
     const auto generated = [](glm::ivec2 size, std::string_view filters, std::string_view spare = "") {
         return Png(size, Stored(Rows(size, filters).append(spare)));
     };
+    const auto inForm = [](std::string_view form, int bytesPerTexel,
+                           std::initializer_list<std::pair<const char*, std::string>> before = {}) {
+        const glm::ivec2 size(13, 7);
+        return Png(size, Stored(Rows(size, "01234", bytesPerTexel)), 5000, form, before);
+    };
+    std::string palette;
+    for (int entry = 0; entry < 256 * 3; ++entry) palette += static_cast<char>(entry * 37 % 256);
+    std::string opacity;
+    for (int entry = 0; entry < 200; ++entry) opacity += static_cast<char>(entry * 91 % 256);
     const struct {
         std::string_view Name;
         std::string Bytes;
@@ -122,6 +136,11 @@ TEST_F(BitmapTest, APlainRgbaPictureDecodesAsTheGeneralDecoderHasIt) {
         {"bytes to spare", generated({5, 3}, "4", "spare")},
         {"baked", Files::Read(*Resources::Locate("Chat/Granny", "@2x.png"), Files::Kind::Picture)},
         {"a page", generated({2048, 2048}, "0123442130")},
+        {"grey", inForm("\x08\x00"sv, 1)},
+        {"grey and alpha", inForm("\x08\x04"sv, 2)},
+        {"rgb", inForm("\x08\x02"sv, 3)},
+        {"16-bit rgba", inForm("\x10\x06"sv, 8)},
+        {"a palette", inForm("\x08\x03"sv, 1, {{"PLTE", palette}, {"tRNS", opacity}})},
     };
     for (const auto& [name, bytes] : cases) {
         const std::filesystem::path file = saves / fmt::format("{}.png", name);
@@ -179,13 +198,46 @@ TEST_F(BitmapTest, ADamagedPlainRgbaPictureFailsToDecode) {
         {"a length over the end", overTheEnd, false},
     };
     for (const auto& [name, bytes, whole] : cases) {
+        SCOPED_TRACE(name);
         const std::filesystem::path file = saves / fmt::format("{}.png", name);
         Files::Write(file, bytes);
-        EXPECT_EQ(Bitmap::IsWholePng(file), whole) << name;
+        if (whole) {
+            EXPECT_NO_THROW(Bitmap::CheckPng(bytes, std::string(name))) << name;
+        } else {
+            EXPECT_THROW(Bitmap::CheckPng(bytes, std::string(name)), Error) << name;
+        }
         glm::ivec2 size;
         EXPECT_TRUE(Expected(file, size).empty()) << name;
         EXPECT_THROW(Bitmap::Decode(file), Error) << name;
     }
+}
+
+// A size that may not be decoded, or that is not the one expected, is refused from the header, before the texels are
+// made: a header that claims a huge picture over a few bytes of stream is one message, not a gigabyte.
+TEST_F(BitmapTest, APictureOfASizeThatMayNotBeOrIsNotExpectedIsRefusedFromItsHeader) {
+    const auto claiming = [](glm::ivec2 size) { return Png(size, Stored(Rows({1, 1}, "0"))); };
+    const struct {
+        glm::ivec2 Size, Expected;
+        const char* Message;
+    } cases[] = {
+        {{16384, 16384}, {0, 0}, "claims to be 16384x16384 texels, more than a picture may have"},
+        {{16385, 1}, {0, 0}, "claims to be 16385x1 texels"},
+        {{4097, 4096}, {0, 0}, "claims to be 4097x4096 texels"},
+        {{0, 5}, {0, 0}, "is damaged: its header gives it no texels"},
+        {{1, 1}, {2048, 2048}, "is 1x1 texels where 2048x2048 are expected"},
+        {{16384, 16384}, {16384, 16384}, "claims to be 16384x16384 texels"},
+    };
+    for (const auto& [size, expected, message] : cases) {
+        SCOPED_TRACE(message);
+        const std::string bytes = claiming(size);
+        EXPECT_THAT([&] { Bitmap::FromPng(bytes, "claiming.png", expected); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(fmt::format("claiming.png {}", message))));
+        if (expected.x == 0) {
+            EXPECT_THAT([&] { Bitmap::CheckPng(bytes, "claiming.png"); },
+                        testing::ThrowsMessage<Error>(testing::HasSubstr(message)));
+        }
+    }
+    EXPECT_EQ(Bitmap::FromPng(claiming({1, 1}), "fits.png", {1, 1}).Size(), glm::ivec2(1, 1));
 }
 
 }  // namespace

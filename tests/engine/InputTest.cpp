@@ -53,8 +53,11 @@ TEST_F(InputTest, DroppingATapSparesTheNextTouch) {
 }
 
 TEST_F(InputTest, ACapturedBindingDoesNotFireAndIsStored) {
+    // Defined once in a process, so not always the last.
     Bindings::Define("Jump", "Space");
-    Bindings::BeginCapture(Bindings::Count() - 1, 1);
+    int jump = 0;
+    while (Bindings::Text(jump, 0) != "Jump") ++jump;
+    Bindings::BeginCapture(jump, 1);
     Input::Post(Input::KeyEvent{Key::J, true});
     Step();
     EXPECT_FALSE(Bindings::WentDown("Jump"));

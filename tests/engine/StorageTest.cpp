@@ -42,7 +42,7 @@ TEST_F(StorageTest, WhatIsNotAPlainFileOfItsSizeIsRefusedWithOneMessage) {
              Files::Write(file, "");
              std::filesystem::resize_file(file, largest + 1);
          },
-         "more than the"},
+         "beyond the bound of"},
     };
     for (const auto& [intruder, make, reason] : intruders) {
         SCOPED_TRACE(intruder);

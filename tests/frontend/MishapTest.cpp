@@ -339,6 +339,9 @@ TEST_F(DataFileTest, EveryNumberOfTheDataIsHeldToItsRange) {
             {"Data/Blueprints.xml", R"(<tag Name="BloodColor" Value="1,1,1" />)",
              R"(<tag Name="BloodColor" Value="1,1" />)",
              R"(, line {line}: <object Name="Snowling"> <tag Name="BloodColor">: BloodColor is "1,1", not 3 numbers joined by commas)"},
+            {"Data/Blueprints.xml", R"(<tag Name="BloodColor" Value="1,1,1" />)",
+             R"(<tag Name="BloodColor" Value="1,1,1" /><tag Name="ExtraBone1Offset" Value="0,nan,0" />)",
+             R"(, line {line}: <object Name="Snowling"> <tag Name="ExtraBone1Offset">: ExtraBone1Offset is nan, not from -10000 to 10000)"},
             // A job's duration and cost.
             {"Data/Blueprints.xml", R"(Duration="30s")", R"(Duration="0s")",
              R"(, line {line}: <object Name="Tree"> <property ID="TreeChop">: Duration is 0s, not from 1 to 604800)"},

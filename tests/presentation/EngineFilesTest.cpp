@@ -1,6 +1,20 @@
+#include <sys/stat.h>
+#include <zlib.h>
+
 #include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "Catalogues.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Strings.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Object.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 #include "presentation/AssetManager.h"
@@ -15,21 +29,38 @@ namespace {
 // folder is put back however the test ends.
 class EngineFilesTest : public EngineTest {
 protected:
-    EngineFilesTest() {
+    EngineFilesTest() { LinkCopy(copy); }
+
+    void LinkCopy(const std::filesystem::path& folder) const {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
             const std::filesystem::path inside = entry.path().lexically_relative(resources);
             if (entry.is_directory()) {
-                std::filesystem::create_directories(copy / inside);
+                std::filesystem::create_directories(folder / inside);
             } else {
-                std::filesystem::create_symlink(entry.path(), copy / inside);
+                std::filesystem::create_symlink(entry.path(), folder / inside);
             }
         }
-        engine::Resources::SetFolder(copy);
+        engine::Resources::SetFolder(folder);
     }
 
     void TearDown() override {
         engine::Resources::SetFolder(resources);
         EngineTest::TearDown();
+    }
+
+    // A smaller copy, of links to whatever does not lie on the way to `inside`, whose folders are the copy's own.
+    void LinkCopyAlong(const std::filesystem::path& folder, const std::filesystem::path& inside) const {
+        std::filesystem::path along;
+        for (auto next = inside.begin();; ++next) {
+            std::filesystem::create_directories(folder / along);
+            for (const auto& entry : std::filesystem::directory_iterator(resources / along)) {
+                if (next != inside.end() && entry.path().filename() == *next) continue;
+                std::filesystem::create_symlink(entry.path(), folder / along / entry.path().filename());
+            }
+            if (next == inside.end()) break;
+            along /= *next;
+        }
+        engine::Resources::SetFolder(folder);
     }
 
     // The link gives way to a file of its own.
@@ -121,6 +152,129 @@ TEST_F(EngineFilesTest, AnUnknownNameOrAWildNumberInAnEngineFileStopsTheGameWith
         Write(file, whole);
     }
     EXPECT_NO_THROW(CheckEngineFiles());
+}
+
+// Whatever stands in a file's place is one message that names the file, and never a wait, a crash or a silence: a
+// picture is left out and a sound stays silent while play goes on; a data or engine file stops the game before the
+// title. A picture is held to its header's size and to its atlas index, and refused before its texels are made.
+TEST_F(EngineFilesTest, EachHostileFileIsOneMessageByItsKind) {
+    using Kind = engine::Files::Kind;
+    // The header of a PNG file made to claim another size, its checksum made to match.
+    const auto claiming = [](std::string png, glm::ivec2 size) {
+        for (int i = 0; i < 8; ++i) png[16 + i] = static_cast<char>((i < 4 ? size.x : size.y) >> (24 - 8 * (i % 4)));
+        const auto crc = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(&png[12]), 17));
+        for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+        return png;
+    };
+    // Written plainly, as the game's own writes are made to reach the disk when the engine ends, which takes long.
+    const auto put = [](const std::filesystem::path& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary) << bytes;
+    };
+    using Damage = std::function<std::string(const std::string&)>;
+    const struct {
+        const char* Name;
+        std::function<void(const std::filesystem::path&, Kind)> Intrude;
+        Damage Damaged;  // of the original, for a picture, instead
+        std::string Told;
+    } intruders[] = {
+        {"a pipe", [](auto& file, Kind) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, {}, "it is a pipe"},
+        {"a folder", [](auto& file, Kind) { std::filesystem::create_directory(file); }, {}, "it is a folder"},
+        {"a loop of links",
+         [](auto& file, Kind) { std::filesystem::create_symlink(file.filename(), file); },
+         {},
+         "its symbolic links lead round in a loop"},
+        {"a failed read",
+         [](auto& file, Kind) { std::filesystem::create_symlink("/proc/self/mem", file); },
+         {},
+         "Input/output error"},
+        {"too large",
+         [&](auto& file, Kind kind) {
+             put(file, "");
+             std::filesystem::resize_file(file, engine::Files::LargestFile(kind) + 1);
+         },
+         {},
+         "it holds"},
+        {"cut short", {}, [](const std::string& whole) { return whole.substr(0, whole.size() / 2); }, "is damaged"},
+        {"a header that claims a huge size",
+         {},
+         [&](const std::string& whole) {
+             return claiming(whole, {16384, 16384});
+         },
+         "claims to be 16384x16384 texels"},
+        {"a header that claims another size",
+         {},
+         [&](const std::string& whole) {
+             return claiming(whole, {1, 1});
+         },
+         "is 1x1 texels where its index gives 3592x1544"},
+    };
+    const struct {
+        std::string File;
+        Kind Of;
+        std::function<void(const std::filesystem::path&)> Use;  // as the game does, and then plays on
+    } files[] = {
+        {"_Atlases/MainMenuAltas1.0.png", Kind::Picture,
+         [&](auto&) {
+             const engine::AtlasElement& backdrop = *engine::Atlas::Find("_Atlases/MainMenuAltas1")->Element("bg 1");
+             EXPECT_TRUE(backdrop.Page->IsDamaged());
+             EXPECT_EQ(backdrop.Page->Texels(), glm::ivec2(3592, 1544));
+             const engine::Object shown = engine::Object::Create().Add<engine::Sprite>(&backdrop).Owner();
+             Step(3);
+             EXPECT_FALSE(backdrop.Page->IsPainted(100, 100));
+             shown.Destroy();
+         }},
+        {"Fonts/FontPrefab_Titan32.png", Kind::Picture,
+         [](auto& file) {
+             const engine::Font font(std::filesystem::path(file).replace_extension(".font"));
+             EXPECT_GT(font.LineWidth("Quillon"), 0);
+         }},
+        {"Images/UI/bg_tile@2x.png", Kind::Picture,
+         [](auto& file) {
+             engine::Texture& tile = engine::Texture::LoadFile(file, 2);
+             EXPECT_TRUE(tile.IsDamaged());
+             EXPECT_FALSE(tile.IsPainted(0, 0));
+         }},
+        // A clip once found is kept by its name, so each time the sound takes a name of its own.
+        {"Sounds/Ding {}.ogg", Kind::Sound,
+         [&](auto& file) {
+             const std::filesystem::path name = file.lexically_relative(engine::Resources::Folder());
+             EXPECT_EQ(engine::AudioClip::Find(std::filesystem::path(name).replace_extension().string()), nullptr);
+         }},
+        {"Data/Quests.xml", Kind::Data, [](auto&) { CheckDataFiles(); }},
+        {"_Atlases/BaseAtlas1.atlas", Kind::Atlas, [](auto&) { CheckEngineFiles(); }},
+        {"Animations/sheep/idle.xml", Kind::Animation, [](auto&) { CheckEngineFiles(); }},
+    };
+    int round = 0;
+    for (const auto& [name, of, use] : files) {
+        for (const auto& [intruder, intrude, damaged, told] : intruders) {
+            if (damaged && of != Kind::Picture) continue;
+            if (engine::Contains(intruder, "another size") && !engine::Contains(name, "_Atlases")) continue;
+            // Each in a copy of its own, as pictures and atlases are kept by the file found.
+            const std::filesystem::path folder = saves / fmt::format("round {}", ++round);
+            LinkCopyAlong(folder, std::filesystem::path(name).parent_path());
+            const std::filesystem::path file = folder / fmt::format(fmt::runtime(name), round);
+            SCOPED_TRACE(fmt::format("{} as {}", intruder, file.string()));
+            std::filesystem::remove(file);
+            if (damaged) {
+                put(file, damaged(Original(name)));
+            } else {
+                intrude(file, of);
+            }
+            const engine::Log::Recorder log;
+            if (of == Kind::Data || of == Kind::Atlas || of == Kind::Animation) {
+                EXPECT_THAT([&] { use(file); }, testing::ThrowsMessage<engine::Error>(testing::AllOf(
+                                                    testing::HasSubstr(file.string()), testing::HasSubstr(told))));
+                EXPECT_THAT(log.Errors, testing::IsEmpty());
+                continue;
+            }
+            use(file);
+            const std::vector<std::string>& messages = of == Kind::Sound ? log.Warnings : log.Errors;
+            EXPECT_THAT(messages, testing::ElementsAre(
+                                      testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr(told))));
+            EXPECT_EQ(log.Errors.size() + log.Warnings.size(), 1u);
+        }
+    }
+    EXPECT_EQ(round, 3 * 7 + 1 + 4 * 5);
 }
 
 // A name that the code alone gives, renamed in its atlas's index or gone from its folder, stops the game before the

@@ -13,6 +13,7 @@
 #include "engine/base/Strings.h"
 #include "heroes/ClassManager.h"
 #include "story/TownStory.h"
+#include "town/buildings/BuildingManager.h"
 #include "town/quests/QuestFactory.h"
 
 namespace QuillonAdventures::Rules {
@@ -61,7 +62,8 @@ constexpr NumberRange NumberRanges[] = {
     {"Goat1", 0, Largest},
     {"UPG_*", 0, TopUpgradeLevel},
     {"TownTutorialStage", FirstStage, TownStory::FinalStage, TownStory::IsStage, "another stage of the story"},
-    {"*_Level", 1, ClassManager::TopLevel},  // a class's town level
+    {"*_Level", 1, ClassManager::TopLevel},     // a class's town level
+    {"Level_*", 1, BuildingManager::TopLevel},  // a building's
     {"ConsumableTutorial", 0, 2},
     // Switches, and wins and unlocks, which are stored as 1.
     {"Gore"},
@@ -227,8 +229,10 @@ void CheckSavedValues(GameState& state, std::string_view file) {
             if (dropped.empty()) continue;
             texts.emplace_back(key, std::move(kept));
             for (const std::string& name : dropped) {
-                changes.push_back(fmt::format("{} is not a {}, so {} no longer lists it", Shown(name),
-                                              KindNames[static_cast<std::size_t>(list->Holds)], key));
+                const Kind kind = list->Holds;
+                changes.push_back(fmt::format("{} is not {} {}, so {} no longer lists it", Shown(name),
+                                              kind == Kind::Item ? "an" : "a",
+                                              KindNames[static_cast<std::size_t>(kind)], key));
             }
         }
     }

@@ -12,7 +12,9 @@ namespace {
 
 // Lines below this level are not printed.
 const Level threshold = std::getenv("QUILLON_VERBOSE") ? Level::Info : Level::Warning;
-Recorder* innermost = nullptr;
+// A recorder collects the lines of its own thread: a check may run on a thread of its own while the window opens,
+// and what the window logs meanwhile is none of its business.
+thread_local Recorder* innermost = nullptr;
 
 // A message is one line, however long or strange the names that it quotes: a damaged file cannot flood the log.
 constexpr std::size_t LongestMessage = 2000;

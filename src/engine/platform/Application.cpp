@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <random>
 #include <thread>
@@ -58,7 +59,13 @@ void Play(const Application& application) {
     application.Start();
     WarmUp(engine);
 
+    // The window takes longer to open than the rest of the files take to check, and neither needs the other. A fault
+    // that the check finds stops the game here, before the first frame is shown, with the check's one message.
+    std::future<void> checked = std::async(std::launch::async, [&] {
+        if (application.Check) application.Check();
+    });
     Window window(application.Title, Screen::Device().PixelWidth, Screen::Device().PixelHeight, Window::Kind::Visible);
+    checked.get();
     EventPump events(window);
 
     auto trimmed = std::chrono::steady_clock::now();

@@ -1,12 +1,11 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
-#include <stb/stb_image.h>
 #include <stb/stb_image_resize.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <string>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -104,30 +103,23 @@ bool Window::IsMinimised() const {
 }
 
 void Window::SetIcon(const std::filesystem::path& png) {
-    int width = 0, height = 0;
-    std::string bytes;
+    std::optional<Bitmap> pixels;
     try {
-        bytes = Files::Read(png, Files::Kind::Picture);
-    } catch (const Files::Unreadable& unreadable) {
-        Log::Error("{}, so it is left out", unreadable.what());
+        // The display takes texels as they are stored, not premultiplied.
+        pixels = Bitmap::FromPng(Files::Read(png, Files::Kind::Picture), png.string(), {0, 0}, false);
+    } catch (const Error& error) {
+        Log::Error("{}, so it is left out", error.what());
         return;
     }
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                              &height, nullptr, 4),
-        stbi_image_free);
-    if (!pixels || !Bitmap::IsWholePng(png)) {
-        Log::Error("The picture {} is damaged, so it is left out", png.string());
-        return;
-    }
+    const int width = pixels->Size().x, height = pixels->Size().y;
     // A display takes an icon in one request, whose size it bounds (X refuses one of about 2000 pixels square), and
     // shows it far smaller anyway.
     constexpr int LargestIcon = 256;
     const float scale = std::min(1.0f, static_cast<float>(LargestIcon) / std::max(width, height));
     const int iconWidth = std::max(1, static_cast<int>(width * scale)),
               iconHeight = std::max(1, static_cast<int>(height * scale));
-    std::vector<stbi_uc> scaled(4 * iconWidth * iconHeight);
-    stbir_resize_uint8_srgb(pixels.get(), width, height, 0, scaled.data(), iconWidth, iconHeight, 0, 4, 3, 0);
+    std::vector<unsigned char> scaled(4 * iconWidth * iconHeight);
+    stbir_resize_uint8_srgb(pixels->Texel(0, 0), width, height, 0, scaled.data(), iconWidth, iconHeight, 0, 4, 3, 0);
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(scaled.data(), iconWidth, iconHeight, 32, iconWidth * 4,
                                                            SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window_.get(), icon);

@@ -1,18 +1,21 @@
 #include "engine/render/Bitmap.h"
 
-#include <stb/stb_image.h>
+#include <png.h>
+#include <zlib.h>
 
-#include <array>
+#include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
-#include <limits>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Records.h"
 
 namespace engine {
 namespace {
@@ -23,21 +26,6 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
     for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
     return value;
-}
-
-std::uint32_t Crc32(std::string_view bytes) {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> table{};
-        for (std::uint32_t n = 0; n < table.size(); ++n) {
-            std::uint32_t c = n;
-            for (int bit = 0; bit < 8; ++bit) c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            table[n] = c;
-        }
-        return table;
-    }();
-    std::uint32_t crc = 0xffffffffu;
-    for (const char byte : bytes) crc = table[(crc ^ static_cast<std::uint8_t>(byte)) & 0xff] ^ (crc >> 8);
-    return crc ^ 0xffffffffu;
 }
 
 // After its signature, a PNG file is chunks: each is its length, its type, its data and a checksum of type and data.
@@ -56,126 +44,143 @@ std::optional<Chunk> ChunkAt(std::string_view bytes, std::size_t at) {
     return Chunk{bytes.substr(at + 4, 4), bytes.substr(at + 8, length), at + 12 + length};
 }
 
-// The form of every picture the game bakes: eight bits to each of red, green, blue and alpha, the rows in order, and
-// no chunks but the header, the pixel data and the end. Gives the size, or nothing for any other form or a file cut
-// short, both left to the general decoder.
-std::optional<glm::ivec2> PlainRgbaSize(std::string_view bytes) {
-    if (!bytes.starts_with(PngSignature)) return std::nullopt;
-    const std::optional<Chunk> header = ChunkAt(bytes, PngSignature.size());
-    if (!header || header->Type != "IHDR" || header->Data.size() != 13) return std::nullopt;
-    constexpr std::string_view EightBitRgbaInRows("\x08\x06\x00\x00\x00", 5);
-    if (header->Data.substr(8) != EightBitRgbaInRows) return std::nullopt;
-    const std::uint64_t width = BigEndian(header->Data, 0), height = BigEndian(header->Data, 4);
-    // The inflater counts in int.
-    constexpr std::uint64_t Largest = std::numeric_limits<int>::max();
-    if (width == 0 || height == 0 || width * Bitmap::Channels + 1 > Largest / height || bytes.size() > Largest) {
-        return std::nullopt;
-    }
-    bool pixels = false;
-    for (std::optional<Chunk> chunk = ChunkAt(bytes, header->End); chunk; chunk = ChunkAt(bytes, chunk->End)) {
-        if (chunk->Type == "IEND") return pixels ? std::optional(glm::ivec2(width, height)) : std::nullopt;
-        if (chunk->Type != "IDAT") return std::nullopt;
-        pixels = true;
-    }
-    return std::nullopt;
+std::uint32_t Crc32(std::string_view bytes) {
+    return crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
 }
 
-std::uint8_t PaethGuess(int left, int above, int aboveLeft) {
-    const int guess = left + above - aboveLeft;
-    const int toLeft = std::abs(guess - left), toAbove = std::abs(guess - above);
-    const int toAboveLeft = std::abs(guess - aboveLeft);
-    if (toLeft <= toAbove && toLeft <= toAboveLeft) return left;
-    return toAbove <= toAboveLeft ? above : aboveLeft;
+// What libpng is handed, and what it hands back: it unwinds from an error with a long jump, past any destructor, so
+// all that it touches lives here, held by the caller.
+struct PngRead {
+    std::string_view Bytes;
+    std::size_t At = 0;
+    glm::ivec2 Size{0};              // as the header gives it, already held to its bounds
+    std::uint8_t* Texels = nullptr;  // from malloc
+    char Message[160] = {};
+};
+
+void ReadFromBytes(png_structp png, png_bytep out, png_size_t length) {
+    auto& read = *static_cast<PngRead*>(png_get_io_ptr(png));
+    if (length > read.Bytes.size() - read.At) png_error(png, "the file is cut short");
+    std::memcpy(out, read.Bytes.data() + read.At, length);
+    read.At += length;
 }
 
-// Undoes each row's filter where the row lies, and moves it over the filter bytes before it. Row y starts y + 1 bytes
-// later in the inflated data than in the bitmap, so each byte is read before it is written over; the filters read the
-// texel to the left and the row above, both undone and in place by then. False at a filter that is none of the five.
-bool Unfilter(std::uint8_t* rows, glm::ivec2 size) {
-    constexpr std::size_t Left = Bitmap::Channels;
-    const std::size_t width = static_cast<std::size_t>(size.x) * Bitmap::Channels;
-    for (int y = 0; y < size.y; ++y) {
-        std::uint8_t* const out = rows + y * width;
-        const std::uint8_t* const in = out + y + 1;
-        const std::uint8_t* const above = y > 0 ? out - width : nullptr;
-        enum { None, Sub, Up, Average, Paeth, AverageFirst };
-        int filter = in[-1];
-        if (filter > Paeth) return false;
-        // Above the top row lie zeros: there Up adds nothing, Average half the left texel, Paeth the left texel.
-        if (y == 0 && filter >= Up) filter = std::array{None, AverageFirst, Sub}[filter - Up];
-        const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
-        switch (filter) {
-            case None: std::memmove(out, in, width); break;
-            case Sub:
-                for (std::size_t i = 0; i < Left; ++i) out[i] = in[i];
-                for (std::size_t i = Left; i < width; ++i) out[i] = byte(in[i] + out[i - Left]);
-                break;
-            case Up:
-                for (std::size_t i = 0; i < width; ++i) out[i] = byte(in[i] + above[i]);
-                break;
-            case Average:
-                for (std::size_t i = 0; i < Left; ++i) out[i] = byte(in[i] + (above[i] >> 1));
-                for (std::size_t i = Left; i < width; ++i) out[i] = byte(in[i] + ((above[i] + out[i - Left]) >> 1));
-                break;
-            case Paeth:
-                for (std::size_t i = 0; i < Left; ++i) out[i] = byte(in[i] + above[i]);
-                for (std::size_t i = Left; i < width; ++i) {
-                    out[i] = byte(in[i] + PaethGuess(out[i - Left], above[i], above[i - Left]));
-                }
-                break;
-            case AverageFirst:
-                for (std::size_t i = 0; i < Left; ++i) out[i] = in[i];
-                for (std::size_t i = Left; i < width; ++i) out[i] = byte(in[i] + (out[i - Left] >> 1));
-                break;
-        }
+[[noreturn]] void Fail(png_structp png, png_const_charp message) {
+    auto& read = *static_cast<PngRead*>(png_get_error_ptr(png));
+    std::snprintf(read.Message, sizeof read.Message, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void Ignore(png_structp, png_const_charp) {}
+
+Error TooLarge(const std::string& name, glm::ivec2 size) {
+    return Error("The picture {} claims to be {}x{} texels, more than a picture may have ({} in all)", name, size.x,
+                 size.y, Bitmap::MostTexels);
+}
+
+// Decodes into `read`, or leaves it with no texels and a message. Every row is inflated straight into its place in
+// the one buffer that becomes the bitmap.
+void DecodePng(PngRead& read) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &read, Fail, Ignore);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        std::snprintf(read.Message, sizeof read.Message, "there is no memory to decode it");
+        return;
     }
-    return true;
+    if (setjmp(png_jmpbuf(png))) {
+        std::free(read.Texels);
+        read.Texels = nullptr;
+        png_destroy_read_struct(&png, &info, nullptr);
+        return;
+    }
+    png_set_read_fn(png, &read, ReadFromBytes);
+    // What a file may make the decoder hold beside the picture: its sides (checked already, and again here), the
+    // chunks it keeps and the largest of them, which bounds what an ancillary chunk inflates to.
+    png_set_user_limits(png, Records::LargestPicture, Records::LargestPicture);
+    png_set_chunk_cache_max(png, 64);
+    png_set_chunk_malloc_max(png, 1 << 20);
+    png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
+    // Each chunk's checksum already holds the stream to what was written, and the stream's own costs a tenth of the
+    // decoding.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(png, info);
+    if (glm::ivec2(png_get_image_width(png, info), png_get_image_height(png, info)) != read.Size) {
+        png_error(png, "its header is not the one that was checked");
+    }
+    // Whatever its form, it becomes eight bits to each of red, green, blue and alpha, as stored, with no gamma.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const std::size_t row = static_cast<std::size_t>(read.Size.x) * Bitmap::Channels;
+    if (png_get_rowbytes(png, info) != row) png_error(png, "it does not decode to 8-bit RGBA");
+    read.Texels = static_cast<std::uint8_t*>(std::malloc(row * read.Size.y));
+    if (!read.Texels) png_error(png, "there is no memory to decode it");
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < read.Size.y; ++y) png_read_row(png, read.Texels + row * y, nullptr);
+    }
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
 }
 
 }  // namespace
 
-// The general decoder would hold the inflated rows and a copy of them as large at once: here the rows, with their
-// filters undone where they lie, become the bitmap. The rows are inflated into a buffer of just their size.
-Bitmap Bitmap::Decode(const std::filesystem::path& file) {
-    Bitmap bitmap;
-    std::optional<std::string> bytes = Files::Read(file, Files::Kind::Picture);
-    if (const std::optional<glm::ivec2> size = PlainRgbaSize(*bytes)) {
-        // The pixel data, which may be cut into many chunks, is gathered at the front of the file's bytes.
-        std::size_t gathered = 0;
-        for (std::optional<Chunk> chunk = ChunkAt(*bytes, PngSignature.size()); chunk->Type != "IEND";
-             chunk = ChunkAt(*bytes, chunk->End)) {
-            if (chunk->Type != "IDAT") continue;
-            std::memmove(bytes->data() + gathered, chunk->Data.data(), chunk->Data.size());
-            gathered += chunk->Data.size();
-        }
-        const int rowsSize = (size->x * Channels + 1) * size->y;
-        int inflated = 0;
-        std::unique_ptr<std::uint8_t, Free> rows(
-            reinterpret_cast<std::uint8_t*>(stbi_zlib_decode_malloc_guesssize_headerflag(
-                bytes->data(), static_cast<int>(gathered), rowsSize, &inflated, true)));
-        bytes.reset();
-        if (!rows || inflated < rowsSize || !Unfilter(rows.get(), *size)) {
-            throw Error("The image {} is damaged", file.string());
-        }
-        bitmap.size_ = *size;
-        // Only the filter bytes at the end go; should the allocator keep them, the rows stay where they are.
-        void* const fitted = std::realloc(rows.get(), bitmap.Offset(0, size->y));
-        bitmap.texels_.reset(static_cast<std::uint8_t*>(fitted ? fitted : rows.get()));
-        rows.release();
-    } else {
-        bitmap.texels_.reset(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
-                                                   static_cast<int>(std::min<std::size_t>(bytes->size(), INT_MAX)),
-                                                   &bitmap.size_.x, &bitmap.size_.y, nullptr, Channels));
-        if (!bitmap.texels_) throw Error("The image {} is damaged", file.string());
+glm::ivec2 Bitmap::PngSize(std::string_view bytes, const std::string& name) {
+    if (!bytes.starts_with(PngSignature)) throw Error("The picture {} is damaged: it is no PNG file", name);
+    const std::optional<Chunk> header = ChunkAt(bytes, PngSignature.size());
+    if (!header || header->Type != "IHDR" || header->Data.size() != 13) {
+        throw Error("The picture {} is damaged: it has no header", name);
     }
+    const glm::ivec2 size(std::min<std::uint32_t>(BigEndian(header->Data, 0), INT_MAX),
+                          std::min<std::uint32_t>(BigEndian(header->Data, 4), INT_MAX));
+    if (size.x == 0 || size.y == 0) throw Error("The picture {} is damaged: its header gives it no texels", name);
+    if (size.x > Records::LargestPicture || size.y > Records::LargestPicture ||
+        static_cast<std::size_t>(size.x) * size.y > MostTexels) {
+        throw TooLarge(name, size);
+    }
+    return size;
+}
+
+void Bitmap::CheckPng(std::string_view bytes, const std::string& name) {
+    PngSize(bytes, name);
+    for (std::optional<Chunk> chunk = ChunkAt(bytes, PngSignature.size()); chunk; chunk = ChunkAt(bytes, chunk->End)) {
+        if (Crc32(chunk->TypeAndData()) != BigEndian(bytes, chunk->End - 4)) {
+            throw Error("The picture {} is damaged: its {} chunk does not match its checksum", name,
+                        Printable(chunk->Type));
+        }
+        if (chunk->Type == "IEND") return;
+    }
+    throw Error("The picture {} is damaged: it is cut short", name);
+}
+
+// The size is held to its bounds and to what is expected before libpng is given the file.
+Bitmap Bitmap::FromPng(std::string_view bytes, const std::string& name, glm::ivec2 expected, bool premultiply) {
+    PngRead read{.Bytes = bytes, .Size = PngSize(bytes, name)};
+    if (expected.x != 0 && expected.y != 0 && read.Size != expected) {
+        throw Error("The picture {} is {}x{} texels where {}x{} are expected", name, read.Size.x, read.Size.y,
+                    expected.x, expected.y);
+    }
+    DecodePng(read);
+    if (!read.Texels) throw Error("The picture {} is damaged: {}", name, read.Message);
+    Bitmap bitmap;
+    bitmap.size_ = read.Size;
+    bitmap.texels_.reset(read.Texels);
     const std::uint8_t* const end = bitmap.Texel(0, bitmap.size_.y);
     bitmap.opaque_ = true;
     for (std::uint8_t* texel = bitmap.texels_.get(); texel != end; texel += Channels) {
         if (texel[3] == 255) continue;
         bitmap.opaque_ = false;
+        if (!premultiply) continue;
         for (int channel = 0; channel < 3; ++channel) texel[channel] = (texel[channel] * texel[3] + 127) / 255;
     }
     return bitmap;
+}
+
+Bitmap Bitmap::Decode(const std::filesystem::path& file, glm::ivec2 expected) {
+    return FromPng(Files::Read(file, Files::Kind::Picture), file.string(), expected);
 }
 
 Bitmap Bitmap::Clear(glm::ivec2 size) {
@@ -184,22 +189,6 @@ Bitmap Bitmap::Clear(glm::ivec2 size) {
     clear.texels_.reset(static_cast<std::uint8_t*>(std::calloc(clear.Offset(0, clear.size_.y), 1)));
     if (!clear.texels_) throw std::bad_alloc();
     return clear;
-}
-
-bool Bitmap::IsWholePng(const std::filesystem::path& file) {
-    std::optional<std::string> bytes;
-    try {
-        bytes = Files::Read(file, Files::Kind::Picture);
-    } catch (const Files::Unreadable&) {
-        return false;
-    }
-    if (!bytes->starts_with(PngSignature)) return false;
-    for (std::optional<Chunk> chunk = ChunkAt(*bytes, PngSignature.size()); chunk;
-         chunk = ChunkAt(*bytes, chunk->End)) {
-        if (Crc32(chunk->TypeAndData()) != BigEndian(*bytes, chunk->End - 4)) return false;
-        if (chunk->Type == "IEND") return true;
-    }
-    return false;
 }
 
 Bitmap Bitmap::Halved() const& {

@@ -4,21 +4,33 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/base/Math.h"
 
 namespace engine {
 
-// Premultiplied RGBA texels in memory, top row first.
+// Premultiplied RGBA texels in memory, top row first, decoded from PNG files by libpng.
 class Bitmap {
 public:
     static constexpr int Channels = 4;
 
-    static Bitmap Decode(const std::filesystem::path& file);  // throws when it is no image
+    // No file may make the game hold more than this at once for one picture: 64 MiB, a page of 4096 texels square.
+    // The largest that the game ships has a third of that.
+    static constexpr std::size_t MostTexels = std::size_t{4096} * 4096;
+
+    // Each throws, naming the picture, when it is no PNG file, is damaged, holds more than MostTexels, or is not of
+    // the `expected` size (where neither side is 0): refused before its texels are made.
+    static Bitmap Decode(const std::filesystem::path& file, glm::ivec2 expected = {0, 0});
+    static Bitmap FromPng(std::string_view bytes, const std::string& name, glm::ivec2 expected = {0, 0},
+                          bool premultiply = true);
     static Bitmap Clear(glm::ivec2 size);
 
-    // Whether a PNG file has all its chunks, each as it was written. The decoder takes a cut file for a whole one.
-    static bool IsWholePng(const std::filesystem::path& file);
+    // The size that a PNG file's header gives, or throws, naming the picture, for a size that may not be decoded.
+    static glm::ivec2 PngSize(std::string_view bytes, const std::string& name);
+    // Checks a PNG file without decoding it: its size, and every chunk there and as it was written, up to the end.
+    static void CheckPng(std::string_view bytes, const std::string& name);
 
     glm::ivec2 Size() const { return size_; }
     bool IsOpaque() const { return opaque_; }  // whether every texel of a decoded file is

@@ -60,8 +60,8 @@ void Gpu::Upload(Texture& texture) {
                 addLevel(mipmap.Size(), mipmap.Texel(0, 0));
                 mipmap = {};
             }
-        } catch (const std::exception&) {
-            texture.LeaveOut();
+        } catch (const std::exception& error) {
+            texture.LeaveOut(error.what());
         }
     } else if (!texture.damaged_) {
         addLevel(texture.texels_, texture.canvas_.data());

@@ -1,7 +1,5 @@
 #include "engine/render/Texture.h"
 
-#include <stb/stb_image.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -12,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Gpu.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/ResourceCache.h"
 #include "engine/storage/Resources.h"
 
@@ -190,11 +189,21 @@ Texture::Texture(int width, int height, Filter filter, Color fill) : texels_(wid
     }
 }
 
+// Read whole and checked when it is named, but decoded only once drawn.
 Texture::Texture(std::filesystem::path file, float scale, glm::ivec2 texels)
     : file_(std::move(file)), scale_(scale), texels_(texels) {
-    const bool readable = Bitmap::IsWholePng(file_) && stbi_info(file_.c_str(), &texels_.x, &texels_.y, nullptr);
-    if (!readable) texels_ = texels;
-    if (!readable) LeaveOut();
+    try {
+        const std::string bytes = Files::Read(file_, Files::Kind::Picture);
+        const glm::ivec2 size = Bitmap::PngSize(bytes, file_.string());
+        if (texels.x != 0 && texels.y != 0 && size != texels) {
+            throw Error("The picture {} is {}x{} texels where its index gives {}x{}", file_.string(), size.x, size.y,
+                        texels.x, texels.y);
+        }
+        texels_ = size;
+        Bitmap::CheckPng(bytes, file_.string());
+    } catch (const Error& error) {
+        LeaveOut(error.what());
+    }
 }
 
 Texture::~Texture() { Unload(); }
@@ -252,17 +261,16 @@ void Texture::Fill(Color color) {
     endDirtyRow_ = texels_.y;
 }
 
-void Texture::LeaveOut() {
+void Texture::LeaveOut(std::string_view why) {
     if (std::exchange(damaged_, true)) return;
-    Log::Error("The picture {} is damaged, so it is left out", file_.string());
+    Log::Error("{}, so it is left out", why);
     texels_ = glm::max(texels_, 1);
 }
 
+// Of the size that it had when it was named, or refused before its texels are made.
 Bitmap Texture::Decode() const {
     if (damaged_) return Bitmap::Clear(texels_);
-    Bitmap bitmap = Bitmap::Decode(file_);
-    if (bitmap.Size() != texels_) throw Error("The image {} has changed", file_.string());
-    return bitmap;
+    return Bitmap::Decode(file_, texels_);
 }
 
 // A software driver takes many times longer to make mipmaps than this does.
@@ -325,8 +333,8 @@ bool Texture::IsPainted(int x, int y) {
             const Bitmap bitmap = Decode();
             painted_.resize(static_cast<std::size_t>(texels_.x) * texels_.y);
             for (std::size_t i = 0; i < painted_.size(); ++i) painted_[i] = bitmap.Texel(0, 0)[i * Channels + 3] > 0;
-        } catch (const std::exception&) {
-            LeaveOut();
+        } catch (const std::exception& error) {
+            LeaveOut(error.what());
             return false;
         }
     }

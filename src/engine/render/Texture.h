@@ -28,14 +28,15 @@ public:
 
     static Texture* Find(std::string_view resourcePath);  // null when there is no such image
     static Texture& Load(std::string_view resourcePath);  // throws instead
-    // `texels` is the size that the file is known to have, kept should it prove damaged.
-    static Texture& LoadFile(const std::filesystem::path& file, float scale, glm::ivec2 texels = {1, 1});
+    // `texels` is the size that the file must have, where that is known (an atlas gives its pages'): a file of
+    // another size is left out, and one left out keeps that size.
+    static Texture& LoadFile(const std::filesystem::path& file, float scale, glm::ivec2 texels = {0, 0});
     static std::vector<const Texture*> AllLoaded();
 
     // A canvas, filled with `fill`. Own it through Make or in a component.
     Texture(int width, int height, Filter filter, Color fill = Colors::Clear);
     // A damaged file is told of once and shows nothing, as large as it should have been where that is known.
-    Texture(std::filesystem::path file, float scale, glm::ivec2 texels = {1, 1});
+    Texture(std::filesystem::path file, float scale, glm::ivec2 texels = {0, 0});
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -118,7 +119,8 @@ private:
     bool IsReady() const;  // whether prepared pixels wait to be uploaded
     void Await();          // a frame waits for the pixels being read, which go ahead of any that wait for the card
 
-    void LeaveOut();  // a damaged file, which from then on shows nothing
+    // A damaged file, which from then on shows nothing: told once, why followed by what follows.
+    void LeaveOut(std::string_view why);
 
     Bitmap Decode() const;
     Decoded DecodeMipmaps(bool halved, bool mipmapped, bool sharper) const;

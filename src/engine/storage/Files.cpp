@@ -157,8 +157,8 @@ std::string Read(const fs::path& file, Kind kind) {
     if (!S_ISREG(status.st_mode)) throw Unreadable(file, kind, DescribeType(status.st_mode));
     const std::size_t largest = Of(kind).Largest;
     const auto tooLarge = [&](std::uintmax_t size) {
-        return Unreadable(
-            file, kind, fmt::format("it holds {} bytes, more than the {} that a {} may", size, largest, Of(kind).Name));
+        return Unreadable(file, kind,
+                          fmt::format("it holds {} bytes, beyond the bound of {} for its kind", size, largest));
     };
     if (static_cast<std::uintmax_t>(status.st_size) > largest) throw tooLarge(status.st_size);
     // Read to its end, which may not be where it was when it was told: one byte past the bound is enough to know.

@@ -13,8 +13,10 @@ constexpr int TexelsPerPoint = 3;
 
 // Lengths are in steps of the grid. The middle of a seen cell lies two steps from the nearest covered point.
 constexpr float SmallestPuff = 0.4f, LargestPuff = 1.8f;
-constexpr float PuffFeather = 0.36f;
-constexpr float HazeWidth = 1.2f, HazeOpacity = 0.3f;
+// The edge of a puff is drawn in under a texel, as the walls and floors are: the mask's smooth filter only takes the
+// stairs off it, at every size of the screen. A wider feather or a haze round it shows as a blurred smear of the fog
+// over the clear floors.
+constexpr float PuffFeather = 0.5f / TexelsPerPoint;
 constexpr int PuffReach = 3;
 
 // The large puffs sit on the corners of cells, where they hide the least. Noise keeps the scallops uneven.
@@ -24,17 +26,8 @@ float PuffRadius(glm::ivec2 point) {
     return engine::Lerp(SmallestPuff, LargestPuff, onCorner ? 0.55f + 0.45f * noise : 0.35f * noise);
 }
 
-// A dense heart, and around it a thin haze. Inside the heart and past its feather the blend is flat, so there it is
-// not reckoned: the values are those that it gives.
-float PuffOpacity(float pastRadius) {
-    constexpr float Dense = engine::Lerp(HazeOpacity, 1.0f, 1.0f);
-    if (pastRadius >= HazeWidth) return 0;
-    if (pastRadius <= -PuffFeather) return Dense;
-    const float haze = HazeOpacity * (1 - glm::smoothstep(0.0f, HazeWidth, pastRadius));
-    if (pastRadius >= PuffFeather) return haze;
-    const float heart = 1 - glm::smoothstep(-PuffFeather, PuffFeather, pastRadius);
-    return engine::Lerp(haze, 1.0f, heart);
-}
+// Dense inside the radius, clear past its feather, and a straight ramp across it.
+float PuffOpacity(float pastRadius) { return engine::Clamp01(0.5f - pastRadius / (2 * PuffFeather)); }
 
 }  // namespace
 
@@ -66,7 +59,7 @@ struct Billows::Patch {
         }
     }
 
-    // Only the texels that the puff's haze reaches are visited: further out it would add nothing. A puff is never
+    // Only the texels that the puff's feather reaches are visited: further out it would add nothing. A puff is never
     // stronger than its point, so it may be laid after every point has covered its texels.
     void Puff(glm::ivec2 point, float opacity) {
         const float radius = PuffRadius(point);
@@ -75,7 +68,7 @@ struct Billows::Patch {
         // How far each row reaches, by its distance from the middle: less the further out it lies.
         std::array<int, PuffTexels + 1> reaches;
         for (int dy = 0, reach = PuffTexels; dy <= PuffTexels; ++dy) {
-            while (reach >= 0 && PuffDistances[dy + PuffTexels][reach + PuffTexels] - radius >= HazeWidth) --reach;
+            while (reach >= 0 && PuffDistances[dy + PuffTexels][reach + PuffTexels] - radius >= PuffFeather) --reach;
             reaches[dy] = reach;
         }
         // The eight eighths of the puff are alike, so its opacity is reckoned for one of them: the texels of each row

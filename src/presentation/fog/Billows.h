@@ -10,7 +10,7 @@
 namespace QuillonAdventures {
 
 // The mask of the fog of war, finer than the grid of points that it is drawn from. Covered points beside a clearing
-// swell into soft round puffs, so that the fog billows over the last seen cells and never shows their square edges.
+// swell into round puffs with a crisp edge, so that the fog billows over the last seen cells in scallops along them.
 class Billows {
 public:
     explicit Billows(glm::ivec2 points);

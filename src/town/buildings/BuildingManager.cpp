@@ -62,9 +62,8 @@ void BuildingManager::LevelUpBuilding(std::string_view building) {
 }
 
 int BuildingManager::GetBuildingMaxLevel(std::string_view building) {
-    constexpr int MostOverlays = 10;
     const ActorBlueprint* blueprint = ActorFactory::FindBlueprint(building);
-    for (int overlay = MostOverlays; blueprint && overlay > 0; --overlay) {
+    for (int overlay = TopLevel - 1; blueprint && overlay > 0; --overlay) {
         if (blueprint->HasTag(fmt::format("UpgradeOverlay{}", overlay))) return overlay + 1;
     }
     return 1;

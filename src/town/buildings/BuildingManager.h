@@ -36,6 +36,7 @@ public:
     static void LevelUpBuilding(std::string_view building);
     // One more than the number of the blueprint's last overlay.
     static int GetBuildingMaxLevel(std::string_view building);
+    static constexpr int TopLevel = 11;  // of any building: the first, and one for each of ten overlays
 
     static void UnlockBuilding(std::string_view building);
     static bool IsBuildingUnlocked(std::string_view building);

@@ -169,6 +169,31 @@ TEST_P(PressTest, AControlFiresAsItsKindAndTheGestureSay) {
     }
 }
 
+// A press that another screen came over while it was held fires nothing when it is let go, though the screen it went
+// down on is back by then and the finger lets go where it went down; it is not left lit either.
+TEST_P(PressTest, AnotherScreenMeanwhileLetsThePressGo) {
+    auto& pressed =
+        bench.Add<ViewGenericButton>("Pressed", "", 100, 100, View::MidCenter, Vector3(0, 0, -10), "Command-Pressed");
+    views.Add<BenchView>("Meanwhile", 101);
+    Refresh();
+    game.Wait(1.1f);
+    const Vector2 middle = ScreenPointOf(pressed);
+    for (const bool asPopup : {false, true}) {
+        SCOPED_TRACE(asPopup ? "a popup" : "another view");
+        bench.Heard.clear();
+        Play({{Step::Down}}, middle);
+        asPopup ? views.ShowPopup("Meanwhile") : views.SetView("Meanwhile");
+        Frame();
+        views.SetView("Bench");
+        Frame();
+        Play({{Step::Up}}, middle);
+        EXPECT_THAT(bench.Heard, testing::Not(testing::Contains("Pressed")));
+        EXPECT_NE(pressed.Face().Picture()->Name, "genericbutton_highlight");
+    }
+    Play({{Step::Down}, {Step::Up}}, middle);  // and the next tap presses it
+    EXPECT_THAT(bench.Heard, testing::Contains("Pressed"));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryPointer, PressTest, testing::Values(InputKind::Touch, InputKind::Keys),
                          [](const auto& info) { return info.param == InputKind::Touch ? "Touch" : "Mouse"; });
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "NamesInCode.h"
+#include "NumbersInData.h"
 #include "playtest/content/Ledger.h"
 #include "playtest/content/StringLiterals.h"
 
@@ -31,6 +32,15 @@ const NamingArgument NamingArguments[] = {
 
 constexpr std::string_view ListFile = "NamesInCode.cpp";
 
+// The functions that read a blueprint's tag as a number, and which of their arguments names it.
+constexpr std::pair<std::string_view, int> NumberReaders[] = {{"GetFloatTag", 0}, {"GetIntTag", 0}, {"VectorTag", 1}};
+
+// A tag's name put together in the code is left to the data check, which holds each name the data gives.
+bool ReadsNumberTag(const StringLiteral& literal) {
+    return !literal.Continued && !literal.Appended &&
+           std::ranges::count(NumberReaders, std::pair<std::string_view, int>(literal.Callee, literal.Argument)) > 0;
+}
+
 // "Folder/name", with nothing in it that a sentence would have.
 bool IsPath(std::string_view text) {
     const auto fits = [](unsigned char c) { return std::isalnum(c) || engine::Contains("_/ *", std::string(1, c)); };
@@ -57,6 +67,10 @@ void RequireNamesInFile(Ledger& ledger, const Ledger& computed, const std::files
     source << std::ifstream(file).rdbuf();
 
     for (const StringLiteral& literal : FindStringLiterals(source.view())) {
+        if (ReadsNumberTag(literal) && !RangesTag(literal.Text)) {
+            Log::Error("{}:{}: the tag \"{}\" is read as a number, but NumbersInData.cpp gives it no range: add one",
+                       file.string(), literal.Line, literal.Text);
+        }
         // Items travel in text such as "Equipment:Pitchfork".
         for (const std::string& word : engine::Split(literal.Text, ':')) ledger.Mention(word);
 

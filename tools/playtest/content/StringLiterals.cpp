@@ -70,7 +70,8 @@ std::vector<StringLiteral> FindStringLiterals(std::string_view source) {
                             .Argument = open.back().Argument,
                             .Target = std::string(at(i - 1) == "=" ? at(i - 2) : ""),
                             .Compared = compares(at(i - 1)) || compares(at(i + 1)),
-                            .Continued = at(i + 1) == "+"});
+                            .Continued = at(i + 1) == "+",
+                            .Appended = at(i - 1) == "+"});
     }
     return literals;
 }

@@ -13,6 +13,7 @@ struct StringLiteral {
     std::string Target;  // the name that it is assigned to
     bool Compared = false;
     bool Continued = false;  // by a "+"
+    bool Appended = false;   // to what stands before it, by a "+"
 };
 
 // Those outside comments and preprocessor lines. Escapes are left as written.
