@@ -3,7 +3,7 @@
 
 function(playthrough label name)
   add_test(NAME ${label}.${name} COMMAND playtest ${ARGN} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(${label}.${name} PROPERTIES LABELS ${label} TIMEOUT 900 ${sanitized_test_environment})
+  set_tests_properties(${label}.${name} PROPERTIES LABELS ${label} TIMEOUT 900)
 endfunction()
 
 if(QUILLON_SANITIZE)

@@ -18,6 +18,17 @@
 #ifdef __SANITIZE_ADDRESS__
 // Once the graphics driver is unloaded, what it rightly still holds looks leaked.
 extern "C" int dlclose(void*) { return 0; }
+
+// A library that the GL driver loads gets its thread-local block from malloc. Our compiler's sanitizer runtime guesses
+// the bounds of such a block as a thread first uses it: when the block starts 16 bytes past a page, it reads the
+// allocator's header in front of it as the size and start that an old C library kept there, and the leak check at
+// exit dies scanning that made-up range, after the program has run well. Where the block lands moves with every
+// allocation before it (the driver's thread for each core, the length of the arguments), so each machine has its own
+// few runs that die. With the C library we build on, the guess yields no other range, and the leak check finds those
+// blocks anyway, as allocations of the dynamic loader that it holds reachable and scans. So the runtime is told not
+// to watch for them, and every leak of ours is still reported. ASAN_OPTIONS, read after these, can say otherwise.
+extern "C" const char* __asan_default_options();
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace engine {
