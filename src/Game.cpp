@@ -12,6 +12,7 @@
 #include "ui/store/ShopView.h"
 #include "ui/store/StorageView.h"
 #include "ui/town/PickClassAbilityView.h"
+#include "ui/town/PickClassView.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -28,6 +29,7 @@ void KnowTheGamesFiles() { engine::XmlNode::SetNamingAttributes({"ID", "Name"});
 void OpenTitle() {
     ShopView::ForgetChoices();
     StorageView::ForgetChoices();
+    PickClassView::SelectedClass = PickClassView::FirstClass;
     PickClassAbilityView::SelectedClass = PickClassAbilityView::FirstClass;
     PickClassAbilityView::Level = PickClassAbilityView::FirstLevel;
     Rules::currentGameSlot = 0;

@@ -200,7 +200,9 @@ void Actor::WalkTo(Vector3 position) {
 }
 
 void Actor::CenterCamera() const {
-    if (const GameController* game = GameController::CurrentController()) game->CenterMapCamera(pPhysics()->Position());
+    const GameController* game = GameController::CurrentController();
+    if (!game) return;
+    game->CenterMapCamera(pPhysics()->Position() + (IsPlayer() ? Vector3(game->HeroLead, 0) : Vector3()));
 }
 
 }  // namespace QuillonAdventures

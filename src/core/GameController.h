@@ -14,12 +14,13 @@ public:
     engine::Camera* MapCamera = nullptr;
     engine::Camera* UICamera = nullptr;
     double GameTime = 0;  // seconds since the scene began
+    Vector2 HeroLead;     // how far the map camera stands off the hero, in the world; the dungeon sets it
 
     // Null outside a play scene.
     static GameController* CurrentController();
     static void SetCurrentController(GameController* controller);
 
-    // Puts the map camera on a point, keeping its depth.
+    // Puts the map camera on a point, keeping its depth. The hero's camera keeps its lead.
     void CenterMapCamera(Vector3 point) const;
 
     void Update() override;

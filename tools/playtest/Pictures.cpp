@@ -96,7 +96,10 @@ void StoredPictures::Hold(const engine::Snapshot& shot, std::string_view name) {
     const std::filesystem::path file = folder_ / fmt::format("{}.png", name);
     const std::optional<Reduced> expected = Reduced::Load(file, actual.Factor);
     if (bless_) {
-        if (expected != actual.Kept()) actual.Kept().SavePng(file);
+        // Only what the check would fail is written again, so that a driver's rounding does not churn the repository.
+        const bool same = expected && expected->Width == actual.Width && expected->Height == actual.Height &&
+                          Difference::Between(*expected, actual).Worst <= Difference::Tolerated;
+        if (!same) actual.Kept().SavePng(file);
         return;
     }
     const std::filesystem::path actualFile = failures_ / fmt::format("{}.actual.png", name);

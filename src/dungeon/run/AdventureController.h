@@ -111,6 +111,9 @@ public:
     bool IsPlayerTurn() const;
     bool IsPlayerOrAllyTurn() const;
 
+    // The camera (CameraLead.cpp): while a boss is in sight it stands between the boss and the hero.
+    void LeadCamera();
+
     // What no view or control took (DungeonInput.cpp)
     void Views_OnCommand(std::string_view command);
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/Actor.h"
+#include "core/GameController.h"
 #include "core/Rules.h"
 #include "dungeon/map/Cell.h"
 #include "dungeon/map/DungeonFactory.h"
@@ -158,6 +159,7 @@ void AdventureController::BeginLevel() {
     for (Actor* actor : ActionQueue) FogManager::AddObject(*actor);
     AddActiveActor(hero, true);
     hero.pPhysics()->HurryWalk();
+    if (GameController* game = GameController::CurrentController()) game->HeroLead = {};
     hero.CenterCamera();
 
     LevelText.Destroy();

@@ -110,6 +110,7 @@ void AdventureController::PlayFrame() {
     PulseStaminaGlobes();
     FogManager::FrameUpdate();
     FloatNextBanner();
+    if (wasPlaying) LeadCamera();
 
     if (wasPlaying && IsShowing("Dungeon")) AdvanceTurn(!keysTaken);
 }

@@ -10,7 +10,8 @@ namespace QuillonAdventures {
 // The classes as six cards. Picking one leads on to the equipment.
 class PickClassView : public View {
 public:
-    static inline std::string SelectedClass = "Farmer";  // of the next dungeon run
+    static constexpr const char* FirstClass = "Farmer";
+    static inline std::string SelectedClass = FirstClass;  // of the next dungeon run
 
     void EnterView() override;
     bool OnCommand(std::string_view command) override;
