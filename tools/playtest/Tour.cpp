@@ -38,7 +38,9 @@ public:
         std::filesystem::create_directories(folder_);
         std::vector<Action> stops{[this] { Title(); }, [this] { Town(); }, [this] { Dungeon(); }};
         Levels(stops);
-        for (std::size_t stop = part_.Number - 1; stop < stops.size(); stop += part_.Of) stops[stop]();
+        for (std::size_t stop = 0; stop < stops.size(); ++stop) {
+            if (PartOf(stop) == part_.Number) stops[stop]();
+        }
         report.Number("pictures", pictures_);
         if (stored_) stored_->Finish();
         if (part_.Of > 1) return;
@@ -48,6 +50,23 @@ public:
     }
 
 private:
+    static constexpr std::size_t ViewStops =
+        3;  // the title's, the town's and the dungeon's stops come before the levels
+    static constexpr int TownsPart = 2;
+
+    // The stops of views open a part each. The town's takes as long as a dozen levels, so in three parts or more it
+    // keeps its part to itself, and the levels are dealt out among the others, the emptiest first.
+    int PartOf(std::size_t stop) const {
+        const int parts = part_.Of;
+        if (stop < ViewStops || parts < 3) return static_cast<int>(stop % parts) + 1;
+        std::vector<int> dealt;
+        for (int part = static_cast<int>(ViewStops) + 1; part <= parts; ++part) dealt.push_back(part);
+        for (int part = 1; part <= static_cast<int>(ViewStops); ++part) {
+            if (part != TownsPart) dealt.push_back(part);
+        }
+        return dealt[(stop - ViewStops) % dealt.size()];
+    }
+
     static ViewManager& Views() { return *ViewManager::Manager; }
 
     void Shoot(std::string_view name, float settle = 0.7f) {

@@ -99,8 +99,8 @@ int Main(int argc, char** argv) {
                     throw CLI::ValidationError("--part", "write it as 2/3");
                 }
             },
-            "K/N: of the stops (the title, the town, a dungeon, then each kind of level), only every Nth from the "
-            "Kth, so that a long tour can be taken in parts side by side")
+            "K/N: the Kth of N parts of the stops (the title, the town, a dungeon, then each kind of level), so "
+            "that a long tour can be taken in parts side by side; from three parts on, the town has one to itself")
         ->excludes("--pictures");
     tour->add_flag("--bless", held.Bless,
                    "Keep the tour's pictures in the --pictures folder, in place of those there. scripts/bless-pictures "
