@@ -111,7 +111,8 @@ public:
     bool IsPlayerTurn() const;
     bool IsPlayerOrAllyTurn() const;
 
-    // The camera (CameraLead.cpp): while a boss is in sight it stands between the boss and the hero.
+    // The camera (CameraLead.cpp): while a boss is in sight it stands where the boss and the hero both show clear of
+    // the buttons.
     void LeadCamera();
 
     // What no view or control took (DungeonInput.cpp)
