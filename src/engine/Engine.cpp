@@ -31,6 +31,7 @@ Engine::Engine(Surroundings surroundings) {
 
 Engine::~Engine() {
     Director::End();
+    OverlayPass::End();
     Files::Sync();
 }
 

@@ -496,7 +496,18 @@ TEST_F(DrawingTest, AnOpaqueLoadingScreenLeavesTheSceneBeneathUnpainted) {
     EXPECT_EQ(paintedUnder(Colors::White), 1);
     EXPECT_TRUE(loading.IsOpaque());
     EXPECT_EQ(paintedUnder(Colors::White.WithAlpha(0.5f)), 2);
-    OverlayPass::Begin();
+}
+
+// A window outlives the engine in the tests, as the next one's first frame would show the last one's loading screen.
+TEST_F(DrawingTest, WhatTheOverlayDrewEndsWithTheEngine) {
+    {
+        Texture canvas{2, 2, Texture::Filter::Point, Colors::Red};
+        OverlayPass::Begin();
+        Overlay::Picture({0, 0, Screen::Width(), Screen::Height()}, canvas);
+        EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Red));
+        RestartEngine();
+    }
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(Colors::Black));
 }
 
 // Only the changed parts of a frame are painted again; what moved leaves no trace, what stood still stays.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "Game.h"
 #include "engine/Engine.h"
@@ -31,14 +32,24 @@ protected:
     }
 
     void Step(int frames = 1) {
-        while (frames-- > 0) engine_.RunFrame(1 / 60.0f);
+        while (frames-- > 0) engine_->RunFrame(1 / 60.0f);
+    }
+
+    // Ends the engine and starts another, as a new run of the game would, in the same process.
+    void RestartEngine() {
+        engine_.reset();
+        engine_.emplace(Surroundings());
     }
 
     const std::filesystem::path saves = Playtest::MakeTemporaryFolder();
 
 private:
+    engine::Engine::Surroundings Surroundings() const {
+        return {engine::Resources::FolderNearExecutable(GameFolderName), saves, 1, {1024, 768}};
+    }
+
     engine::Log::Recorder logged_{engine::Log::Recorder::Echo::Yes};
-    engine::Engine engine_{{engine::Resources::FolderNearExecutable(GameFolderName), saves, 1, {1024, 768}}};
+    std::optional<engine::Engine> engine_{std::in_place, Surroundings()};
 };
 
 }  // namespace QuillonAdventures

@@ -65,6 +65,8 @@ void OverlayPass::Begin() {
     overlay.Claimed.clear();
 }
 
+void OverlayPass::End() { overlay = {}; }
+
 void OverlayPass::Paint(Painter& painter) {
     for (const OverlayQuad& quad : overlay.Quads) {
         painter.ToScreen = quad.ToScreen;

@@ -10,6 +10,8 @@ class Painter;
 namespace engine::OverlayPass {
 
 void Begin();
+// Forgets all that the last pass drew and claimed: the pictures that it drew may go with the scene.
+void End();
 void Paint(Painter& painter);
 
 // Whether a picture of this pass, opaque and at full alpha, covers all of the area (in Screen units from the bottom
