@@ -191,5 +191,107 @@ TEST_F(BackBufferTest, TheSystemsExtensionsChooseHowFramesReachTheScreen) {
     }
 }
 
+// The functions of a GLX or an EGL library, answering as a driver does from what a test sets: the extensions that it
+// names, and the back buffer's age, told only for the attribute that asks for it; none where a query fails.
+struct GraphicsDriver {
+    static inline std::string Extensions;
+    static inline std::optional<int> Age;
+    static inline std::vector<PixelArea> Copies;
+
+    static BackBuffer::Library Glx() {
+        return [](const char* name) -> void* {
+            using Function = std::pair<std::string_view, void*>;
+            static const Function functions[] = {
+                {"glXGetCurrentContext", reinterpret_cast<void*>(+[]() -> void* { return &Extensions; })},
+                {"glXQueryContext", reinterpret_cast<void*>(+[](void*, void*, int, int* value) { return *value = 0; })},
+                {"glXQueryExtensionsString", reinterpret_cast<void*>(+[](void*, int) { return Extensions.c_str(); })},
+                {"glXGetCurrentDisplay", reinterpret_cast<void*>(+[]() -> void* { return &Age; })},
+                {"glXGetCurrentDrawable", reinterpret_cast<void*>(+[]() { return 1ul; })},
+                {"glXQueryDrawable", reinterpret_cast<void*>(+[](void*, unsigned long, int attribute, unsigned* value) {
+                     *value = attribute == 0x20F4 ? static_cast<unsigned>(Age.value_or(0)) : 99;
+                 })},
+                {"glXGetProcAddressARB", reinterpret_cast<void*>(+[](const unsigned char* function) {
+                     using Copy = void (*)(void*, unsigned long, int, int, int, int);
+                     const Copy copy = [](void*, unsigned long, int x, int y, int width, int height) {
+                         Copies.push_back({x, y, width, height});
+                     };
+                     return std::string_view(reinterpret_cast<const char*>(function)) == "glXCopySubBufferMESA"
+                                ? reinterpret_cast<void (*)()>(copy)
+                                : nullptr;
+                 })},
+            };
+            const auto* found = std::ranges::find(functions, std::string_view(name), &Function::first);
+            return found == std::end(functions) ? nullptr : found->second;
+        };
+    }
+
+    static BackBuffer::Library Egl() {
+        return [](const char* name) -> void* {
+            using Function = std::pair<std::string_view, void*>;
+            static const Function functions[] = {
+                {"eglGetCurrentDisplay", reinterpret_cast<void*>(+[]() -> void* { return &Age; })},
+                {"eglGetCurrentSurface", reinterpret_cast<void*>(+[](int) -> void* { return &Extensions; })},
+                {"eglQueryString",
+                 reinterpret_cast<void*>(+[](void*, int what) { return what == 0x3055 ? Extensions.c_str() : ""; })},
+                {"eglQuerySurface", reinterpret_cast<void*>(+[](void*, void*, int attribute, int* value) -> unsigned {
+                     if (!Age) return 0;
+                     *value = attribute == 0x313D ? *Age : 99;
+                     return 1;
+                 })},
+            };
+            const auto* found = std::ranges::find(functions, std::string_view(name), &Function::first);
+            return found == std::end(functions) ? nullptr : found->second;
+        };
+    }
+};
+
+// What the drivers' own functions answer reaches the frames: the extensions each names, the age asked for as the
+// extension says and told as it is, a failed query as none, and a copy of parts through the function that GLX gives.
+TEST_F(BackBufferTest, TheDriversAnswersAreReadAsTheyAreGiven) {
+    struct Case {
+        const char* What;
+        bool Glx;
+        std::string Extensions;
+        std::vector<std::optional<int>> Ages;  // told for each frame after the first
+        std::vector<int> Since;                // as above: the frames before each whose spots are painted again
+        int Copies;
+    };
+    const Case cases[] = {
+        {"GLX",
+         true,
+         "GLX_ARB_create_context GLX_EXT_buffer_age GLX_MESA_copy_sub_buffer",
+         {1, 2, 3, 0, 1},
+         {1, 2, 3, -1, 1},
+         0},
+        {"EGL", false, "EGL_KHR_image EGL_EXT_buffer_age", {1, 2, 3, std::nullopt, 1}, {1, 2, 3, -1, 1}, 0},
+        {"GLX, copies alone", true, "GLX_MESA_copy_sub_buffer", {2, 2}, {-1, 1}, 2},
+        // A longer name that begins like an extension's is not it.
+        {"GLX, a name like the age's", true, "GLX_EXT_buffer_age_x", {2, 2}, {-1, -1}, 0},
+        {"EGL, a name like the age's", false, "EGL_EXT_buffer_age2", {2, 2}, {-1, -1}, 0},
+    };
+    for (const auto& [what, glx, extensions, ages, since, copies] : cases) {
+        SCOPED_TRACE(what);
+        taken = {};
+        GraphicsDriver::Extensions = extensions;
+        GraphicsDriver::Copies.clear();
+        window_.TakeFramesThrough(std::make_unique<Recorded>(
+            BackBuffer::Through(BackBuffer::SystemOf(nullptr, glx ? GraphicsDriver::Glx() : BackBuffer::Library(),
+                                                     glx ? BackBuffer::Library() : GraphicsDriver::Egl())),
+            taken));
+        GraphicsDriver::Age = 0;
+        EXPECT_EQ(NextFrame(), All());
+        for (std::size_t frame = 0; frame < ages.size(); ++frame) {
+            GraphicsDriver::Age = ages[frame];
+            const std::vector<int> painted = NextFrame();
+            EXPECT_EQ(painted, since[frame] < 0 ? All() : SpotsOfLast(since[frame])) << "frame " << frame + 1;
+        }
+        ASSERT_EQ(std::ssize(GraphicsDriver::Copies), copies);
+        if (copies > 0) {
+            // Through the function that GLX gives, around what was painted.
+            EXPECT_THAT(Within(std::span(&GraphicsDriver::Copies.back(), 1)), testing::IsSupersetOf(SpotsOfLast(1)));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -20,21 +20,17 @@ constexpr std::string_view GlxAge = "GLX_EXT_buffer_age", EglAge = "EGL_EXT_buff
                            GlxCopy = "GLX_MESA_copy_sub_buffer";
 
 template <class Function>
-Function Find([[maybe_unused]] void* library, [[maybe_unused]] const char* name) {
-#if __has_include(<dlfcn.h>)
-    return reinterpret_cast<Function>(dlsym(library, name));
-#else
-    return nullptr;
-#endif
+Function Find(const BackBuffer::Library& library, const char* name) {
+    return reinterpret_cast<Function>(library(name));
 }
 
-// A library that SDL already loaded, else none.
-void* Loaded([[maybe_unused]] const char* name) {
+// The functions of a library that SDL already loaded; none if it did not.
+BackBuffer::Library Loaded([[maybe_unused]] const char* name) {
 #if __has_include(<dlfcn.h>)
-    return dlopen(name, RTLD_LAZY | RTLD_NOLOAD);
-#else
-    return nullptr;
+    if (void* library = dlopen(name, RTLD_LAZY | RTLD_NOLOAD))
+        return [library](const char* function) { return dlsym(library, function); };
 #endif
+    return {};
 }
 
 bool Names(const char* extensions, std::string_view name) {
@@ -68,7 +64,7 @@ class GlxSystem : public SdlSystem {
 public:
     using SdlSystem::SdlSystem;
     // None unless a GLX context is current.
-    static std::unique_ptr<GlxSystem> Find(SDL_Window* window, void* library);
+    static std::unique_ptr<GlxSystem> Find(SDL_Window* window, const BackBuffer::Library& library);
 
     bool Offers(std::string_view extension) const override {
         return (extension == GlxAge && age_) || (extension == GlxCopy && copy_);
@@ -87,7 +83,7 @@ private:
     void (*copy_)(void*, unsigned long, int, int, int, int) = nullptr;
 };
 
-std::unique_ptr<GlxSystem> GlxSystem::Find(SDL_Window* window, void* library) {
+std::unique_ptr<GlxSystem> GlxSystem::Find(SDL_Window* window, const BackBuffer::Library& library) {
     using engine::Find;
     const auto context = Find<void* (*)()>(library, "glXGetCurrentContext");
     const auto queryContext = Find<int (*)(void*, void*, int, int*)>(library, "glXQueryContext");
@@ -116,7 +112,7 @@ class EglSystem : public SdlSystem {
 public:
     using SdlSystem::SdlSystem;
     // None unless an EGL surface is current.
-    static std::unique_ptr<EglSystem> Find(SDL_Window* window, void* library);
+    static std::unique_ptr<EglSystem> Find(SDL_Window* window, const BackBuffer::Library& library);
 
     bool Offers(std::string_view extension) const override { return extension == EglAge && age_; }
     std::optional<int> QueryAge() override {
@@ -131,7 +127,7 @@ private:
     unsigned (*age_)(void*, void*, int, int*) = nullptr;
 };
 
-std::unique_ptr<EglSystem> EglSystem::Find(SDL_Window* window, void* library) {
+std::unique_ptr<EglSystem> EglSystem::Find(SDL_Window* window, const BackBuffer::Library& library) {
     using engine::Find;
     const auto display = Find<void* (*)()>(library, "eglGetCurrentDisplay");
     const auto surface = Find<void* (*)(int)>(library, "eglGetCurrentSurface");
@@ -221,11 +217,15 @@ PixelArea BackBuffer::Around(std::span<const PixelArea> parts) {
 
 std::unique_ptr<BackBuffer> BackBuffer::Of(SDL_Window* window, Kind kind) {
     if (kind == Kind::Offscreen) return std::make_unique<OffscreenBackBuffer>(window);
+    return Through(SystemOf(window, Loaded("libGL.so.1"), Loaded("libEGL.so.1")));
+}
+
+std::unique_ptr<BackBuffer::System> BackBuffer::SystemOf(SDL_Window* window, const Library& glx, const Library& egl) {
     std::unique_ptr<System> system;
-    if (void* glx = Loaded("libGL.so.1")) system = GlxSystem::Find(window, glx);
-    if (void* egl = Loaded("libEGL.so.1"); egl && !system) system = EglSystem::Find(window, egl);
+    if (glx) system = GlxSystem::Find(window, glx);
+    if (egl && !system) system = EglSystem::Find(window, egl);
     if (!system) system = std::make_unique<SdlSystem>(window);
-    return Through(std::move(system));
+    return system;
 }
 
 std::unique_ptr<BackBuffer> BackBuffer::Through(std::unique_ptr<System> system) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -30,6 +31,12 @@ public:
         // The display's refreshes a second; 0 when unknown.
         virtual int RefreshRate() const = 0;
     };
+
+    // A library's function by its name; null where it has none.
+    using Library = std::function<void*(const char* name)>;
+    // The system that answers through that GLX library, or else that EGL one, whichever has a context or a surface
+    // current; else SDL's, which offers no extension. A library not loaded is empty.
+    static std::unique_ptr<System> SystemOf(SDL_Window* window, const Library& glx, const Library& egl);
 
     enum class Kind { Window, Offscreen };
     // The system's, which tells through GLX or EGL, whichever SDL loaded for the current context.
