@@ -12,7 +12,10 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Font.h"
+#include "engine/render/Material.h"
+#include "engine/render/Plate.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Template.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/Files.h"
@@ -331,6 +334,47 @@ TEST_F(EngineFilesTest, AHundredThousandNestedEntriesAreRefusedAtOnce) {
         testing::ThrowsMessage<engine::Error>(testing::HasSubstr("Data/Dialogs, line 1: elements nest deeper")));
     EXPECT_THAT([&] { SpriterAnimationManager::ParseAnimation("a", nested("spriter_data", "entity")); },
                 testing::ThrowsMessage<engine::Error>(testing::HasSubstr("Animations/a.xml, line 1: elements nest")));
+}
+
+// What was read is kept by the folder that it was read from: a copy of the resources set after the game's own were
+// read gives what it holds, font, template, material and picture alike, as a test of the next that sets a copy must.
+TEST_F(EngineFilesTest, AnotherResourceFolderGivesItsOwnFiles) {
+    const struct {
+        std::string File, Line, Changed;
+        std::function<std::string()> Read;  // what the file gives the game
+    } cases[] = {
+        {"Fonts/FontPrefab_Titan16.font", "line 18 14", "line 17 14",
+         [] { return std::to_string(engine::Font::Load("Fonts/FontPrefab_Titan16").LineHeight()); }},
+        {"Prefabs/GenericButton.template", "size 200 70", "size 210 70",
+         [] {
+             const engine::Object button = engine::Instantiate("Prefabs/GenericButton");
+             const float width = button.Require<engine::Plate>().Size().x;
+             button.Destroy();
+             return std::to_string(width);
+         }},
+        {"ArrowMaterial.material", "texture Images/Lines/arrow", "texture Images/Lines/arrow\nadditive",
+         [] { return std::to_string(engine::Material::Load("ArrowMaterial").Additive); }},
+        {"Images/UI/bg_tile@2x.png", "", "Images/UI/balls_edge@2x.png",
+         [] { return std::to_string(engine::Texture::Find("Images/UI/bg_tile")->Texels().x); }},
+    };
+    for (const auto& [file, line, changed, read] : cases) {
+        SCOPED_TRACE(file);
+        engine::Resources::SetFolder(resources);
+        const std::string own = read();
+        if (line.empty()) {
+            std::filesystem::remove(copy / file);
+            std::filesystem::create_symlink(resources / changed, copy / file);
+        } else {
+            const std::string whole = Original(file);
+            const std::size_t at = whole.find(line);
+            ASSERT_NE(at, whole.npos);
+            Write(file, std::string(whole).replace(at, line.size(), changed));
+        }
+        engine::Resources::SetFolder(copy);
+        EXPECT_NE(read(), own);
+        engine::Resources::SetFolder(resources);
+        EXPECT_EQ(read(), own);
+    }
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ AudioClip* AudioClip::Find(std::string_view resourcePath) {
     TellDamage();
     // A damaged file is told of once and then left out like a missing one, so that every screen goes on as if it
     // had been heard.
-    const std::string key = (Resources::Folder() / resourcePath).string();
+    const std::string key = Resources::Key(resourcePath);
     AudioClip* clip = clips.Find(key, [&]() -> std::unique_ptr<AudioClip> {
         const auto file = Resources::Locate(resourcePath, ".ogg");
         if (!file) return nullptr;

@@ -61,7 +61,7 @@ void Font::Check(std::string_view resourcePath) {
 
 const Font* Font::Find(std::string_view resourcePath) {
     static ResourceCache<Font> fonts;
-    return fonts.Find(resourcePath, [&] {
+    return fonts.Find(Resources::Key(resourcePath), [&] {
         const auto file = Resources::Locate(resourcePath, ".font");
         return file ? std::make_unique<Font>(*file) : nullptr;
     });

@@ -35,7 +35,7 @@ std::unique_ptr<Material> ReadMaterial(std::string_view resourcePath) {
 
 Material Material::Load(std::string_view resourcePath) {
     static ResourceCache<Material> materials;
-    return *materials.Find(resourcePath, [&] { return ReadMaterial(resourcePath); });
+    return *materials.Find(Resources::Key(resourcePath), [&] { return ReadMaterial(resourcePath); });
 }
 
 void Material::Check(std::string_view resourcePath) { ReadMaterial(resourcePath); }

@@ -87,7 +87,8 @@ Object Instantiate(std::string_view resourcePath) {
     if (const Font* font = Font::Find(resourcePath)) return Object::Create(resourcePath).Add<Text>(*font).Owner();
 
     static ResourceCache<ObjectTemplate> templates;
-    const ObjectTemplate& model = *templates.Find(resourcePath, [&] { return ReadTemplate(resourcePath); });
+    const ObjectTemplate& model =
+        *templates.Find(Resources::Key(resourcePath), [&] { return ReadTemplate(resourcePath); });
     const auto shape = [&](auto& drawable) {
         drawable.Anchor = model.Origin;
         if (model.Size) drawable.SetSize(*model.Size);

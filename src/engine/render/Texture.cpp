@@ -110,7 +110,7 @@ ResourceCache<Texture> textures;
 }  // namespace
 
 Texture* Texture::Find(std::string_view resourcePath) {
-    return textures.Find(resourcePath, [&]() -> std::unique_ptr<Texture> {
+    return textures.Find(Resources::Key(resourcePath), [&]() -> std::unique_ptr<Texture> {
         if (const auto file = Resources::Locate(resourcePath, "@2x.png")) return std::make_unique<Texture>(*file, 2);
         if (const auto file = Resources::Locate(resourcePath, ".png")) return std::make_unique<Texture>(*file, 1);
         return nullptr;

@@ -15,6 +15,8 @@ void SetFolder(std::filesystem::path folder) { root = std::move(folder); }
 
 const std::filesystem::path& Folder() { return root; }
 
+std::string Key(std::string_view resourcePath) { return (root / resourcePath).string(); }
+
 std::filesystem::path FolderNearExecutable(std::string_view game) {
     const std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     for (const auto& folder : {home / "resources", home.parent_path() / "share" / game}) {

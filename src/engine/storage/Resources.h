@@ -16,6 +16,10 @@ const std::filesystem::path& Folder();
 // "resources" beside the executable, or the installed copy under "../share/<game>". Throws when there is neither.
 std::filesystem::path FolderNearExecutable(std::string_view game);
 
+// What a resource read is kept by for the rest of the run: its name in the folder in use, so that another resource
+// folder, as a test sets, never takes what was read from the first.
+std::string Key(std::string_view resourcePath);
+
 // The file of that resource, when it exists.
 std::optional<std::filesystem::path> Locate(std::string_view resourcePath, std::string_view extension);
 
