@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cmath>
+
 #include "playtest/Driver.h"
 
 namespace QuillonAdventures::Playtest {
@@ -38,8 +41,38 @@ void Paint(engine::Snapshot& shot, int left, int top, int width, int height,
     }
 }
 
+// The same town in colour: the grass green in its two shades, the plate a parchment and its letters brown.
+engine::Snapshot ColouredScreen() {
+    engine::Snapshot shot = Screen();
+    for (std::size_t at = 0; at < shot.Rgb.size(); at += 3) {
+        const std::uint8_t grey = shot.Rgb[at];
+        const std::array<std::uint8_t, 3> colour = grey == 96    ? std::array<std::uint8_t, 3>{70, 130, 50}
+                                                   : grey == 112 ? std::array<std::uint8_t, 3>{80, 145, 60}
+                                                   : grey == 230 ? std::array<std::uint8_t, 3>{235, 220, 180}
+                                                                 : std::array<std::uint8_t, 3>{70, 45, 30};
+        std::copy(colour.begin(), colour.end(), &shot.Rgb[at]);
+    }
+    return shot;
+}
+
+void PaintInColour(engine::Snapshot& shot, int left, int top, int width, int height,
+                   const std::function<void(std::uint8_t* rgb)>& paint) {
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) paint(&shot.Rgb[(y * shot.Width + x) * 3]);
+    }
+}
+
+// As a batch drawn in grey is painted.
+void TurnGrey(std::uint8_t* rgb) {
+    std::fill_n(rgb, 3, static_cast<std::uint8_t>(std::lround(0.299 * rgb[0] + 0.587 * rgb[1] + 0.114 * rgb[2])));
+}
+
 double Worst(const engine::Snapshot& kept, const engine::Snapshot& taken) {
     return Difference::Between(Reduced::Of(kept).Kept(), Reduced::Of(taken)).Worst;
+}
+
+double WorstInColour(const engine::Snapshot& kept, const engine::Snapshot& taken) {
+    return Difference::Between(Reduced::InColour(kept).Kept(), Reduced::InColour(taken)).Worst;
 }
 
 TEST(PicturesTest, ARoundingPassesAndAMissingBackdropOrAStaleWordFails) {
@@ -81,6 +114,58 @@ TEST(PicturesTest, ARoundingPassesAndAMissingBackdropOrAStaleWordFails) {
     }
 }
 
+// The copy in grey is blind to a change of colour alone, which the copy in colour, a quarter as wide, is held to.
+TEST(PicturesTest, InColourARoundingPassesAndAPictureTurnedGreyOrAWrongTintFails) {
+    const engine::Snapshot kept = ColouredScreen();
+    ASSERT_EQ(Reduced::InColour(kept).Width, Wide / 20);
+    ASSERT_EQ(Reduced::InColour(kept).Channels, 3);
+
+    const struct {
+        const char* Change;
+        std::function<void(engine::Snapshot&)> Make;
+        bool PassesInGrey, PassesInColour;
+    } cases[] = {
+        {"none", [](engine::Snapshot&) {}, true, true},
+        {"a byte of every channel, one way or the other",
+         [](engine::Snapshot& shot) {
+             for (std::size_t at = 0; at < shot.Rgb.size(); ++at) shot.Rgb[at] += at % 5 < 2 ? 1 : at % 5 < 4 ? -1 : 0;
+         },
+         true, true},
+        {"the whole grass a byte darker in every channel",
+         [](engine::Snapshot& shot) {
+             PaintInColour(shot, 0, 0, Wide, 480, [](std::uint8_t* rgb) {
+                 for (int channel = 0; channel < 3; ++channel) --rgb[channel];
+             });
+         },
+         true, true},
+        {"the plate's edge a pixel further out",
+         [](engine::Snapshot& shot) {
+             // as the plate's pixel beside it
+             PaintInColour(shot, 399, 500, 1, 60, [](std::uint8_t* rgb) { std::copy_n(rgb + 3, 3, rgb); });
+         },
+         true, true},
+        {"all of it turned grey", [](engine::Snapshot& shot) { PaintInColour(shot, 0, 0, Wide, High, TurnGrey); }, true,
+         false},
+        {"the plate a tenth less red",
+         [](engine::Snapshot& shot) {
+             PaintInColour(shot, 400, 500, 500, 60, [](std::uint8_t* rgb) { rgb[0] = rgb[0] * 9 / 10; });
+         },
+         true, false},
+        {"the grass gone",
+         [](engine::Snapshot& shot) {
+             PaintInColour(shot, 0, 0, Wide, 480, [](std::uint8_t* rgb) { std::fill_n(rgb, 3, 0); });
+         },
+         false, false},
+    };
+    for (const auto& [change, make, passesInGrey, passesInColour] : cases) {
+        engine::Snapshot taken = kept;
+        make(taken);
+        EXPECT_EQ(Worst(kept, taken) <= Difference::Tolerated, passesInGrey) << change << ": " << Worst(kept, taken);
+        EXPECT_EQ(WorstInColour(kept, taken) <= Difference::Tolerated, passesInColour)
+            << change << ": " << WorstInColour(kept, taken);
+    }
+}
+
 class StoredPicturesTest : public testing::Test {
 protected:
     ~StoredPicturesTest() override { std::filesystem::remove_all(folder_); }
@@ -101,13 +186,15 @@ protected:
 };
 
 TEST_F(StoredPicturesTest, FailsOnWhatDiffersOrIsNotKeptAndIsBlessedInOneRun) {
-    const engine::Snapshot screen = Screen();
-    engine::Snapshot blank = screen;
+    const engine::Snapshot screen = ColouredScreen();
+    engine::Snapshot blank = screen, grey = screen;
     Paint(blank, 0, 0, Wide, High, [](int, int, std::uint8_t) { return 0; });
+    PaintInColour(grey, 0, 0, Wide, High, TurnGrey);
 
     EXPECT_THAT(Run(false, [&](StoredPictures& stored) { stored.Hold(screen, "001-Town"); }),
-                ElementsAre(HasSubstr("No picture")));
+                ElementsAre(HasSubstr("No picture"), HasSubstr("No picture")));
     EXPECT_TRUE(std::filesystem::exists(Beside("001-Town.actual.png")));
+    EXPECT_TRUE(std::filesystem::exists(Beside("001-Town.colour.actual.png")));
     EXPECT_THAT(Run(true,
                     [&](StoredPictures& stored) {
                         stored.Hold(screen, "001-Town");
@@ -121,19 +208,39 @@ TEST_F(StoredPicturesTest, FailsOnWhatDiffersOrIsNotKeptAndIsBlessedInOneRun) {
         stored.Hold(blank, "002-Shop");
     };
     std::filesystem::copy_file(Kept() / "001-Town.png", Kept() / "003-Gone.png");
+    std::filesystem::copy_file(Kept() / "001-Town.colour.png", Kept() / "003-Gone.colour.png");
     const std::vector<std::string> errors = Run(false, secondRun);
-    ASSERT_EQ(errors.size(), 2);
-    for (const char* file : {"002-Shop.expected.png", "002-Shop.actual.png", "002-Shop.difference.png"}) {
-        EXPECT_THAT(errors[0], HasSubstr(Beside(file).string()));
-        EXPECT_TRUE(std::filesystem::exists(Beside(file))) << file;
+    ASSERT_EQ(errors.size(), 4);
+    for (const auto& [error, copy] : {std::pair{0, "002-Shop"}, std::pair{1, "002-Shop.colour"}}) {
+        for (const char* kind : {"expected", "actual", "difference"}) {
+            const std::filesystem::path file = Beside(fmt::format("{}.{}.png", copy, kind));
+            EXPECT_THAT(errors[error], HasSubstr(file.string()));
+            EXPECT_TRUE(std::filesystem::exists(file)) << file;
+        }
     }
-    EXPECT_THAT(errors[1], HasSubstr("003-Gone.png"));
+    EXPECT_THAT(errors[2], HasSubstr("003-Gone.colour.png"));
+    EXPECT_THAT(errors[3], HasSubstr("003-Gone.png"));
 
     const auto town = std::filesystem::last_write_time(Kept() / "001-Town.png");
+    const auto townInColour = std::filesystem::last_write_time(Kept() / "001-Town.colour.png");
     EXPECT_THAT(Run(true, secondRun), testing::IsEmpty());
     EXPECT_THAT(Run(false, secondRun), testing::IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(Kept() / "003-Gone.png"));
+    EXPECT_FALSE(std::filesystem::exists(Kept() / "003-Gone.colour.png"));
     EXPECT_EQ(std::filesystem::last_write_time(Kept() / "001-Town.png"), town) << "written again unchanged";
+    EXPECT_EQ(std::filesystem::last_write_time(Kept() / "001-Town.colour.png"), townInColour);
+
+    // The town turned grey fails in colour alone, and only its copy in colour is written again.
+    const auto turnedGrey = [&](StoredPictures& stored) {
+        stored.Hold(grey, "001-Town");
+        stored.Hold(blank, "002-Shop");
+    };
+    EXPECT_THAT(Run(false, turnedGrey), ElementsAre(HasSubstr("001-Town.colour.difference.png")));
+    EXPECT_THAT(Run(true, turnedGrey), testing::IsEmpty());
+    EXPECT_THAT(Run(false, turnedGrey), testing::IsEmpty());
+    EXPECT_EQ(std::filesystem::last_write_time(Kept() / "001-Town.png"), town);
+    const Reduced inColour = Reduced::InColour(grey).Kept();
+    EXPECT_EQ(Reduced::Load(Kept() / "001-Town.colour.png", inColour.Factor, 3), inColour);
 }
 
 }  // namespace

@@ -85,12 +85,15 @@ int Main(int argc, char** argv) {
     tour->add_option("folder", path)->required();
     tour->add_option(
         "--pictures", held.Folder,
-        fmt::format("A folder of the tour's pictures in grey, about {0} pixels high, in steps of {1} in brightness, "
-                    "that each is held to, reduced alike: one differs where, in a square of {2} by {2} of those "
-                    "pixels, its brightness lies on average more than {3} out of 255 outside the steps kept. The "
-                    "expected, the actual and their difference are then written beside the tour's as "
-                    "NAME.expected.png, NAME.actual.png and NAME.difference.png",
-                    Reduced::AboutHigh, Reduced::Step, Difference::Block, Difference::Tolerated));
+        fmt::format(
+            "A folder of the tour's pictures in grey, about {0} pixels high, in steps of {1} in brightness, "
+            "and in colour, of squares {2} times as wide, in steps of {1} in each channel, that each is held to, "
+            "reduced alike: one differs where, in a square of {3} by {3} of those pixels in grey or of {4} by "
+            "{4} in colour, it lies on average more than {5} out of 255 outside the steps kept. The expected, "
+            "the actual and their difference are then written beside the tour's as NAME.expected.png, "
+            "NAME.actual.png and NAME.difference.png, or NAME.colour.expected.png and so on",
+            Reduced::AboutHigh, Reduced::Step, Reduced::ColourCoarser, Difference::Block, Difference::ColourBlock,
+            Difference::Tolerated));
     tour->add_option_function<std::string>(
             "--part",
             [&part](const std::string& text) {
