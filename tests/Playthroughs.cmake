@@ -30,11 +30,11 @@ playthrough(play tour_on_a_phone --phone --size 1920x1080 tour ${CMAKE_BINARY_DI
 # time on a loaded machine. Their cost is in the pixels painted twice a frame, so they are played on screens smaller
 # than those above, of other shapes: 4:3 for the desktop and 720 lines for the phone, whose layout is the same in
 # fewer pixels. Told their cost, ctest starts them first and lets the short runs fill in around them.
-foreach(part 1 2 3 4 5 6)
+foreach(part 1 2 3 4 5 6 7)
   playthrough(play tour_compared_${part} --compare-frames --size 1024x768 tour ${CMAKE_BINARY_DIR}/tour-compared-${part}
-              --part ${part}/6)
+              --part ${part}/7)
   playthrough(play tour_compared_on_a_phone_${part} --compare-frames --phone --size 1280x720 tour
-              ${CMAKE_BINARY_DIR}/tour-compared-on-a-phone-${part} --part ${part}/6)
+              ${CMAKE_BINARY_DIR}/tour-compared-on-a-phone-${part} --part ${part}/7)
   set_tests_properties(play.tour_compared_${part} play.tour_compared_on_a_phone_${part} PROPERTIES TIMEOUT 1800 COST 300)
 endforeach()
 foreach(seed 1 2)

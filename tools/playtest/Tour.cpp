@@ -36,7 +36,8 @@ public:
 
     void Take(Report& report) {
         std::filesystem::create_directories(folder_);
-        std::vector<Action> stops{[this] { Title(); }, [this] { Town(); }, [this] { Dungeon(); }};
+        std::vector<Action> stops{[this] { Title(); }, [this] { Town(); }, [this] { Overlays(); },
+                                  [this] { Dungeon(); }};
         Levels(stops);
         for (std::size_t stop = 0; stop < stops.size(); ++stop) {
             if (PartOf(stop) == part_.Number) stops[stop]();
@@ -50,20 +51,18 @@ public:
     }
 
 private:
-    static constexpr std::size_t ViewStops =
-        3;  // the title's, the town's and the dungeon's stops come before the levels
-    static constexpr int TownsPart = 2;
+    // The title's, the town's two and the dungeon's stops come before the levels.
+    static constexpr std::size_t ViewStops = 4;
 
-    // The stops of views open a part each. The town's takes as long as a dozen levels, so in three parts or more it
-    // keeps its part to itself, and the levels are dealt out among the others, the emptiest first.
+    // The stops of views open a part each. The town's two and the dungeon's each take as long as a dozen levels, so
+    // in more parts than there are such stops they keep their parts to themselves, and the levels are dealt out
+    // among the others: first the parts of levels alone, then the title's, whose stop is short.
     int PartOf(std::size_t stop) const {
         const int parts = part_.Of;
-        if (stop < ViewStops || parts < 3) return static_cast<int>(stop % parts) + 1;
+        if (stop < ViewStops || parts <= static_cast<int>(ViewStops)) return static_cast<int>(stop % parts) + 1;
         std::vector<int> dealt;
         for (int part = static_cast<int>(ViewStops) + 1; part <= parts; ++part) dealt.push_back(part);
-        for (int part = 1; part <= static_cast<int>(ViewStops); ++part) {
-            if (part != TownsPart) dealt.push_back(part);
-        }
+        dealt.push_back(1);
         return dealt[(stop - ViewStops) % dealt.size()];
     }
 
@@ -98,12 +97,18 @@ private:
         Visit("Credits");
     }
 
-    void Town() {
+    // The town with its story told, so that every building and view is open.
+    void EnterTown() {
         constexpr int StoryOver = 9999;
         driver_.EnterTown();
         DebugConsole::Execute("stage 9");
         TownController::NextTutorialStage(StoryOver);
         driver_.EnterTown();
+        inTown_ = true;
+    }
+
+    void Town() {
+        EnterTown();
         Shoot("WorldMap", 3);
         Expedition();
         for (const char* quest : {"Hills3", "Glacier1"}) QuestManager::AddQuest(quest);
@@ -115,7 +120,6 @@ private:
         }
         for (const char* view : {"PickClassAbility", "System", "Bindings", "Debug", "Decorate", "Town"}) Visit(view);
         Buildings();
-        Overlays();
     }
 
     void Expedition() {
@@ -144,7 +148,9 @@ private:
         Views().SetView("Town");
     }
 
+    // Goes on from the town's views where a part of the tour holds them too, or enters the town afresh.
     void Overlays() {
+        if (!inTown_) EnterTown();
         const std::pair<std::string_view, Action> overlays[] = {
             {"Message", [] { Rules::CheckResources("Gold:999999"); }},
             {"DecorationUnlocked", [] { Views().ShowDecorateDialog("Cottage", "A snug little house."); }},
@@ -238,6 +244,7 @@ private:
     const TourPart part_;
     std::optional<StoredPictures> stored_;
     int pictures_ = 0;
+    bool inTown_ = false;
     std::set<std::string> registered_;
     // The first shows nothing, nothing opens the second, and the third is never the current view.
     std::set<std::string> pictured_{"Blank", "GameOver", "_Tutorial"};
