@@ -74,8 +74,10 @@ TEST_F(GameSoundsTest, EachEventStartsItsClipLoopingOrNot) {
         event.Cause();
         const std::vector<Started> heard(game.Heard().begin() + static_cast<std::ptrdiff_t>(before),
                                          game.Heard().end());
+        std::vector<std::string> clips;
+        for (const Started& clip : heard) clips.push_back(clip.Clip);
+        ASSERT_THAT(clips, testing::Contains(event.Clip));
         const auto started = std::ranges::find(heard, event.Clip, &Started::Clip);
-        ASSERT_NE(started, heard.end());
         EXPECT_EQ(started->Loop, event.Loop);
     }
 }
