@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
 #include "engine/base/Random.h"
 #include "engine/input/Bindings.h"
 #include "engine/input/Gestures.h"
@@ -39,6 +40,7 @@ void Engine::RunFrame(float seconds) {
     World& world = World::Get();
     Time::Advance(seconds);
     AudioClip::TellDamage();
+    if (Mixer* mixer = Mixer::Current()) mixer->Update();
     Director::LoadRequestedScene();
     Input::BeginFrame();
     Bindings::BeginFrame();
