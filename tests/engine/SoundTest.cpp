@@ -158,7 +158,7 @@ TEST_F(SoundTest, ADecoderHoldsNoMoreThanItsHeadersAreReckonedAt) {
          Paged(Identification(), Comments(), HandMadeOgg::Setup(lattices), Padding(16'700'000)), "MiB"},
         {"ResiduesOfEveryCombination",
          Paged(Identification(), Comments(), HandMadeOgg::Setup({two, plain}, true, {64, 2, 1}), {}), "MiB"},
-        {"ManyComments", Paged(Identification(), Comments(0, 300'000, 0), HandMadeOgg::Setup({two}), {}), "comments"},
+        {"ManyComments", Paged(Identification(), Comments(0, 60'000, 0), HandMadeOgg::Setup({two}), {}), "comments"},
         {"LongComments", Paged(Identification(), Comments(0, 1000, 8000), HandMadeOgg::Setup({two}), {}),
          "headers hold"},
         {"LongVendorString", Paged(Identification(), Comments(6 << 20, 0, 0), HandMadeOgg::Setup({two}), {}),

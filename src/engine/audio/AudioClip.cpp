@@ -159,8 +159,9 @@ void AudioClip::CheckShort() {
     decoderBytes_ = file.Bytes();
     checked_ = stamp;
     if (decoding.Frames > kept) {
-        // Long for its size: it is streamed, and the rest of it checked as a streamed one is.
+        // Long for its size: it is streamed, and checked whole as a streamed one is before it is heard.
         streamed_ = true;
+        samples_.reset();
         return;
     }
     frames_ = decoding.Frames;
@@ -207,13 +208,6 @@ std::shared_ptr<const AudioClip::Samples> AudioClip::Decoded() {
     if (streamed_ || file_.empty() || IsDamaged()) return IsDamaged() ? nullptr : samples_;
     try {
         if (!samples_ || StampNow() != checked_) CheckShort();
-        if (streamed_) {
-            // Now long for its size, so checked as a streamed one is, whole.
-            samples_.reset();
-            const std::scoped_lock lock(mutex_);
-            BeginStreamedCheck();
-            return nullptr;
-        }
     } catch (const Error& error) {
         Spoil(error);
         TellDamage();
@@ -227,10 +221,11 @@ void AudioClip::CheckAgainIfChanged() {
         const std::scoped_lock lock(mutex_);
         if (StampNow() == checked_) {
             // Unloaded, and read again as it was checked: a few milliseconds at most, where checking takes seconds.
-            // It is streamed as it is only if it holds what was checked, whatever its size and time claim.
+            // It is streamed as it is only if it holds what was checked, whatever its size and time claim; and one
+            // found long when it was checked as a short one has not been checked whole yet.
             if (bytes_) return;
             auto bytes = std::make_shared<const std::string>(Files::Read(file_, Files::Kind::Sound));
-            if (ContentOf(*bytes) == checkedContent_) {
+            if (checkedContent_ && ContentOf(*bytes) == *checkedContent_) {
                 bytes_ = std::move(bytes);
                 return;
             }

@@ -95,8 +95,8 @@ private:
 
     std::mutex mutex_;  // guards what follows
     Stamp checked_;
-    std::uint64_t checkedContent_ = 0;          // a hash of the bytes of a streamed one, as checked
-    std::shared_ptr<const std::string> bytes_;  // of a streamed one
+    std::optional<std::uint64_t> checkedContent_;  // a hash of the bytes of a streamed one, once checked whole
+    std::shared_ptr<const std::string> bytes_;     // of a streamed one
     std::string untold_;
     std::shared_future<void> checking_;
     std::atomic<bool> abandoned_ = false;
