@@ -210,13 +210,14 @@ TEST_F(SoundTest, ThirtyTwoVoicesOfOneClipHoldNoMoreThanAClipMay) {
     for (int voice = 0; voice < 32; ++voice) mixer.Play(clip, 1, 1, true);
     AudioClip::AwaitChecks();
     ASSERT_TRUE(clip.IsStreamed() && !clip.IsDamaged());
-    {
-        const QuillonAdventures::HeapCount mixing;
+    const auto mixing = [&] {
+        const QuillonAdventures::HeapCount count;
         Listen(0.1f);
-        EXPECT_LT(mixing.Peak(), 1 << 20);
-    }
+        return count.Peak();
+    };
+    EXPECT_LT(mixing(), 1 << 20);  // while they wait
     mixer.Update();
-    Listen(0.1f);
+    EXPECT_LT(mixing(), 1 << 20);  // once they have begun
     EXPECT_LE(voices.Peak(), Mixer::MostBytesOfAClip);
     EXPECT_GT(voices.Held(), 2 * clip.DecoderBytes());
 }
