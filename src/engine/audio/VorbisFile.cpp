@@ -14,9 +14,10 @@
 #include "engine/storage/Files.h"
 
 // The decoder checks what it reads as it builds its tables, but not how large they grow: the codebooks of a setup
-// header of a few hundred bytes can make it allocate gigabytes. So the codebooks are read here first and their sizes
-// held to what the file could carry. It also passes over a page lost at the end of a file without a word, so the
-// pages are checked here whole, and a damaged page further in is a hole in the stream, which is damage.
+// header of a few hundred bytes can make it allocate gigabytes. So the headers are read here first and what they
+// would make it hold reckoned in bytes, and held to what a sound may take. It also passes over a page lost at the end
+// of a file without a word, so the pages are checked here whole, and a damaged page further in is a hole in the
+// stream, which is damage.
 
 namespace engine {
 namespace {
@@ -97,9 +98,9 @@ PagesRead ReadPages(std::string_view file, bool whole) {
                 if (lacing < 255) pages.Headers.emplace_back();
             } else if (!whole) {
                 break;
-            } else if (packetBegins && lacing > 0 && (file[body] & 1) != 0) {
-                // A packet of sound begins with a clear bit, and a header with a set one: this is the start of
-                // a second stream under the first one's number, which the decoder would hear as noise.
+            } else if (packetBegins && lacing >= 7 && (file[body] & 1) != 0 && file.substr(body + 1, 6) == "vorbis") {
+                // A header after the first three: the start of a second stream under the first one's number, whose
+                // sound the decoder would decode with the first one's books, as noise.
                 return damaged(fmt::format("the page at byte {} begins a second stream", at));
             } else {
                 packetBegins = lacing < 255;
@@ -174,7 +175,8 @@ std::uint64_t Root(std::uint64_t entries, std::uint64_t dimensions) {
 // What the headers make the decoder hold, in bytes, as it unpacks them: each codebook as its lengths and values are
 // read and then as the tables it decodes with, each residue's table of partitions, the floors, and the blocks of
 // every channel; the comments with their strings, and the header packets as they are gathered from their pages.
-// Taken from what the decoder was seen to allocate for such headers, with a margin; an encoder's come to some 200 KB.
+// Taken from what the decoder was seen to allocate for such headers, with a margin: the game's own sounds, which
+// hold about 200 KB, are reckoned at under 1 MiB.
 // The decoder builds each book's tables on its stack too, and dies at about a million entries, so a book is held to
 // far fewer.
 constexpr std::uint64_t MostEntries = 1 << 16, MostValues = 1 << 20;

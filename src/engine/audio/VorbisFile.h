@@ -17,7 +17,7 @@ class VorbisFile {
 public:
     static constexpr int MostChannels = 8;  // the layouts that the format names
     static constexpr int LowestRate = 8000, HighestRate = 192000;
-    // What one decoder may hold, by what its headers declare; an encoder's need some 200 KB.
+    // What one decoder may hold, by what its headers declare; the game's own sounds are reckoned at under 1 MiB.
     static constexpr std::size_t MostBytes = 8 << 20;
 
     enum class Pages { Unchecked, Checked };
