@@ -140,6 +140,7 @@ int Mixer::Play(AudioClip& clip, float volume, float pitch, bool loop) {
     if (voice->IsWaiting() && clip.IsChecked()) voice->Begin(Open(clip));
     if (!voice->CanBeHeard()) return 0;
     ++lastVoice_;
+    if (OnStart) OnStart(clip, loop, lastVoice_);
     const std::scoped_lock lock(mutex_);
     voices_.push_back(std::move(voice));
     return lastVoice_;
@@ -155,6 +156,11 @@ void Mixer::SetVolume(int voice, float volume) {
 void Mixer::Stop(int voice) {
     const std::scoped_lock lock(mutex_);
     for (const auto& playing : voices_) playing->Stopping |= playing->Number == voice;
+}
+
+bool Mixer::IsSounding(int voice) {
+    const std::scoped_lock lock(mutex_);
+    return std::ranges::any_of(voices_, [voice](const auto& playing) { return playing->Number == voice; });
 }
 
 void Mixer::SetMasterVolume(float volume) {
