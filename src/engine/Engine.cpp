@@ -16,6 +16,12 @@
 #include "engine/tween/Tween.h"
 
 namespace engine {
+namespace {
+
+constexpr float SecondsBetweenWritesAgain = 1;  // while a file is left unwritten
+float sinceWrittenAgain = 0;
+
+}  // namespace
 
 Engine::Engine(Surroundings surroundings) {
     Resources::SetFolder(std::move(surroundings.ResourceFolder));
@@ -33,12 +39,17 @@ Engine::Engine(Surroundings surroundings) {
 Engine::~Engine() {
     Director::End();
     OverlayPass::End();
+    Files::WriteAgain();
     Files::Sync();
 }
 
 void Engine::RunFrame(float seconds) {
     World& world = World::Get();
     Time::Advance(seconds);
+    if (Files::Unwritten() && (sinceWrittenAgain += seconds) >= SecondsBetweenWritesAgain) {
+        sinceWrittenAgain = 0;
+        Files::WriteAgain();
+    }
     AudioClip::TellDamage();
     if (Mixer* mixer = Mixer::Current()) mixer->Update();
     Director::LoadRequestedScene();
