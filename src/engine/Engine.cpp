@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
 #include "engine/base/Random.h"
 #include "engine/input/Bindings.h"
 #include "engine/input/Gestures.h"
@@ -15,6 +16,12 @@
 #include "engine/tween/Tween.h"
 
 namespace engine {
+namespace {
+
+constexpr float SecondsBetweenWritesAgain = 1;  // while a file is left unwritten
+float sinceWrittenAgain = 0;
+
+}  // namespace
 
 Engine::Engine(Surroundings surroundings) {
     Resources::SetFolder(std::move(surroundings.ResourceFolder));
@@ -32,13 +39,19 @@ Engine::Engine(Surroundings surroundings) {
 Engine::~Engine() {
     Director::End();
     OverlayPass::End();
+    Files::WriteAgain();
     Files::Sync();
 }
 
 void Engine::RunFrame(float seconds) {
     World& world = World::Get();
     Time::Advance(seconds);
+    if (Files::Unwritten() && (sinceWrittenAgain += seconds) >= SecondsBetweenWritesAgain) {
+        sinceWrittenAgain = 0;
+        Files::WriteAgain();
+    }
     AudioClip::TellDamage();
+    if (Mixer* mixer = Mixer::Current()) mixer->Update();
     Director::LoadRequestedScene();
     Input::BeginFrame();
     Bindings::BeginFrame();

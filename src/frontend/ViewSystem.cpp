@@ -157,7 +157,7 @@ void ViewSystem::CreateControls() {
     // tablet; on a phone over the middle of the rows, which stand lower to leave it the room.
     const float phoneMargin = std::trunc(std::max(ViewControl::ScreenWidth() - 1024, 0.0f) / 2);
     constexpr float TitleReach = 65;
-    AddPage(phone ? 980 + Rows::PhoneTitleBand : 340, phone ? 1.5f : 1,
+    AddPage(phone ? 1.5f : 1,
             {"Settings",
              phone ? phoneMargin + (Rows::PhoneRowsLeft + Rows::PhoneRowsRight) / 2 : 325 + Rows::TabletMargin(),
              TitleReach},
