@@ -60,16 +60,16 @@ TEST_F(ExpeditionTest, ARewardWithNothingLeftToOfferIsCleared) {
     EXPECT_EQ(Rules::GetGamestateInt("Swamp3_MegaAward"), 0);
 }
 
-// The title asks for a choice only where there are two rewards to choose between.
-TEST_F(ExpeditionTest, ARewardScreenAsksForAChoiceOnlyBetweenTwo) {
+// The title asks for a choice, though only one reward be left to offer, but for the finale's gift.
+TEST_F(ExpeditionTest, ARewardScreenAsksForAChoiceButForTheFinale) {
     struct Case {
         std::string_view Dungeon;
         std::vector<std::string_view> Unlocked;
         std::string_view Title;
     };
-    for (const Case& reward :
-         {Case{"Woods1", {}, "Choose one."}, Case{"Woods2", {"Archer", "Warrior"}, "Collect your reward."},
-          Case{"Swamp2", {}, "Collect your reward."}, Case{"Swamp1", {}, "Choose one."}}) {
+    for (const Case& reward : {Case{"Woods1", {}, "Choose one."}, Case{"Woods2", {"Archer", "Warrior"}, "Choose one."},
+                               Case{"Swamp2", {}, "Choose one."}, Case{"Swamp1", {}, "Choose one."},
+                               Case{"Ice1", {}, "Collect your reward."}}) {
         SCOPED_TRACE(reward.Dungeon);
         Open("Town");
         for (const std::string_view heroClass : reward.Unlocked) ClassManager::UnlockClass(std::string(heroClass));
