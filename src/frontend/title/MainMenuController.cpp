@@ -23,7 +23,13 @@ namespace QuillonAdventures {
 void MainMenuController::SetUpScene() { engine::Object::Create("MainMenuController").Add<MainMenuController>(); }
 
 void MainMenuController::Awake() {
-    engine::Guarded("import->", [] { Rules::CheckGameImport(false); });
+    std::string refusedImport;
+    try {
+        Rules::CheckGameImport(false);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        refusedImport = error.what();
+    }
     Controller = this;
 
     SteamManager::Init();
@@ -41,6 +47,10 @@ void MainMenuController::Awake() {
     Views->Add<CreditsView>("Credits", 2);
     engine::Gestures::Listen(*this);
     Views->SetView("MainMenu");
+    if (!refusedImport.empty()) {
+        Views->ShowDialog(refusedImport + ". It stays in the settings, and is offered again at the next start.",
+                          "Older Game Not Brought In");
+    }
 }
 
 void MainMenuController::Close() { engine::Gestures::Unlisten(*this); }
