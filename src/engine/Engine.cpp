@@ -20,6 +20,9 @@
 namespace engine {
 namespace {
 
+constexpr float SecondsBetweenWritesAgain = 1;  // while a file is left unwritten
+float sinceWrittenAgain = 0;
+
 bool inFrame = false;
 std::vector<std::function<void()>> frameEnd;
 
@@ -62,6 +65,7 @@ Engine::~Engine() {
     EndFrame();
     Director::End();
     OverlayPass::End();
+    Files::WriteAgain();
     Files::Sync();
 }
 
@@ -69,6 +73,10 @@ void Engine::RunFrame(float seconds) {
     World& world = World::Get();
     const FrameUnderWay frame;
     Time::Advance(seconds);
+    if (Files::Unwritten() && (sinceWrittenAgain += seconds) >= SecondsBetweenWritesAgain) {
+        sinceWrittenAgain = 0;
+        Files::WriteAgain();
+    }
     AudioClip::TellDamage();
     Director::LoadRequestedScene();
     Input::BeginFrame();

@@ -20,7 +20,6 @@ constexpr std::string_view StartingGear =
 std::optional<GameState> CurrentGame;
 int Generation = 0;
 bool WriteFailed = false;
-bool FailureTold = false;  // since the last save that reached the file
 
 // The text of the slot last loaded, which becomes its ".lastgood" copy once the game it holds has proven itself.
 struct Unproven {
@@ -31,7 +30,8 @@ std::optional<Unproven> Loaded;
 
 std::filesystem::path SlotFile(int slot) { return engine::Files::SaveFolder() / SaveFileName(slot); }
 
-bool TooLargeTold = false;       // since the last save that fitted
+bool Outgrown = false;           // the latest write was beyond a save's bounds
+bool OutgrownTold = false;       // to the player, since the last save that fitted
 std::optional<int> PendingSlot;  // whose changes wait for the end of the frame
 
 // A game that has outgrown what a save may hold is not written, so that the slot keeps the last game that loads.
@@ -40,16 +40,15 @@ void WriteSlot(int slot) {
     try {
         RequireLoadable(*CurrentGame, json.size());
     } catch (const engine::Error& error) {
-        if (!TooLargeTold) {
+        if (!Outgrown) {
             Log::Error("{} keeps the game saved last, as this one cannot be saved: {}", SaveFileName(slot),
                        error.what());
         }
-        TooLargeTold = WriteFailed = true;
+        Outgrown = WriteFailed = true;
         return;
     }
-    TooLargeTold = false;
+    Outgrown = OutgrownTold = false;
     WriteFailed = !engine::Files::Write(SlotFile(slot), json);
-    if (!WriteFailed) FailureTold = false;
 }
 
 // The changes that wait for the end of the frame, written now to the slot they were made in.
@@ -78,6 +77,7 @@ void WriteNow() {
 // The game that was current has its changes written before another takes its place.
 void MakeCurrent(std::optional<GameState> state) {
     WritePending();
+    Outgrown = OutgrownTold = false;
     CurrentGame = std::move(state);
     Loaded.reset();
     ++Generation;
@@ -131,11 +131,11 @@ void FlushPrefs() {
 
 bool LastSaveFailed() { return WriteFailed; }
 
-bool TellOfFailedSave() {
-    if (!WriteFailed || FailureTold) return false;
-    FailureTold = true;
-    return true;
-}
+bool SaveOutgrown() { return Outgrown; }
+
+bool SaveOutgrownUntold() { return Outgrown && !OutgrownTold; }
+
+void SaveOutgrownTold() { OutgrownTold = Outgrown; }
 
 std::string SaveFileName(int slot) { return fmt::format("saveslot{}.json", slot); }
 

@@ -36,10 +36,15 @@ int AddGamestateInt(std::string_view key, int amount);
 // Writes the save file and waits until it is on the disk.
 void FlushPrefs();
 
-// Whether the latest write did not reach the file, as in a folder that is full or read-only.
+// Whether the latest write did not reach the file, as in a folder that is full or read-only. The engine writes it
+// again once the folder takes it (engine::Files::WriteAgain), and the view manager tells the player meanwhile.
 bool LastSaveFailed();
-// True once while saves fail, so that the player is told once; and once more if they fail again after one that did not.
-bool TellOfFailedSave();
+
+// Whether the game has grown past what a save may hold, so that the slot keeps the game written before; and whether the
+// player is yet to hear of it, once until a save fits again.
+bool SaveOutgrown();
+bool SaveOutgrownUntold();
+void SaveOutgrownTold();
 
 std::string SaveFileName(int slot);
 bool GameExists(int slot);

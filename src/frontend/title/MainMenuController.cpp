@@ -8,6 +8,7 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
 #include "frontend/AchivementManager.h"
 #include "frontend/Platform.h"
 #include "frontend/title/CreditsView.h"
@@ -23,11 +24,13 @@ namespace QuillonAdventures {
 void MainMenuController::SetUpScene() { engine::Object::Create("MainMenuController").Add<MainMenuController>(); }
 
 void MainMenuController::Awake() {
+    // A copy of the game that finds another running on its save folder writes nothing there, and only says so.
+    const bool alreadyRunning = engine::Files::SaveFolderTaken();
     std::string refusedImport;
     try {
-        Rules::CheckGameImport(false);
+        if (!alreadyRunning) Rules::CheckGameImport(false);
     } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
+        Log::Warning("{}", error.what());
         refusedImport = error.what();
     }
     Controller = this;
@@ -47,7 +50,12 @@ void MainMenuController::Awake() {
     Views->Add<CreditsView>("Credits", 2);
     engine::Gestures::Listen(*this);
     Views->SetView("MainMenu");
-    if (!refusedImport.empty()) {
+    if (alreadyRunning) {
+        Views->ShowDialog(
+            "The game is already running, and keeps its saves in the same folder. This copy closes, so "
+            "that the two cannot write over each other's saves: play on in the one that is open.",
+            "Already Running", SteamManager::Quit);
+    } else if (!refusedImport.empty()) {
         Views->ShowDialog(refusedImport + ". It stays in the settings, and is offered again at the next start.",
                           "Older Game Not Brought In");
     }

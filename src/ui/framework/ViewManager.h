@@ -18,6 +18,13 @@ class ViewManager {
 public:
     static inline SceneLocal<ViewManager*> Manager;
 
+    static constexpr std::string_view UnsavedGameText =
+        "The save folder is full or cannot be written to. You can play on, and the game is saved as soon as the folder "
+        "takes it again; but if you quit before then, what you played since is lost.";
+    static constexpr std::string_view OutgrownGameText =
+        "Your game has grown larger than a save can hold, so it is not saved: the slot keeps the game saved before. "
+        "If you quit now, what you played since is lost.";
+
     explicit ViewManager(std::string sceneName) : SceneName(std::move(sceneName)) {}
 
     const std::string SceneName;
@@ -101,6 +108,7 @@ public:
 
 private:
     void Register(std::string_view id, int n, QuillonAdventures::View& view);
+    void TellOfUnsavedGame();
     void SettleCurrentView(bool doAfters);
     void Enter(QuillonAdventures::View& view);
     void Press(engine::Object control);

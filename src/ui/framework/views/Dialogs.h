@@ -48,7 +48,15 @@ private:
 // A question. The answer's action runs first, and then the view beneath is entered again.
 class ViewGenericYesNo : public ViewMessageBase {
 public:
-    static void Show(std::string_view title, std::string_view text, engine::Action onYes, engine::Action onNo = {});
+    enum class Choice { Yes, No };
+
+    // `ready` is the answer selected as it opens, for a controller: "No" where "Yes" would lose something.
+    static void Show(std::string_view title, std::string_view text, engine::Action onYes, engine::Action onNo = {},
+                     Choice ready = Choice::Yes);
+
+    // Quits by `quit`, after asking `question` when there is one. A game that could not be saved is never quit
+    // unasked: the player is warned, with "No" ready, to stay and free the save folder.
+    static void AskBeforeQuitting(std::string_view title, std::string_view question, engine::Action quit);
 
     void CreateControls() override;
     void AfterEnterView() override;
@@ -62,6 +70,7 @@ private:
 
     engine::Action onYes_;
     engine::Action onNo_;
+    Choice ready_ = Choice::Yes;
     bool awaitingAnswer_ = false;
 };
 
