@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/input/Bindings.h"
@@ -78,6 +79,7 @@ void Engine::RunFrame(float seconds) {
         Files::WriteAgain();
     }
     AudioClip::TellDamage();
+    if (Mixer* mixer = Mixer::Current()) mixer->Update();
     Director::LoadRequestedScene();
     Input::BeginFrame();
     Bindings::BeginFrame();
