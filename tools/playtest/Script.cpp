@@ -75,10 +75,15 @@ void RunLine(Driver& driver, const ScriptLine& line) {
     const std::string& verb = line.Word(0);
     if (verb == "key") {
         const std::string keys = line.Rest();
+        if (keys.find('&') != std::string::npos) return driver.PressTogether(engine::SplitNonEmpty(keys, '&'));
         return keys.find('+') != std::string::npos && !keys.starts_with("Joy") ? driver.PressChord(keys)
                                                                                : driver.PressInput(keys);
     }
-    if (verb == "pad") return driver.PressInput(PadInputNamed(line.Rest()));
+    if (verb == "pad") {
+        std::vector<std::string> inputs;
+        for (const std::string& name : engine::SplitNonEmpty(line.Rest(), '&')) inputs.push_back(PadInputNamed(name));
+        return driver.PressTogether(inputs);
+    }
     if (verb == "tap") return driver.Tap(line.Point(driver));
     if (verb == "drag") {
         const std::vector<Vector2> ends = line.Points(driver, 2);

@@ -1,6 +1,7 @@
 #include "ui/framework/views/Dialogs.h"
 
 #include "core/Rules.h"
+#include "engine/base/Time.h"
 #include "presentation/SpriteManager.h"
 #include "ui/framework/Controls.h"
 
@@ -105,6 +106,7 @@ void ViewGenericYesNo::Show(std::string_view title, std::string_view text, engin
     popup.onYes_ = std::move(onYes);
     popup.onNo_ = std::move(onNo);
     popup.awaitingAnswer_ = true;
+    popup.shownAt_ = engine::Time::Real();
     popup.Manager->ShowPopup(popup.ViewID);
 }
 
@@ -124,7 +126,7 @@ float ViewGenericYesNo::MinimumWidth() const {
 
 void ViewGenericYesNo::AfterEnterView() {
     NavGrid = {{"Dialog,Yes", "Dialog,No"}};
-    SelectDefault("Dialog,Yes");
+    SelectDefault("Dialog,No");
 }
 
 void ViewGenericYesNo::LeaveView() {
@@ -140,7 +142,9 @@ void ViewGenericYesNo::Update() {
     }
 }
 
+// Keys, buttons and touches all answer through here.
 bool ViewGenericYesNo::OnCommand(std::string_view command) {
+    if (engine::Time::Real() - shownAt_ < SettleSeconds) return true;
     if (command == "Yes") Answer(std::move(onYes_));
     if (command == "No") Answer(std::move(onNo_));
     return true;

@@ -45,9 +45,14 @@ private:
     void Close();
 };
 
-// A question. The answer's action runs first, and then the view beneath is entered again.
+// A question. The answer's action runs first, and then the view beneath is entered again. Every question that the
+// game asks loses or spends something on "Yes", so a slip must not answer it: it opens on "No", and until it has stood
+// for a moment it takes no answer, so that the second press of a quick double press, meant for the button beneath,
+// is lost.
 class ViewGenericYesNo : public ViewMessageBase {
 public:
+    static constexpr float SettleSeconds = 0.4f;  // longer than a quick double press, shorter than reading the question
+
     static void Show(std::string_view title, std::string_view text, engine::Action onYes, engine::Action onNo = {});
 
     void CreateControls() override;
@@ -63,6 +68,7 @@ private:
     engine::Action onYes_;
     engine::Action onNo_;
     bool awaitingAnswer_ = false;
+    double shownAt_ = 0;  // on the real clock, which slow motion does not stretch
 };
 
 }  // namespace QuillonAdventures
