@@ -13,6 +13,7 @@
 #include "ui/store/StorageView.h"
 #include "ui/town/PickClassAbilityView.h"
 #include "ui/town/PickClassView.h"
+#include "ui/town/PickEquipmentView.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -30,6 +31,7 @@ void OpenTitle() {
     ShopView::ForgetChoices();
     StorageView::ForgetChoices();
     PickClassView::SelectedClass = PickClassView::FirstClass;
+    PickEquipmentView::ForgetChoices();
     PickClassAbilityView::SelectedClass = PickClassAbilityView::FirstClass;
     PickClassAbilityView::Level = PickClassAbilityView::FirstLevel;
     Rules::currentGameSlot = 0;

@@ -33,8 +33,20 @@ protected:
         return std::exchange(seen, {});
     }
 
+    // An action of the test's own, taken out of the process's table when the test ends, so that later tests find
+    // the table as the game defines it.
+    void Define(std::string_view action, std::string_view primary) {
+        Bindings::Define(action, primary);
+        defined.emplace_back(action);
+    }
+    void TearDown() override {
+        for (const std::string& action : defined) Bindings::Forget(action);
+        EngineTest::TearDown();
+    }
+
     std::string seen;
     bool dropsTap = false;
+    std::vector<std::string> defined;
 };
 
 TEST_F(InputTest, TouchesBecomeGestures) {
@@ -53,8 +65,7 @@ TEST_F(InputTest, DroppingATapSparesTheNextTouch) {
 }
 
 TEST_F(InputTest, ACapturedBindingDoesNotFireAndIsStored) {
-    // Defined once in a process, so not always the last.
-    Bindings::Define("Jump", "Space");
+    Define("Jump", "Space");
     int jump = 0;
     while (Bindings::Text(jump, 0) != "Jump") ++jump;
     Bindings::BeginCapture(jump, 1);
@@ -70,7 +81,7 @@ TEST_F(InputTest, ACapturedBindingDoesNotFireAndIsStored) {
 }
 
 TEST_F(InputTest, ATapOfTheDpadWithinOneFrameIsNotLost) {
-    Bindings::Define("Climb", "Joy1 Axis 6-");
+    Define("Climb", "Joy1 Axis 6-");
     Input::Post(Input::PadAxisEvent{6, -1});
     Input::Post(Input::PadAxisEvent{6, 0});
     Step();
@@ -87,7 +98,7 @@ TEST_F(InputTest, AControllerCanComeAndGo) {
         events.Pump();
         Step();
     };
-    Bindings::Define("Climb", "Joy1 Axis 6-");
+    Define("Climb", "Joy1 Axis 6-");
     const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                  SDL_CONTROLLER_BUTTON_MAX, 0);
     frame();

@@ -136,6 +136,11 @@ void Define(std::string_view action, std::string_view primary, std::string_view 
     ReadBindings(action, store.Actions.Add(action, {.Defaults = {std::string(primary), std::string(secondary)}}));
 }
 
+void Forget(std::string_view action) {
+    store.Waiting.reset();
+    store.Actions.Remove(action);
+}
+
 void ResetToDefaults() {
     for (auto& [name, bound] : store.Actions) {
         for (int slot = 1; slot <= Slots; ++slot) Settings::Remove(SettingKey(name, slot));
@@ -178,6 +183,8 @@ void Calibrate() {
 }
 
 int Count() { return static_cast<int>(store.Actions.size()); }
+
+bool Defined(std::string_view action) { return store.Actions.Contains(action); }
 
 std::string Text(int action, int slot) {
     const auto& [name, bound] = ActionAt(action);

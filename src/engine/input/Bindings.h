@@ -12,6 +12,8 @@ namespace engine::Bindings {
 
 // Does nothing when the action exists. An empty input means "None".
 void Define(std::string_view action, std::string_view primary, std::string_view secondary = {});
+// Takes an action out of the table, as a test does with one it defined for itself. A capture waiting for it ends.
+void Forget(std::string_view action);
 // Forgets the player's changes.
 void ResetToDefaults();
 void SetDeadZone(float deadZone);
@@ -19,6 +21,7 @@ void SetDeadZone(float deadZone);
 void Calibrate();
 
 int Count();
+bool Defined(std::string_view action);
 std::string Text(int action, int slot);  // slot 0 is the action's name
 std::string Text(std::string_view action, int slot);
 

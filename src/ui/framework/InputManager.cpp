@@ -27,7 +27,8 @@ std::string DescribeBindings(std::string_view action, std::string (*describe)(st
 }  // namespace
 
 void InputManager::Init() {
-    if (engine::Bindings::Count() > 0) return;
+    // Once a process: asked by the game's own actions, as other actions may have been defined before it.
+    if (std::ranges::all_of(Actions(), engine::Bindings::Defined)) return;
     Log::Info("Controller connected: {}", ControllerConnected() ? "True" : "False");
     MetricsManager::LogEvent(ControllerConnected() ? "Hardware:Controller" : "Hardware:NoController");
     InitAndroid();

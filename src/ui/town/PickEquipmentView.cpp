@@ -63,6 +63,13 @@ void PickEquipmentView::ChooseStarterKit(std::string_view heroClass) {
     Armor = hero->Armor;
 }
 
+void PickEquipmentView::ForgetChoices() {
+    ChooseStarterKit(PickClassView::FirstClass);
+    Accessory.clear();
+    Consumable.clear();
+    Dungeon = "Woods3_Easy";
+}
+
 void PickEquipmentView::CreateControls() {
     AddMapBackdrop(*this, WheelDepth + 20);
     AddTitleBar(*this, ByFormFactor(0, 32));

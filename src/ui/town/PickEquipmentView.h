@@ -20,6 +20,8 @@ public:
     // Writes the one of those four that `type` names, if it names one.
     static void Choose(std::string_view type, std::string_view item);
     static void ChooseStarterKit(std::string_view heroClass);
+    // Back to the first class's kit with nothing else, as a new start of the game finds it.
+    static void ForgetChoices();
 
     void CreateControls() override;
     void EnterView() override;
