@@ -62,6 +62,8 @@ void DescribeState(const Driver& driver, Report& report) {
     report.Text("view", driver.ViewID());
     if (driver.HasQuit()) report.Flag("quit", true);
     report.Text("commands", engine::Join(driver.CommandsOnScreen(), " "));
+    const View* view = ViewManager::Manager ? ViewManager::Manager->CurrentView : nullptr;
+    if (view && view->CurrentlySelected) report.Text("selected", CommandOf(view->CurrentlySelected->SelectedCommand));
     report.Number("stage", TownController::TutorialStage());
     report.Number("gold", Rules::currentState() ? Rules::GetResource("Gold") : 0);
     if (const AdventureController* run = AdventureController::Controller()) {

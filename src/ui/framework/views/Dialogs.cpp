@@ -106,7 +106,7 @@ void ViewGenericYesNo::Show(std::string_view title, std::string_view text, engin
     popup.onYes_ = std::move(onYes);
     popup.onNo_ = std::move(onNo);
     popup.awaitingAnswer_ = true;
-    popup.shownAt_ = engine::Time::Real();
+    popup.stood_ = 0;
     popup.Manager->ShowPopup(popup.ViewID);
 }
 
@@ -135,6 +135,8 @@ void ViewGenericYesNo::LeaveView() {
 }
 
 void ViewGenericYesNo::Update() {
+    constexpr float LongestFrameCounted = 1 / 30.0f;
+    stood_ += std::min(engine::Time::RealDelta(), LongestFrameCounted);
     if (InputManager::GetInputDown("Accept")) {
         if (const auto command = AcceptedCommand()) OnCommand(*command);
     } else if (InputManager::GetInputDown("Back") || InputManager::GetInputDown("Ability 2")) {
@@ -144,7 +146,7 @@ void ViewGenericYesNo::Update() {
 
 // Keys, buttons and touches all answer through here.
 bool ViewGenericYesNo::OnCommand(std::string_view command) {
-    if (engine::Time::Real() - shownAt_ < SettleSeconds) return true;
+    if (stood_ < SettleSeconds) return true;
     if (command == "Yes") Answer(std::move(onYes_));
     if (command == "No") Answer(std::move(onNo_));
     return true;

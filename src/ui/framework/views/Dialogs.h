@@ -68,7 +68,10 @@ private:
     engine::Action onYes_;
     engine::Action onNo_;
     bool awaitingAnswer_ = false;
-    double shownAt_ = 0;  // on the real clock, which slow motion does not stretch
+    // How long it has been up, on the real clock, which slow motion does not stretch. A frame counts at most as a short
+    // one, so that a frame held up by loading, with the presses made meanwhile still to come, does not use up the
+    // moment.
+    float stood_ = 0;
 };
 
 }  // namespace QuillonAdventures
