@@ -36,6 +36,29 @@ for _ in $(seq 120); do
 done
 [[ -n $(compgen -G "$work/quillon-adventures/saveslot*.json") ]] || fail "Clicking through the menu started no game"
 
+# A second copy on the same save folder says so in its window (the message is logged as it is shown), writes nothing
+# there, and closes when clicked.
+slots() { cat "$work"/quillon-adventures/saveslot*.json | md5sum; }
+before=$(slots)
+for _ in $(seq 20); do # until the first copy has settled in its dungeon
+    sleep 1
+    [[ $(slots) == "$before" ]] && break
+    before=$(slots)
+done
+QUILLON_VERBOSE=1 "$game" 2>"$work/second" &
+second=$!
+for _ in $(seq 120); do
+    kill -0 "$second" 2>/dev/null || break
+    if grep -q "already running" "$work/second"; then
+        window=$(xdotool search --onlyvisible --pid "$second" || true)
+        [[ -z $window ]] || xdotool mousemove --window "$window" 640 400 click 1 || true
+    fi
+    sleep 0.5
+done
+grep -q "already running" "$work/second" || fail "The second copy did not say that the game is already running"
+wait "$second" || fail "The second copy did not close cleanly"
+[[ $(slots) == "$before" ]] || fail "The second copy wrote a save"
+
 kill -TERM "$pid"
 wait "$pid" || fail "The game did not quit cleanly"
 ! grep -q '^error' "$work/log" || fail "The game logged an error"

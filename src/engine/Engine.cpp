@@ -15,6 +15,12 @@
 #include "engine/tween/Tween.h"
 
 namespace engine {
+namespace {
+
+constexpr float SecondsBetweenWritesAgain = 1;  // while a file is left unwritten
+float sinceWrittenAgain = 0;
+
+}  // namespace
 
 Engine::Engine(Surroundings surroundings) {
     Resources::SetFolder(std::move(surroundings.ResourceFolder));
@@ -32,12 +38,17 @@ Engine::Engine(Surroundings surroundings) {
 Engine::~Engine() {
     Director::End();
     OverlayPass::End();
+    Files::WriteAgain();
     Files::Sync();
 }
 
 void Engine::RunFrame(float seconds) {
     World& world = World::Get();
     Time::Advance(seconds);
+    if (Files::Unwritten() && (sinceWrittenAgain += seconds) >= SecondsBetweenWritesAgain) {
+        sinceWrittenAgain = 0;
+        Files::WriteAgain();
+    }
     AudioClip::TellDamage();
     Director::LoadRequestedScene();
     Input::BeginFrame();

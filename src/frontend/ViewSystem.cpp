@@ -151,7 +151,7 @@ void ViewSystem::CreateControls() {
     const float phoneMargin = std::trunc(std::max(ViewControl::ScreenWidth() - 1024, 0.0f) / 2);
     constexpr float PhoneColumnLeft = 590, PhoneColumnWidth = 315;
     AddPage(
-        phone ? 980 : 340, phone ? 1.5f : 1,
+        phone ? 1.5f : 1,
         phone ? PageTitle{"Settings", phoneMargin + PhoneColumnLeft + PhoneColumnWidth / 2, 46, 0.9f, PhoneColumnWidth}
               : PageTitle{"Settings", 325 + SettingsListBuilder::TabletMargin(), 65},
         phone ? 10 : 50);

@@ -122,7 +122,7 @@ void ViewSystem::OpenBindings() {
 }
 
 void ViewSystem::AskToQuit() {
-    ViewGenericYesNo::Show("Quit Game", "Are you sure you want to quit the game?", [] {
+    ViewGenericYesNo::AskBeforeQuitting("Quit Game", "Are you sure you want to quit the game?", [] {
         SteamManager::Quit();
         ViewEffects::CloseCurtains([] {
             if (TownController* town = TownController::Instance) town->bStarted = false;

@@ -147,12 +147,6 @@ void TownController::Open() {
     ViewEffects::OpenCurtains(CurtainDelay);
     bStarted = true;
     Rules::AddItem("Accessory_Useless");
-    if (Rules::LastSaveFailed() && Views->IsCurrent("WorldMap") && Rules::TellOfFailedSave()) {
-        Views->ShowDialog(
-            "The save folder is full or cannot be written to. You can play on, but your progress will be lost when you "
-            "quit.",
-            "Game Not Saved");
-    }
 }
 
 void TownController::RestoreBuildings(bool bInitial) {

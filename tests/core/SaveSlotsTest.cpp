@@ -195,27 +195,59 @@ TEST_F(SaveSlotsTest, ASlotThatIsNotAFileIsRefused) {
 
 // Whatever stops the saves, the player hears of it once, and once more only if they were saved again in between.
 TEST_F(SaveSlotsTest, SavesThatCannotBeWrittenAreToldOfOnce) {
-    const std::filesystem::path blocker = saves / "saveslot0.json.new";
+    const auto block = [&] {
+        std::filesystem::remove_all(Slot0);
+        std::filesystem::create_directories(Slot0 / "in the way");
+    };
     const Log::Recorder log;
-    std::filesystem::create_directory(blocker);
+    block();
     for (int gold = 1; gold <= 50; ++gold) Rules::SetResource("Gold", gold);
     EXPECT_EQ(log.Errors.size(), 1u);
     EXPECT_TRUE(Rules::LastSaveFailed());
-    EXPECT_TRUE(Rules::TellOfFailedSave());
-    EXPECT_FALSE(Rules::TellOfFailedSave());
+    EXPECT_TRUE(engine::Files::UnwrittenUntold());
+    engine::Files::UnwrittenTold();
+    EXPECT_FALSE(engine::Files::UnwrittenUntold());
     EXPECT_EQ(Rules::GetResource("Gold"), 50);
 
-    std::filesystem::remove(blocker);
+    std::filesystem::remove_all(Slot0);
     Rules::SetResource("Gold", 51);
-    EXPECT_FALSE(Rules::LastSaveFailed() || Rules::TellOfFailedSave());
-    std::filesystem::create_directory(blocker);
+    EXPECT_FALSE(Rules::LastSaveFailed() || engine::Files::UnwrittenUntold());
+    block();
     Rules::SetResource("Gold", 52);
     Rules::SetResource("Gold", 53);
     EXPECT_EQ(log.Errors.size(), 2u);
-    EXPECT_TRUE(Rules::TellOfFailedSave());
-    std::filesystem::remove(blocker);
+    EXPECT_TRUE(engine::Files::UnwrittenUntold());
+    std::filesystem::remove_all(Slot0);
+    EXPECT_TRUE(engine::Files::WriteAgain());
     Rules::LoadGame(0);
-    EXPECT_EQ(Rules::GetResource("Gold"), 51);
+    EXPECT_EQ(Rules::GetResource("Gold"), 53);
+}
+
+// A folder taken away in play is made again by the next write. One that cannot be made keeps what was not written, the
+// game's and the settings, and writes it all once the folder can be made again.
+TEST_F(SaveSlotsTest, ASaveFolderTakenAwayAndBackLosesNothing) {
+    const Log::Recorder log;
+    std::filesystem::remove_all(saves);
+    Rules::SetResource("Gold", 10);
+    engine::Settings::SetInt("GlobalMusicVolume", 20);
+    EXPECT_TRUE(log.Errors.empty());
+    EXPECT_TRUE(engine::Files::IsFile(Slot0) && engine::Files::IsFile(saves / "settings.json"));
+
+    std::filesystem::remove_all(saves);
+    std::ofstream(saves) << "a file in the folder's place";
+    Rules::SetResource("Gold", 30);
+    engine::Settings::SetInt("GlobalMusicVolume", 40);
+    EXPECT_FALSE(log.Errors.empty());
+    EXPECT_TRUE(engine::Files::UnwrittenUntold());
+    EXPECT_FALSE(engine::Files::WriteAgain());
+
+    std::filesystem::remove(saves);
+    EXPECT_TRUE(engine::Files::WriteAgain());
+    Rules::LoadGame(0);
+    engine::Settings::Load();
+    EXPECT_EQ(Rules::GetResource("Gold"), 30);
+    EXPECT_EQ(engine::Settings::GetInt("GlobalMusicVolume"), 40);
+    EXPECT_FALSE(engine::Files::SaveFolderTaken());
 }
 
 TEST_F(SaveSlotsTest, AFailedWriteIsReportedAndPlayGoesOn) {

@@ -240,5 +240,60 @@ TEST_F(BitmapTest, APictureOfASizeThatMayNotBeOrIsNotExpectedIsRefusedFromItsHea
     EXPECT_EQ(Bitmap::FromPng(claiming({1, 1}), "fits.png", {1, 1}).Size(), glm::ivec2(1, 1));
 }
 
+// What a file costs to decode is held to what its picture can need, before the decoder sees it: no more chunks than
+// its image data can be written in, and no more to inflate than the largest picture at eight bits a channel.
+TEST_F(BitmapTest, APictureIsRefusedWhereItWouldCostMoreThanItsImageCanNeed) {
+    // The image data cut into chunks of `chunkSize` bytes, after as many empty chunks of no known kind.
+    const auto chunked = [&](glm::ivec2 size, std::size_t chunkSize, int empty) {
+        std::string chunks;
+        for (int i = 0; i < empty; ++i) AppendChunk(chunks, "abCd", "");
+        return Png(size, Stored(Rows(size, "01234")), chunkSize).insert(33, chunks);
+    };
+    const glm::ivec2 small(64, 3), tall(1, 3000);
+    // A header that claims more than the stream holds, which only the decoder would find.
+    const auto claiming = [](glm::ivec2 claimed, std::string_view form, bool interlaced) {
+        const std::string png = Png(claimed, Stored(Rows({1, 1}, "0")), 5000, form);
+        std::string header = png.substr(16, 13), fixed = png.substr(0, 8);
+        header[12] = interlaced;
+        AppendChunk(fixed, "IHDR", header);
+        return fixed + png.substr(33);
+    };
+    const struct {
+        std::string_view Name;
+        std::string Bytes;
+        const char* Refusal;  // none where the file is whole
+    } cases[] = {
+        {"a chunk of image data for each byte", chunked(small, 1, 0),
+         "costly.png is damaged: it holds more than the 67 chunks"},
+        {"a million empty chunks", chunked(small, 5000, 1'000'000), "holds more than the 67 chunks"},
+        {"empty chunks, one more than the decoder keeps", chunked(small, 5000, 65), "holds more than the 67 chunks"},
+        {"as many empty chunks as the decoder keeps", chunked(small, 5000, 64), nullptr},
+        {"a chunk of image data for each row", chunked(tall, 5, 0), nullptr},
+        {"a chunk of image data for each half row", chunked(tall, 2, 0), "holds more than the 3078 chunks"},
+        {"16-bit RGBA of the largest size", claiming({4096, 4096}, "\x10\x06", false),
+         "costly.png is 4096x4096 texels of 64 bits, which inflate to 134221824 bytes, more than a picture may "
+         "(67116544)"},
+        {"16-bit RGBA of the largest size, interlaced", claiming({4096, 4096}, "\x10\x06", true),
+         "which inflate to 134225408 bytes"},
+        {"8-bit RGBA of the largest size, interlaced", claiming({4096, 4096}, "\x08\x06", true), nullptr},
+        {"16-bit RGBA of half as many texels, interlaced", claiming({4096, 2048}, "\x10\x06", true), nullptr},
+    };
+    for (const auto& [name, bytes, refusal] : cases) {
+        SCOPED_TRACE(name);
+        if (!refusal) {
+            EXPECT_NO_THROW(Bitmap::CheckPng(bytes, "costly.png"));
+            continue;
+        }
+        const auto refused = testing::ThrowsMessage<Error>(testing::HasSubstr(refusal));
+        EXPECT_THAT([&] { Bitmap::CheckPng(bytes, "costly.png"); }, refused);
+        // A file changed after it was checked is held to the same, and the decoder never sees it.
+        const std::uint64_t decodes = Bitmap::Decodes();
+        EXPECT_THAT([&] { Bitmap::FromPng(bytes, "costly.png"); }, refused);
+        EXPECT_EQ(Bitmap::Decodes(), decodes);
+    }
+    EXPECT_EQ(Bitmap::FromPng(chunked(small, 5000, 64), "costly.png").Size(), small);
+    EXPECT_EQ(Bitmap::FromPng(chunked(tall, 5, 0), "costly.png").Size(), tall);
+}
+
 }  // namespace
 }  // namespace engine

@@ -216,6 +216,24 @@ TEST_F(DrawingTest, AShrunkPictureIsPaintedWithItsMipmapsFromItsFirstFrame) {
     EXPECT_TRUE(first.Rgb == allAlong.Rgb);
 }
 
+// Named, a picture is checked whole without being decoded; shown, it is decoded once for all the frames that show it,
+// however large they draw it, as long as its copy on the card serves them.
+TEST_F(DrawingTest, APictureIsDecodedOnceForAllTheFramesThatShowIt) {
+    Snapshot flat{255, 255};
+    flat.Rgb.assign(static_cast<std::size_t>(flat.Width) * flat.Height * 3, 120);
+    flat.SavePng(saves / "once.png");
+    const std::uint64_t before = Bitmap::Decodes();
+    Texture& picture = Texture::LoadFile(saves / "once.png", 1);
+    EXPECT_EQ(Bitmap::Decodes(), before) << "named";
+    const AtlasElement element{"once", {255, 255}, {0, 0, 1, 1}, {0, 0, 1, 1}, &picture};
+    auto& sprite = Object::Create().Add<Sprite>(&element);
+    for (const float scale : {1.0f, 2.0f, 0.8f, 3.0f, 1.0f}) {
+        sprite.Owner().SetLocalScale({scale, scale, 1});
+        EXPECT_THAT(PixelAt(0, 0), testing::Not(LooksLike(Camera::Main().Background))) << scale;
+    }
+    EXPECT_EQ(Bitmap::Decodes(), before + 1);
+}
+
 // Decoded pixels that wait for the card hold back the reading of the next picture, though not when it is waited for,
 // looked at or let go of. A picture held back in vain waits for ever, which ctest's time limit for the test ends.
 TEST_F(DrawingTest, PixelsWaitingForTheCardHoldBackOnlyWhatNobodyWaitsFor) {

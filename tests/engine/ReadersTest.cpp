@@ -54,6 +54,25 @@ TEST_F(ReadersTest, NamesInMessagesShowControlCharactersEscapedAndLongOnesCut) {
     EXPECT_EQ(Printable("a\tb\nc\x1b"), "a\\tb\\nc\\x1b");
     EXPECT_EQ(Printable("Woods1 \u2026 caf\u00e9"), "Woods1 \u2026 caf\u00e9");
     EXPECT_EQ(Printable("\x82<\xfd\xe6\xf1k"), "\\x82<\\xfd\\xe6\\xf1k");
+    // What a decoder must not take for a character goes into no message raw, however close to one it comes.
+    const struct {
+        std::string_view Name, Text, Shown;
+    } invalid[] = {
+        {"a surrogate", "a\xed\xa0\x80z", "a\\xed\\xa0\\x80z"},
+        {"the last surrogate", "\xed\xbf\xbf", "\\xed\\xbf\\xbf"},
+        {"an overlong slash", "\xc0\xaf", "\\xc0\\xaf"},
+        {"an overlong of three bytes", "\xe0\x80\xaf", "\\xe0\\x80\\xaf"},
+        {"an overlong of four bytes", "\xf0\x80\x80\xaf", "\\xf0\\x80\\x80\\xaf"},
+        {"beyond U+10FFFF", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+        {"a lead of five bytes", "\xf8\x88\x80\x80\x80", "\\xf8\\x88\\x80\\x80\\x80"},
+        {"a lead past the planes", "\xf5\x80\x80", "\\xf5\\x80\\x80"},
+        {"cut short at the end", "ok\xe2\x80", "ok\\xe2\\x80"},
+        {"cut short by a letter", "\xf0\x9f\x98x", "\\xf0\\x9f\\x98x"},
+        {"a C1 control", "\xc2\x9b[2J", "\\xc2\\x9b[2J"},
+        {"the last character and the first beyond the controls", "\xf4\x8f\xbf\xbf\xc2\xa0",
+         "\xf4\x8f\xbf\xbf\xc2\xa0"},
+    };
+    for (const auto& [name, text, shown] : invalid) EXPECT_EQ(Printable(text), shown) << name;
 
     const std::string longName = "Aé" + std::string(100'000, 'x') + "end";
     const std::string shown = Printable(longName);

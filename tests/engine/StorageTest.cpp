@@ -10,6 +10,8 @@
 #include "engine/storage/Settings.h"
 #include "engine/storage/Xml.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
+#include "support/OtherCopy.h"
 
 namespace engine {
 namespace {
@@ -18,11 +20,14 @@ using StorageTest = QuillonAdventures::EngineTest;
 
 TEST_F(StorageTest, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {
     ASSERT_TRUE(Files::Write(saves / "file", "old"));
-    std::filesystem::create_symlink("/dev/full", saves / "file.new");
     Log::Recorder log;
-    EXPECT_FALSE(Files::Write(saves / "file", "new"));
+    {
+        const QuillonAdventures::FullDisk full;
+        EXPECT_FALSE(Files::Write(saves / "file", "new"));
+    }
     EXPECT_TRUE(log.Saw("Could not write"));
     EXPECT_EQ(Files::Read(saves / "file", Files::Kind::Save), "old");
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(saves)), 2) << "the file and the lock alone";
 }
 
 // Whatever stands in a file's place, the reader neither waits nor throws anything but its one message, which names the
@@ -70,13 +75,14 @@ TEST_F(StorageTest, WhatIsNotAPlainFileOfItsSizeIsRefusedWithOneMessage) {
 // whichever file fails, as one file that keeps failing must not hide the others.
 TEST_F(StorageTest, AFolderThatTakesNothingIsToldOnceUntilItTakesAFile) {
     const Log::Recorder log;
-    std::filesystem::create_directory(saves / "stuck.new");  // so stuck can never be written
+    std::filesystem::create_directories(saves / "stuck/in the way");  // so stuck can never be written
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(Files::Write(saves / "stuck", "x"));
     EXPECT_EQ(log.Errors.size(), 1u);
     EXPECT_TRUE(Files::Write(saves / "fine", "x"));
     EXPECT_FALSE(Files::Write(saves / "stuck", "x"));
     EXPECT_EQ(log.Errors.size(), 2u);
-    std::filesystem::create_directory(saves / "fine.new");
+    std::filesystem::remove(saves / "fine");
+    std::filesystem::create_directories(saves / "fine/in the way");
     EXPECT_FALSE(Files::Write(saves / "fine", "y"));
     EXPECT_FALSE(Files::Write(saves / "stuck", "x"));
     ASSERT_EQ(log.Errors.size(), 2u);
@@ -84,6 +90,59 @@ TEST_F(StorageTest, AFolderThatTakesNothingIsToldOnceUntilItTakesAFile) {
     EXPECT_FALSE(Files::Write(saves / "fine", "y"));
     ASSERT_EQ(log.Errors.size(), 3u);
     EXPECT_THAT(log.Errors[2], testing::HasSubstr("fine"));
+}
+
+// Each write swaps in a file of its own, so writers that share a folder never put their bytes in a file that another
+// has made current: a reader meanwhile sees one whole text or the other.
+TEST_F(StorageTest, TwoWritersOnOneFileNeverTearWhatIsRead) {
+    constexpr int Writes = 300;
+    const std::filesystem::path slot = saves / "saveslot0.json";
+    const std::string texts[] = {std::string(60'000, 'a'), std::string(90'000, 'b')};
+    ASSERT_TRUE(Files::Write(slot, texts[0]));
+    std::vector<pid_t> writers;
+    for (const std::string& text : texts) {
+        writers.push_back(fork());
+        if (writers.back() == 0) {
+            bool all = true;
+            for (int i = 0; i < Writes; ++i) all = Files::Write(slot, text) && all;
+            _exit(all ? 0 : 1);
+        }
+    }
+    int reads = 0, torn = 0;
+    for (std::size_t ended = 0; ended < writers.size();) {
+        const std::string read = Files::Read(slot, Files::Kind::Save);
+        ++reads;
+        torn += read != texts[0] && read != texts[1];
+        for (pid_t& writer : writers) {
+            int status = 0;
+            if (writer > 0 && waitpid(writer, &status, WNOHANG) == writer) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+                writer = 0;
+                ++ended;
+            }
+        }
+    }
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(saves)), 2) << "the slot and the lock alone";
+}
+
+// One copy of the game writes to a save folder at a time; the system lets the folder go when that copy ends, however.
+TEST_F(StorageTest, ASecondCopyOfTheGameWritesNothingUntilTheFirstHasEnded) {
+    const std::filesystem::path slot = saves / "saveslot0.json";
+    ASSERT_TRUE(Files::Write(slot, "first"));
+    QuillonAdventures::OtherCopy first(saves);
+    Files::SetSaveFolder(saves);
+    EXPECT_TRUE(Files::SaveFolderTaken());
+    EXPECT_FALSE(Files::Write(slot, "second"));
+    EXPECT_FALSE(Files::Write(saves / "settings.json", "{}"));
+    EXPECT_EQ(Files::Read(slot, Files::Kind::Save), "first");
+    EXPECT_FALSE(Files::Exists(saves / "settings.json"));
+
+    first.Kill();
+    Files::SetSaveFolder(saves / "elsewhere");  // as a new run would
+    Files::SetSaveFolder(saves);
+    EXPECT_FALSE(Files::SaveFolderTaken());
+    EXPECT_TRUE(Files::Write(slot, "second"));
 }
 
 // What cannot be read is put aside, where the player can still find it, and the defaults are written in its place.

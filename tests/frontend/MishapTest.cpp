@@ -11,9 +11,11 @@
 #include "presentation/AssetManager.h"
 #include "presentation/animation/SpriterAnimationManager.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 #include "town/TownController.h"
 #include "ui/framework/ViewManager.h"
+#include "ui/framework/views/Dialogs.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -67,17 +69,38 @@ TEST_F(MishapTest, NonsenseInEveryTextStillPlays) {
     ExpectScreensToOpen();
 }
 
-TEST_F(MishapTest, ThePlayerIsToldWhenNothingCanBeSavedAndPlaysOn) {
+// A full disk is told of once, wherever the player is; play goes on, Quit warns with "No" ready, and once the disk has
+// room again the game is saved without another change.
+TEST_F(MishapTest, ThePlayerIsToldWhenNothingCanBeSavedAndLosesNothingOnceItCanBe) {
     const Log::Recorder log;
     const auto saved = engine::Files::Read(slot, engine::Files::Kind::Data);
-    std::filesystem::create_directories(slot.string() + ".new/in the way");
+    FullDisk full;
     Continue();
-    EXPECT_EQ(game.ViewID(), "_Dialog");
+    game.AwaitView("_Dialog");
+    EXPECT_EQ(ViewManager::Manager->GetView<ViewGenericDialog>()->Title(), "Game Not Saved");
     game.Wait(2);
     game.Perform("Accept");
     game.AwaitView("WorldMap");
     ExpectScreensToOpen();
     EXPECT_EQ(engine::Files::Read(slot, engine::Files::Kind::Data), saved);
+
+    Rules::SetResource("Gold", 4750);
+    ViewManager::Manager->SetView("System");
+    game.Wait(1);
+    EXPECT_EQ(game.ViewID(), "System") << "told once until a save reaches the disk";
+    game.Press("Quit");
+    EXPECT_EQ(game.ViewID(), "_DialogYesNo");
+    const auto& question = *ViewManager::Manager->GetView<ViewGenericYesNo>();
+    EXPECT_EQ(question.Title(), "Game Not Saved");
+    EXPECT_EQ(question.DefaultSelect, "Dialog,No");
+    game.Wait(ViewGenericYesNo::SettleSeconds);
+    game.Press("No");
+    EXPECT_FALSE(game.HasQuit());
+
+    full.Free();
+    game.Wait(1.5f);
+    Continue();
+    EXPECT_EQ(Rules::GetResource("Gold"), 4750);
 }
 
 TEST_F(MishapTest, EachBrokenDataFileIsNamedWithItsEntry) {

@@ -5,8 +5,11 @@
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
 #include "frontend/title/MainMenuController.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
+#include "support/OtherCopy.h"
 #include "ui/framework/ViewManager.h"
 #include "ui/framework/views/Dialogs.h"
 
@@ -107,6 +110,54 @@ TEST_F(TitleTest, ADamagedSaveIsReportedAndTheMenuWorksOn) {
     game.Perform("Accept");
     Choose({"b4", "b4"});
     EXPECT_EQ(game.ViewID(), "Credits");
+}
+
+// A settings file that cannot be written is told of on the title too, once; Quit then asks first, and once the disk
+// has room the settings are there without another change.
+TEST_F(TitleTest, ASettingThatCannotBeWrittenIsToldAndQuitAsksFirst) {
+    const Log::Recorder log;
+    FullDisk full;
+    engine::Settings::SetInt("GlobalMusicVolume", 30);
+    game.AwaitView("_Dialog");
+    EXPECT_EQ(ViewManager::Manager->GetView<ViewGenericDialog>()->Title(), "Game Not Saved");
+    game.Perform("Accept");
+    game.AwaitView("MainMenu");
+    engine::Settings::SetInt("GlobalMusicVolume", 40);
+    game.Wait(1);
+    EXPECT_EQ(game.ViewID(), "MainMenu");
+    Choose({"b3"});
+    EXPECT_EQ(game.ViewID(), "_DialogYesNo");
+    game.Wait(ViewGenericYesNo::SettleSeconds);
+    game.Press("No");
+    EXPECT_FALSE(game.HasQuit());
+
+    full.Free();
+    game.Wait(1.5f);
+    engine::Settings::Load();
+    EXPECT_EQ(engine::Settings::GetInt("GlobalMusicVolume"), 40);
+    Choose({"b3"});
+    EXPECT_TRUE(game.HasQuit());
+}
+
+// A second copy of the game on a save folder that a running one holds says so in its window, writes nothing, and
+// closes; once the first has ended, the folder is free.
+TEST_F(TitleTest, ASecondCopyOnTheSameSaveFolderSaysSoAndCloses) {
+    const std::filesystem::path folder = engine::Files::SaveFolder();
+    std::filesystem::remove(folder / "settings.json");
+    OtherCopy first(folder);
+    game.Restart();
+    game.AwaitView("_Dialog");
+    EXPECT_EQ(ViewManager::Manager->GetView<ViewGenericDialog>()->Title(), "Already Running");
+    engine::Settings::SetInt("GlobalMusicVolume", 30);
+    game.Wait(1);
+    game.Perform("Accept");
+    EXPECT_TRUE(game.HasQuit());
+    EXPECT_FALSE(Rules::AnySlotExists() || engine::Files::Exists(folder / "settings.json"));
+
+    first.Kill();
+    game.Restart();
+    game.Wait(1);
+    EXPECT_EQ(game.ViewID(), "MainMenu");
 }
 
 TEST_F(TitleTest, AControllerThatArrivesLateReachesTheCreditsAndQuits) {

@@ -19,7 +19,10 @@ TEST_F(ContentCheckTest, FindsTheSlipsInCodeAndNothingElse) {
             cell.PlayOneoffAnimation("spells/groundfyre", 0, {0, 0, -50});
             Texture::Load("Images/Lines/string");
             views.ShowChat("NoSuchChat", [] { Say("Either/or, my dear."); });
-        })code";
+            Arrive("TownWisp", "Pang");
+            Greet(cell.FootstepSound, "Well met");
+        }
+        Actor* Arrive(std::string_view villager, std::string_view sound) { return nullptr; })code";
 
     Ledger ledger;
     const Log::Recorder log;
@@ -27,10 +30,11 @@ TEST_F(ContentCheckTest, FindsTheSlipsInCodeAndNothingElse) {
     const NamesFoundInCode found = RequireNamesInCode(ledger, saves);
 
     using testing::EndsWith;
-    EXPECT_THAT(log.Errors,
-                testing::ElementsAre(EndsWith(":5: there is no sprite \"BaseAtlas1,smok\""), EndsWith("sound \"Pong\""),
-                                     EndsWith("animation \"spells/groundfyre\""),
-                                     EndsWith("resource \"Images/Lines/string\""), EndsWith("dialog \"NoSuchChat\"")));
+    EXPECT_THAT(
+        log.Errors,
+        testing::ElementsAre(EndsWith(":5: there is no sprite \"BaseAtlas1,smok\""), EndsWith("sound \"Pong\""),
+                             EndsWith("animation \"spells/groundfyre\""), EndsWith("resource \"Images/Lines/string\""),
+                             EndsWith("dialog \"NoSuchChat\""), EndsWith(":10: there is no sound \"Pang\"")));
     EXPECT_TRUE(ledger.IsUsed(ContentKind::Sound, "Ping"));
     EXPECT_FALSE(ledger.IsUsed(ContentKind::Sound, "Door"));
 

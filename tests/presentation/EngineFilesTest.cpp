@@ -121,6 +121,10 @@ TEST_F(EngineFilesTest, AnUnknownNameOrAWildNumberInAnEngineFileStopsTheGameWith
     } cases[] = {
         {"Materials/Texture.material", "", "texture Images/NoSuchPicture\n",
          R"(, line 1: there is no image "Images/NoSuchPicture")"},
+        // A name that leads out of the resources names nothing there, and is told of as any other.
+        {"Materials/Texture.material", "", "texture /dev/zero\n", R"(, line 1: there is no image "/dev/zero")"},
+        {"Materials/Texture.material", "", "texture ../../../../etc/passwd\n",
+         R"(, line 1: there is no image "../../../../etc/passwd")"},
         {"ArrowMaterial.material", "texture", "shiny", R"(, line 1: unknown setting "shiny")"},
         {"_Atlases/BaseAtlas1.atlas", "sprite 0 1560 1912 38", "sprite 0 1560 99999 38",
          ", line 4: sprite splat1grey: top edge is 99999, not from 0 to 1984"},

@@ -82,6 +82,9 @@ double ProcessorMilliseconds(const Action& work) {
 
 Driver::Driver(Options options)
     : Settings(std::move(options)), temporaryFolder_(Settings.Saves.empty() ? MakeTemporaryFolder() : "") {
+    mixer_.OnStart = [this](const engine::AudioClip& clip, bool loop, int voice) {
+        started_.push_back({clip.Name(), loop, voice});
+    };
     Boot();
 }
 
@@ -121,6 +124,11 @@ void Driver::Step(int frames) {
         mixer_.Mix(heard_);
         if (Settings.CompareFrames) CompareFrame();
     }
+}
+
+void Driver::Listen(float seconds) {
+    std::vector<float> second(2 * engine::AudioClip::SampleRate);
+    for (; seconds > 0; seconds -= 1) mixer_.Mix(second);
 }
 
 // The ways in which a display may take frames, by turns, each for that many frames.

@@ -94,6 +94,17 @@ public:
     void Choose(std::string_view command);
     bool NavigateTo(std::string_view command);  // by controller or keyboard
 
+    // Hearing: every clip that the game has started, in order.
+    struct Started {
+        std::string Clip;
+        bool Loop = false;
+        int Voice = 0;
+    };
+    const std::vector<Started>& Heard() const { return started_; }
+    // Mixes that much sound ahead of the game, which stands still meanwhile.
+    void Listen(float seconds);
+    bool IsSounding(const Started& clip) { return mixer_.IsSounding(clip.Voice); }
+
     // Sight.
     std::string ViewID() const;  // empty while there is none
     std::optional<Vector2> FindControl(std::string_view command) const;
@@ -120,6 +131,7 @@ private:
     std::filesystem::path temporaryFolder_;
     // Every sound is mixed as the game mixes it, a frame at a time, and not heard: so each that is played is decoded.
     engine::Mixer mixer_;
+    std::vector<Started> started_;
     std::vector<float> heard_ = std::vector<float>(2 * engine::AudioClip::SampleRate / engine::Screen::TargetFrameRate);
     std::unique_ptr<engine::Window> window_;
     std::optional<engine::Engine> engine_;

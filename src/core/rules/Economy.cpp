@@ -39,7 +39,7 @@ bool CheckResources(std::string_view cost, bool silent, bool bItem) {
             const std::string lacking =
                 price.Resource == "Jewel" || price.Resource == "Ingot" ? price.Resource + "s" : price.Resource;
             views->ShowDialog(fmt::format("You don't have enough {}.", engine::ToLower(lacking)),
-                              "Insufficent Resources");
+                              "Insufficient Resources");
         }
         return false;
     }

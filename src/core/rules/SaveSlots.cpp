@@ -19,7 +19,6 @@ constexpr std::string_view StartingGear =
 std::optional<GameState> CurrentGame;
 int Generation = 0;
 bool WriteFailed = false;
-bool FailureTold = false;  // since the last save that reached the file
 
 // The text of the slot last loaded, which becomes its ".lastgood" copy once the game it holds has proven itself.
 struct Unproven {
@@ -36,10 +35,7 @@ void MakeCurrent(std::optional<GameState> state) {
     ++Generation;
 }
 
-void WriteCurrentSlot() {
-    WriteFailed = !CurrentGame->Save(SaveFileName(currentGameSlot));
-    if (!WriteFailed) FailureTold = false;
-}
+void WriteCurrentSlot() { WriteFailed = !CurrentGame->Save(SaveFileName(currentGameSlot)); }
 
 // Without a game there is nothing to add to, and writing would wipe the slot.
 bool MayStore(std::string_view key) {
@@ -88,12 +84,6 @@ void FlushPrefs() {
 }
 
 bool LastSaveFailed() { return WriteFailed; }
-
-bool TellOfFailedSave() {
-    if (!WriteFailed || FailureTold) return false;
-    FailureTold = true;
-    return true;
-}
 
 std::string SaveFileName(int slot) { return fmt::format("saveslot{}.json", slot); }
 

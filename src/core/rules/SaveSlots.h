@@ -34,10 +34,9 @@ int AddGamestateInt(std::string_view key, int amount);
 // Writes the save file and waits until it is on the disk.
 void FlushPrefs();
 
-// Whether the latest change did not reach the file, as in a folder that is full or read-only.
+// Whether the latest change did not reach the file, as in a folder that is full or read-only. The engine writes it
+// again once the folder takes it (engine::Files::WriteAgain), and the view manager tells the player meanwhile.
 bool LastSaveFailed();
-// True once while saves fail, so that the player is told once; and once more if they fail again after one that did not.
-bool TellOfFailedSave();
 
 std::string SaveFileName(int slot);
 bool GameExists(int slot);

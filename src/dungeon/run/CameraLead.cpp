@@ -19,7 +19,8 @@
 namespace QuillonAdventures {
 namespace {
 
-constexpr float FramedReach = 1.2f;  // in halves of the view: a boss this far off the hero, either way, is framed
+constexpr float FramedReach = 1.2f;  // in halves of the view: a boss whose picture comes this near the hero is framed
+constexpr int TallestBoss = 4;       // in cells: how far a boss's picture may reach beyond the cell it stands on
 constexpr float HeroReach = 1.5f;    // in cells from the hero's middle: the hero and all that stands beside it
 constexpr float BossMargin = 0.25f;  // in cells, around a boss's picture
 constexpr float HeroWeight = 100;    // the hero and its surroundings are never given up to show a boss
@@ -145,12 +146,14 @@ struct FramedBoss {
     }
 };
 
-// The bosses that the hero can see, out to a little beyond the screen's edges.
+// The bosses that the hero can see whose pictures come into the screen or a little beyond its edges. A tall boss
+// standing further off than that shows its head over the screen's edge, and is framed too.
 std::vector<FramedBoss> BossesInSight(const Actor& hero, const Map& map, Vector2 halfView) {
     const Cell& here = *hero.CurrentCell();
     const Vector2 reach = halfView * FramedReach;
-    const int cellsAcross = static_cast<int>(reach.x / Map::CellTileWidth) + 1;
-    const int cellsUp = static_cast<int>(reach.y / Map::CellTileHeight) + 1;
+    const Rect near = Rect::Between(-reach, reach);
+    const int cellsAcross = static_cast<int>(reach.x / Map::CellTileWidth) + 1 + TallestBoss;
+    const int cellsUp = static_cast<int>(reach.y / Map::CellTileHeight) + 1 + TallestBoss;
     std::vector<FramedBoss> bosses;
     for (int x = here.x - cellsAcross; x <= here.x + cellsAcross; ++x) {
         for (int y = here.y - cellsUp; y <= here.y + cellsUp; ++y) {
@@ -162,8 +165,9 @@ std::vector<FramedBoss> BossesInSight(const Actor& hero, const Map& map, Vector2
                     !actor->Visible())
                     continue;
                 const Vector2 gap = Vector2(cell->Center - here.Center);
-                if (std::abs(gap.x) <= reach.x && std::abs(gap.y) <= reach.y)
-                    bosses.push_back({actor, cell, PictureOf(*actor)});
+                const Rect picture = PictureOf(*actor);
+                const Rect seen = near.Intersection(Rect::Between(gap + picture.Min(), gap + picture.Max()));
+                if (seen.width > 0 && seen.height > 0) bosses.push_back({actor, cell, picture});
             }
         }
     }

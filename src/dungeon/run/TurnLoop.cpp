@@ -110,7 +110,8 @@ void AdventureController::PlayFrame() {
     PulseStaminaGlobes();
     FogManager::FrameUpdate();
     FloatNextBanner();
-    if (wasPlaying) LeadCamera();
+    // A boss that speaks as it comes into sight is framed while it speaks.
+    if (wasPlaying || IsShowing("Chat")) LeadCamera();
 
     if (wasPlaying && IsShowing("Dungeon")) AdvanceTurn(!keysTaken);
 }

@@ -1,5 +1,6 @@
 #include "engine/audio/Mixer.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -136,6 +137,7 @@ int Mixer::Play(AudioClip& clip, float volume, float pitch, bool loop) {
     auto voice = std::make_unique<Voice>(lastVoice_ + 1, clip, volume, pitch, loop);
     if (!voice->CanBeHeard()) return 0;
     ++lastVoice_;
+    if (OnStart) OnStart(clip, loop, lastVoice_);
     const std::scoped_lock lock(mutex_);
     voices_.push_back(std::move(voice));
     return lastVoice_;
@@ -151,6 +153,11 @@ void Mixer::SetVolume(int voice, float volume) {
 void Mixer::Stop(int voice) {
     const std::scoped_lock lock(mutex_);
     for (const auto& playing : voices_) playing->Stopping |= playing->Number == voice;
+}
+
+bool Mixer::IsSounding(int voice) {
+    const std::scoped_lock lock(mutex_);
+    return std::ranges::any_of(voices_, [voice](const auto& playing) { return playing->Number == voice; });
 }
 
 void Mixer::SetMasterVolume(float volume) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -25,6 +26,10 @@ public:
     void SetVolume(int voice, float volume);
     void Stop(int voice);
     void SetMasterVolume(float volume);
+    bool IsSounding(int voice);  // or waiting to be heard
+
+    // Told of each clip that starts, and whether it loops: what a test hears of the game.
+    std::function<void(const AudioClip& clip, bool loop, int voice)> OnStart;
 
     void Mix(std::span<float> stereo);
 

@@ -124,6 +124,33 @@ std::string_view TakeLine(std::string_view& text) {
     return line;
 }
 
+namespace {
+
+// The length of the UTF-8 character that `text` begins with, if it is one that may be shown as it is: neither a
+// control, nor cut short, nor encoded longer than it needs, nor a surrogate, nor beyond U+10FFFF; or else 1.
+std::size_t WholeCharacter(std::string_view text) {
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = at(0);
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 1;
+    if (length == 1 || text.size() < length) return 1;
+    // The second byte's range is what rules out the overlong, the surrogates and what lies beyond the last plane.
+    const unsigned char second = at(1);
+    const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (second < low || second > high) return 1;
+    for (std::size_t i = 2; i < length; ++i) {
+        if ((at(i) & 0xC0) != 0x80) return 1;
+    }
+    // U+0080 to U+009F are controls too, and some terminals take them as the start of a command.
+    if (lead == 0xC2 && second < 0xA0) return 1;
+    return length;
+}
+
+}  // namespace
+
 std::string Printable(std::string_view text, std::size_t longest) {
     // Cut between characters, never inside one.
     const auto boundary = [&](std::size_t at) {
@@ -142,10 +169,7 @@ std::string Printable(std::string_view text, std::size_t longest) {
         while (!piece.empty()) {
             const auto byte = static_cast<unsigned char>(piece.front());
             // A character of several bytes is kept whole; a byte that begins none is escaped like a control.
-            const std::size_t length = byte >= 0xF0 && byte <= 0xF4 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 1;
-            const bool whole = length <= piece.size() && std::ranges::all_of(piece.substr(1, length - 1),
-                                                                             [](char c) { return (c & 0xC0) == 0x80; });
-            if (length > 1 && whole) {
+            if (const std::size_t length = WholeCharacter(piece); length > 1) {
                 shown += piece.substr(0, length);
                 piece.remove_prefix(length);
                 continue;

@@ -42,9 +42,10 @@ bool ParseBool(std::string_view text);
 std::string_view WithoutByteOrderMark(std::string_view text);
 std::string_view TakeLine(std::string_view& text);
 
-// A name or text as a message shows it: control characters, and bytes that begin no UTF-8 character, as escapes
-// ("\r", "\x1b"), so that it cannot break the line or the terminal, and one longer than `longest` bytes with its
-// middle left out, so that it cannot make a line of a hundred thousand.
+// A name or text as a message shows it: control characters, and every byte that begins no valid UTF-8 character
+// (cut short, overlong, a surrogate or beyond U+10FFFF), as escapes ("\r", "\x1b", "\xed"), so that it cannot break the
+// line or the terminal, and one longer than `longest` bytes with its middle left out, so that it cannot make a line of
+// a hundred thousand.
 inline constexpr std::size_t LongestName = 80;
 std::string Printable(std::string_view text, std::size_t longest = LongestName);
 

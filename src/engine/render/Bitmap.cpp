@@ -4,11 +4,13 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +49,45 @@ std::optional<Chunk> ChunkAt(std::string_view bytes, std::size_t at) {
 std::uint32_t Crc32(std::string_view bytes) {
     return crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
 }
+
+// What a picture's image data inflates to, a filter byte ahead of each row, in all the passes of its interlacing.
+struct ImageData {
+    std::uint64_t Bytes = 0, Rows = 0;
+};
+
+ImageData Inflated(glm::ivec2 size, int bitsPerTexel, bool interlaced) {
+    const auto add = [&](ImageData& data, std::uint64_t columns, std::uint64_t rows) {
+        if (columns == 0 || rows == 0) return;
+        data.Rows += rows;
+        data.Bytes += rows * (1 + (columns * bitsPerTexel + 7) / 8);
+    };
+    ImageData data;
+    if (!interlaced) {
+        add(data, size.x, size.y);
+        return data;
+    }
+    // Each pass of the interlacing takes the texels from its first column and row on, a step apart.
+    constexpr int Passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                  {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    for (const auto& [x, y, across, down] : Passes) {
+        add(data, size.x > x ? (size.x - x + across - 1) / across : 0, size.y > y ? (size.y - y + down - 1) / down : 0);
+    }
+    return data;
+}
+
+// No file makes the decoder inflate more than the largest picture that may be, at the eight bits a channel that it
+// is decoded to: a picture of more bits to a channel is refused beyond that, as it would cost twice the decoding for
+// texels that come out the same.
+const std::uint64_t MostInflated = Inflated({4096, 4096}, 8 * Bitmap::Channels, true).Bytes;
+
+struct Header {
+    glm::ivec2 Size;
+    ImageData Data;
+};
+
+// A chunk costs the decoder its time even when empty, so a file holds no more than its image can need: its image
+// data in a chunk for each of its rows or for each KiB it inflates to, and 64 more, as many as the decoder keeps.
+std::uint64_t MostChunks(const Header& header) { return header.Data.Rows + header.Data.Bytes / 1024 + 64; }
 
 // What libpng is handed, and what it hands back: it unwinds from an error with a long jump, past any destructor, so
 // all that it touches lives here, held by the caller.
@@ -128,7 +169,9 @@ void DecodePng(PngRead& read) {
 
 }  // namespace
 
-glm::ivec2 Bitmap::PngSize(std::string_view bytes, const std::string& name) {
+namespace {
+
+Header ReadHeader(std::string_view bytes, const std::string& name) {
     if (!bytes.starts_with(PngSignature)) throw Error("The picture {} is damaged: it is no PNG file", name);
     const std::optional<Chunk> header = ChunkAt(bytes, PngSignature.size());
     if (!header || header->Type != "IHDR" || header->Data.size() != 13) {
@@ -138,31 +181,64 @@ glm::ivec2 Bitmap::PngSize(std::string_view bytes, const std::string& name) {
                           std::min<std::uint32_t>(BigEndian(header->Data, 4), INT_MAX));
     if (size.x == 0 || size.y == 0) throw Error("The picture {} is damaged: its header gives it no texels", name);
     if (size.x > Records::LargestPicture || size.y > Records::LargestPicture ||
-        static_cast<std::size_t>(size.x) * size.y > MostTexels) {
+        static_cast<std::size_t>(size.x) * size.y > Bitmap::MostTexels) {
         throw TooLarge(name, size);
     }
-    return size;
+    // The channels of each colour type, by its number; a form that there is not fails in the decoder.
+    constexpr int Channels[7] = {1, 0, 3, 1, 2, 0, 4};
+    const auto depth = static_cast<std::uint8_t>(header->Data[8]), form = static_cast<std::uint8_t>(header->Data[9]);
+    const int bits = depth * (form < std::size(Channels) ? std::max(Channels[form], 1) : 1);
+    const Header read{size, Inflated(size, bits, header->Data[12] != 0)};
+    if (read.Data.Bytes > MostInflated) {
+        throw Error(
+            "The picture {} is {}x{} texels of {} bits, which inflate to {} bytes, more than a picture may ({})", name,
+            size.x, size.y, bits, read.Data.Bytes, MostInflated);
+    }
+    return read;
 }
 
-void Bitmap::CheckPng(std::string_view bytes, const std::string& name) {
-    PngSize(bytes, name);
+// Walks the chunks up to the end, each held to its checksum where `checksums` holds, and no more than can be needed.
+void CheckChunks(std::string_view bytes, const std::string& name, const Header& header, bool checksums) {
+    const std::uint64_t most = MostChunks(header);
+    std::uint64_t count = 0;
     for (std::optional<Chunk> chunk = ChunkAt(bytes, PngSignature.size()); chunk; chunk = ChunkAt(bytes, chunk->End)) {
-        if (Crc32(chunk->TypeAndData()) != BigEndian(bytes, chunk->End - 4)) {
+        if (++count > most) {
+            throw Error("The picture {} is damaged: it holds more than the {} chunks that a picture of its size needs",
+                        name, most);
+        }
+        if (checksums && Crc32(chunk->TypeAndData()) != BigEndian(bytes, chunk->End - 4)) {
             throw Error("The picture {} is damaged: its {} chunk does not match its checksum", name,
                         Printable(chunk->Type));
         }
         if (chunk->Type == "IEND") return;
     }
-    throw Error("The picture {} is damaged: it is cut short", name);
+    // The decoder says where a file cut short fails.
+    if (checksums) throw Error("The picture {} is damaged: it is cut short", name);
 }
+
+std::atomic<std::uint64_t> decodes{0};
+
+}  // namespace
+
+glm::ivec2 Bitmap::PngSize(std::string_view bytes, const std::string& name) { return ReadHeader(bytes, name).Size; }
+
+void Bitmap::CheckPng(std::string_view bytes, const std::string& name) {
+    CheckChunks(bytes, name, ReadHeader(bytes, name), true);
+}
+
+std::uint64_t Bitmap::Decodes() { return decodes; }
 
 // The size is held to its bounds and to what is expected before libpng is given the file.
 Bitmap Bitmap::FromPng(std::string_view bytes, const std::string& name, glm::ivec2 expected, bool premultiply) {
-    PngRead read{.Bytes = bytes, .Size = PngSize(bytes, name)};
+    const Header header = ReadHeader(bytes, name);
+    PngRead read{.Bytes = bytes, .Size = header.Size};
     if (expected.x != 0 && expected.y != 0 && read.Size != expected) {
         throw Error("The picture {} is {}x{} texels where {}x{} are expected", name, read.Size.x, read.Size.y,
                     expected.x, expected.y);
     }
+    // The file may have changed since it was checked; the decoder holds each chunk to its checksum itself.
+    CheckChunks(bytes, name, header, false);
+    ++decodes;
     DecodePng(read);
     if (!read.Texels) throw Error("The picture {} is damaged: {}", name, read.Message);
     Bitmap bitmap;

@@ -29,8 +29,11 @@ public:
 
     // The size that a PNG file's header gives, or throws, naming the picture, for a size that may not be decoded.
     static glm::ivec2 PngSize(std::string_view bytes, const std::string& name);
-    // Checks a PNG file without decoding it: its size, and every chunk there and as it was written, up to the end.
+    // Checks a PNG file without decoding it: its size and what its image data inflates to, and every chunk there and
+    // as it was written, up to the end, and no more of them than its image can need.
     static void CheckPng(std::string_view bytes, const std::string& name);
+    // How many files have been handed to the decoder in this run, each picture read being one.
+    static std::uint64_t Decodes();
 
     glm::ivec2 Size() const { return size_; }
     bool IsOpaque() const { return opaque_; }  // whether every texel of a decoded file is

@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -23,6 +25,28 @@ namespace fs = std::filesystem;
 fs::path saveFolder;
 std::set<fs::path> unsynced;
 std::set<fs::path> failing;  // folders that have taken no file since their last failure was told
+
+// What failed to be written, each file's latest contents, to be written again once its folder takes it.
+std::map<fs::path, std::string> unwritten;
+bool unwrittenTold = false;  // since nothing was left unwritten
+
+constexpr const char* LockName = "running.lock";
+constexpr std::string_view TemporaryMark = ".new";
+
+// The save folder is held, for as long as the game runs, by a lock on a file in it that the system lets go when the
+// process ends however it ends: a second copy of the game on the same folder cannot take it, and writes nothing.
+struct FolderLock {
+    int Descriptor = -1;
+    bool Taken = false;  // by another copy of the game
+    bool Warned = false;
+
+    void Release() {
+        // Only closed, never unlocked: a child process that shares the descriptor must not free it for its parent.
+        if (Descriptor >= 0) close(Descriptor);
+        Descriptor = -1;
+        Taken = Warned = false;
+    }
+} lock;
 
 constexpr std::size_t MiB = 1 << 20;
 
@@ -89,11 +113,22 @@ std::unique_ptr<std::FILE, FileCloser> OpenWithoutWaiting(const fs::path& file, 
     return stream;
 }
 
-bool WriteWhole(const fs::path& file, std::string_view contents) {
-    std::unique_ptr<std::FILE, FileCloser> stream = OpenWithoutWaiting(file, O_WRONLY | O_CREAT | O_TRUNC, "wb");
-    if (!stream) return false;
-    const bool written = std::fwrite(contents.data(), 1, contents.size(), stream.get()) == contents.size();
-    return std::fclose(stream.release()) == 0 && written;
+// A file beside `file` that no other writer has, made for this write alone: two processes, or two writes, never
+// share one, so no writer's bytes can land in a file that another has put in place.
+std::unique_ptr<std::FILE, FileCloser> OpenTemporaryBeside(const fs::path& file, fs::path& temporary) {
+    static unsigned writes = 0;
+    constexpr int Attempts = 8;  // a name can be taken only by what a killed process left
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        temporary = fmt::format("{}{}-{}-{}", file.string(), TemporaryMark, getpid(), ++writes);
+        if (auto stream = OpenWithoutWaiting(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, "wb")) return stream;
+        if (errno != EEXIST) break;
+    }
+    temporary.clear();
+    return nullptr;
+}
+
+bool WriteWhole(std::FILE* stream, std::string_view contents) {
+    return std::fwrite(contents.data(), 1, contents.size(), stream) == contents.size();
 }
 
 // Exchanging is as atomic as renaming, but does not make the file system write to the disk there and then.
@@ -104,6 +139,59 @@ bool Replace(const fs::path& file, const fs::path& replacement) {
     if (exchanged) unlink(replacement.c_str());
     return exchanged || std::rename(replacement.c_str(), file.c_str()) == 0;
 }
+
+bool IsTemporary(const fs::path& file) {
+    const std::string name = file.filename().string();
+    return name.ends_with(TemporaryMark) || name.find(fmt::format("{}-", TemporaryMark)) != std::string::npos;
+}
+
+// What a killed writer left beside its files. Only the holder of the folder clears it, when no one else writes there.
+void ClearTemporaries() {
+    std::error_code error;
+    for (fs::directory_iterator entry(saveFolder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (IsTemporary(entry->path()) && entry->is_regular_file(ignored)) fs::remove(entry->path(), ignored);
+    }
+}
+
+bool SameFile(int descriptor, const fs::path& path) {
+    struct stat held {
+    }, named{};
+    return fstat(descriptor, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
+// Holds the save folder, making it again if it was taken away. A folder in which no lock can be made (read-only, or a
+// file in its place) takes no file of any other copy either, so it is not counted as taken.
+void HoldSaveFolder() {
+    if (saveFolder.empty() || lock.Taken) return;  // a copy that was refused stays refused
+    const fs::path file = saveFolder / LockName;
+    if (lock.Descriptor >= 0 && SameFile(lock.Descriptor, file)) return;
+    std::error_code ignored;
+    if (!fs::exists(saveFolder, ignored)) {
+        fs::create_directories(saveFolder, ignored);
+        if (!ignored) Log::Info("Made the save folder {} again", saveFolder.string());
+    }
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0) return;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        close(descriptor);
+        lock.Taken = true;
+        if (!std::exchange(lock.Warned, true)) {
+            Log::Warning(
+                "The save folder {} is held by another copy of the game that is running; this one writes "
+                "nothing to it",
+                saveFolder.string());
+        }
+        return;
+    }
+    const bool first = lock.Descriptor < 0;
+    lock.Release();
+    lock.Descriptor = descriptor;
+    if (first) ClearTemporaries();
+}
+
+bool InSaveFolder(const fs::path& file) { return !saveFolder.empty() && file.parent_path() == saveFolder; }
 
 void SyncToDisk(const fs::path& path) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -117,11 +205,18 @@ void SyncToDisk(const fs::path& path) {
 const fs::path& SaveFolder() { return saveFolder; }
 
 void SetSaveFolder(fs::path folder) {
+    // Another folder is another run of the game: what the last one could not write is not this one's to write.
+    if (folder != saveFolder || lock.Taken) lock.Release();
     saveFolder = std::move(folder);
+    unwritten.clear();
+    unwrittenTold = false;
     std::error_code error;
     fs::create_directories(saveFolder, error);
     if (error) Log::Error("Could not make the save folder {}: {}", saveFolder.string(), error.message());
+    HoldSaveFolder();
 }
+
+bool SaveFolderTaken() { return lock.Taken; }
 
 fs::path UserDataFolder(std::string_view game) {
     const char* data = std::getenv("XDG_DATA_HOME");
@@ -180,20 +275,46 @@ std::string Read(const fs::path& file, Kind kind) {
 }
 
 bool Write(const fs::path& file, std::string_view contents) {
-    const fs::path beside = file.string() + ".new";
-    if (WriteWhole(beside, contents) && Replace(file, beside)) {
+    if (InSaveFolder(file)) HoldSaveFolder();
+    if (lock.Taken && InSaveFolder(file)) {
+        // The other copy's files: this one only keeps what it would have written, and says so.
+        unwritten.insert_or_assign(file, std::string(contents));
+        return false;
+    }
+    fs::path beside;
+    bool written = false;
+    if (std::unique_ptr<std::FILE, FileCloser> stream = OpenTemporaryBeside(file, beside)) {
+        const bool whole = WriteWhole(stream.get(), contents);
+        written = std::fclose(stream.release()) == 0 && whole && Replace(file, beside);
+    }
+    if (written) {
         unsynced.insert(file);
         failing.erase(file.parent_path());
+        unwritten.erase(file);
+        if (unwritten.empty()) unwrittenTold = false;
         return true;
     }
     const int reason = errno;
-    unlink(beside.c_str());
+    if (!beside.empty()) unlink(beside.c_str());
+    unwritten.insert_or_assign(file, std::string(contents));
     if (failing.insert(file.parent_path()).second) {
         Log::Error("Could not write {}: {}. Further failures in that folder go untold until it takes its files again",
                    file.string(), std::strerror(reason));
     }
     return false;
 }
+
+bool WriteAgain() {
+    // Taken out first, as each write puts back what fails again.
+    for (auto& [file, contents] : std::map(unwritten)) Write(file, contents);
+    return unwritten.empty();
+}
+
+bool Unwritten() { return !unwritten.empty(); }
+
+bool UnwrittenUntold() { return !unwritten.empty() && !unwrittenTold; }
+
+void UnwrittenTold() { unwrittenTold = !unwritten.empty(); }
 
 void Sync() {
     for (const fs::path& file : std::exchange(unsynced, {})) {

@@ -24,9 +24,12 @@ private:
     bool missing_;
 };
 
-// Where saves and settings live.
+// Where saves and settings live. Setting it makes it, and holds it for this process until another is set or the
+// process ends: a second copy of the game on the same folder is refused it, and writes nothing there while it runs.
 const std::filesystem::path& SaveFolder();
 void SetSaveFolder(std::filesystem::path folder);
+// Whether another copy of the game that is running holds the save folder.
+bool SaveFolderTaken();
 std::filesystem::path UserDataFolder(std::string_view game);
 
 // Whether anything is there by that name, whatever it is: a folder, a pipe, a link that leads nowhere.
@@ -40,11 +43,20 @@ bool IsFile(const std::filesystem::path& file);
 std::string Read(const std::filesystem::path& file, Kind kind);
 std::size_t LargestFile(Kind kind);
 
-// Writes beside the file and swaps, so that a crash leaves the old contents or the new, never a mixture.
+// Writes to a file of its own beside the file and swaps, so that a crash leaves the old contents or the new, never a
+// mixture, and no other writer's bytes are mixed in. The save folder is made again if it has been taken away.
 // A failure leaves the old file whole. It is logged when it is the first in its folder since that folder last took a
 // file, so that a folder which cannot take anything is told once, not once a save; any write that reaches the folder
 // makes its next failure, of whichever file, told again.
 bool Write(const std::filesystem::path& file, std::string_view contents);
+
+// What could not be written is kept, each file's latest contents, until a write of that file reaches it. WriteAgain
+// tries them all again, and answers whether nothing is left unwritten.
+bool WriteAgain();
+bool Unwritten();
+// Whether the player is yet to hear that something is left unwritten: once, until everything has been written.
+bool UnwrittenUntold();
+void UnwrittenTold();
 
 // Waits until everything written so far is on the disk. The engine does this at exit.
 void Sync();

@@ -26,10 +26,9 @@ std::filesystem::path FolderNearExecutable(std::string_view game) {
 }
 
 std::optional<std::filesystem::path> Locate(std::string_view resourcePath, std::string_view extension) {
-    if (resourcePath.starts_with('/') || Contains(resourcePath, "..")) {
-        Log::Error("Refused the resource name \"{}\"", resourcePath);
-        return std::nullopt;
-    }
+    // Such a name leads out of the resources, and so names none: it is told of once, as missing, by whatever named
+    // it, with the file and line that did.
+    if (resourcePath.starts_with('/') || Contains(resourcePath, "..")) return std::nullopt;
     std::filesystem::path file = root / fmt::format("{}{}", resourcePath, extension);
     if (!Files::Exists(file)) return std::nullopt;
     return file;

@@ -20,7 +20,7 @@ std::filesystem::path FolderNearExecutable(std::string_view game);
 // folder, as a test sets, never takes what was read from the first.
 std::string Key(std::string_view resourcePath);
 
-// The file of that resource, when it exists.
+// The file of that resource, when it exists; never one outside the folder, for an absolute name or one with "..".
 std::optional<std::filesystem::path> Locate(std::string_view resourcePath, std::string_view extension);
 
 // An ".xml" or ".txt" resource; nothing when there is none, and throws when there is one that cannot be read.

@@ -8,6 +8,7 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
 #include "frontend/AchivementManager.h"
 #include "frontend/Platform.h"
 #include "frontend/title/CreditsView.h"
@@ -23,7 +24,9 @@ namespace QuillonAdventures {
 void MainMenuController::SetUpScene() { engine::Object::Create("MainMenuController").Add<MainMenuController>(); }
 
 void MainMenuController::Awake() {
-    engine::Guarded("import->", [] { Rules::CheckGameImport(false); });
+    // A copy of the game that finds another running on its save folder writes nothing there, and only says so.
+    const bool alreadyRunning = engine::Files::SaveFolderTaken();
+    if (!alreadyRunning) engine::Guarded("import->", [] { Rules::CheckGameImport(false); });
     Controller = this;
 
     SteamManager::Init();
@@ -41,6 +44,12 @@ void MainMenuController::Awake() {
     Views->Add<CreditsView>("Credits", 2);
     engine::Gestures::Listen(*this);
     Views->SetView("MainMenu");
+    if (alreadyRunning) {
+        Views->ShowDialog(
+            "The game is already running, and keeps its saves in the same folder. This copy closes, so "
+            "that the two cannot write over each other's saves: play on in the one that is open.",
+            "Already Running", SteamManager::Quit);
+    }
 }
 
 void MainMenuController::Close() { engine::Gestures::Unlisten(*this); }

@@ -179,8 +179,10 @@ void MainMenuView::ChooseMainLine(int line) {
             break;
         case NewGame: SetNewSlotState(); break;
         case Quit:
-            SteamManager::Quit();
-            CloseCurtainsThen({});
+            ViewGenericYesNo::AskBeforeQuitting("", "", [this] {
+                SteamManager::Quit();
+                CloseCurtainsThen({});
+            });
             break;
         case Credits: Manager->SetView("Credits"); break;
     }

@@ -140,7 +140,10 @@ void ResultRewardTile::AddItem(std::string_view item) {
 
 void ResultRewardTile::AddAward(char kind, const std::string& id) {
     switch (kind) {
-        case 'J': AddIcon(AddHeading("Jewels awarded!", {70, -23}), JewelIcon); return;
+        case 'J':
+            // The number, then the gem it counts, as the ledgers read.
+            AddIcon(AddHeading(id.empty() ? "Jewels awarded!" : "Jewels awarded: " + id, {70, -23}), JewelIcon);
+            return;
         case 'I':
             if (const ActorBlueprint* item = ActorFactory::FindBlueprint(id)) {
                 AddHeading("New item available in shop: " + item->GetTag("DisplayName"), {70, -23});

@@ -13,6 +13,7 @@ struct GlyphRule {
     std::string_view Sprite;  // of BaseAtlas1
 };
 
+// Only a controller's inputs have glyphs: a key, Escape too, is written out, and the hints name the key to press.
 constexpr GlyphRule StandardGlyphs[] = {
     {"Button0", "button_a"},
     {"Button1", "button_b"},
@@ -26,7 +27,6 @@ constexpr GlyphRule StandardGlyphs[] = {
     {"Axis 5+", "dpad_right"},
     {"Button10", "button_start"},
     {"Button11", "button_start"},
-    {"Escape", "button_back"},
     {"Button8", "stick_left_click"},
     {"Button9", "stick_right_click"},
     {"Axis 8+", "trigger_right"},

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Camera.h"
+#include "engine/storage/Files.h"
 #include "frontend/Platform.h"
 #include "frontend/debug/DebugConsole.h"
 #include "presentation/SoundManager.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr float DepthPerView = 1000;
 
 bool IsCountedAsVisit(std::string_view id) { return id != "Town" && id != "Blank" && id != "Adventure"; }
+
+// Views that hold the player's eye: a message, a question or a talk is not covered by another message.
+constexpr std::string_view Absorbing[] = {"_Dialog", "_DialogYesNo", "_Decorate", "Chat"};
 
 }  // namespace
 
@@ -192,9 +196,18 @@ void ViewManager::Update() {
         screenSize_ = engine::Screen::Size();
         UpdateLayout();
     }
+    TellOfUnsavedGame();
     TutorialView->Update();
     CurrentView->Update_(true);
     if (InputManager::GetInputDown("Back")) CurrentView->OnCommand("Back");
+}
+
+// Whichever screen the player is on, they hear that the game is not being saved, once until it is saved again. It is
+// told only when closed: a scene that ends with the message up tells it again in the next.
+void ViewManager::TellOfUnsavedGame() {
+    if (!engine::Files::UnwrittenUntold() || engine::Files::SaveFolderTaken()) return;
+    if (std::ranges::any_of(Absorbing, [this](std::string_view id) { return IsCurrent(id); })) return;
+    ShowDialog(UnsavedGameText, "Game Not Saved", engine::Files::UnwrittenTold);
 }
 
 void ViewManager::LateUpdate() {

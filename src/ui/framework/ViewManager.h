@@ -18,6 +18,10 @@ class ViewManager {
 public:
     static inline SceneLocal<ViewManager*> Manager;
 
+    static constexpr std::string_view UnsavedGameText =
+        "The save folder is full or cannot be written to. You can play on, and the game is saved as soon as the folder "
+        "takes it again; but if you quit before then, what you played since is lost.";
+
     explicit ViewManager(std::string sceneName) : SceneName(std::move(sceneName)) {}
 
     const std::string SceneName;
@@ -101,6 +105,7 @@ public:
 
 private:
     void Register(std::string_view id, int n, QuillonAdventures::View& view);
+    void TellOfUnsavedGame();
     void SettleCurrentView(bool doAfters);
     void Enter(QuillonAdventures::View& view);
     void Press(engine::Object control);

@@ -33,6 +33,7 @@ void ViewPanel::BeginScroll(Vector2 fingerPos) {
 
 void ViewPanel::Scroll(float x, float y, bool oneTime) {
     RecordStart();
+    EndAtLowestRow();
     if (BeingScrolled) {
         XVelocity = 2 * x;
         YVelocity = 2 * y;
@@ -93,11 +94,7 @@ void ViewPanel::ClipToFrame() {
     std::optional<Rect> area;
     if (FrameMargins) {
         const Rect screen = engine::Camera::Interface().VisibleArea();
-        engine::Border margin = *FrameMargins;
-        if (RestingBottomMargin) {
-            const float resting = std::min(*RestingBottomMargin, margin.bottom);
-            margin.bottom = std::clamp(resting + Offset.y - StartY(), resting, margin.bottom);
-        }
+        const engine::Border margin = *FrameMargins;
         area = Rect::Between(screen.Min() + Vector2(margin.left, margin.bottom),
                              screen.Max() - Vector2(margin.right, margin.top));
     }
@@ -121,6 +118,7 @@ void ViewPanel::ClipToFrame() {
 void ViewPanel::Update() {
     ClipToFrame();
     RecordStart();
+    EndAtLowestRow();
     if (bSkipSnap || BeingScrolled) return;
     XVelocity = YVelocity = 0;
     Vector3 rest = Offset;
@@ -134,6 +132,38 @@ void ViewPanel::Update() {
     if (rest == Offset) return;
     Offset = rest;
     InternalLayout();
+}
+
+float ViewPanel::FrameFloor() const {
+    return engine::Camera::Interface().VisibleArea().Min().y + (FrameMargins ? FrameMargins->bottom : 0);
+}
+
+namespace {
+
+// The lowest edge of what is on show of a control, its children's included, which may stand out of its box, as the
+// button below a card.
+float LowestEdge(ViewControl& control) {
+    float lowest = control.Position().y - control.Height / 2;
+    control.ForEachChild([&](ViewControl& child) {
+        if (child.bEnabled) lowest = std::min(lowest, LowestEdge(child));
+    });
+    return lowest;
+}
+
+}  // namespace
+
+// Rows come and go, grow with their text and move with the screen's shape, so the end is found again from where
+// they stand, whenever the list is laid out or moved.
+void ViewPanel::EndAtLowestRow() {
+    if (!FrameMargins || Scrolling != ViewPanelScrolling::Vertical) return;
+    std::optional<float> lowest;
+    ForEachChild([&](ViewControl& row) {
+        if (row.bEnabled) lowest = std::min(lowest.value_or(row.Position().y), LowestEdge(row));
+    });
+    if (!lowest) return SetScrollMax(ScrollMin);
+    // Where the lowest row stands while the list rests at its start.
+    const float resting = *lowest - (Offset.y - StartY());
+    SetScrollMax(FrameFloor() - resting);
 }
 
 void ViewPanel::OnHiddenChanged() {

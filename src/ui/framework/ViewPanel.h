@@ -35,12 +35,10 @@ public:
     float ClipYMax = 0;
 
     // The edges of the screen that a list does not draw on, so that what scrolls stays within its frame. Whatever
-    // the panel holds is cut there, in every frame; none draws all of it.
+    // the panel holds is cut there, in every frame; none draws all of it. A vertical list in a frame scrolls no
+    // further than to where its lowest row shows whole above the frame's lower edge, so its ScrollMax follows what
+    // it holds, and one that fits does not scroll.
     std::optional<engine::Border> FrameMargins;
-    // Where the list is cut at the bottom while it rests, when that lies below the margin there, so that what shows
-    // at rest shows whole. As the list is scrolled on, the cut rises with it up to the margin, so that nothing that
-    // comes up from below shows in the room given.
-    std::optional<float> RestingBottomMargin;
 
     // Whether a child stands where something covers the list, and is left out there whole instead of being cut
     // across. It is not drawn and takes no touches, but keeps its looks, so that it comes back as it went.
@@ -50,6 +48,8 @@ public:
 
     float ScrollMax() const { return scrollMax_; }
     void SetScrollMax(float max) { scrollMax_ = std::max(max, ScrollMin); }
+    // Where the lowest row of a list in a frame may stand at most, as a y on the screen.
+    float FrameFloor() const;
 
     // The resting offset, recorded at the first update or scroll.
     float StartX() const { return start_.value_or(Offset).x; }
@@ -66,12 +66,14 @@ public:
 
     void Update() override;
     void AfterLayout() override {
+        EndAtLowestRow();
         Clip();
         ClipToFrame();
     }
     void OnHiddenChanged() override;
 
 private:
+    void EndAtLowestRow();
     void RecordStart();
     float Resisted(float step, float offset, float start) const;
     float WithinRange(float offset, float start) const;

@@ -76,7 +76,7 @@ void ShopView::Populate(bool keepScroll) {
 }
 
 void ShopView::ShowUpgrades() {
-    constexpr float Gap = 24, BottomMargin = 40;
+    constexpr float Gap = 24;
     NavGrid = GridWithTabs(std::size(HeroUpgrades), 0);
     float y = PageTop();
     int row = 0;
@@ -89,7 +89,6 @@ void ShopView::ShowUpgrades() {
         NavGrid[row++].push_back("BuildingPanel," + id + ",BuyButton");
     }
     firstEntry_ = NavGrid.front().back();
-    Page().SetScrollMax(std::max(1.0f, -y - ViewControl::ScreenHeight() + BottomMargin));
     AddScrollbar();
 }
 
@@ -112,7 +111,6 @@ void ShopView::ShowItems(const std::vector<std::string>& items) {
         NavGrid[2 * group + 1].push_back("BuildingPanel," + id + ",BuyButton");
     }
     if (count > 0) firstEntry_ = NavGrid[1][1];
-    Page().SetScrollMax(-top + (rows - 1.5f) * step.y + (rows > 1 ? ByFormFactor(0, 180) : 0));
     if (count > MostCardsUnscrolled) AddScrollbar();
 }
 

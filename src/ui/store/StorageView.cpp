@@ -68,20 +68,20 @@ void StorageView::Populate() {
 void StorageView::ShowCards(const std::vector<std::string>& items) {
     const int count = items.size(), perRow = CardsPerRow();
     const float scale = ControlScale();
-    const Vector2 step = Vector2(250, 300) * scale;
+    // High and close enough that two rows stand clear of the row of classes on the large screen.
+    constexpr float Top = -88;
+    const Vector2 step = Vector2(250, 295) * scale;
 
     const int gridRows = 1 + count / perRow;
     NavGrid = GridWithTabs(gridRows, gridRows);
     for (int i = 0; i < count; ++i) {
         const std::string id = "Item_" + items[i];
         const int row = i / perRow, column = i % perRow;
-        const Vector3 offset(60 + column * step.x, PageTop() - row * step.y, 30);
+        const Vector3 offset(60 + column * step.x, Top - row * step.y, 30);
         Page().Add<ItemCardControl>(id, items[i], offset, scale).Anchor = TopLeft;
         NavGrid[i / CardsPerGridRow].push_back("BuildingPanel," + id);
     }
     if (count > 0) firstEntry_ = NavGrid[0][1];
-    const int fullRows = count / perRow;
-    Page().SetScrollMax(step.y * fullRows - 50);
     if (count > MostCardsUnscrolled) AddScrollbar();
 }
 

@@ -92,21 +92,6 @@ void StoreScreen::ShowClassRow(bool show) {
     Page().FrameMargins->bottom = show ? std::max(FancyFrameInside.bottom, rowTop) : FancyFrameInside.bottom;
 }
 
-// A card that reaches only a little way behind the row of classes at rest, and ends above the frame's edge, is not
-// cut there until the page moves.
-void StoreScreen::SpareRestingCards() {
-    ViewPanel& page = Page();
-    const float cut = page.FrameMargins->bottom;
-    const float screenBottom = engine::Camera::Interface().VisibleArea().Min().y;
-    const float scrolled = page.Offset.y - page.StartY();
-    float resting = cut;
-    page.ForEachChild([&](const ViewControl& card) {
-        const float top = card.Position().y - scrolled - screenBottom + card.Height / 2, bottom = top - card.Height;
-        if (top > cut && bottom >= FancyFrameInside.bottom) resting = std::min(resting, bottom);
-    });
-    page.RestingBottomMargin = resting;
-}
-
 void StoreScreen::AddScrollbar() {
     Add<ViewPanelScrollbar>("Scrollbar", Page(), MidRight, Vector3(-20, -20, -5), 600).Enable();
 }
@@ -143,7 +128,6 @@ void StoreScreen::EndPage(bool keepScroll) {
     Page().Enable();
     if (!keepScroll) Page().Offset.y = 0;
     InternalLayout();
-    SpareRestingCards();
     Page().ClipToFrame();
     if (HasChild(TabID(tab_))) SelectDefault(TabID(tab_));
 }

@@ -45,7 +45,6 @@ protected:
     void EndPage(bool keepScroll);
 
     void ShowClassRow(bool show);
-    void SpareRestingCards();
     void AddScrollbar();
 
     // Cards enter the navigation grid three to a row, however many stand in a row on the screen.

@@ -19,7 +19,7 @@ std::string QuestCompleteView::FormatAward(std::string_view rewards) {
 
 void QuestCompleteView::CreateControls() {
     BorderControl& plate = AddDialogPlate(*this);
-    plate.Add<ViewGenericButton>("ReturnButton", "Ok", 400, 90, BotCenter, Vector3(0, 15, -2), "Command-Back");
+    plate.Add<ViewGenericButton>("ReturnButton", "OK", 400, 90, BotCenter, Vector3(0, 15, -2), "Command-Back");
     plate.Add<ViewLabel>("CompleteText", "", Medium, TopCenter, Vector3(0, -40, -2)).SetBrown();
     plate.Add<ViewLabel>("GoldLabel", "", Medium, MidCenter, Vector3(0, 10, -2)).SetDarkBrown();
 }

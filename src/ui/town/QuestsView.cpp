@@ -11,7 +11,7 @@
 namespace QuillonAdventures {
 namespace {
 
-constexpr float ListTop = -64, FirstTileY = -90, TileGap = 45, BottomMargin = 40;
+constexpr float ListTop = -64, FirstTileY = -90, TileGap = 45;
 constexpr float KeyScrollSpeed = 100;
 
 std::string QuestTileText(const std::string& quest) {
@@ -45,7 +45,6 @@ void QuestsView::EnterView() {
     for (const auto& quest : QuestManager::ActiveQuests()) {
         y -= list.Add<ControlQuestTile>("QuestTile-" + quest, quest, TopLeft, Vector3(100, y, 30.5f)).Height + TileGap;
     }
-    list.SetScrollMax(-ListTop - y + TileGap + BottomMargin - ViewControl::ScreenHeight());
     // An empty list says so, where its first tile would stand.
     constexpr float NoQuestsTop = 200;
     if (HasChild("NoQuests")) DestroyControl("NoQuests");

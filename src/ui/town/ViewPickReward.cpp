@@ -133,7 +133,10 @@ void ViewPickReward::EnterView() {
             for (const auto& [id, element] : background.Elements) engine::Tween::FadeFrom(element, 0, 0.75f);
         });
     }
-    Add<ViewLabel>("Title", isGift ? "Collect your reward." : "Choose one.", Medium, TopCenter, Vector3(0, -40, -5));
+    // There is nothing to choose between when only one reward is offered.
+    const bool isOnly = NavGrid.back().size() == 1;
+    Add<ViewLabel>("Title", isGift || isOnly ? "Collect your reward." : "Choose one.", Medium, TopCenter,
+                   Vector3(0, -40, -5));
     InternalLayout();
     SelectDefault(NavGrid.back().front());
 }

@@ -1,14 +1,19 @@
 #include <optional>
+#include <set>
 
 #include "core/GameController.h"
+#include "core/blueprints/ActorBlueprint.h"
+#include "dungeon/map/DungeonFactory.h"
 #include "dungeon/run/RunTest.h"
 #include "engine/input/Input.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Settings.h"
+#include "frontend/debug/DebugConsole.h"
 #include "presentation/Skeleton.h"
 #include "presentation/ViewEffects.h"
 #include "ui/dungeon/ViewDungeon.h"
+#include "ui/town/PickEquipmentView.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -82,6 +87,14 @@ protected:
         if (glm::any(glm::lessThan(area.Min(), Vector2())) ||
             glm::any(glm::greaterThan(area.Max(), engine::Screen::Size())))
             return "the screen's edge";
+        for (const auto& [id, control] : Dungeon().DungeonView().Controls()) {
+            if (Covers(*control, area)) return id;
+        }
+        return {};
+    }
+
+    // The button, bar or compass piece that lies over the area; empty for none, though the screen's edge cut it.
+    static std::string WhatCovers(Rect area) {
         for (const auto& [id, control] : Dungeon().DungeonView().Controls()) {
             if (Covers(*control, area)) return id;
         }
@@ -283,10 +296,76 @@ TEST_P(CameraLeadScreensTest, ABossIsShownClearOfTheButtons) {
     }
 }
 
+// A boss that stands further off than the screen reaches, but so tall that its head shows over the screen's edge,
+// under the phone's buttons.
+TEST_P(CameraLeadScreensTest, TheHeadOfATallBossFurtherOffIsShownClearOfTheButtons) {
+    for (const Vector2i place : {Vector2i(3, -5), Vector2i(4, -6), Vector2i(0, -6)}) {
+        const std::string where = fmt::format("a boss at ({}, {})", place.x, place.y);
+        Actor& queen = AddQueen(place.x, place.y);
+        game.Wait(2);
+        EXPECT_EQ(WhatCovers(*DrawnArea(queen.GetSkeleton().SkeletonRoot(), AdventureController::MapCamera())), "")
+            << where;
+        EXPECT_EQ(WhatHides(HeroSurroundings()), "") << where << ": the hero";
+        queen.Destroy();
+        game.Wait(2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, CameraLeadScreensTest,
                          testing::Values(LeadScreen{1024, 768, false}, LeadScreen{1280, 800, false},
                                          LeadScreen{1920, 1080, false}, LeadScreen{2560, 1600, false},
-                                         LeadScreen{1920, 1080, true}),
+                                         LeadScreen{1920, 1080, true}, LeadScreen{1280, 720, true}),
+                         [](const testing::TestParamInfo<LeadScreen>& info) {
+                             return fmt::format("{}x{}{}", info.param.Width, info.param.Height,
+                                                info.param.Phone ? "Phone" : "");
+                         });
+
+// A level whose boss is in sight as it starts shows it clear of the buttons, though it stand so far off that only its
+// head shows over the screen's edge, with the hero clear of them as well.
+class BossAtTheStartTest : public CameraLeadScreensTest {
+protected:
+    void SetUp() override { PickEquipmentView::ChooseStarterKit("Farmer"); }
+};
+
+TEST_P(BossAtTheStartTest, IsShownClearOfTheButtons) {
+    // Of the screen's height and width, what is open between the bars and the buttons, at its narrowest.
+    constexpr float RoomForBoth = 0.75f;
+    int shown = 0;
+    for (const auto& [id, dungeon] : DungeonFactory::Dungeons()) {
+        if (!id.ends_with("_Easy")) continue;
+        for (const auto& [number, level] : dungeon.LevelBlueprints) {
+            // Each time laid out anew, the boss stands elsewhere.
+            for (int entry = 0; entry < 3; ++entry) {
+                game.EnterDungeon(id, "Farmer", number);
+                DebugConsole::Execute("scout");  // as the tour does, so that every boss near the hero is in sight
+                game.Wait(3);
+                for (const Cell* cell : Dungeon().CurrentMap->AllCells()) {
+                    for (const Actor* boss : cell->Actors) {
+                        if (!boss->IsBoss() || boss->bDestroyed || boss->CurrentCell() != cell) continue;
+                        const std::optional<Rect> picture =
+                            DrawnArea(boss->GetSkeleton().SkeletonRoot(), AdventureController::MapCamera());
+                        if (!picture || !picture->Overlaps(Rect::Between({}, engine::Screen::Size()))) continue;
+                        const std::string where = fmt::format("{} on level {}", boss->GetBlueprint().Name, number);
+                        const Rect hero = HeroSurroundings();
+                        EXPECT_EQ(WhatHides(hero), "") << where << ": the hero";
+                        // The frozen demon's ice, or the mushroom king and queen four cells off, stand too tall to
+                        // show whole beside the hero, who comes first.
+                        const Vector2 both =
+                            glm::max(picture->Max(), hero.Max()) - glm::min(picture->Min(), hero.Min());
+                        if (glm::any(glm::greaterThan(both, engine::Screen::Size() * RoomForBoth))) continue;
+                        ++shown;
+                        EXPECT_EQ(WhatCovers(*picture), "") << where;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(shown, 3) << "bosses in sight at the start of their levels, with room to show them";
+}
+
+INSTANTIATE_TEST_SUITE_P(, BossAtTheStartTest,
+                         testing::Values(LeadScreen{1024, 768, false}, LeadScreen{1920, 1080, true},
+                                         LeadScreen{1280, 720, true}),
                          [](const testing::TestParamInfo<LeadScreen>& info) {
                              return fmt::format("{}x{}{}", info.param.Width, info.param.Height,
                                                 info.param.Phone ? "Phone" : "");

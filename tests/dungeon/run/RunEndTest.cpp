@@ -1,7 +1,9 @@
 #include "dungeon/run/RunTest.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
+#include "heroes/ClassManager.h"
 #include "ui/dungeon/DungeonCompleteView.h"
+#include "ui/framework/controls/ViewLabel.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -87,6 +89,30 @@ TEST_F(RunEndTest, TheResultsShowTheGoldAwardedAndScrollWithinBounds) {
     results.OnWheel(-10000);
     EXPECT_NEAR(list["GoldTile"].Position().y + list["GoldTile"].Height / 2, firstPlace + list["AwardTile1"].Height / 2,
                 1);
+}
+
+// The first win pays a reward, and so does the win that has seen every class through the dungeon.
+TEST_F(RunEndTest, AWinPaysIntoThePurseTheTotalThatTheResultsShow) {
+    for (const auto& [heroClass, info] : ClassManager::Class) {
+        SCOPED_TRACE(heroClass);
+        ClassManager::UnlockClass(heroClass);
+        EnterAs(heroClass);
+        const int purse = Rules::GetResource("Gold");
+        Dungeon().SpawnLoot(At(3, 0), 10, "Monster");
+        Dungeon().SpawnLoot(At(3, 1), 4, "Jar");
+        At(1, 0).AddActor("BossChest");
+        Act("East");
+        game.Perform("East");
+        game.AwaitView("DungeonComplete");
+
+        const ViewControl& gold = (*Dungeon().Views->CurrentView)["TilePanel"]["GoldTile"];
+        const int shown = engine::ParseInt(gold["Total"].Child<ViewLabel>("Amount").Text());
+        EXPECT_GT(shown, Dungeon().RewardGoldCollected);
+        EXPECT_EQ(Rules::GetResource("Gold"), purse + shown);
+        game.Press("Return");
+        AwaitScene("Town");
+        EXPECT_EQ(Rules::GetResource("Gold"), purse + shown);
+    }
 }
 
 }  // namespace

@@ -48,10 +48,13 @@ protected:
 
     explicit RunTest(Playtest::Options options = {}) : GameTest(std::move(options)) {}
 
-    void SetUp() override {
-        PickEquipmentView::ChooseStarterKit("Farmer");
+    void SetUp() override { EnterAs("Farmer"); }
+
+    // A new run of the same level with that class.
+    void EnterAs(const std::string& heroClass) {
+        PickEquipmentView::ChooseStarterKit(heroClass);
         PickEquipmentView::Accessory = PickEquipmentView::Consumable = "";
-        game.EnterDungeon("Woods1_Easy");
+        game.EnterDungeon("Woods1_Easy", heroClass);
         const Map& level = *Dungeon().CurrentMap;
         SweepLevel(level, {0, 0}, {level.Width - 1, level.Height - 1});
         At(0, 0).AddActor(Hero());

@@ -1,4 +1,5 @@
 
+#include "engine/input/Bindings.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Settings.h"
 #include "ui/framework/BenchTest.h"
@@ -63,10 +64,24 @@ TEST_F(NavigationTest, HintsFollowTheControllerAndItsSwitch) {
     EXPECT_EQ(InputManager::GetControllerSpriteForInput("System"), "BaseAtlas1,button_start");
     EXPECT_EQ(InputManager::GetControllerSpriteForInput("Wait"), "BaseAtlas1,trigger_left");
     EXPECT_EQ(InputManager::GetKeyText("Accept"), "Space");
-    EXPECT_EQ(InputManager::GetKeyText("Back"), "Back");
+    EXPECT_EQ(InputManager::GetKeyText("Back"), "Escape");
+    EXPECT_EQ(InputManager::GetControllerSpriteForInput("Back"), "BaseAtlas1,button_b");
 
     engine::Settings::SetInt("DisableController", 1);
     EXPECT_EQ(InputManager::GetControllerSpriteForInput("Accept"), "");
+}
+
+// The key-binding screen draws a glyph for each binding that has one: every controller input has, and no key.
+TEST_F(NavigationTest, EveryDefaultBindingOfAControllerHasAGlyphAndNoKeyHas) {
+    for (int action = 0; action < engine::Bindings::Count(); ++action) {
+        for (const int slot : {1, 2}) {
+            const std::string binding = engine::Bindings::Text(action, slot);
+            if (binding == "None") continue;
+            const bool pad = binding.starts_with("Joy");
+            EXPECT_EQ(InputManager::GetControllerSpriteForBinding(binding).empty(), !pad)
+                << engine::Bindings::Text(action, 0) << ": " << binding;
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Rules.h"
+#include "core/blueprints/ActorFactory.h"
 #include "engine/render/Gpu.h"
 #include "playtest/Driver.h"
 #include "support/Pictures.h"
@@ -30,6 +31,10 @@ Pictures PicturesOf(const ScrolledScreen& screen, bool scrolled) {
     const std::string_view scene = screen.Scene;
     if (scene == "Town") {
         Rules::SetGamestateInt("TownTutorialStage", 9);  // waiting for the first reward: no chat comes between
+        // More than the storage shows at once.
+        for (const ActorBlueprint* item : ActorFactory::Blueprints()) {
+            if (item->Name.starts_with("Pitchfork_")) Rules::AddItem(item->Name);
+        }
         game.EnterTown();
     } else if (scene == "Dungeon") {
         game.EnterDungeon("Woods1_Easy");

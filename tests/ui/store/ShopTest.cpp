@@ -115,43 +115,6 @@ TEST_F(ShopTest, CardsAreCutAtTheTopOfTheClassRow) {
     EXPECT_LT(cutOf(ShopStock::Consumables().at(0)).y, rowTop - 20);
 }
 
-// In the storage the second row reaches a little way behind the row of classes, and shows whole while the page
-// rests. Once it moves the cut rises with it to the row's top, and no card coming up from below shows under that.
-TEST_F(ShopTest, StorageCardsShowWholeAtRestAndComeUpFromBehindTheClassRow) {
-    for (const ActorBlueprint* item : ActorFactory::Blueprints()) {
-        if (item->Name.starts_with("Pitchfork_")) Rules::AddItem(item->Name);
-    }
-    StorageView::Tab = "Equipment";
-    StorageView::Class = "Farmer";
-    Open("Storage");
-    auto& page = dynamic_cast<ViewPanel&>(Screen()["BuildingPanel"]);
-    const ViewControl& portrait = Screen()["PickWizard"];
-    const float rowTop = portrait.Position().y + portrait.Height / 2;
-    std::vector<const ViewControl*> cards;
-    page.ForEachChild([&](const ViewControl& card) { cards.push_back(&card); });
-    ASSERT_GE(cards.size(), 9u);
-    const auto cutOf = [](const ViewControl& card) {
-        return card.Element("ButtonFace").Require<engine::Sprite>().Clip;
-    };
-    const auto bottomOf = [](const ViewControl& card) { return card.Position().y - card.Height / 2; };
-
-    ASSERT_LT(bottomOf(*cards[5]), rowTop);
-    for (std::size_t i = 0; i < 6; ++i) EXPECT_LE(cutOf(*cards[i]).value().y, bottomOf(*cards[i]) + 0.01f) << i;
-    for (const float scrolled : {2.0f, 5.0f, 8.0f, 20.0f, 120.0f, 0.0f}) {
-        SCOPED_TRACE(scrolled);
-        page.Scroll(0, scrolled - page.Offset.y, true);
-        game.Step(1);
-        for (std::size_t i = 6; i < cards.size(); ++i) {
-            const float top = cards[i]->Position().y + cards[i]->Height / 2, cut = cutOf(*cards[i]).value().y;
-            EXPECT_TRUE(top <= cut || cut >= rowTop - 0.01f) << i << ": top " << top << ", cut " << cut;
-        }
-        if (scrolled >= 20) {
-            EXPECT_NEAR(cutOf(*cards[0]).value().y, rowTop, 0.01f);
-        }
-    }
-    EXPECT_LE(cutOf(*cards[5]).value().y, bottomOf(*cards[5]) + 0.01f);
-}
-
 TEST_F(ShopTest, TheClassKeysPassOverLockedClasses) {
     ClassManager::UnlockClass("Thief");
     StorageView::Tab = "Equipment";
@@ -239,6 +202,60 @@ TEST_P(StoreGridTest, CardsEnterTheGridThreeToARow) {
     ASSERT_EQ(std::ssize(Screen().NavGrid), 1 + cards / (GetParam() ? 2 : 3));
     for (int row = 0; row < std::ssize(Screen().NavGrid); ++row)
         EXPECT_EQ(std::ssize(Screen().NavGrid[row]), 1 + std::clamp(cards - 3 * row, 0, 3)) << row;
+}
+
+// The cards of the storage and the shop pass behind the row of classes: wherever the page stands, at rest, held
+// part-way or pulled past its top, none is drawn below the row's top. At rest on a large screen two rows of the
+// storage stand wholly above it.
+TEST_P(StoreGridTest, NoCardShowsUnderTheClassRow) {
+    for (const ActorBlueprint* item : ActorFactory::Blueprints()) {
+        if (!item->Name.starts_with("Pitchfork_")) continue;
+        // Half stored, the rest for sale.
+        if (item->Name < "Pitchfork_G") {
+            Rules::AddItem(item->Name);
+        } else {
+            Rules::UnlockItem(item->Name);
+        }
+    }
+    StorageView::Tab = ShopView::Tab = "Equipment";
+    StorageView::Class = ShopView::Class = "Farmer";
+    for (const char* screen : {"Storage", "Shop"}) {
+        SCOPED_TRACE(screen);
+        Open(screen);
+        auto& page = dynamic_cast<ViewPanel&>(Screen()["BuildingPanel"]);
+        const ViewControl& portrait = Screen()["PickWizard"];
+        const float rowTop = portrait.Position().y + portrait.Height / 2;
+        std::vector<const ViewControl*> cards;
+        page.ForEachChild([&](const ViewControl& card) { cards.push_back(&card); });
+        ASSERT_GE(cards.size(), 5u);
+        const auto checkCuts = [&](std::string_view where) {
+            for (const ViewControl* card : cards) {
+                for (const engine::Object element : card->Elements.Values()) {
+                    for (const engine::Drawable* drawable : element.DrawablesInTree()) {
+                        ASSERT_TRUE(drawable->Clip) << where;
+                        EXPECT_GE(drawable->Clip->y, rowTop - 0.01f) << where << ": " << card->ID;
+                    }
+                }
+            }
+        };
+        if (!GetParam() && std::string_view(screen) == "Storage") {
+            for (std::size_t i = 0; i < 6; ++i)
+                EXPECT_GE(cards[i]->Position().y - cards[i]->Height / 2, rowTop) << cards[i]->ID;
+        }
+        checkCuts("at rest");
+        const float middle = ViewControl::ScreenWidth() / 2;
+        game.Hold({middle, 300});
+        for (const float y : {330, 420, 520}) game.MoveTo({middle, y});
+        checkCuts("held part-way");
+        game.LetGo({middle, 520});
+        game.Wait(1);
+        game.Hold({middle, 600});
+        for (const float y : {450, 300, 150}) game.MoveTo({middle, y});
+        ASSERT_LT(page.Offset.y, page.StartY());
+        checkCuts("pulled past the top");
+        game.LetGo({middle, 150});
+        Open("WorldMap");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FormFactors, StoreGridTest, testing::Bool(),

@@ -1,4 +1,5 @@
 #include "dungeon/run/EncounterManager.h"
+#include "ui/framework/controls/ViewLabel.h"
 #include "ui/town/DungeonControl.h"
 #include "ui/town/DungeonDetailsView.h"
 #include "ui/town/ItemCardControl.h"
@@ -57,6 +58,25 @@ TEST_F(ExpeditionTest, ARewardWithNothingLeftToOfferIsCleared) {
     Open("PickReward");
     EXPECT_EQ(game.ViewID(), "Town");
     EXPECT_EQ(Rules::GetGamestateInt("Swamp3_MegaAward"), 0);
+}
+
+// The title asks for a choice only where there are two rewards to choose between.
+TEST_F(ExpeditionTest, ARewardScreenAsksForAChoiceOnlyBetweenTwo) {
+    struct Case {
+        std::string_view Dungeon;
+        std::vector<std::string_view> Unlocked;
+        std::string_view Title;
+    };
+    for (const Case& reward :
+         {Case{"Woods1", {}, "Choose one."}, Case{"Woods2", {"Archer", "Warrior"}, "Collect your reward."},
+          Case{"Swamp2", {}, "Collect your reward."}, Case{"Swamp1", {}, "Choose one."}}) {
+        SCOPED_TRACE(reward.Dungeon);
+        Open("Town");
+        for (const std::string_view heroClass : reward.Unlocked) ClassManager::UnlockClass(std::string(heroClass));
+        ViewPickReward::Dungeon = reward.Dungeon;
+        Open("PickReward");
+        EXPECT_EQ(Screen().Child<ViewLabel>("Title").Text(), reward.Title);
+    }
 }
 
 TEST_F(ExpeditionTest, OnlyAnUnlockedClassCanBeTakenAlong) {

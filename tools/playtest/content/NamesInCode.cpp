@@ -18,7 +18,8 @@ struct NamingArgument {
 };
 
 const NamingArgument NamingArguments[] = {
-    {ContentKind::Sound, 0, {"PlaySound", "PlayOneoffSound", "PlayMusic", "PlayMusicNow"}},
+    {ContentKind::Sound, 0, {"PlaySound", "PlayOneoffSound", "PlaySoundOnly", "PlayMusic", "PlayMusicNow"}},
+    {ContentKind::Sound, 1, {"PlayOn"}},
     {ContentKind::Sound, 2, {"AddSpliner"}},
     {ContentKind::Sound, 4, {"AddSplinerUnhinged"}},
     {ContentKind::Animation, 0, {"PlaySpriterAnimation", "PlayOneoffAnimation", "PlayOneoffOverlayAnimation"}},
@@ -48,11 +49,22 @@ bool IsPath(std::string_view text) {
            !engine::Contains(text, "/ ") && std::ranges::all_of(text, fits);
 }
 
-std::optional<ContentKind> KindNamedBy(const StringLiteral& literal, const std::string& name) {
+// Besides the calls of the table, those of every function that the sources give a parameter for a sound.
+using SoundParameters = std::set<SoundParameter>;
+
+std::string ReadSource(const std::filesystem::path& file) {
+    std::stringstream source;
+    source << std::ifstream(file).rdbuf();
+    return std::move(source).str();
+}
+
+std::optional<ContentKind> KindNamedBy(const StringLiteral& literal, const std::string& name,
+                                       const SoundParameters& sounds) {
     if (name.empty() || name == "!silent" || literal.Compared) return std::nullopt;
     if (literal.Callee == "Error" || literal.Callee == "Warning" || literal.Callee == "Info") return std::nullopt;
     if (IsSpriteName(name)) return ContentKind::Sprite;
     if (literal.Target.ends_with("Sound")) return ContentKind::Sound;
+    if (sounds.contains({literal.Callee, literal.Argument})) return ContentKind::Sound;
     for (const NamingArgument& naming : NamingArguments) {
         if (naming.Argument == literal.Argument && std::ranges::count(naming.Callees, literal.Callee))
             return naming.Kind;
@@ -61,12 +73,9 @@ std::optional<ContentKind> KindNamedBy(const StringLiteral& literal, const std::
     return std::nullopt;
 }
 
-void RequireNamesInFile(Ledger& ledger, const Ledger& computed, const std::filesystem::path& file,
-                        NamesFoundInCode& found) {
-    std::stringstream source;
-    source << std::ifstream(file).rdbuf();
-
-    for (const StringLiteral& literal : FindStringLiterals(source.view())) {
+void RequireNamesInFile(Ledger& ledger, const Ledger& computed, const SoundParameters& sounds,
+                        const std::filesystem::path& file, NamesFoundInCode& found) {
+    for (const StringLiteral& literal : FindStringLiterals(ReadSource(file))) {
         if (ReadsNumberTag(literal) && !RangesTag(literal.Text)) {
             Log::Error("{}:{}: the tag \"{}\" is read as a number, but NumbersInData.cpp gives it no range: add one",
                        file.string(), literal.Line, literal.Text);
@@ -76,7 +85,8 @@ void RequireNamesInFile(Ledger& ledger, const Ledger& computed, const std::files
 
         const std::string name = engine::ReplaceAll(literal.Text, "{}", "*") + (literal.Continued ? "*" : "");
         const bool wholeFolder = name.ends_with("/") || name.ends_with("/*") || name.ends_with(",*");
-        if (const auto kind = KindNamedBy(literal, name); kind && !wholeFolder && !computed.IsStem(*kind, name)) {
+        if (const auto kind = KindNamedBy(literal, name, sounds);
+            kind && !wholeFolder && !computed.IsStem(*kind, name)) {
             const std::string where = fmt::format("{}:{}", file.string(), literal.Line);
             if (ledger.Require(*kind, name, where) && !engine::Contains(name, "*"))
                 found.try_emplace({*kind, name}, where);
@@ -92,12 +102,17 @@ NamesFoundInCode RequireNamesInCode(Ledger& ledger, const std::filesystem::path&
     }
     // Only the stems of computed names may stand alone; any other half of a name is a slip.
     const Ledger computed = ledger;
-    NamesFoundInCode found;
+    std::vector<std::filesystem::path> files;
+    SoundParameters sounds;
     for (const auto& file : std::filesystem::recursive_directory_iterator(sourceFolder)) {
         // The game's list of them, and of the names put together, name nothing of their own.
         const bool list = file.path().lexically_relative(sourceFolder).replace_extension() == "NamesInCode";
-        if (file.is_regular_file() && !list) RequireNamesInFile(ledger, computed, file.path(), found);
+        if (!file.is_regular_file() || list) continue;
+        files.push_back(file.path());
+        for (SoundParameter& parameter : FindSoundParameters(ReadSource(file.path()))) sounds.insert(parameter);
     }
+    NamesFoundInCode found;
+    for (const auto& file : files) RequireNamesInFile(ledger, computed, sounds, file, found);
     return found;
 }
 

@@ -43,7 +43,51 @@ std::vector<SourceToken> Tokenize(std::string_view source) {
     return tokens;
 }
 
+bool IsIdentifier(std::string_view token) {
+    return !token.empty() && !std::isdigit(static_cast<unsigned char>(token[0])) && IsWordCharacter(token[0]);
+}
+
+bool EndsWithSound(std::string_view name) {
+    return name.size() >= 5 && engine::ToUpper(name.substr(name.size() - 5)) == "SOUND";
+}
+
+// A parameter as it is declared, "std::string_view sound = {}", and not an argument passed, "cell.Sound".
+std::string_view DeclaredName(std::span<const SourceToken> parameter) {
+    const auto value = std::ranges::find(parameter, std::string_view("="), &SourceToken::Text);
+    parameter = parameter.first(static_cast<std::size_t>(value - parameter.begin()));
+    if (parameter.size() < 2 || std::ranges::count(parameter, std::string_view("."), &SourceToken::Text) > 0) return {};
+    const std::string_view name = parameter.back().Text, type = parameter[parameter.size() - 2].Text;
+    const bool typed = IsIdentifier(type) || type == "&" || type == "*" || type == ">";
+    return typed && IsIdentifier(name) ? name : std::string_view();
+}
+
 }  // namespace
+
+std::vector<SoundParameter> FindSoundParameters(std::string_view source) {
+    constexpr std::string_view Statements[] = {"if", "while", "for", "switch", "return", "sizeof", "catch"};
+    const std::vector<SourceToken> tokens = Tokenize(source);
+    std::vector<SoundParameter> found;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        const std::string_view function = tokens[i].Text;
+        if (tokens[i + 1].Text != "(" || !IsIdentifier(function) || std::ranges::count(Statements, function)) continue;
+        const bool playsSound = engine::Contains(function, "Sound") || engine::Contains(function, "Music");
+        int depth = 0, argument = 0;
+        std::size_t first = i + 2;
+        for (std::size_t j = i + 2; j < tokens.size() && depth >= 0; ++j) {
+            const std::string_view token = tokens[j].Text;
+            const bool ends = depth == 0 && (token == "," || token == ")");
+            if (token == "(" || token == "[" || token == "{") ++depth;
+            if (token == ")" || token == "]" || token == "}") --depth;
+            if (!ends) continue;
+            const std::string_view name = DeclaredName(std::span(tokens).subspan(first, j - first));
+            if (EndsWithSound(name) || (playsSound && name == "name"))
+                found.push_back({std::string(function), argument});
+            ++argument;
+            first = j + 1;
+        }
+    }
+    return found;
+}
 
 std::vector<StringLiteral> FindStringLiterals(std::string_view source) {
     struct Bracket {

@@ -19,4 +19,15 @@ struct StringLiteral {
 // Those outside comments and preprocessor lines. Escapes are left as written.
 std::vector<StringLiteral> FindStringLiterals(std::string_view source);
 
+// A function that takes a sound's name, and which of its arguments that is, counted from 0.
+struct SoundParameter {
+    std::string Function;
+    int Argument = 0;
+    auto operator<=>(const SoundParameter&) const = default;
+};
+
+// The parameters that the source declares for a sound's name: those named for a sound ("sound", "hitSound"), and
+// the "name" of a function that plays a sound or music.
+std::vector<SoundParameter> FindSoundParameters(std::string_view source);
+
 }  // namespace QuillonAdventures::Playtest

@@ -2,6 +2,7 @@
 
 #include "core/Rules.h"
 #include "engine/base/Time.h"
+#include "engine/storage/Files.h"
 #include "presentation/SpriteManager.h"
 #include "ui/framework/Controls.h"
 
@@ -98,16 +99,30 @@ void ViewGenericDialog::Close() {
     engine::RunOnce(afterView);
 }
 
-void ViewGenericYesNo::Show(std::string_view title, std::string_view text, engine::Action onYes, engine::Action onNo) {
+void ViewGenericYesNo::Show(std::string_view title, std::string_view text, engine::Action onYes, engine::Action onNo,
+                            Choice ready) {
     ViewGenericYesNo& popup = *ViewManager::Manager->GetView<ViewGenericYesNo>();
     popup.RememberCurrentView();
     popup.SetTitle(title);
     popup.SetText(text);
     popup.onYes_ = std::move(onYes);
     popup.onNo_ = std::move(onNo);
+    popup.ready_ = ready;
     popup.awaitingAnswer_ = true;
     popup.stood_ = 0;
     popup.Manager->ShowPopup(popup.ViewID);
+}
+
+void ViewGenericYesNo::AskBeforeQuitting(std::string_view title, std::string_view question, engine::Action quit) {
+    // What could not be written may go now that the folder has room again.
+    if (engine::Files::WriteAgain() || engine::Files::SaveFolderTaken()) {
+        if (question.empty()) return quit();
+        return Show(title, question, std::move(quit));
+    }
+    Show("Game Not Saved",
+         "The save folder is full or cannot be written to, so your latest progress is not saved. If you quit now, it "
+         "is lost.\n\nQuit anyway?",
+         std::move(quit), {}, Choice::No);
 }
 
 void ViewGenericYesNo::CreateControls() {
@@ -126,12 +141,13 @@ float ViewGenericYesNo::MinimumWidth() const {
 
 void ViewGenericYesNo::AfterEnterView() {
     NavGrid = {{"Dialog,Yes", "Dialog,No"}};
-    SelectDefault("Dialog,No");
+    SelectDefault(ready_ == Choice::No ? "Dialog,No" : "Dialog,Yes");
 }
 
 void ViewGenericYesNo::LeaveView() {
     awaitingAnswer_ = false;
     onYes_ = onNo_ = nullptr;
+    ready_ = Choice::No;
 }
 
 void ViewGenericYesNo::Update() {

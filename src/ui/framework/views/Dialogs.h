@@ -53,7 +53,15 @@ class ViewGenericYesNo : public ViewMessageBase {
 public:
     static constexpr float SettleSeconds = 0.4f;  // longer than a quick double press, shorter than reading the question
 
-    static void Show(std::string_view title, std::string_view text, engine::Action onYes, engine::Action onNo = {});
+    enum class Choice { Yes, No };
+
+    // `ready` is the answer selected as it opens, for a controller: "No", unless a "Yes" would lose nothing.
+    static void Show(std::string_view title, std::string_view text, engine::Action onYes, engine::Action onNo = {},
+                     Choice ready = Choice::No);
+
+    // Quits by `quit`, after asking `question` when there is one. A game that could not be saved is never quit
+    // unasked: the player is warned, with "No" ready, to stay and free the save folder.
+    static void AskBeforeQuitting(std::string_view title, std::string_view question, engine::Action quit);
 
     void CreateControls() override;
     void AfterEnterView() override;
@@ -67,6 +75,7 @@ private:
 
     engine::Action onYes_;
     engine::Action onNo_;
+    Choice ready_ = Choice::No;
     bool awaitingAnswer_ = false;
     // How long it has been up, on the real clock, which slow motion does not stretch. A frame counts at most as a short
     // one, so that a frame held up by loading, with the presses made meanwhile still to come, does not use up the

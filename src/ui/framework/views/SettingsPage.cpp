@@ -71,11 +71,10 @@ private:
     std::vector<std::vector<std::string>> groups_;
 };
 
-ViewPanel& SetUpScrollingList(View& view, ViewPanel& list, float scrollMax) {
+ViewPanel& SetUpScrollingList(View& view, ViewPanel& list) {
     list.Width = ViewControl::ScreenWidth();
     list.Height = 3000;
     list.ScrollMin = 0;
-    list.SetScrollMax(scrollMax);
     view.Add<ViewPanelScrollbar>("PanelScrollbar", list, View::MidRight, Vector3(-20, 0, -1), 600);
     return list;
 }
@@ -106,7 +105,7 @@ void SettingsPage::ViewLayout(bool resized) {
     if (scrolled > 0) List().Scroll(0, scrolled, true);
 }
 
-void SettingsPage::AddPage(float scrollMax, float backButtonScale, PageTitle title, float firstRowTop) {
+void SettingsPage::AddPage(float backButtonScale, PageTitle title, float firstRowTop) {
     builtForWidth_ = ViewControl::ScreenWidth();
     Add<ViewBackground>("Background", "TownUIAtlas1,BackDarker");
     // A first row that stands closer to the top than the inside of the plate's rim would lie on the rim: the plate
@@ -146,11 +145,13 @@ void SettingsPage::AddPage(float scrollMax, float backButtonScale, PageTitle tit
     // the first row stands close under the rim.
     list.FrameMargins = engine::Border{
         .left = PlateMargin + PlateRim, .right = ScrollbarRoom + PlateRim, .bottom = PlateMargin + PlateRim};
-    SetUpScrollingList(*this, list, scrollMax);
+    SetUpScrollingList(*this, list);
 }
 
 ViewPanel& AddScrollingList(View& view, std::string_view id, float scrollMax) {
-    return SetUpScrollingList(view, view.Add<ViewPanel>(id, ViewPanelScrolling::Vertical, View::TopLeft), scrollMax);
+    ViewPanel& list = SetUpScrollingList(view, view.Add<ViewPanel>(id, ViewPanelScrolling::Vertical, View::TopLeft));
+    list.SetScrollMax(scrollMax);
+    return list;
 }
 
 }  // namespace QuillonAdventures

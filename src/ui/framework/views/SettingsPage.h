@@ -35,8 +35,9 @@ public:
     static float RowsRight();
 
 protected:
-    // `firstRowTop` is how far below the screen's top the list's highest row begins.
-    void AddPage(float scrollMax, float backButtonScale, PageTitle title, float firstRowTop);
+    // `firstRowTop` is how far below the screen's top the list's highest row begins. The list scrolls as far as its
+    // lowest row.
+    void AddPage(float backButtonScale, PageTitle title, float firstRowTop);
     ViewPanel& List() const { return Child<ViewPanel>("Settings"); }
     // After a controller's step: a selected row that the title band hides is scrolled back into sight.
     void KeepSelectionInSight();

@@ -102,7 +102,7 @@ float WideScreenMargin() { return std::trunc(std::max(ViewControl::ScreenWidth()
 
 }  // namespace
 
-void ViewBindings::CreateControls() { AddPage(0, 1, {"Controls", 365 + WideScreenMargin(), 65}, 70); }
+void ViewBindings::CreateControls() { AddPage(1, {"Controls", 365 + WideScreenMargin(), 65}, 70); }
 
 void ViewBindings::EnterView() {
     const bool phone = Rules::IsSmallFormFactor();
@@ -121,7 +121,6 @@ void ViewBindings::EnterView() {
         offset.y -= list.Add<InputRemapControl>(fmt::format("Input{}", action), action, offset, scale).Height;
         NavGrid.push_back({BindingButtonPath(action, 1), BindingButtonPath(action, 2)});
     }
-    list.SetScrollMax(-offset.y - Panel->Height / 2);
     SelectDefault("Settings,Defaults");
     InternalLayout();
 }
