@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
 #include "engine/base/Random.h"
 #include "engine/input/Bindings.h"
 #include "engine/input/Gestures.h"
@@ -50,6 +51,7 @@ void Engine::RunFrame(float seconds) {
         Files::WriteAgain();
     }
     AudioClip::TellDamage();
+    if (Mixer* mixer = Mixer::Current()) mixer->Update();
     Director::LoadRequestedScene();
     Input::BeginFrame();
     Bindings::BeginFrame();
