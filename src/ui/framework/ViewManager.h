@@ -21,6 +21,9 @@ public:
     static constexpr std::string_view UnsavedGameText =
         "The save folder is full or cannot be written to. You can play on, and the game is saved as soon as the folder "
         "takes it again; but if you quit before then, what you played since is lost.";
+    static constexpr std::string_view OutgrownGameText =
+        "Your game has grown larger than a save can hold, so it is not saved: the slot keeps the game saved before. "
+        "If you quit now, what you played since is lost.";
 
     explicit ViewManager(std::string sceneName) : SceneName(std::move(sceneName)) {}
 
@@ -89,7 +92,7 @@ public:
     void LateUpdate();
     bool AnyKeyDown();
     bool OnFingerDown(int finger, Vector2 position);
-    bool FingerDownTaken() const { return fingerDownTaken_; }  // the last finger down pressed a control
+    bool FingerDownTaken() const { return fingerDownTaken_; }  // the last finger went down on a control
     bool OnFingerUp(int finger, Vector2 position, float secondsHeld);
     bool OnTap(Vector2 position);
     bool OnSwipe(Vector2 /*start*/, engine::SwipeDirection, float /*velocity*/) { return true; }
