@@ -197,6 +197,14 @@ void HoldSaveFolder() {
 
 bool InSaveFolder(const fs::path& file) { return !saveFolder.empty() && file.parent_path() == saveFolder; }
 
+// A save folder made again gets back the files that this run had written there, unless a newer text waits already.
+void PutBack(const fs::path& except) {
+    folderMadeAgain = false;
+    for (const auto& [file, contents] : written) {
+        if (file != except) unwritten.try_emplace(file, contents);
+    }
+}
+
 void SyncToDisk(const fs::path& path) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return;
@@ -298,11 +306,9 @@ bool Write(const fs::path& file, std::string_view contents) {
         unwritten.erase(file);
         if (unwritten.empty()) unwrittenTold = false;
         if (InSaveFolder(file)) written.insert_or_assign(file, std::string(contents));
-        // The folder's other files, as this game last wrote them.
-        if (std::exchange(folderMadeAgain, false)) {
-            for (const auto& [other, kept] : std::map(written)) {
-                if (other != file && !unwritten.contains(other)) Write(other, kept);
-            }
+        if (folderMadeAgain) {
+            PutBack(file);
+            WriteAgain();
         }
         return true;
     }
@@ -317,6 +323,8 @@ bool Write(const fs::path& file, std::string_view contents) {
 }
 
 bool WriteAgain() {
+    HoldSaveFolder();  // which makes a folder taken away again
+    if (folderMadeAgain) PutBack({});
     // Taken out first, as each write puts back what fails again.
     for (auto& [file, contents] : std::map(unwritten)) Write(file, contents);
     return unwritten.empty();
