@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
 #include "engine/base/Random.h"
 #include "engine/input/Bindings.h"
 #include "engine/input/Gestures.h"
@@ -17,7 +18,8 @@
 namespace engine {
 namespace {
 
-constexpr float SecondsBetweenWritesAgain = 1;  // while a file is left unwritten
+// What could not be written is tried again, and a save folder taken away made again, this often.
+constexpr float SecondsBetweenWritesAgain = 1;
 float sinceWrittenAgain = 0;
 
 }  // namespace
@@ -45,11 +47,12 @@ Engine::~Engine() {
 void Engine::RunFrame(float seconds) {
     World& world = World::Get();
     Time::Advance(seconds);
-    if (Files::Unwritten() && (sinceWrittenAgain += seconds) >= SecondsBetweenWritesAgain) {
+    if ((sinceWrittenAgain += seconds) >= SecondsBetweenWritesAgain) {
         sinceWrittenAgain = 0;
         Files::WriteAgain();
     }
     AudioClip::TellDamage();
+    if (Mixer* mixer = Mixer::Current()) mixer->Update();
     Director::LoadRequestedScene();
     Input::BeginFrame();
     Bindings::BeginFrame();

@@ -8,7 +8,9 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/VorbisFile.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
 #include "support/EngineTest.h"
+#include "support/HeapCount.h"
 
 namespace engine {
 namespace {
@@ -130,6 +132,94 @@ TEST_F(SoundTest, MusicStreamsPastItsEndWhenItLoops) {
     source.Play();
     Listen(source.Clip->Seconds() / 4);
     EXPECT_GT(Listen(1).Peak, 0.01f);
+}
+
+// Silent packets as large as a page, as many as make `bytes`.
+std::vector<std::string> Padding(std::size_t bytes) {
+    return std::vector<std::string>(bytes / 60000, std::string(60000, '\0'));
+}
+
+// What one decoder holds, counted through every allocation as it is opened and decodes its first second: never more
+// than a sound may, and for headers within the bounds no more than they were reckoned at. Each of those beyond would
+// have the decoder hold tens or hundreds of MiB, even in files that meet every other bound.
+TEST_F(SoundTest, ADecoderHoldsNoMoreThanItsHeadersAreReckonedAt) {
+    if (!QuillonAdventures::HeapCount::Counts) GTEST_SKIP() << "the heap is counted only in a sanitized build";
+    using namespace HandMadeOgg;
+    const Codebook two{.Entries = 2}, lattice{65536, 16, 1, true}, plain{65536, 16};
+    std::vector<Codebook> lattices(61, lattice);
+    lattices[0] = two;
+    const struct {
+        std::string_view Name;
+        std::string Bytes;
+        std::string_view Why = "";  // when it is refused
+    } cases[] = {
+        // As large as a file may be, so that it may hold as many entries and values as they declare.
+        {"SixtyLatticesOfAMillionValues",
+         Paged(Identification(), Comments(), HandMadeOgg::Setup(lattices), Padding(16'700'000)), "MiB"},
+        {"ResiduesOfEveryCombination",
+         Paged(Identification(), Comments(), HandMadeOgg::Setup({two, plain}, true, {64, 2, 1}), {}), "MiB"},
+        {"ManyComments", Paged(Identification(), Comments(0, 60'000, 0), HandMadeOgg::Setup({two}), {}), "comments"},
+        {"LongComments", Paged(Identification(), Comments(0, 1000, 8000), HandMadeOgg::Setup({two}), {}),
+         "headers hold"},
+        {"LongVendorString", Paged(Identification(), Comments(6 << 20, 0, 0), HandMadeOgg::Setup({two}), {}),
+         "headers hold"},
+        {"ALatticeOfAMillionValues",
+         Paged(Identification(), Comments(), HandMadeOgg::Setup({two, lattice}), Silence(400))},
+        {"CommentsAndAPicture",
+         Paged(Identification(), Comments(1 << 20, 1000, 100), HandMadeOgg::Setup({two}), Silence(400))},
+        {"EightChannelsInLongBlocks", Paged(Identification(8, VorbisFile::HighestRate, 13, 13), Comments(),
+                                            HandMadeOgg::Setup({two}), Silence(100))},
+        {"Music", Files::Read(Resources::Folder() / "Sounds/Sad.ogg", Files::Kind::Sound)},
+    };
+    std::vector<std::int16_t> read(VorbisFile::MostChannels * 4096);
+    for (const auto& sound : cases) {
+        SCOPED_TRACE(sound.Name);
+        auto bytes = std::make_shared<const std::string>(sound.Bytes);
+        std::size_t reckoned = 0;
+        std::string refused;
+        const QuillonAdventures::HeapCount count;
+        try {
+            VorbisFile file(std::move(bytes), std::string(sound.Name));
+            reckoned = file.Bytes();
+            for (std::size_t frames = 0; frames < VorbisFile::HighestRate && file.Read(read) > 0;) {
+                frames += read.size() / file.Channels();
+            }
+        } catch (const Error& error) {
+            refused = error.what();
+        }
+        EXPECT_LE(count.Peak(), VorbisFile::MostBytes);
+        if (sound.Why.empty()) {
+            EXPECT_EQ(refused, "");
+            EXPECT_LE(count.Peak(), reckoned);
+        } else {
+            EXPECT_THAT(refused, testing::HasSubstr(sound.Why));
+        }
+    }
+}
+
+// However many voices play one streamed clip, its decoders together hold no more than a clip's may; and they are
+// opened on the game's thread, for those asked for while it was checked on the next frame, so the mix opens none.
+TEST_F(SoundTest, ThirtyTwoVoicesOfOneClipHoldNoMoreThanAClipMay) {
+    if (!QuillonAdventures::HeapCount::Counts) GTEST_SKIP() << "the heap is counted only in a sanitized build";
+    using namespace HandMadeOgg;
+    const std::filesystem::path file = saves / "Lattice.ogg";
+    Files::Write(file, Paged(Identification(), Comments(), HandMadeOgg::Setup({{.Entries = 2}, {65536, 16, 1, true}}),
+                             Padding(AudioClip::StreamedAbove + 100'000)));
+    AudioClip clip("Lattice", file);
+    const QuillonAdventures::HeapCount voices;
+    for (int voice = 0; voice < 32; ++voice) mixer.Play(clip, 1, 1, true);
+    AudioClip::AwaitChecks();
+    ASSERT_TRUE(clip.IsStreamed() && !clip.IsDamaged());
+    const auto mixing = [&] {
+        const QuillonAdventures::HeapCount count;
+        Listen(0.1f);
+        return count.Peak();
+    };
+    EXPECT_LT(mixing(), 1 << 20);  // while they wait
+    mixer.Update();
+    EXPECT_LT(mixing(), 1 << 20);  // once they have begun
+    EXPECT_LE(voices.Peak(), Mixer::MostBytesOfAClip);
+    EXPECT_GT(voices.Held(), 2 * clip.DecoderBytes());
 }
 
 }  // namespace

@@ -148,5 +148,19 @@ TEST_F(EffectSourcesTest, EachSourceGivesItsEffectForItsTurnsWithItsBadge) {
     }
 }
 
+// Haste is spent a turn of it for each step, every step leaving the hero to act again, until it is gone.
+TEST_F(EffectSourcesTest, AHastePotionGivesAStepForEachOfItsTurns) {
+    const auto turn = Run().CurrentTurn;
+    Drink("HastePotion");
+    for (int step = 0; step < 30; ++step) {
+        ASSERT_TRUE(Hero::Self().HasEffect("Hasted")) << "before step " << step;
+        Move(step % 2 ? "W" : "E");
+    }
+    EXPECT_EQ(Run().CurrentTurn, turn);
+    EXPECT_FALSE(Hero::Self().HasEffect("Hasted"));
+    Move("E");
+    EXPECT_EQ(Run().CurrentTurn, turn + 1);
+}
+
 }  // namespace
 }  // namespace QuillonAdventures

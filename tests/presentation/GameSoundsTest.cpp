@@ -6,6 +6,7 @@
 #include "heroes/common/Hero.h"
 #include "support/GameTest.h"
 #include "ui/framework/ViewManager.h"
+#include "ui/framework/views/Dialogs.h"
 #include "ui/store/ShopView.h"
 
 namespace QuillonAdventures {
@@ -14,7 +15,17 @@ namespace {
 using GameSoundsTest = GameTest;
 using Started = Playtest::Driver::Started;
 
+// The town's story waits there for the first reward, so no chat comes between the town and its screens.
+constexpr int QuietTownStage = 9;
+
 TEST_F(GameSoundsTest, EachEventStartsItsClipLoopingOrNot) {
+    const auto drink = [this](const char* potion) {
+        Hero::Dungeon().SetItemSlot(potion);
+        Hero::Dungeon().Views->FireCommand("Item");
+        game.Step(2);
+        Hero::Dungeon().Views->FireCommand("Use");
+        game.Step(2);
+    };
     const auto shop = [this](std::string_view tab) {
         ViewManager::Manager->SetView("Shop");
         game.Step(2);
@@ -31,7 +42,7 @@ TEST_F(GameSoundsTest, EachEventStartsItsClipLoopingOrNot) {
         {"the town",
          [this] {
              game.NewGame();
-             Rules::SetGamestateInt("TownTutorialStage", 9);
+             Rules::SetGamestateInt("TownTutorialStage", QuietTownStage);
              Rules::SetResource("Gold", 10'000);
              Rules::UnlockItem("HealthPotion");
              game.EnterTown();
@@ -42,6 +53,7 @@ TEST_F(GameSoundsTest, EachEventStartsItsClipLoopingOrNot) {
         {"a purchase",
          [this] {
              game.Press("BuyItem:HealthPotion");
+             game.Wait(ViewGenericYesNo::SettleSeconds);
              game.Press("Yes");
          },
          "Coin", false},
@@ -52,15 +64,8 @@ TEST_F(GameSoundsTest, EachEventStartsItsClipLoopingOrNot) {
          },
          "Win", false},
         {"the dungeon", [this] { game.EnterDungeon("Woods1_Easy"); }, "Woods Wander", true},
-        {"a potion",
-         [this] {
-             Hero::Dungeon().SetItemSlot("HastePotion");
-             Hero::Dungeon().Views->FireCommand("Item");
-             game.Step(2);
-             Hero::Dungeon().Views->FireCommand("Use");
-             game.Step(2);
-         },
-         "glug", false},
+        {"a potion", [&] { drink("HastePotion"); }, "glug", false},
+        {"a berserker's rage", [&] { drink("BeserkerPotion"); }, "Bull1", false},
         {"a death",
          [this] {
              Hero::Vitals().Hurt(999);
@@ -85,7 +90,7 @@ TEST_F(GameSoundsTest, EachEventStartsItsClipLoopingOrNot) {
 // Mixed well past its end, the town's tune is still heard.
 TEST_F(GameSoundsTest, TheTownsTuneGoesOnPastItsLength) {
     game.NewGame();
-    Rules::SetGamestateInt("TownTutorialStage", 9);
+    Rules::SetGamestateInt("TownTutorialStage", QuietTownStage);
     game.EnterTown();
     const auto tune = std::ranges::find(game.Heard(), "Dararazoz Town", &Started::Clip);
     ASSERT_NE(tune, game.Heard().end());

@@ -87,6 +87,24 @@ std::string WithHeader(std::string file, std::size_t at, std::string_view header
     return Resealed(file, packet);
 }
 
+// The file twice over as one stream: the second's pages numbered on from the first's, under the same number, so
+// that only its headers in the middle of the stream tell it from more of the first.
+std::string Relinked(const std::string& file) {
+    std::string twice = file + file;
+    std::uint32_t sequence = 0;
+    for (std::size_t page = 0; page < twice.size(); ++sequence) {
+        const std::size_t segments = static_cast<std::uint8_t>(twice[page + 26]);
+        std::size_t size = 27 + segments;
+        for (std::size_t i = 0; i < segments; ++i) size += static_cast<std::uint8_t>(twice[page + 27 + i]);
+        const char continued = static_cast<char>(twice[page + 5] & 1);
+        twice[page + 5] = static_cast<char>(continued | (page == 0 ? 2 : 0) | (page + size == twice.size() ? 4 : 0));
+        for (int i = 0; i < 4; ++i) twice[page + 18 + i] = static_cast<char>(sequence >> (8 * i));
+        engine::HandMadeOgg::Reseal(twice, page);
+        page += size;
+    }
+    return twice;
+}
+
 // A file that decodes, as silence, but whose codebooks would make the decoder hold that many entries, each of that
 // many values.
 std::string WithCodebooks(int books, std::uint32_t entries, std::uint32_t dimensions, int lookup) {
@@ -119,6 +137,7 @@ TEST_F(SoundManagerTest, ADamagedSoundIsToldOfOnceAndThenSilent) {
         {"SixChannelsOverwritten", std::string(engine::ShortClips::SixChannels).replace(2000, 100, 100, '\0')},
         {"LastPageOverwritten", std::string(ding).replace(ding.size() - 20, 10, 10, '\0')},
         {"SecondStream", ding + ding},
+        {"SecondStreamUnderTheSameNumber", Relinked(ding), "second stream"},
         // Entries times values past 32 bits, and millions of entries said in a few bits each: the decoder would die
         // on its stack, or hold gigabytes.
         {"CodebookOfAThousandMillionValues", WithCodebooks(1, 33025, 32513, 1), "codebook"},
@@ -126,7 +145,7 @@ TEST_F(SoundManagerTest, ADamagedSoundIsToldOfOnceAndThenSilent) {
         {"ManyCodebooksOfEightMillionEntries", WithCodebooks(255, (1 << 23) - 1, 1, 0), "codebook"},
         {"ManyCodebooksOfSixteenMillionEntries", WithCodebooks(255, (1 << 24) - 1, 1, 0), "codebook"},
         {"ManyCodebooksOfSixteenMillionValues", WithCodebooks(255, 1 << 12, 1 << 12, 2), "codebook"},
-        {"ManyCodebooksOfSixtyFiveThousandEntries", WithCodebooks(255, 1 << 16, 1, 0), "codebooks hold"},
+        {"ManyCodebooksOfSixtyFiveThousandEntries", WithCodebooks(255, 1 << 16, 1, 0), "would take"},
         {"NoSound", engine::HandMadeOgg::File(engine::HandMadeOgg::Identification(),
                                               engine::HandMadeOgg::Setup({{.Entries = 2}}))},
         {"LargerThanASoundMayBe", ""},
@@ -135,6 +154,11 @@ TEST_F(SoundManagerTest, ADamagedSoundIsToldOfOnceAndThenSilent) {
          engine::HandMadeOgg::File(engine::HandMadeOgg::Identification(1, 44100, 13, 13),
                                    engine::HandMadeOgg::Setup({{.Entries = 2}}), engine::HandMadeOgg::Silence(20000)),
          "longer than 30 minutes"},
+        // Two minutes, at as many channels and as high a rate as a sound may have: more than a check decodes.
+        {"EightChannelsAt192000HertzForTwoMinutes",
+         engine::HandMadeOgg::File(engine::HandMadeOgg::Identification(8, 192000, 13, 13),
+                                   engine::HandMadeOgg::Setup({{.Entries = 2}}), engine::HandMadeOgg::Silence(5700)),
+         "longer than 1.88 minutes"},
     };
     std::filesystem::create_directories(copy / "Sounds");
     for (const auto& sound : cases) {
@@ -237,6 +261,63 @@ TEST_F(SoundManagerTest, ASoundDamagedAfterItWasNamedIsToldOfWhenHeard) {
     EXPECT_THAT(log.Warnings,
                 testing::UnorderedElementsAre(testing::HasSubstr("Tune.ogg"), testing::HasSubstr("Blip.ogg")));
     EXPECT_EQ(SoundManager::GetClip("Tune"), nullptr);
+}
+
+// A clip changed in place once it was unloaded, to one of the same size with its time put back, is checked again when
+// it is next heard, for what it holds now and not for what its size and time claim.
+TEST_F(SoundManagerTest, AClipChangedInPlaceIsCheckedAgain) {
+    using namespace engine::HandMadeOgg;
+    // As many silent packets either way, so as many bytes, in short blocks or long ones and at one rate or another.
+    const auto silence = [](int packets, std::uint32_t rate, int block) {
+        return File(Identification(1, rate, block, block), engine::HandMadeOgg::Setup({{.Entries = 2}}),
+                    Silence(packets));
+    };
+    const std::string ding = engine::Files::Read(resources / "Sounds/Ding.ogg", engine::Files::Kind::Sound);
+    const struct {
+        std::string_view Name;
+        std::string Before, After;
+        float Seconds = 0;          // of what it holds after, or
+        std::string_view Why = "";  // why that is refused
+    } cases[] = {
+        {"ShortToLong", silence(3000, 44100, 8), silence(3000, 44100, 13), 3000 * 4096 / 44100.0f},
+        {"ShortToLongerThanHalfAnHour", silence(3600, 48000, 8), silence(3600, 8000, 13), 0, "longer than 30 minutes"},
+        {"ShortToDamaged", ding, std::string(ding).replace(ding.size() / 2, 100, 100, '\x5a'), 0, "checksum"},
+        {"LongToShort", silence(3000, 44100, 13), silence(3000, 44100, 8), 3000 * 128 / 44100.0f},
+    };
+    std::filesystem::create_directories(copy / "Sounds");
+    engine::Resources::SetFolder(copy);
+    engine::Mixer mixer;
+    for (const auto& sound : cases) {
+        SCOPED_TRACE(sound.Name);
+        ASSERT_EQ(sound.Before.size(), sound.After.size());
+        const std::filesystem::path file = copy / fmt::format("Sounds/{}.ogg", sound.Name);
+        engine::Files::Write(file, sound.Before);
+        ASSERT_TRUE(SoundManager::GetClip(sound.Name));
+        engine::AudioClip::AwaitChecks();
+        SoundManager::PlaySound(sound.Name);
+        Step();
+
+        const auto written = std::filesystem::last_write_time(file);
+        SoundManager::UnloadClip(sound.Name);
+        engine::Files::Write(file, sound.After);
+        std::filesystem::last_write_time(file, written);
+        const Log::Recorder log;
+        for (int time = 0; time < 3; ++time) {
+            SoundManager::PlaySound(sound.Name);
+            engine::AudioClip::AwaitChecks();
+            Step();
+        }
+        const engine::AudioClip* clip = SoundManager::GetClip(sound.Name);
+        if (sound.Why.empty()) {
+            ASSERT_TRUE(clip);
+            EXPECT_NEAR(clip->Seconds(), sound.Seconds, 0.5f);  // less the first block or so
+            EXPECT_THAT(log.Warnings, testing::IsEmpty());
+        } else {
+            EXPECT_EQ(clip, nullptr);
+            EXPECT_THAT(log.Warnings, testing::ElementsAre(testing::AllOf(testing::HasSubstr(file.filename().string()),
+                                                                          testing::HasSubstr(sound.Why))));
+        }
+    }
 }
 
 }  // namespace

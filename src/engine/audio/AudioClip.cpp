@@ -51,6 +51,13 @@ Decoding Decode(VorbisFile& file, std::size_t kept, std::size_t counted, const s
     return decoding;
 }
 
+// Of the bytes of a file, to tell whether what is read again is what was checked.
+std::uint64_t ContentOf(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325;  // FNV-1a
+    for (const unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001b3;
+    return hash ^ bytes.size();
+}
+
 }  // namespace
 
 AudioClip* AudioClip::Find(std::string_view resourcePath) {
@@ -102,10 +109,14 @@ AudioClip::AudioClip(std::string name, std::filesystem::path file) : name_(std::
         registry.push_back(this);
     }
     if (streamed_) {
-        state_ = State::Checking;
         const std::scoped_lock lock(mutex_);
-        checking_ = std::async(std::launch::async, [this] { CheckStreamed(); }).share();
+        BeginStreamedCheck();
     }
+}
+
+void AudioClip::BeginStreamedCheck() {
+    state_ = State::Checking;
+    checking_ = std::async(std::launch::async, [this] { CheckStreamed(); }).share();
 }
 
 AudioClip::AudioClip(std::string name, Samples mono)
@@ -145,10 +156,12 @@ void AudioClip::CheckShort() {
     if (decoding.Frames == 0) throw Error("The sound {} is damaged: it holds no sound", file_.string());
     channels_ = file.Channels();
     rate_ = file.Rate();
+    decoderBytes_ = file.Bytes();
     checked_ = stamp;
     if (decoding.Frames > kept) {
-        // Long for its size: it is streamed, and the rest of it checked as a streamed one is.
+        // Long for its size: it is streamed, and checked whole as a streamed one is before it is heard.
         streamed_ = true;
+        samples_.reset();
         return;
     }
     frames_ = decoding.Frames;
@@ -162,19 +175,27 @@ void AudioClip::CheckStreamed() {
             const Stamp stamp = StampNow();
             auto bytes = std::make_shared<const std::string>(Files::Read(file_, Files::Kind::Sound));
             VorbisFile file(bytes, file_.string());
-            const auto longest = static_cast<std::size_t>(LongestStreamed * file.Rate());
+            const auto longest = static_cast<std::size_t>(
+                std::min<double>(LongestStreamed * file.Rate(), MostSamplesChecked / file.Channels()));
             const std::size_t frames = Decode(file, 0, longest, abandoned_).Frames;
             if (abandoned_) return;
             if (frames == 0) throw Error("The sound {} is damaged: it holds no sound", file_.string());
-            if (frames > longest)
-                throw Error("The sound {} lasts longer than {} minutes", file_.string(), LongestStreamed / 60);
+            if (frames > longest) {
+                throw Error(
+                    "The sound {} lasts longer than {:.3g} minutes, as long as a sound of {} channels at {} Hz "
+                    "may",
+                    file_.string(), static_cast<double>(longest) / file.Rate() / 60, file.Channels(), file.Rate());
+            }
+            const std::uint64_t content = ContentOf(*bytes);
             const std::scoped_lock lock(mutex_);
             if (StampNow() != stamp || bytes->size() != stamp.Size) continue;
             checked_ = stamp;
+            checkedContent_ = content;
             bytes_ = std::move(bytes);
             frames_ = frames;
             channels_ = file.Channels();
             rate_ = file.Rate();
+            decoderBytes_ = file.Bytes();
             state_ = State::Sound;
             return;
         }
@@ -200,11 +221,16 @@ void AudioClip::CheckAgainIfChanged() {
         const std::scoped_lock lock(mutex_);
         if (StampNow() == checked_) {
             // Unloaded, and read again as it was checked: a few milliseconds at most, where checking takes seconds.
-            if (!bytes_) bytes_ = std::make_shared<const std::string>(Files::Read(file_, Files::Kind::Sound));
-            if (bytes_->size() == checked_.Size) return;
+            // It is streamed as it is only if it holds what was checked, whatever its size and time claim; and one
+            // found long when it was checked as a short one has not been checked whole yet.
+            if (bytes_) return;
+            auto bytes = std::make_shared<const std::string>(Files::Read(file_, Files::Kind::Sound));
+            if (checkedContent_ && ContentOf(*bytes) == *checkedContent_) {
+                bytes_ = std::move(bytes);
+                return;
+            }
         }
-        state_ = State::Checking;
-        checking_ = std::async(std::launch::async, [this] { CheckStreamed(); }).share();
+        BeginStreamedCheck();
     } catch (const Error& error) {
         Spoil(error);
         TellDamage();

@@ -18,7 +18,8 @@ class VorbisFile;
 // A sound resource. Pointers to it are good for the whole run. A file is checked once, decoded from its first page
 // to its last, so that its length is what decodes rather than what its last page claims: a short one when it is
 // named, keeping its samples, and a long one, which is streamed from its bytes in memory, on a thread of its own
-// while the game goes on. Either is checked again when heard if the file has changed since.
+// while the game goes on. Either is checked again when heard if the file has changed since, or if what is read of
+// it again, once unloaded, is not what was checked.
 // A file found damaged at any point, when it is checked or when it is heard, is one warning and then silent.
 class AudioClip {
 public:
@@ -26,6 +27,9 @@ public:
     static constexpr std::uintmax_t StreamedAbove = 256 << 10;  // bytes of file
     static constexpr float LongestDecodedWhole = 10;            // seconds
     static constexpr float LongestStreamed = 30 * 60;           // seconds
+    // What a check decodes at most, in samples of all its channels: half an hour of stereo at 48 kHz, some seconds of
+    // work. A file of more channels or a higher rate may last that much less.
+    static constexpr std::uint64_t MostSamplesChecked = static_cast<std::uint64_t>(LongestStreamed) * 48000 * 2;
 
     using Samples = std::vector<std::int16_t>;
 
@@ -50,6 +54,8 @@ public:
     int Rate() const { return rate_; }
     bool IsChecked() const { return state_ != State::Checking; }
     bool IsDamaged() const { return state_ == State::Damaged; }
+    // What a decoder of the file holds at most, once checked.
+    std::size_t DecoderBytes() const { return decoderBytes_; }
 
     // Long clips are decoded from their file as they play, never whole.
     bool IsStreamed() const { return streamed_; }
@@ -75,6 +81,7 @@ private:
     Stamp StampNow() const;  // throws when it is too large or not a file
     void CheckShort();
     void CheckStreamed();
+    void BeginStreamedCheck();  // with the mutex held
 
     std::string name_;
     std::filesystem::path file_;
@@ -83,11 +90,13 @@ private:
     std::atomic<std::size_t> frames_ = 0;
     std::atomic<int> channels_ = 1;
     std::atomic<int> rate_ = SampleRate;
+    std::atomic<std::size_t> decoderBytes_ = 0;
     std::shared_ptr<const Samples> samples_;
 
     std::mutex mutex_;  // guards what follows
     Stamp checked_;
-    std::shared_ptr<const std::string> bytes_;  // of a streamed one
+    std::optional<std::uint64_t> checkedContent_;  // a hash of the bytes of a streamed one, once checked whole
+    std::shared_ptr<const std::string> bytes_;     // of a streamed one
     std::string untold_;
     std::shared_future<void> checking_;
     std::atomic<bool> abandoned_ = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -31,24 +30,38 @@ float Limited(float sample) {
 
 class Mixer::Voice {
 public:
+    // A streamed clip's voice waits, silent, for its decoder.
     Voice(int number, AudioClip& clip, float volume, float pitch, bool loop)
         : Number(number), Volume(volume), clip_(clip), pitch_(pitch), loop_(loop) {
-        if (clip.IsStreamed()) {
-            clip.CheckAgainIfChanged();
-            waiting_ = !clip.IsDamaged();
-            if (waiting_) Begin();
-        } else {
+        // A short clip found long once it was read again is streamed from then on.
+        if (!clip.IsStreamed()) {
             samples_ = clip.Decoded();
             channels_ = clip.DecodedChannels();
             step_ = pitch * clip.Rate() / AudioClip::SampleRate;
         }
+        if (clip.IsStreamed()) {
+            clip.CheckAgainIfChanged();
+            waiting_ = !clip.IsDamaged();
+        }
     }
 
     bool CanBeHeard() const { return waiting_ || stream_ || samples_; }
+    bool IsWaiting() const { return waiting_; }
+    bool Streams() const { return stream_.has_value(); }
+    AudioClip& Clip() const { return clip_; }
+
+    // With the decoder opened for it, or none.
+    void Begin(std::optional<VorbisFile> stream) {
+        waiting_ = false;
+        stream_ = std::move(stream);
+        ended_ = !stream_;
+        if (ended_) return;
+        channels_ = stream_->Channels();
+        step_ = pitch_ * stream_->Rate() / AudioClip::SampleRate;
+    }
 
     void AddTo(std::span<float> stereo, float master) {
-        // A streamed clip begins once it has been checked; until then its voice is silent.
-        if (waiting_ && !Begin()) return;
+        if (waiting_) return;
         const float target = Stopping ? 0 : Volume * master;
         float gain = gain_.value_or(target);
         for (std::size_t i = 0; i + 1 < stereo.size() && !ended_; i += 2) {
@@ -69,17 +82,6 @@ public:
     bool Stopping = false;
 
 private:
-    bool Begin() {
-        if (!clip_.IsChecked()) return false;  // and then the file is opened on the sound device's thread
-        waiting_ = false;
-        stream_ = clip_.Open();
-        ended_ = !stream_;
-        if (ended_) return false;
-        channels_ = stream_->Channels();
-        step_ = pitch_ * stream_->Rate() / AudioClip::SampleRate;
-        return true;
-    }
-
     Vector2 NextFrame() {
         if (read_ == available_ && !Refill()) {
             ended_ = true;
@@ -135,6 +137,7 @@ Mixer::~Mixer() { currentMixer = nullptr; }
 
 int Mixer::Play(AudioClip& clip, float volume, float pitch, bool loop) {
     auto voice = std::make_unique<Voice>(lastVoice_ + 1, clip, volume, pitch, loop);
+    if (voice->IsWaiting() && clip.IsChecked()) voice->Begin(Open(clip));
     if (!voice->CanBeHeard()) return 0;
     ++lastVoice_;
     if (OnStart) OnStart(clip, loop, lastVoice_);
@@ -165,11 +168,45 @@ void Mixer::SetMasterVolume(float volume) {
     master_ = volume;
 }
 
+std::optional<VorbisFile> Mixer::Open(AudioClip& clip) {
+    std::size_t decoders = 1;
+    {
+        const std::scoped_lock lock(mutex_);
+        for (const auto& voice : voices_) decoders += voice->Streams() && &voice->Clip() == &clip;
+    }
+    // Only this thread opens decoders, so no more are held once the lock is let go.
+    if (decoders * clip.DecoderBytes() > MostBytesOfAClip) return std::nullopt;
+    return clip.Open();
+}
+
+void Mixer::Update() {
+    std::vector<std::pair<int, AudioClip*>> ready;
+    {
+        const std::scoped_lock lock(mutex_);
+        for (const auto& voice : voices_) {
+            if (voice->IsWaiting() && voice->Clip().IsChecked()) ready.emplace_back(voice->Number, &voice->Clip());
+        }
+    }
+    for (const auto& [number, clip] : ready) {
+        std::optional<VorbisFile> stream = Open(*clip);
+        const std::scoped_lock lock(mutex_);
+        // It may have been stopped meanwhile, and then the decoder goes with it.
+        const auto voice = std::ranges::find(voices_, number, &Voice::Number);
+        if (voice != voices_.end() && (*voice)->IsWaiting()) (*voice)->Begin(std::move(stream));
+    }
+}
+
 void Mixer::Mix(std::span<float> stereo) {
     std::ranges::fill(stereo, 0.0f);
-    const std::scoped_lock lock(mutex_);
-    for (const auto& voice : voices_) voice->AddTo(stereo, master_);
-    std::erase_if(voices_, std::mem_fn(&Voice::IsOver));
+    std::vector<std::unique_ptr<Voice>> over;  // let go of once the lock is, as a decoder takes a while to free
+    {
+        const std::scoped_lock lock(mutex_);
+        for (auto& voice : voices_) {
+            voice->AddTo(stereo, master_);
+            if (voice->IsOver()) over.push_back(std::move(voice));
+        }
+        std::erase(voices_, nullptr);
+    }
     for (float& sample : stereo) sample = Limited(sample);
 }
 

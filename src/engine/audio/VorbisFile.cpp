@@ -3,6 +3,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -13,14 +14,18 @@
 #include "engine/storage/Files.h"
 
 // The decoder checks what it reads as it builds its tables, but not how large they grow: the codebooks of a setup
-// header of a few hundred bytes can make it allocate gigabytes. So the codebooks are read here first and their sizes
-// held to what the file could carry. It also passes over a page lost at the end of a file without a word, so the
-// pages are checked here whole, and a damaged page further in is a hole in the stream, which is damage.
+// header of a few hundred bytes can make it allocate gigabytes. So the headers are read here first and what they
+// would make it hold reckoned in bytes, and held to what a sound may take. It also passes over a page lost at the end
+// of a file without a word, so the pages are checked here whole, and a damaged page further in is a hole in the
+// stream, which is damage.
 
 namespace engine {
 namespace {
 
 constexpr std::size_t HeaderPackets = 3;  // identification, comments, setup
+// Of the three together, as gathered here and by the decoder: an encoder's take a few KB, and a picture among the
+// comments some hundreds.
+constexpr std::size_t MostHeaderBytes = 2 << 20;
 
 // The checksum of Ogg pages: CRC-32 with the polynomial 0x04c11db7, shifted left, from 0.
 constexpr std::array<std::uint32_t, 256> ChecksumTable = [] {
@@ -62,7 +67,8 @@ PagesRead ReadPages(std::string_view file, bool whole) {
     };
     if (file.empty()) return damaged("it is empty");
     std::uint32_t stream = 0;
-    bool ended = false;
+    bool ended = false, packetBegins = true;
+    std::size_t headerBytes = 0;
     for (std::size_t at = 0, page = 0; at < file.size() && !ended; ++page) {
         if (!whole && pages.Headers.size() > HeaderPackets) break;
         if (file.size() - at < HeaderSize || file.substr(at, 5) != std::string_view("OggS\0", 5))
@@ -84,11 +90,22 @@ PagesRead ReadPages(std::string_view file, bool whole) {
             Uint32At(file, at + 18) != page)
             return damaged(fmt::format("the page at byte {} is out of place", at));
         for (std::size_t i = 0, body = at + HeaderSize + segments; i < segments; ++i) {
-            if (pages.Headers.size() > HeaderPackets) break;
             const std::size_t lacing = static_cast<std::uint8_t>(file[at + HeaderSize + i]);
-            pages.Headers.back() += file.substr(body, lacing);
+            if (pages.Headers.size() <= HeaderPackets) {
+                if ((headerBytes += lacing) > MostHeaderBytes)
+                    return damaged(fmt::format("its headers hold more than {} bytes", MostHeaderBytes));
+                pages.Headers.back() += file.substr(body, lacing);
+                if (lacing < 255) pages.Headers.emplace_back();
+            } else if (!whole) {
+                break;
+            } else if (packetBegins && lacing >= 7 && (file[body] & 1) != 0 && file.substr(body + 1, 6) == "vorbis") {
+                // A header after the first three: the start of a second stream under the first one's number, whose
+                // sound the decoder would decode with the first one's books, as noise.
+                return damaged(fmt::format("the page at byte {} begins a second stream", at));
+            } else {
+                packetBegins = lacing < 255;
+            }
             body += lacing;
-            if (lacing < 255) pages.Headers.emplace_back();
         }
         at += size;
         ended = (flags & Ends) != 0;
@@ -155,7 +172,27 @@ std::uint64_t Root(std::uint64_t entries, std::uint64_t dimensions) {
     return low;
 }
 
-std::optional<std::string> DamageInIdentification(std::string_view packet) {
+// What the headers make the decoder hold, in bytes, as it unpacks them: each codebook as its lengths and values are
+// read and then as the tables it decodes with, each residue's table of partitions, the floors, and the blocks of
+// every channel; the comments with their strings, and the header packets as they are gathered from their pages.
+// Taken from what the decoder was seen to allocate for such headers, with a margin: the game's own sounds, which
+// hold about 200 KB, are reckoned at under 1 MiB.
+// The decoder builds each book's tables on its stack too, and dies at about a million entries, so a book is held to
+// far fewer.
+constexpr std::uint64_t MostEntries = 1 << 16, MostValues = 1 << 20;
+constexpr std::uint64_t MostComments = 1000;
+
+struct Cost {
+    std::uint64_t Bytes = 256 << 10;  // what any decoder holds: the pages read and the buffers it decodes into
+    void Add(std::uint64_t bytes) { Bytes = std::min<std::uint64_t>(Bytes + bytes, std::uint64_t{1} << 62); }
+};
+
+struct Identification {
+    int Channels = 0;
+    int LongBlock = 0;  // 2 to this many samples
+};
+
+std::optional<std::string> DamageInIdentification(std::string_view packet, Identification& identification, Cost& cost) {
     Bits bits(packet);
     if (packet.size() < 30 || packet.substr(0, 7) != "\x01vorbis") return "it holds no sound that can be decoded";
     bits.Skip(7 * 8);
@@ -166,73 +203,218 @@ std::optional<std::string> DamageInIdentification(std::string_view packet) {
     if (*rate < VorbisFile::LowestRate || *rate > VorbisFile::HighestRate)
         return fmt::format("it is sampled at {} Hz, outside {} to {}", *rate, VorbisFile::LowestRate,
                            VorbisFile::HighestRate);
+    bits.Skip(3 * 32 + 4);
+    const auto longBlock = bits.Read(4);
+    if (*longBlock < 6 || *longBlock > 13) return "its identification header is damaged";
+    identification = {static_cast<int>(*channels), static_cast<int>(*longBlock)};
+    // Each channel's blocks, and the transforms and windows of the two sizes.
+    cost.Add((12 * *channels + 16) << *longBlock);
     return std::nullopt;
 }
 
-// What the codebooks of a setup header make the decoder hold, in entries and in values of entries. An encoder's come
-// to some 70,000 in all, under 4 for each byte of the smallest file, and at most 6,561 entries and 52,488 values in a
-// book; a hostile header can declare millions in a byte. The decoder builds each book's tables on its stack, and
-// dies at about a million entries, so a book is held to far fewer, and all of them to a few for each byte of the
-// file.
-constexpr std::uint64_t MostEntries = 1 << 16, MostValues = 1 << 20;
-constexpr std::uint64_t LeastCodebookBudget = 1 << 18, CodebookBudgetPerByte = 4;
+std::optional<std::string> DamageInComments(std::string_view packet, Cost& cost) {
+    if (packet.size() < 7 || packet.substr(0, 7) != "\x03vorbis") return "its comments are missing";
+    Bits bits(packet.substr(7));
+    const auto vendor = bits.Read(32);
+    if (!vendor || !bits.Skip(8 * *vendor)) return "its comments are cut short";
+    const auto comments = bits.Read(32);
+    if (!comments) return "its comments are cut short";
+    if (*comments > MostComments) return fmt::format("it holds {} comments, more than {}", *comments, MostComments);
+    for (std::uint64_t comment = 0; comment < *comments; ++comment) {
+        const auto length = bits.Read(32);
+        if (!length || !bits.Skip(8 * *length)) return "its comments are cut short";
+    }
+    // The packet as it is gathered, twice over while its buffer grows, and each string copied out of it with a
+    // pointer and a length of its own.
+    cost.Add(4 * packet.size() + 48 * (*comments + 1));
+    return std::nullopt;
+}
 
-std::optional<std::string> DamageInSetup(std::string_view packet, std::size_t fileSize) {
+struct Codebook {
+    std::uint64_t Entries = 0, Dimensions = 0;
+};
+
+std::optional<std::string> DamageInCodebook(Bits& bits, std::uint64_t book, Codebook& codebook, Cost& cost) {
     constexpr std::uint64_t Sync = 0x564342;
+    const auto sync = bits.Read(24), dimensions = bits.Read(16), entries = bits.Read(24), ordered = bits.Read(1);
+    if (!ordered) return "its setup header is cut short";
+    if (*sync != Sync || *dimensions == 0 || *entries == 0) return fmt::format("its codebook {} is damaged", book);
+    if (*entries > MostEntries)
+        return fmt::format("its codebook {} holds {} entries, more than {}", book, *entries, MostEntries);
+    if (*entries * *dimensions > MostValues)
+        return fmt::format("its codebook {} holds {} entries of {} values, more than {} values", book, *entries,
+                           *dimensions, MostValues);
+    codebook = {*entries, *dimensions};
+    bool whole = true;
+    if (*ordered) {
+        const auto first = bits.Read(5);
+        whole = first.has_value();
+        for (std::uint64_t entry = 0, length = first.value_or(0) + 1; whole && entry < *entries; ++length) {
+            const auto run = bits.Read(BitsFor(*entries - entry));
+            whole = run && *run <= *entries - entry && length <= 32;
+            if (whole) entry += *run;
+        }
+    } else if (const auto sparse = bits.Read(1); !sparse) {
+        whole = false;
+    } else {
+        for (std::uint64_t entry = 0; whole && entry < *entries; ++entry) {
+            const auto used = *sparse ? bits.Read(1) : std::optional<std::uint64_t>(1);
+            whole = used && (*used == 0 || bits.Read(5));
+        }
+    }
+    const auto lookup = bits.Read(4);
+    if (!whole || !lookup || *lookup > 2) return fmt::format("its codebook {} is damaged", book);
+    // Each entry's length as read, then its codeword, its place and its length in the tables decoded with.
+    cost.Add(16 * *entries + 512);
+    if (*lookup != 0) {
+        bits.Skip(64);
+        const auto valueBits = bits.Read(4), sequence = bits.Read(1);
+        if (!sequence) return fmt::format("its codebook {} is damaged", book);
+        const std::uint64_t values = *lookup == 1 ? Root(*entries, *dimensions) : *entries * *dimensions;
+        if (values > bits.Left() / (*valueBits + 1) || !bits.Skip(values * (*valueBits + 1)))
+            return fmt::format("its codebook {} is damaged", book);
+        // The values as read, and then every entry's vector of them as floats.
+        cost.Add(8 * values + 4 * *entries * *dimensions);
+    }
+    return std::nullopt;
+}
+
+// Reads `count` books, each of `width` bits, that must name codebooks there are.
+bool ReadBooks(Bits& bits, std::uint64_t count, int width, std::size_t books) {
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const auto book = bits.Read(width);
+        if (!book || *book >= books) return false;
+    }
+    return true;
+}
+
+bool ReadFloor(Bits& bits, std::size_t books, const Identification& identification, Cost& cost) {
+    const auto type = bits.Read(16);
+    if (!type || *type > 1) return false;
+    cost.Add((std::uint64_t{8} << identification.LongBlock) + 2048);
+    if (*type == 0) {
+        bits.Skip(8 + 16 + 16 + 6 + 8);
+        const auto count = bits.Read(4);
+        return count && ReadBooks(bits, *count + 1, 8, books);
+    }
+    const auto partitions = bits.Read(5);
+    if (!partitions) return false;
+    std::vector<std::uint64_t> classOf(*partitions);
+    std::uint64_t classes = 0;
+    for (auto& partitionClass : classOf) {
+        partitionClass = bits.Read(4).value_or(0);
+        classes = std::max(classes, partitionClass + 1);
+    }
+    std::vector<std::uint64_t> dimensions(classes);
+    for (auto& classDimensions : dimensions) {
+        classDimensions = bits.Read(3).value_or(0) + 1;
+        const auto subclasses = bits.Read(2);
+        if (!subclasses || (*subclasses != 0 && !ReadBooks(bits, 1, 8, books))) return false;
+        // A subclass's book is one more than its number, and 0 for none.
+        if (!ReadBooks(bits, std::uint64_t{1} << *subclasses, 8, books + 1)) return false;
+    }
+    bits.Skip(2);
+    const auto rangeBits = bits.Read(4);
+    if (!rangeBits) return false;
+    for (const std::uint64_t partitionClass : classOf) {
+        if (!bits.Skip(dimensions[partitionClass] * *rangeBits)) return false;
+    }
+    return true;
+}
+
+bool ReadResidue(Bits& bits, const std::vector<Codebook>& books, Cost& cost) {
+    const auto type = bits.Read(16);
+    if (!type || *type > 2) return false;
+    bits.Skip(24 + 24 + 24);
+    const auto classifications = bits.Read(6), classbook = bits.Read(8);
+    if (!classbook || *classbook >= books.size()) return false;
+    std::uint64_t stages = 0;
+    for (std::uint64_t i = 0; i <= *classifications; ++i) {
+        const auto low = bits.Read(3), high = bits.Read(1).value_or(0) ? bits.Read(5) : std::optional<std::uint64_t>(0);
+        if (!low || !high) return false;
+        stages += std::popcount(*high * 8 + *low);
+    }
+    if (!ReadBooks(bits, stages, 8, books.size())) return false;
+    // A table of every combination of classifications that its classbook's entries can name.
+    std::uint64_t combinations = 1;
+    const Codebook& book = books[*classbook];
+    for (std::uint64_t i = 0; i < book.Dimensions && combinations <= MostValues; ++i)
+        combinations *= *classifications + 1;
+    cost.Add(combinations * (4 * book.Dimensions + 48) + 64 * (*classifications + 1) + 1024);
+    return true;
+}
+
+bool ReadMapping(Bits& bits, std::uint64_t floors, std::uint64_t residues, const Identification& identification,
+                 Cost& cost) {
+    const auto type = bits.Read(16), split = bits.Read(1);
+    if (!split || *type != 0) return false;
+    const std::uint64_t submaps = *split ? bits.Read(4).value_or(0) + 1 : 1;
+    if (bits.Read(1).value_or(0)) {
+        const int width = BitsFor(identification.Channels - 1);
+        bits.Skip((bits.Read(8).value_or(0) + 1) * 2 * width);
+    }
+    if (bits.Read(2).value_or(1) != 0) return false;
+    if (submaps > 1) bits.Skip(4 * identification.Channels);
+    for (std::uint64_t i = 0; i < submaps; ++i) {
+        bits.Skip(8);
+        const auto floor = bits.Read(8), residue = bits.Read(8);
+        if (!residue || *floor >= floors || *residue >= residues) return false;
+    }
+    cost.Add(1024 + 64 * identification.Channels);
+    return true;
+}
+
+std::optional<std::string> DamageInSetup(std::string_view packet, const Identification& identification, Cost& cost) {
     if (packet.size() < 7 || packet.substr(0, 7) != "\x05vorbis") return "its setup header is missing";
     Bits bits(packet.substr(7));
-    const std::uint64_t budget = LeastCodebookBudget + CodebookBudgetPerByte * fileSize;
-    std::uint64_t held = 0;
-    const auto books = bits.Read(8);
-    for (std::uint64_t book = 0; books && book <= *books; ++book) {
-        const auto sync = bits.Read(24), dimensions = bits.Read(16), entries = bits.Read(24), ordered = bits.Read(1);
-        if (!ordered) return "its setup header is cut short";
-        if (*sync != Sync || *dimensions == 0 || *entries == 0) return fmt::format("its codebook {} is damaged", book);
-        if (*entries > MostEntries)
-            return fmt::format("its codebook {} holds {} entries, more than {}", book, *entries, MostEntries);
-        if (*entries * *dimensions > MostValues)
-            return fmt::format("its codebook {} holds {} entries of {} values, more than {} values", book, *entries,
-                               *dimensions, MostValues);
-        held += *entries;
-        bool whole = true;
-        if (*ordered) {
-            const auto first = bits.Read(5);
-            whole = first.has_value();
-            for (std::uint64_t entry = 0, length = first.value_or(0) + 1; whole && entry < *entries; ++length) {
-                const auto run = bits.Read(BitsFor(*entries - entry));
-                whole = run && *run <= *entries - entry && length <= 32;
-                if (whole) entry += *run;
-            }
-        } else if (const auto sparse = bits.Read(1); !sparse) {
-            whole = false;
-        } else {
-            for (std::uint64_t entry = 0; whole && entry < *entries; ++entry) {
-                const auto used = *sparse ? bits.Read(1) : std::optional<std::uint64_t>(1);
-                whole = used && (*used == 0 || bits.Read(5));
-            }
-        }
-        const auto lookup = bits.Read(4);
-        if (!whole || !lookup || *lookup > 2) return fmt::format("its codebook {} is damaged", book);
-        if (*lookup != 0) {
-            bits.Skip(64);
-            const auto valueBits = bits.Read(4), sequence = bits.Read(1);
-            if (!sequence) return fmt::format("its codebook {} is damaged", book);
-            const std::uint64_t values = *lookup == 1 ? Root(*entries, *dimensions) : *entries * *dimensions;
-            if (values > bits.Left() / (*valueBits + 1) || !bits.Skip(values * (*valueBits + 1)))
-                return fmt::format("its codebook {} is damaged", book);
-            held += *entries * *dimensions;
-        }
-        if (held > budget)
-            return fmt::format("its codebooks hold more than {} entries and values, more than a file of {} bytes can",
-                               budget, fileSize);
+    const auto count = bits.Read(8);
+    if (!count) return "its setup header is cut short";
+    std::vector<Codebook> books(*count + 1);
+    for (std::uint64_t book = 0; book < books.size(); ++book) {
+        if (auto damage = DamageInCodebook(bits, book, books[book], cost)) return damage;
     }
-    if (!books) return "its setup header is cut short";
+    // Then what decodes with the books: the time transforms, which are placeholders, the floors and residues, the
+    // mappings that choose among them and the modes that choose a mapping.
+    const auto times = bits.Read(6);
+    for (std::uint64_t i = 0; times && i <= *times; ++i) {
+        if (bits.Read(16).value_or(1) != 0) return "its setup header is damaged";
+    }
+    const auto floors = bits.Read(6);
+    for (std::uint64_t i = 0; floors && i <= *floors; ++i) {
+        if (!ReadFloor(bits, books.size(), identification, cost)) return fmt::format("its floor {} is damaged", i);
+    }
+    const auto residues = bits.Read(6);
+    for (std::uint64_t i = 0; residues && i <= *residues; ++i) {
+        if (!ReadResidue(bits, books, cost)) return fmt::format("its residue {} is damaged", i);
+    }
+    const auto mappings = bits.Read(6);
+    for (std::uint64_t i = 0; mappings && i <= *mappings; ++i) {
+        if (!ReadMapping(bits, *floors + 1, *residues + 1, identification, cost))
+            return fmt::format("its mapping {} is damaged", i);
+    }
+    const auto modes = bits.Read(6);
+    for (std::uint64_t i = 0; modes && i <= *modes; ++i) {
+        bits.Skip(1 + 16 + 16);
+        if (bits.Read(8).value_or(*mappings + 1) > *mappings) return fmt::format("its mode {} is damaged", i);
+    }
+    if (bits.Read(1).value_or(0) != 1) return "its setup header is cut short";
+    // Gathered from its pages as the comments are.
+    cost.Add(3 * packet.size() + 64 * (*modes + 1));
     return std::nullopt;
 }
 
-std::optional<std::string> DamageInHeaders(const std::vector<std::string>& headers, std::size_t fileSize) {
-    if (auto damage = DamageInIdentification(headers[0])) return damage;
-    return DamageInSetup(headers[2], fileSize);
+// Gives what the decoder will hold for them, or what is wrong with them.
+std::optional<std::string> DamageInHeaders(const std::vector<std::string>& headers, std::size_t& bytes) {
+    Identification identification;
+    Cost cost;
+    if (auto damage = DamageInIdentification(headers[0], identification, cost)) return damage;
+    if (auto damage = DamageInComments(headers[1], cost)) return damage;
+    if (auto damage = DamageInSetup(headers[2], identification, cost)) return damage;
+    if (cost.Bytes > VorbisFile::MostBytes)
+        return fmt::format("decoding it would take {} MiB, more than the {} MiB that a sound may", cost.Bytes >> 20,
+                           VorbisFile::MostBytes >> 20);
+    bytes = static_cast<std::size_t>(cost.Bytes);
+    return std::nullopt;
 }
 
 std::string_view Reason(long error) {
@@ -281,10 +463,12 @@ struct VorbisFile::Decoder {
 
 VorbisFile::VorbisFile(std::shared_ptr<const std::string> bytes, std::string name, Pages pages)
     : name_(std::move(name)), source_(std::make_unique<Source>()) {
-    const PagesRead read = ReadPages(*bytes, pages == Pages::Unchecked);
-    if (read.Damage) throw Error("The sound {} is damaged: {}", name_, *read.Damage);
-    if (const auto damage = DamageInHeaders(read.Headers, bytes->size()))
-        throw Error("The sound {} is damaged: {}", name_, *damage);
+    {
+        const PagesRead read = ReadPages(*bytes, pages == Pages::Unchecked);
+        if (read.Damage) throw Error("The sound {} is damaged: {}", name_, *read.Damage);
+        if (const auto damage = DamageInHeaders(read.Headers, bytes_))
+            throw Error("The sound {} is damaged: {}", name_, *damage);
+    }
     source_->Bytes = std::move(bytes);
     Open();
 }
@@ -305,6 +489,14 @@ void VorbisFile::Open() {
         decoder->File = {};
         throw Error("The sound {} is damaged: {}", name_, Reason(error));
     }
+    // The decoder builds its tables from the books as it decodes the first packet, so that is done here, where the
+    // file is opened, and not wherever it is first read.
+    std::array<char, 2 * sizeof(std::int16_t) * MostChannels> first{};
+    int stream = 0;
+    if (const long read = ov_read(&decoder->File, first.data(), first.size(), 0, 2, 1, &stream); read < 0)
+        throw Error("The sound {} is damaged: {}", name_, Reason(read));
+    if (ov_raw_seek(&decoder->File, 0) != 0)
+        throw Error("The sound {} is damaged: it cannot go back to its start", name_);
     const vorbis_info* info = ov_info(&decoder->File, -1);
     channels_ = info->channels;
     rate_ = static_cast<int>(info->rate);
@@ -329,7 +521,8 @@ std::size_t VorbisFile::Read(std::span<std::int16_t> interleaved) {
 }
 
 void VorbisFile::Rewind() {
-    if (ov_raw_seek(&decoder_->File, 0) != 0) Open();
+    if (ov_raw_seek(&decoder_->File, 0) != 0)
+        throw Error("The sound {} is damaged: it cannot go back to its start", name_);
 }
 
 Vector2 StereoOf(std::span<const std::int16_t> frame) {

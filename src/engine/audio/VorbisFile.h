@@ -17,6 +17,8 @@ class VorbisFile {
 public:
     static constexpr int MostChannels = 8;  // the layouts that the format names
     static constexpr int LowestRate = 8000, HighestRate = 192000;
+    // What one decoder may hold, by what its headers declare; the game's own sounds are reckoned at under 1 MiB.
+    static constexpr std::size_t MostBytes = 8 << 20;
 
     enum class Pages { Unchecked, Checked };
 
@@ -31,6 +33,8 @@ public:
 
     int Channels() const { return channels_; }
     int Rate() const { return rate_; }
+    // What the decoder holds, at most, as its headers declare it.
+    std::size_t Bytes() const { return bytes_; }
     // Whole frames at the file's own channel count, as many as fit; fewer only at the end. Throws where the stream
     // is found damaged.
     std::size_t Read(std::span<std::int16_t> interleaved);
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<Decoder> decoder_;
     int channels_ = 0;
     int rate_ = 0;
+    std::size_t bytes_ = 0;
 };
 
 // One frame of a file's channels, in the order that the format gives them, as left and right: the front centre and

@@ -1,4 +1,5 @@
 // Every input that an action is bound to, and the button on screen that does the same, change the screen alike.
+// Some screens read a few keys of their own as well, which are given beside the bindings.
 
 #include "dungeon/run/RunTest.h"
 #include "engine/input/Bindings.h"
@@ -95,6 +96,27 @@ TEST_F(DungeonBindingTest, EveryInputOfAnActionDoesWhatItsButtonDoes) {
         {"South", "CommandMoveS", ready, moved, "0,-1 after 1 turns"},
         {"East", "CommandMoveE", ready, moved, "1,0 after 1 turns"},
         {"West", "CommandMoveW", ready, moved, "-1,0 after 1 turns"},
+    };
+    for (const ScreenAction& row : rows) ExpectEveryWayAlike(*this, game, row);
+}
+
+TEST_F(DungeonBindingTest, TheItemDialogAnswersItsInputsAsItsButtons) {
+    const auto opened = [this] {
+        BackToTheMiddle();
+        CombatOf(Hero()).SetHealthForced(CombatOf(Hero()).MaxHealth_ - 5);
+        Dungeon().Views->FireCommand("Item");
+        game.Step(2);
+        ASSERT_EQ(game.ViewID(), "UseItem");
+    };
+    const auto outcome = [this] {
+        const Combat& vitals = CombatOf(Hero());
+        return fmt::format("{} with [{}], {} hurt", game.ViewID(), Dungeon().ItemSlot(),
+                           vitals.MaxHealth_ - vitals.Health());
+    };
+    const ScreenAction rows[] = {
+        {"Use", "Use", opened, outcome, "Dungeon with [], 0 hurt"},
+        {"Keep", "Keep", opened, outcome, "Dungeon with [HealthPotion], 5 hurt"},
+        {"Cash", "Discard", opened, outcome, "Dungeon with [], 5 hurt"},
     };
     for (const ScreenAction& row : rows) ExpectEveryWayAlike(*this, game, row);
 }
