@@ -142,5 +142,26 @@ TEST_F(ShopBindingTest, TheClassesStepByTriggerKeyAndTap) {
     for (const ScreenAction& row : rows) ExpectEveryWayAlike(*this, game, row);
 }
 
+// The shop's question says No to Back and to the second power alike, on keys and pad. (Its Accept takes the answer
+// that a controller has chosen, and none is chosen without one.)
+TEST_F(ShopBindingTest, TheQuestionAnswersItsInputsAsItsButtons) {
+    constexpr int Purse = 10'000;
+    Rules::UnlockItem("HealthPotion");
+    ShopView::Tab = "Consumables";
+    Open("Shop");
+    const auto asked = [this] {
+        Rules::SetResource("Gold", Purse);
+        game.Press("BuyItem:HealthPotion");
+        ASSERT_EQ(game.ViewID(), "_DialogYesNo");
+    };
+    const auto answered = [this] {
+        return fmt::format("{} {}", game.ViewID(), Rules::GetResource("Gold") < Purse ? "paid" : "not paid");
+    };
+    const ScreenAction rows[] = {
+        {"Back", "No", asked, answered, "Shop not paid", InputsOf("Ability 2")},
+    };
+    for (const ScreenAction& row : rows) ExpectEveryWayAlike(*this, game, row);
+}
+
 }  // namespace
 }  // namespace QuillonAdventures
