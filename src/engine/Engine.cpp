@@ -18,7 +18,8 @@
 namespace engine {
 namespace {
 
-constexpr float SecondsBetweenWritesAgain = 1;  // while a file is left unwritten
+// What could not be written is tried again, and a save folder taken away made again, this often.
+constexpr float SecondsBetweenWritesAgain = 1;
 float sinceWrittenAgain = 0;
 
 }  // namespace
@@ -46,7 +47,7 @@ Engine::~Engine() {
 void Engine::RunFrame(float seconds) {
     World& world = World::Get();
     Time::Advance(seconds);
-    if (Files::Unwritten() && (sinceWrittenAgain += seconds) >= SecondsBetweenWritesAgain) {
+    if ((sinceWrittenAgain += seconds) >= SecondsBetweenWritesAgain) {
         sinceWrittenAgain = 0;
         Files::WriteAgain();
     }

@@ -89,10 +89,16 @@ private:
     Vector2 Corner(SettingsSpot spot) const {
         const float margin = std::trunc(std::max(list_.Width - 1024, 0.0f) / 2);
         return Pick({std::min(spot.Tablet.x + TabletMargin(), RightColumnLimit()), spot.Tablet.y},
-                    spot.Phone + Vector2(margin, 0));
+                    spot.Phone + Vector2(margin, -PhoneTitleBand));
     }
 
 public:
+    // On a phone the rows stand this much lower, under the title that hangs over their middle.
+    static constexpr float PhoneTitleBand = 70;
+    // The phone's right column stands over the third of the choices, so that the buttons beside the blood choice
+    // clear it; from its left to its right the rows span this.
+    static constexpr float PhoneRightColumn = 650, PhoneRowsLeft = 150, PhoneRowsRight = PhoneRightColumn + 315;
+
     static constexpr float ColumnWidth = 2 * TabletPitch.x + TabletChoice.x;
     static constexpr float RimClearance = 14;
     static constexpr float TabletLeft = 110, TabletRightColumn = 540;  // the volume's "-" and the blood choice
@@ -145,22 +151,26 @@ NavigationGrid TabletSettingsGrid() {
 }  // namespace
 
 void ViewSystem::CreateControls() {
+    using Rows = SettingsListBuilder;
     const bool phone = Rules::IsSmallFormFactor();
     // The title hangs in the band above the first rows: between the key bindings' button and the blood choice on a
-    // tablet; on a phone over the right column, as wide as its buttons, where the band is narrower and the sign lower.
+    // tablet; on a phone over the middle of the rows, which stand lower to leave it the room.
     const float phoneMargin = std::trunc(std::max(ViewControl::ScreenWidth() - 1024, 0.0f) / 2);
-    constexpr float PhoneColumnLeft = 590, PhoneColumnWidth = 315;
-    AddPage(
-        phone ? 1.5f : 1,
-        phone ? PageTitle{"Settings", phoneMargin + PhoneColumnLeft + PhoneColumnWidth / 2, 46, 0.9f, PhoneColumnWidth}
-              : PageTitle{"Settings", 325 + SettingsListBuilder::TabletMargin(), 65},
-        phone ? 10 : 50);
+    constexpr float TitleReach = 65;
+    AddPage(phone ? 1.5f : 1,
+            {"Settings",
+             phone ? phoneMargin + (Rows::PhoneRowsLeft + Rows::PhoneRowsRight) / 2 : 325 + Rows::TabletMargin(),
+             TitleReach},
+            phone ? 10 + Rows::PhoneTitleBand : 50);
 
     List().ScrollSnapY = 1;
     const SettingsListBuilder add(*this, List());
-    add.Button({{130, -70}, {PhoneColumnLeft, -310}}, "Keybinds", "Edit Controls");
-    add.Button({{130, -490}, {PhoneColumnLeft, -180}}, "Quit", "Quit");
-    add.Button({{130, -610}, {PhoneColumnLeft, -50}}, "Flee", "Flee");
+    // On a phone each of the right column's buttons stands level with the row that the controller steps across to
+    // it from: the volume, the music and the blood choice.
+    constexpr float PhoneLevel = -5;  // a button 110 high beside one 120 high
+    add.Button({{130, -70}, {Rows::PhoneRightColumn, -450 + PhoneLevel}}, "Keybinds", "Edit Controls");
+    add.Button({{130, -490}, {Rows::PhoneRightColumn, -250 + PhoneLevel}}, "Quit", "Quit");
+    add.Button({{130, -610}, {Rows::PhoneRightColumn, -50 + PhoneLevel}}, "Flee", "Flee");
     add.Volume({{130, -200}, {170, -10}}, "VLabel", "Master Volume", "Volume:", "GlobalSoundVolume",
                {"<", "-", "VolumeDown"}, {">", "+", "VolumeUp"});
     add.Volume({{130, -350}, {170, -210}}, "MLabel", "Music Volume", "Music:", "GlobalMusicVolume",

@@ -223,15 +223,16 @@ TEST_F(SaveSlotsTest, SavesThatCannotBeWrittenAreToldOfOnce) {
     EXPECT_EQ(Rules::GetResource("Gold"), 53);
 }
 
-// A folder taken away in play is made again by the next write. One that cannot be made keeps what was not written, the
-// game's and the settings, and writes it all once the folder can be made again.
+// A folder taken away in play is made again by the next write, with the files that the game had written there. One that
+// cannot be made keeps what was not written, the game's and the settings, and writes it all once it can be made again.
 TEST_F(SaveSlotsTest, ASaveFolderTakenAwayAndBackLosesNothing) {
     const Log::Recorder log;
+    engine::Settings::SetInt("GlobalMusicVolume", 20);
     std::filesystem::remove_all(saves);
     Rules::SetResource("Gold", 10);
-    engine::Settings::SetInt("GlobalMusicVolume", 20);
     EXPECT_TRUE(log.Errors.empty());
-    EXPECT_TRUE(engine::Files::IsFile(Slot0) && engine::Files::IsFile(saves / "settings.json"));
+    EXPECT_TRUE(engine::Files::IsFile(Slot0)) << "made again";
+    EXPECT_TRUE(engine::Files::IsFile(saves / "settings.json")) << "put back as it was";
 
     std::filesystem::remove_all(saves);
     std::ofstream(saves) << "a file in the folder's place";

@@ -70,7 +70,7 @@ TEST_F(MishapTest, NonsenseInEveryTextStillPlays) {
 }
 
 // A full disk is told of once, wherever the player is; play goes on, Quit warns with "No" ready, and once the disk has
-// room again the game is saved without another change.
+// room again the game is saved without another change, as it is when its folder is taken away.
 TEST_F(MishapTest, ThePlayerIsToldWhenNothingCanBeSavedAndLosesNothingOnceItCanBe) {
     const Log::Recorder log;
     const auto saved = engine::Files::Read(slot, engine::Files::Kind::Data);
@@ -97,6 +97,8 @@ TEST_F(MishapTest, ThePlayerIsToldWhenNothingCanBeSavedAndLosesNothingOnceItCanB
     EXPECT_FALSE(game.HasQuit());
 
     full.Free();
+    game.Wait(1.5f);
+    std::filesystem::remove_all(slot.parent_path());  // and then the folder is taken away, with nothing more to save
     game.Wait(1.5f);
     Continue();
     EXPECT_EQ(Rules::GetResource("Gold"), 4750);

@@ -229,6 +229,31 @@ TEST_P(PageTest, RowsLeaveWithTheirHeadings) {
     EXPECT_GT(groupsLeftOut, 0);
 }
 
+// At rest the settings stand on the plate under their title, which hangs over their middle.
+TEST_P(PageTest, TheSettingsStandUnderTheirTitleWithinThePlate) {
+    constexpr float Rim = 16;
+    View& page = OpenPage("System");
+    const ViewControl& plate = page["Plate"];
+    const float plateTop = plate.Position().y + plate.Height / 2;
+    float left = INFINITY, right = -INFINITY;
+    page.Child<ViewPanel>("Settings").ForEachChild([&](ViewControl& row) {
+        if (row.bHidden()) return;
+        const float top = row.Position().y + row.Height / 2;
+        const ViewControl& sign = page["TitleBox"];
+        const bool underSign = std::abs(row.Position().x - sign.Position().x) < (row.Width + sign.Width) / 2;
+        if (underSign) {
+            EXPECT_LE(top, BandBottom(page, row)) << row.ID << " under the title";
+        }
+        EXPECT_LE(top, plateTop - Rim) << row.ID << " clear of the plate's rim";
+        left = std::min(left, row.Position().x - row.Width / 2);
+        right = std::max(right, row.Position().x + row.Width / 2);
+    });
+    // On a tablet it hangs between the two columns' heads instead.
+    if (GetParam()) {
+        EXPECT_NEAR(page["TitleBox"].Position().x, (left + right) / 2, 20) << "the title over the rows";
+    }
+}
+
 // Whatever the list holds is cut at the inside of the plate's rim, so that no row runs over it at the foot.
 TEST_P(PageTest, TheRowsAreCutWithinThePlate) {
     for (const char* id : {"System", "Bindings"}) {

@@ -102,7 +102,7 @@ TEST_F(PhoneSettingsTest, AScrollOrASlideThatStartsOnAChoiceChoosesNothing) {
     const auto before = chosen();
     const float top = list.Offset.y;
     const Vector2 blood = game.FindControl("BloodOff").value();
-    game.Drag(blood, blood + Vector2(0, 200));
+    game.Drag(blood, blood + Vector2(0, 300));  // far enough for the compass's choices to come into sight
     EXPECT_GT(list.Offset.y, top) << "the list did not scroll";
     for (const char* command : {"Compass0", "Compass5"}) {
         const Vector2 choice = game.FindControl(command).value();

@@ -26,7 +26,9 @@ protected:
         KnowTheGamesFiles();
     }
 
+    // The engine ends first, as the game's own does before its folder could be taken: it would make it again.
     void TearDown() override {
+        engine_.reset();
         EXPECT_THAT(logged_.Errors, testing::IsEmpty());
         std::filesystem::remove_all(saves);
     }

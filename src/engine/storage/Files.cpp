@@ -28,6 +28,9 @@ std::set<fs::path> failing;  // folders that have taken no file since their last
 
 // What failed to be written, each file's latest contents, to be written again once its folder takes it.
 std::map<fs::path, std::string> unwritten;
+// What the save folder last took of each file, to be put back should the folder be taken away in play.
+std::map<fs::path, std::string> written;
+bool folderMadeAgain = false;
 bool unwrittenTold = false;  // since nothing was left unwritten
 
 constexpr const char* LockName = "running.lock";
@@ -170,7 +173,8 @@ void HoldSaveFolder() {
     std::error_code ignored;
     if (!fs::exists(saveFolder, ignored)) {
         fs::create_directories(saveFolder, ignored);
-        if (!ignored) Log::Info("Made the save folder {} again", saveFolder.string());
+        folderMadeAgain = !ignored;
+        if (folderMadeAgain) Log::Warning("The save folder {} was taken away, and is made again", saveFolder.string());
     }
     const int descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0) return;
@@ -193,6 +197,14 @@ void HoldSaveFolder() {
 
 bool InSaveFolder(const fs::path& file) { return !saveFolder.empty() && file.parent_path() == saveFolder; }
 
+// A save folder made again gets back the files that this run had written there, unless a newer text waits already.
+void PutBack(const fs::path& except) {
+    folderMadeAgain = false;
+    for (const auto& [file, contents] : written) {
+        if (file != except) unwritten.try_emplace(file, contents);
+    }
+}
+
 void SyncToDisk(const fs::path& path) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return;
@@ -209,6 +221,7 @@ void SetSaveFolder(fs::path folder) {
     if (folder != saveFolder || lock.Taken) lock.Release();
     saveFolder = std::move(folder);
     unwritten.clear();
+    written.clear();
     unwrittenTold = false;
     std::error_code error;
     fs::create_directories(saveFolder, error);
@@ -282,16 +295,21 @@ bool Write(const fs::path& file, std::string_view contents) {
         return false;
     }
     fs::path beside;
-    bool written = false;
+    bool done = false;
     if (std::unique_ptr<std::FILE, FileCloser> stream = OpenTemporaryBeside(file, beside)) {
         const bool whole = WriteWhole(stream.get(), contents);
-        written = std::fclose(stream.release()) == 0 && whole && Replace(file, beside);
+        done = std::fclose(stream.release()) == 0 && whole && Replace(file, beside);
     }
-    if (written) {
+    if (done) {
         unsynced.insert(file);
         failing.erase(file.parent_path());
         unwritten.erase(file);
         if (unwritten.empty()) unwrittenTold = false;
+        if (InSaveFolder(file)) written.insert_or_assign(file, std::string(contents));
+        if (folderMadeAgain) {
+            PutBack(file);
+            WriteAgain();
+        }
         return true;
     }
     const int reason = errno;
@@ -305,6 +323,8 @@ bool Write(const fs::path& file, std::string_view contents) {
 }
 
 bool WriteAgain() {
+    HoldSaveFolder();  // which makes a folder taken away again
+    if (folderMadeAgain) PutBack({});
     // Taken out first, as each write puts back what fails again.
     for (auto& [file, contents] : std::map(unwritten)) Write(file, contents);
     return unwritten.empty();

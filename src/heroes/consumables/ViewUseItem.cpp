@@ -22,6 +22,9 @@ namespace {
 
 constexpr int CashedItemGoldRolls = 3;
 constexpr float ItemPictureScale = 0.85f;
+// The words begin this far under the plate's top, close under the title, so that the plate stays low enough for the
+// hero to show above it.
+constexpr float TextTop = 108;
 
 const std::map<std::string_view, void (*)(Actor&)> InstantConsumables{
     {"BeserkerPotion", DrinkBeserkerPotion},
@@ -65,6 +68,11 @@ std::string ItemTag(std::string_view item, std::string_view tag) {
 
 void ViewUseItem::CreateControls() {
     const ItemDialogLayout layout = CurrentItemDialogLayout();
+    // The dungeon's buttons take nothing while a find is decided on, so they are shaded, and a touch on them is the
+    // shade's, which does nothing.
+    constexpr float VeilBehindThePlate = 100;
+    auto& veil = Add<ViewBackground>("Veil", "TownUIAtlas1,BackDark", VeilBehindThePlate);
+    veil.AddCollider(4 * veil.Width, 4 * veil.Height, "Command{nopunch}-Back");
     auto& dialog = Add<ImagePanelControl>("Dialog", "GenericDialog", MidCenter, Vector3(), "Command-Back");
     const auto addButton = [&](const std::string& command, std::string_view caption, float column) {
         dialog.Add<ViewGenericButton>(command, caption, layout.ButtonSize.x, layout.ButtonSize.y, BotCenter,
@@ -77,7 +85,7 @@ void ViewUseItem::CreateControls() {
                           ItemPictureScale);
     dialog.Add<ViewLabel>("Title", "", Medium, TopCenter, Vector3(0, -20, -1)).SetBrown();
     // Dark words on the cream, as on the other plates.
-    dialog.Add<ViewLabel>("Text", "", Medium, TopLeft, Vector3(layout.TextX, -120, -1)).SetDarkBrown();
+    dialog.Add<ViewLabel>("Text", "", Medium, TopLeft, Vector3(layout.TextX, -TextTop, -1)).SetDarkBrown();
 }
 
 void ViewUseItem::SetItem(std::string_view id) {
@@ -92,10 +100,11 @@ void ViewUseItem::SetText(std::string_view text) {
     constexpr float Margins = 64, PictureColumn = 140, RoomForPicture = 64;
     // Room for the title and the row of buttons, besides the words and the rims. The phone's larger buttons fit in the
     // same room, which keeps the plate clear of the compass.
-    constexpr float TitleAndButtons = 158;
+    constexpr float TitleAndButtons = 136;
     constexpr float PhonePlateWidth = 750, PhoneDialogWidth = 650;
     // A phone's compass reaches in from its side to within a few points of a plate this wide in the middle.
     constexpr float PhoneClearOfCompass = 60;
+    constexpr float ClearOfBottom = 2;
     const ItemDialogLayout layout = CurrentItemDialogLayout();
 
     Text_ = text;
@@ -115,6 +124,10 @@ void ViewUseItem::SetText(std::string_view text) {
         const float textWidth = std::max(label.Font().Width(), 2 * layout.ButtonSpacing);
         dialog.SetSize(textWidth + Margins + PictureColumn, height);
     }
+    // In the middle the plate would hide the hero and all around it, though a scroll is used for what is there. So it
+    // stands at the foot of the screen, over the shaded buttons and under the hero's feet, and leaves the bars at the
+    // top, the hero's health among them, in sight.
+    dialog.Offset.y = (height - ViewControl::ScreenHeight()) / 2 + ClearOfBottom;
     InternalLayout();
 }
 

@@ -13,6 +13,7 @@
 #include "presentation/Skeleton.h"
 #include "presentation/ViewEffects.h"
 #include "ui/dungeon/ViewDungeon.h"
+#include "ui/framework/controls/BorderControl.h"
 #include "ui/town/PickEquipmentView.h"
 
 namespace QuillonAdventures {
@@ -308,6 +309,27 @@ TEST_P(CameraLeadScreensTest, TheHeadOfATallBossFurtherOffIsShownClearOfTheButto
         EXPECT_EQ(WhatHides(HeroSurroundings()), "") << where << ": the hero";
         queen.Destroy();
         game.Wait(2);
+    }
+}
+
+// The item dialog is decided on with the hero in sight, and the buttons it stands among are shaded: a touch on them
+// is the shade's.
+TEST_P(CameraLeadScreensTest, TheItemDialogLeavesTheHeroInSightAndShadesTheButtons) {
+    Dungeon().SetItemSlot("FireballScroll");
+    game.Press("Item");
+    game.Step(2);
+    ASSERT_TRUE(Dungeon().Views->IsCurrent("UseItem"));
+    const View& dialog = *Dungeon().Views->CurrentView;
+    const std::optional<Rect> plate =
+        DrawnArea(dialog.Child<ImagePanelControl>("Dialog").Plate, engine::Camera::Interface());
+    const std::optional<Rect> hero = DrawnArea(Hero().GetSkeleton().SkeletonRoot(), AdventureController::MapCamera());
+    ASSERT_TRUE(plate && hero);
+    EXPECT_FALSE(plate->Overlaps(*hero)) << "the plate hides the hero";
+    const std::optional<Rect> shade = DrawnArea(dialog["Veil"].Element("ButtonFace"), engine::Camera::Interface());
+    ASSERT_TRUE(shade);
+    for (const auto& [id, control] : Dungeon().DungeonView().Controls()) {
+        if (control->bHidden()) continue;
+        EXPECT_TRUE(shade->Contains(engine::Camera::Interface().WorldToScreen(control->Position()))) << id;
     }
 }
 
