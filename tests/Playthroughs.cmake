@@ -45,6 +45,8 @@ foreach(seed 1 2)
                                                                                                    COST 200)
 endforeach()
 playthrough(play resized_in_place --compare-frames script tests/playtest/resized-in-place.script)
+# A controller's slips on the questions and the shop answer nothing and buy nothing; a deliberate press still answers.
+playthrough(play slips_by_controller --input pad script tests/playtest/slips-by-controller.script)
 foreach(input touch keys pad)
   playthrough(play monkey_${input} --input ${input} monkey 100000)
 endforeach()

@@ -62,3 +62,50 @@ wait "$second" || fail "The second copy did not close cleanly"
 kill -TERM "$pid"
 wait "$pid" || fail "The game did not quit cleanly"
 ! grep -q '^error' "$work/log" || fail "The game logged an error"
+
+# Over that game, a new game in the same slot asks first. The second click of a double click on "easy difficulty" lands
+# on "Yes"; then Space, on "Yes", and Escape in one frame. Neither overwrites the slot, as the game shows once it
+# has quit. A click on "Yes" once the question has stood a moment does. The window is 1280 by 800.
+slot=$(compgen -G "$work/quillon-adventures/saveslot*.json" | head -n 1)
+kept=$(md5sum <"$slot")
+start() {
+    "$game" 2>"$work/log" &
+    pid=$!
+    for _ in $(seq 60); do
+        window=$(xdotool search --onlyvisible --name "Quillon Adventures" || true)
+        [[ -z $window ]] || break
+        sleep 0.5
+    done
+    [[ -n $window ]] || fail "No window came up again"
+    sleep 5
+    click 100 300 # on nothing: the title shows whole at once
+    sleep 1
+    click 640 586 # new game
+    sleep 1
+    click 640 586 # the second slot
+    sleep 1
+}
+quit() {
+    kill -TERM "$pid"
+    wait "$pid" || fail "The game did not quit cleanly"
+    ! grep -q '^error' "$work/log" || fail "The game logged an error"
+}
+click() { xdotool mousemove --window "$window" "$1" "$2" click --repeat "${3:-1}" --delay 100 1; }
+
+start
+click 540 541 2 # easy difficulty, which the kept game is not, and where "Yes" comes up
+sleep 1
+xdotool key --window "$window" --delay 100 Left Left # onto "Yes"
+sleep 0.5
+xdotool key --window "$window" --delay 0 space+Escape # in one frame
+sleep 1
+quit
+[[ $(md5sum <"$slot") == "$kept" ]] || fail "A slip of the hand overwrote the slot"
+
+start
+click 640 631 # savage difficulty
+sleep 1
+click 515 556 # "Yes"
+sleep 8
+quit
+[[ $(md5sum <"$slot") != "$kept" ]] || fail "A deliberate \"Yes\" did not overwrite the slot"

@@ -12,6 +12,7 @@
 #include "support/GameTest.h"
 #include "town/TownController.h"
 #include "town/quests/QuestManager.h"
+#include "ui/dungeon/ViewDungeon.h"
 #include "ui/framework/Controls.h"
 #include "ui/framework/ViewManager.h"
 
@@ -287,6 +288,27 @@ TEST_F(ConsoleTest, TypedLinesRunAndComeBackFromTheHistory) {
     EXPECT_EQ(Rules::GetResource("Ore"), 4);
     game.PressKey(engine::Key::Return);
     EXPECT_FALSE(DebugConsole::IsOpen());
+}
+
+// While the console is open the keys are its own: none opens the settings, the bag or the glass, or passes a turn.
+TEST_F(ConsoleTest, TheKeysTheConsoleTakesGoNowhereElse) {
+    game.EnterDungeon("Woods1_Easy");
+    game.Wait(1);
+    AdventureController& run = *AdventureController::Controller();
+    const std::int64_t turn = run.CurrentTurn;
+    DebugConsole::SetOpen(true);
+    game.Step();
+    for (const auto key : {engine::Key::Escape, engine::Key::I, engine::Key::L, engine::Key::E, engine::Key::D}) {
+        game.PressKey(key);
+        game.Wait(0.5f);
+        EXPECT_EQ(game.ViewID(), "Dungeon") << engine::KeyName(key);
+        EXPECT_EQ(run.CurrentTurn, turn) << engine::KeyName(key);
+        EXPECT_FALSE(run.DungeonView().bTapLooking()) << engine::KeyName(key);
+    }
+    DebugConsole::SetOpen(false);
+    game.Step();
+    game.PressKey(engine::Key::Escape);
+    EXPECT_EQ(game.ViewID(), "System");
 }
 
 TEST_F(ConsoleTest, EveryButtonOfTheTownsDebugMenuWorks) {

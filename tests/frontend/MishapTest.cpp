@@ -93,6 +93,7 @@ TEST_F(MishapTest, ThePlayerIsToldWhenNothingCanBeSavedAndLosesNothingOnceItCanB
     const auto& question = *ViewManager::Manager->GetView<ViewGenericYesNo>();
     EXPECT_EQ(question.Title(), "Game Not Saved");
     EXPECT_EQ(question.DefaultSelect, "Dialog,No");
+    game.Wait(ViewGenericYesNo::SettleSeconds);
     game.Press("No");
     EXPECT_FALSE(game.HasQuit());
 

@@ -10,6 +10,7 @@
 #include "support/GameTest.h"
 #include "ui/framework/Controls.h"
 #include "ui/framework/InputManager.h"
+#include "ui/framework/views/Dialogs.h"
 #include "ui/framework/views/SettingsPage.h"
 
 namespace QuillonAdventures {
@@ -145,10 +146,36 @@ TEST_F(SettingsTest, LeavingCancelsACaptureAndDefaultsUndoAChange) {
     game.Press("Back");
     EXPECT_FALSE(engine::Bindings::Capturing());
 
-    for (const char* command : {"Keybinds", "Defaults", "No"}) game.Press(command);
+    for (const char* command : {"Keybinds", "Defaults"}) game.Press(command);
+    game.Wait(ViewGenericYesNo::SettleSeconds);
+    game.Press("No");
     EXPECT_EQ(engine::Bindings::Text("North (1)", 1), "T");
-    for (const char* command : {"Defaults", "Yes"}) game.Press(command);
+    game.Press("Defaults");
+    game.Wait(ViewGenericYesNo::SettleSeconds);
+    game.Press("Yes");
     EXPECT_EQ(engine::Bindings::Text("North (1)", 1), "W");
+}
+
+class SettingsByControllerTest : public SettingsTest {
+protected:
+    SettingsByControllerTest() : SettingsTest({.Input = Playtest::InputKind::Pad}) {}
+};
+
+// The question takes the controller, so the settings beneath it show no selection of their own until it is answered.
+TEST_F(SettingsByControllerTest, TheSelectionGoesOutBeneathTheQuitQuestion) {
+    View& settings = *ViewManager::Manager->CurrentView;
+    auto& quit = static_cast<ViewGenericButton&>(*settings.Panel->FindPath("Settings,Quit"));
+    const auto lit = [&] { return quit.Face().Picture()->Name == "genericbutton_highlight"; };
+    settings.Select(&quit, false);
+    ASSERT_TRUE(lit());
+    game.Perform("Accept");
+    ASSERT_EQ(game.ViewID(), "_DialogYesNo");
+    EXPECT_FALSE(lit());
+    game.Wait(ViewGenericYesNo::SettleSeconds);
+    game.Perform("Back");
+    EXPECT_EQ(game.ViewID(), "System");
+    EXPECT_TRUE(settings.CurrentlySelected);
+    EXPECT_FALSE(game.HasQuit());
 }
 
 // A mark of the first start that is there but damaged is no first start, and an input that names nothing leaves its

@@ -18,9 +18,12 @@ namespace {
 
 class TitleTest : public GameTest {
 protected:
+    // At the pace of a player, who reads a question before answering it.
     void Choose(std::initializer_list<std::string_view> commands) {
-        game.Wait(0.3f);
-        for (const std::string_view command : commands) game.Press(command);
+        for (const std::string_view command : commands) {
+            game.Wait(ViewGenericYesNo::SettleSeconds);
+            game.Press(command);
+        }
     }
 
     void AwaitScene(std::string_view scene) {
@@ -65,6 +68,7 @@ TEST_F(TitleTest, AgreeingToOverwriteStartsAfresh) {
 TEST_F(TitleTest, OnlyAClickThatEndsOnYesOverwrites) {
     SaveAGameWithGold();
     Choose({"b2", "b1", "b1"});
+    game.Wait(ViewGenericYesNo::SettleSeconds);  // so that only the gestures keep the question up
     const Vector2 yes = game.FindControl("Yes").value();
     game.Drag(yes, game.FindControl("No").value());
     game.Drag(yes, yes + Vector2(0, 300));
@@ -77,6 +81,20 @@ TEST_F(TitleTest, OnlyAClickThatEndsOnYesOverwrites) {
     game.Press("Yes");
     AwaitScene("Adventure");
     EXPECT_EQ(Rules::GetDifficulty(), "Easy");
+}
+
+// Without a game to continue, its line is empty: the keys never stop on it, where Space would do nothing.
+TEST_F(TitleTest, TheKeysPassOverTheEmptyContinueLine) {
+    game.Wait(1);
+    const View& title = *ViewManager::Manager->CurrentView;
+    std::vector<std::string> stops;
+    for (int press = 0; press < 10; ++press) {
+        game.PressKey(engine::Key::DownArrow);
+        ASSERT_NE(title.CurrentlySelected, nullptr);
+        stops.push_back(title.CurrentlySelected->ID);
+    }
+    EXPECT_THAT(stops, testing::Not(testing::Contains("b1")));
+    EXPECT_THAT(stops, testing::IsSupersetOf({"b2", "b3", "b4", "mute"}));
 }
 
 TEST_F(TitleTest, ADamagedSaveIsReportedAndTheMenuWorksOn) {
@@ -109,6 +127,7 @@ TEST_F(TitleTest, ASettingThatCannotBeWrittenIsToldAndQuitAsksFirst) {
     EXPECT_EQ(game.ViewID(), "MainMenu");
     Choose({"b3"});
     EXPECT_EQ(game.ViewID(), "_DialogYesNo");
+    game.Wait(ViewGenericYesNo::SettleSeconds);
     game.Press("No");
     EXPECT_FALSE(game.HasQuit());
 

@@ -6,6 +6,7 @@
 #include "heroes/common/Hero.h"
 #include "support/GameTest.h"
 #include "ui/framework/ViewManager.h"
+#include "ui/framework/views/Dialogs.h"
 #include "ui/store/ShopView.h"
 
 namespace QuillonAdventures {
@@ -52,6 +53,7 @@ TEST_F(GameSoundsTest, EachEventStartsItsClipLoopingOrNot) {
         {"a purchase",
          [this] {
              game.Press("BuyItem:HealthPotion");
+             game.Wait(ViewGenericYesNo::SettleSeconds);
              game.Press("Yes");
          },
          "Coin", false},

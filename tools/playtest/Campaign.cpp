@@ -5,6 +5,7 @@
 #include "playtest/TownBot.h"
 #include "story/TownStory.h"
 #include "town/TownController.h"
+#include "ui/framework/views/Dialogs.h"
 
 namespace QuillonAdventures::Playtest {
 namespace {
@@ -19,7 +20,9 @@ void StartFromTitle(Driver& driver, std::string_view difficulty) {
         driver.Wait(0.5f);
         driver.Choose(command);
     }
-    if (driver.ViewID() == "_DialogYesNo") driver.Choose("Yes");
+    if (driver.ViewID() != "_DialogYesNo") return;
+    driver.Wait(ViewGenericYesNo::SettleSeconds);  // as a player reads the question
+    driver.Choose("Yes");
 }
 
 // Everybody who has joined takes a turn.

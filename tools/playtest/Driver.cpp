@@ -178,18 +178,28 @@ void Driver::AwaitView(std::string_view view, float seconds) {
 
 void Driver::PressKey(engine::Key key) { PressInput(engine::KeyName(key)); }
 
-void Driver::PressInput(std::string_view binding) {
+namespace {
+
+void PostInput(std::string_view binding, bool down) {
+    if (const auto key = engine::KeyNamed(binding)) {
+        Input::Post(Input::KeyEvent{*key, down});
+    } else if (const auto button = engine::AfterPrefix(binding, "JoystickButton")) {
+        Input::Post(Input::PadButtonEvent{engine::ParseInt(*button), down});
+    } else if (const auto axis = engine::AfterPrefix(binding, "Joy1 Axis ")) {
+        const float push = axis->ends_with('-') ? -1 : 1;
+        Input::Post(Input::PadAxisEvent{engine::ParseInt(axis->substr(0, axis->size() - 1)), down ? push : 0});
+    } else {
+        throw engine::Error("There is no input \"{}\"", binding);
+    }
+}
+
+}  // namespace
+
+void Driver::PressInput(std::string_view binding) { PressTogether({std::string(binding)}); }
+
+void Driver::PressTogether(const std::vector<std::string>& bindings) {
     for (const bool down : {true, false}) {
-        if (const auto key = engine::KeyNamed(binding)) {
-            Input::Post(Input::KeyEvent{*key, down});
-        } else if (const auto button = engine::AfterPrefix(binding, "JoystickButton")) {
-            Input::Post(Input::PadButtonEvent{engine::ParseInt(*button), down});
-        } else if (const auto axis = engine::AfterPrefix(binding, "Joy1 Axis ")) {
-            const float push = axis->ends_with('-') ? -1 : 1;
-            Input::Post(Input::PadAxisEvent{engine::ParseInt(axis->substr(0, axis->size() - 1)), down ? push : 0});
-        } else {
-            throw engine::Error("There is no input \"{}\"", binding);
-        }
+        for (const std::string& binding : bindings) PostInput(binding, down);
         Step();
     }
 }

@@ -77,9 +77,10 @@ public:
 
     // Input. Each runs the few frames that a press and its release take. Points are from the bottom left.
     void PressKey(engine::Key key);
-    void PressInput(std::string_view binding);  // "Space", "JoystickButton0", "Joy1 Axis 6-"
-    void PressChord(std::string_view keys);     // "RightAlt+F12": held together, the last pressed last
-    void Perform(std::string_view action);      // "North", "Accept": by controller or keyboard, as the options say
+    void PressInput(std::string_view binding);                     // "Space", "JoystickButton0", "Joy1 Axis 6-"
+    void PressTogether(const std::vector<std::string>& bindings);  // all go down in one frame, and up in the next
+    void PressChord(std::string_view keys);  // "RightAlt+F12": held together, the last pressed last
+    void Perform(std::string_view action);   // "North", "Accept": by controller or keyboard, as the options say
     void Tap(Vector2 point);
     void Drag(Vector2 from, Vector2 to, int frames = 8);
     // A touch or a click in its steps, a frame each: going down, moving while down, letting go.

@@ -62,6 +62,8 @@ void DescribeState(const Driver& driver, Report& report) {
     report.Text("view", driver.ViewID());
     if (driver.HasQuit()) report.Flag("quit", true);
     report.Text("commands", engine::Join(driver.CommandsOnScreen(), " "));
+    const View* view = ViewManager::Manager ? ViewManager::Manager->CurrentView : nullptr;
+    if (view && view->CurrentlySelected) report.Text("selected", CommandOf(view->CurrentlySelected->SelectedCommand));
     report.Number("stage", TownController::TutorialStage());
     report.Number("gold", Rules::currentState() ? Rules::GetResource("Gold") : 0);
     if (const AdventureController* run = AdventureController::Controller()) {
@@ -75,10 +77,15 @@ void RunLine(Driver& driver, const ScriptLine& line) {
     const std::string& verb = line.Word(0);
     if (verb == "key") {
         const std::string keys = line.Rest();
+        if (keys.find('&') != std::string::npos) return driver.PressTogether(engine::SplitNonEmpty(keys, '&'));
         return keys.find('+') != std::string::npos && !keys.starts_with("Joy") ? driver.PressChord(keys)
                                                                                : driver.PressInput(keys);
     }
-    if (verb == "pad") return driver.PressInput(PadInputNamed(line.Rest()));
+    if (verb == "pad") {
+        std::vector<std::string> inputs;
+        for (const std::string& name : engine::SplitNonEmpty(line.Rest(), '&')) inputs.push_back(PadInputNamed(name));
+        return driver.PressTogether(inputs);
+    }
     if (verb == "tap") return driver.Tap(line.Point(driver));
     if (verb == "drag") {
         const std::vector<Vector2> ends = line.Points(driver, 2);

@@ -3,6 +3,7 @@
 #include "core/Rules.h"
 #include "core/blueprints/ActorFactory.h"
 #include "town/TownController.h"
+#include "ui/framework/views/Dialogs.h"
 #include "ui/store/BuyHeroUpgradeControl.h"
 #include "ui/store/ShopStock.h"
 #include "ui/store/ShopView.h"
@@ -34,6 +35,7 @@ void TownBot::HearOut() {
         } else if (view == "_Dialog" || view == "QuestComplete") {
             Driver_.Settings.Input == InputKind::Touch ? Driver_.Press("Back") : Driver_.Perform("Accept");
         } else if (view == "_DialogYesNo") {
+            Driver_.Wait(ViewGenericYesNo::SettleSeconds);  // as a player reads the question
             Driver_.Choose("Yes");
         } else if (view == "PickReward") {
             const std::vector<std::string> commands = Driver_.CommandsOnScreen();

@@ -11,9 +11,11 @@ namespace {
 using Command = std::function<void(Driver&, Report&)>;
 
 constexpr const char* ScriptHelp = R"(Play a file of steps, one a line:
-key NAME[+NAME] | pad NAME | tap P | drag P P | hold P | move P | release P | wheel NOTCHES | press COMMAND
-wait SECONDS | until VIEW | console TEXT | shot FILE | state | new DIFFICULTY | dungeon ID CLASS [LEVEL] | bot TURNS
-town | restart | view ID (opens it as a short cut) | size WxH (the window takes that shape)
+key NAME[+NAME] | key NAME&NAME | pad NAME[&NAME] | tap P | drag P P | hold P | move P | release P | wheel NOTCHES
+press COMMAND | wait SECONDS | until VIEW | console TEXT | shot FILE | state | new DIFFICULTY | dungeon ID CLASS [LEVEL]
+bot TURNS | town | restart | view ID (opens it as a short cut) | size WxH (the window takes that shape)
+Keys joined by + are held together, pressed one after another; keys or buttons joined by & go down in the same frame
+and up in the next, as two pressed at once by a slip of the hand: key Space&Escape, pad A&B.
 A point P is X Y, on a screen 768 high from the bottom left, or @COMMAND, on the control that fires it, or
 @COMMAND,X,Y, that far from there. Hold, move and release are the steps of a touch or click, a frame each.)";
 

@@ -217,6 +217,8 @@ bool Capturing() { return store.Waiting.has_value(); }
 
 void IgnoreKeyboardNextFrame() { store.IgnoreKeyboardNext = true; }
 
+bool KeyboardIgnored() { return store.KeyboardIgnored; }
+
 void ClearPresses() {
     for (Axis& axis : store.Axes) axis.Negative.Down = axis.Positive.Down = false;
 }

@@ -42,8 +42,11 @@ bool IsInput(std::string_view name);
 // nothing is dropped as they are read, and the action keeps its default there.
 std::vector<Settings::Known> StoredSettings(const std::vector<std::string_view>& actions);
 
-// For the engine.
+// A text field that has the keyboard asks for it every frame; while it does, no action sees a key.
 void IgnoreKeyboardNextFrame();
+bool KeyboardIgnored();  // in this frame
+
+// For the engine.
 void ClearPresses();
 void BeginFrame();
 void Reset();

@@ -143,7 +143,11 @@ void MainMenuView::Reveal() {
 void MainMenuView::SetState(MenuState state) {
     state_ = state;
     const std::array<std::string, 4> labels = MenuLabels(state);
-    for (std::size_t i = 0; i < labels.size(); ++i) Child<ViewButtonLabel>(MenuLineIDs[i]).SetText(labels[i]);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        auto& line = Child<ViewButtonLabel>(MenuLineIDs[i]);
+        line.SetText(labels[i]);
+        line.SetHidden(labels[i].empty());  // "continue" without a game: no stop for the keys or the controller
+    }
 }
 
 // The switch is not stored: the next scene goes by the settings again.

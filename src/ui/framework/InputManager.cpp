@@ -43,9 +43,14 @@ void InputManager::ApplyDefaultsOnFirstStart() {
     engine::Settings::SetInt(DefaultsApplied, 1);
 }
 
+// Accepting (or waiting, which accepts too) and going back in one frame are a slip of the hand: the one that goes
+// back, and so spends nothing, wins.
 bool InputManager::GetInputDown(std::string_view action) {
     using engine::Bindings::WentDown;
-    return action == "Wait" ? WentDown("Wait (1)") || WentDown("Wait (2)") : AnyPartIs(WentDown, action);
+    const bool accepts = action.starts_with("Accept") || action == "Wait";
+    if (accepts && WentDown("Back")) return false;
+    if (action == "Wait") return WentDown("Wait (1)") || WentDown("Wait (2)");
+    return AnyPartIs(WentDown, action);
 }
 
 bool InputManager::GetInput(std::string_view action) { return AnyPartIs(engine::Bindings::Held, action); }
@@ -54,9 +59,13 @@ bool InputManager::anyKeyDown() { return engine::Input::AnyKeyDown() || engine::
 
 void InputManager::ClearPresses() { engine::Input::ClearPresses(); }
 
-bool InputManager::GetKeyDown(engine::Key key) { return engine::Input::KeyDown(key); }
+bool InputManager::GetKeyDown(engine::Key key) {
+    return !engine::Bindings::KeyboardIgnored() && engine::Input::KeyDown(key);
+}
 
-bool InputManager::GetModPlusKey(engine::Key key) { return engine::Input::KeyHeld(key); }
+bool InputManager::GetModPlusKey(engine::Key key) {
+    return !engine::Bindings::KeyboardIgnored() && engine::Input::KeyHeld(key);
+}
 
 bool InputManager::GetMouseButtonDown(int button) { return engine::Input::MouseDown(button); }
 

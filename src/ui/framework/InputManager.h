@@ -25,7 +25,8 @@ public:
     // Every action that the Init functions define, whose bindings the player may change.
     static std::vector<std::string_view> Actions();
 
-    // "North", "South", "East", "West" and (going down only) "Wait" combine their numbered actions.
+    // "North", "South", "East", "West" and (going down only) "Wait" combine their numbered actions. Neither "Accept"
+    // nor "Wait" goes down in a frame in which "Back" does.
     static bool GetInputDown(std::string_view action);
     static bool GetInput(std::string_view action);
     static bool AcceptDown() { return GetInputDown("Accept") || GetInputDown("Wait"); }
@@ -34,6 +35,7 @@ public:
     // So that the press which is being acted on is not seen again in this frame.
     static void ClearPresses();
 
+    // Neither sees a key while a text field, such as the debug console's, has the keyboard.
     static bool GetKeyDown(engine::Key key);
     static bool GetModPlusKey(engine::Key key);  // held
     static bool GetMouseButtonDown(int button);

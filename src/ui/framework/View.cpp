@@ -74,6 +74,7 @@ void View::InternalLeaveView() {
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
     }
     CurrentlySelected = nullptr;
+    covered_ = false;
     Panel->Disable();
     LeaveView();
 }

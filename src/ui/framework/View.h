@@ -86,6 +86,8 @@ public:
     void Select(std::string_view entry, bool doSounds);
     void Select(ViewControl* control, bool doSounds);
     void SelectDefault(std::string_view entry);  // selects only while a controller is connected
+    // Another view is laid over this one, which is not left: its selection goes unlit until it is current again.
+    void Cover();
 
     // The selected control's command, without its prefix, in a frame in which "Accept" or "Wait" went down.
     std::optional<std::string> AcceptedCommand() const;
@@ -139,6 +141,7 @@ private:
     std::vector<ViewAfterEntries> afterList_;
     float repeatTimer_ = 0;
     float hold_ = 0;
+    bool covered_ = false;
 };
 
 }  // namespace QuillonAdventures

@@ -158,7 +158,8 @@ void ViewManager::SettleCurrentView(bool doAfters) {
 }
 
 void ViewManager::Enter(QuillonAdventures::View& view) {
-    LetGo();  // a press does not carry over to another view
+    LetGo();                                                        // a press does not carry over to another view
+    if (CurrentView && CurrentView != &view) CurrentView->Cover();  // an overlay: the view beneath is not left
     CurrentView = &view;
     view.InternalEnterView();
 }

@@ -89,7 +89,7 @@ public:
     void LateUpdate();
     bool AnyKeyDown();
     bool OnFingerDown(int finger, Vector2 position);
-    bool FingerDownTaken() const { return fingerDownTaken_; }  // the last finger down pressed a control
+    bool FingerDownTaken() const { return fingerDownTaken_; }  // the last finger went down on a control
     bool OnFingerUp(int finger, Vector2 position, float secondsHeld);
     bool OnTap(Vector2 position);
     bool OnSwipe(Vector2 /*start*/, engine::SwipeDirection, float /*velocity*/) { return true; }

@@ -42,10 +42,11 @@ bool ViewManager::OnFingerDown(int finger, Vector2 position) {
     if (!CurrentView->OnFingerDown(finger, position)) {
         const engine::Object hit = HitTest(position);
         if (hit && engine::Input::MouseDown(engine::Input::RightButton)) return true;
+        // The finger belongs to the control that it went down on, whenever that control fires: it swipes nothing.
+        fingerDownTaken_ = static_cast<bool>(hit);
         const CommandFiring firing = hit ? FiringOf(hit.Name()) : Never;
         if (firing == OnRelease) {
             if (finger == 0) Hold(hit);
-            fingerDownTaken_ = true;
             InputManager::ClearPresses();
             return true;
         }

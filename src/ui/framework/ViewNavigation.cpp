@@ -31,6 +31,7 @@ std::string GridEntry(const NavigationGrid& grid, int row, int column) {
 }  // namespace
 
 void View::LateUpdate_() {
+    if (std::exchange(covered_, false) && CurrentlySelected) CurrentlySelected->Highlight(true, false);
     if (!LateUpdate()) return;
     const auto held = [](const GridStep& step) { return InputManager::GetInput(step.Direction); };
     hold_ = std::ranges::any_of(GridSteps, held) ? hold_ - engine::Time::Delta() : HoldRate;
@@ -70,8 +71,12 @@ std::string View::NavSearch(int row, int column, int columnStep, int rowStep) co
     return {};
 }
 
+// A control that is hidden or not on show is no stop: the highlight would land on nothing to be seen.
 bool View::NavControlExists(std::string_view entry) const {
-    return !entry.empty() && (entry.starts_with('@') || Panel->FindPath(entry));
+    if (entry.empty()) return false;
+    if (entry.starts_with('@')) return true;
+    const ViewControl* control = Panel->FindPath(entry);
+    return control && control->bEnabled && !control->bHidden();
 }
 
 void View::Select(std::string_view entry, bool doSounds) {
@@ -96,9 +101,16 @@ void View::Select(std::string_view entry, bool doSounds) {
 }
 
 void View::Select(ViewControl* control, bool doSounds) {
+    covered_ = false;
     if (CurrentlySelected) CurrentlySelected->Highlight(false, doSounds);
     CurrentlySelected = control;
     if (control) control->Highlight(true, doSounds);
+}
+
+void View::Cover() {
+    if (!CurrentlySelected) return;
+    CurrentlySelected->Highlight(false, false);
+    covered_ = true;
 }
 
 void View::SelectDefault(std::string_view entry) {

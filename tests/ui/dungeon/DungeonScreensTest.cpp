@@ -79,8 +79,11 @@ TEST_F(DungeonScreensTest, TheLeftHandsCompassIsCarriedAcrossFromTheRightCorner)
     engine::Settings::SetInt("CompassSize", ViewDungeon::MediumLayout);
 }
 
-TEST_F(DungeonScreensTest, ASwipeMovesTheHeroUnlessItBeganOnAButton) {
+// A finger that goes down on a control belongs to it, whenever the control fires: on the finger going down, on its
+// release or on the tap. Quick or slow (the magnifier is dragged off its button to look), it walks nobody.
+TEST_F(DungeonScreensTest, ASwipeMovesTheHeroUnlessItBeganOnAControl) {
     engine::Settings::SetInt("CompassSize", ViewDungeon::SwipeLayout);
+    Dungeon().SetItemSlot("HealthPotion");  // so that the item button is there too
     Dungeon().DungeonView().Recreate();
     Dungeon().Views->SetView("Dungeon");
     game.Step(2);
@@ -92,15 +95,26 @@ TEST_F(DungeonScreensTest, ASwipeMovesTheHeroUnlessItBeganOnAButton) {
     AwaitHeroTurn();
     EXPECT_EQ(Hero().CurrentCell(), east);
 
+    const std::vector<std::string> controls = game.CommandsOnScreen();
+    EXPECT_THAT(controls, testing::IsSupersetOf(
+                              {"Ability_MeleeAttack", "Item", "Inventory", "CommandLook", "Minimap", "CommandSystem"}));
     const Cell* here = Hero().CurrentCell();
-    for (const char* button : {"Ability_MeleeAttack", "Minimap"}) {
-        const Vector2 start = *game.FindControl(button);
-        game.Drag(start, start + swipeEast);
-        game.Step(30);
-        EXPECT_EQ(Hero().CurrentCell(), here) << button;
-        game.PressKey(engine::Key::Escape);
-        Dungeon().Views->SetView("Dungeon");
+    for (const std::string& control : controls) {
+        for (const int frames : {8, 40}) {
+            SCOPED_TRACE(fmt::format("{}, dragged over {} frames", control, frames));
+            Dungeon().Views->SetView("Dungeon");
+            game.Step(2);
+            const std::int64_t turn = Dungeon().CurrentTurn;
+            const auto start = game.FindControl(control);
+            ASSERT_TRUE(start.has_value());
+            game.Drag(*start, *start + swipeEast, frames);
+            game.Step(30);
+            EXPECT_EQ(Hero().CurrentCell(), here);
+            EXPECT_EQ(Dungeon().CurrentTurn, turn);
+            game.PressKey(engine::Key::Escape);  // out of whatever the control opened, or of looking
+        }
     }
+    Dungeon().Views->SetView("Dungeon");
     engine::Settings::SetInt("CompassSize", ViewDungeon::MediumLayout);
 }
 

@@ -12,6 +12,7 @@ protected:
     NavigationTest() {
         for (const char* id : {"A", "B", "C"}) bench.Add<ViewControl>(id);
         bench["A"].Add<ViewControl>("Child");
+        for (const char* id : {"A", "B", "C"}) bench[id].Enable();  // on show, as the view is
     }
 
     std::string Go(std::string_view direction) {
@@ -27,6 +28,16 @@ TEST_F(NavigationTest, WrapsSkipsGapsAndFollowsAliases) {
     EXPECT_EQ(Go("North"), "Child");
     EXPECT_EQ(Go("South"), "B");
     EXPECT_EQ(Go("West"), "C");
+}
+
+// The highlight would land on nothing to be seen.
+TEST_F(NavigationTest, AHiddenControlOrOneNotOnShowIsNoStop) {
+    bench.Add<ViewControl>("NotOnShow");  // added while its view is on show, and never shown
+    bench["B"].SetHidden(true);
+    bench.NavGrid = {{"A"}, {"B"}, {"NotOnShow"}, {"C"}};
+    bench.Select("A", false);
+    EXPECT_EQ(Go("South"), "C");
+    EXPECT_EQ(Go("South"), "A");
 }
 
 TEST_F(NavigationTest, AGridWithNothingToFindKeepsTheSelection) {

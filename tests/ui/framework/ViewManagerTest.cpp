@@ -106,8 +106,10 @@ TEST_F(ViewManagerTest, DialogsOverAndAfterDialogsAllCloseAndKeepTheirActions) {
 TEST_F(ViewManagerTest, AnAnswerMayAskAgainOrShowAMessage) {
     ViewGenericYesNo::Show(
         "", "Sure?", [&] { ViewGenericYesNo::Show("", "Really?", {}, [&] { views.ShowDialog("As you wish", ""); }); });
+    game.Wait(ViewGenericYesNo::SettleSeconds);
     game.Press("Yes");
     EXPECT_EQ(game.ViewID(), "_DialogYesNo");
+    game.Wait(ViewGenericYesNo::SettleSeconds);
     game.Perform("Back");
     EXPECT_EQ(game.ViewID(), "_Dialog");
     game.Perform("Back");

@@ -6,6 +6,7 @@
 #include "core/blueprints/ActorFactory.h"
 #include "engine/render/Text.h"
 #include "ui/framework/controls/ViewLabel.h"
+#include "ui/framework/views/Dialogs.h"
 #include "ui/store/ShopStock.h"
 #include "ui/store/ShopView.h"
 #include "ui/town/CardPieces.h"
@@ -51,6 +52,7 @@ TEST_F(PriceAgreementTest, TheCardTheQuestionAndThePurseAgreeForEveryClassAndDis
             game.Press("BuyItem:" + item);
             const int asked = Number(Screen()["Dialog"].Child<ViewLabel>("Text").Text(), R"(for (\d+) Gold\?)");
             const int purse = Rules::GetResource("Gold");
+            game.Wait(ViewGenericYesNo::SettleSeconds);
             game.Press("Yes");
             EXPECT_EQ(asked, card);
             EXPECT_EQ(purse - Rules::GetResource("Gold"), card);

@@ -1,6 +1,7 @@
 #include "core/blueprints/ActorFactory.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "ui/framework/views/Dialogs.h"
 #include "ui/store/ShopStock.h"
 #include "ui/store/ShopView.h"
 #include "ui/store/StorageView.h"
@@ -65,10 +66,12 @@ TEST_F(ShopTest, ThePriceOnTheCardIsThePriceCharged) {
     EXPECT_LT(shown, ShopStock::PriceOf(ItemBlueprint("Pitchfork_Flaming")));
 
     game.Press("BuyItem:Pitchfork_Flaming");
+    game.Wait(ViewGenericYesNo::SettleSeconds);
     game.Press("No");
     EXPECT_EQ(Rules::GetResource("Gold"), 9000);
 
     game.Press("BuyItem:Pitchfork_Flaming");
+    game.Wait(ViewGenericYesNo::SettleSeconds);
     game.Press("Yes");
     EXPECT_EQ(Rules::GetResource("Gold"), 9000 - shown);
     EXPECT_TRUE(Rules::HasItem("Pitchfork_Flaming"));
@@ -280,9 +283,22 @@ TEST_F(ShopWithControllerTest, ThePageScrollsToKeepTheSelectionOnScreen) {
         EXPECT_LE(std::abs(Screen().CurrentlySelected->Position().y), 300);
     }
     game.Perform("Accept");
+    game.Wait(ViewGenericYesNo::SettleSeconds);
     game.Press("Yes");
     EXPECT_TRUE(Rules::HasItem(fourthRow));
     EXPECT_GT(Screen()["BuildingPanel"].Offset.y, 0);
+}
+
+// A boost is bought without a question, so "Back" pressed in the same frame as "Accept" must win outright.
+TEST_F(ShopWithControllerTest, AcceptAndBackInOneFrameLeaveAndBuyNothing) {
+    Rules::SetResource("Gold", 9000);
+    ShopView::Tab = "Skills";
+    Open("Shop");
+    game.Perform("East");
+    ASSERT_NE(Screen().CurrentlySelected, nullptr);
+    game.PressTogether({"JoystickButton0", "JoystickButton1"});
+    EXPECT_NE(game.ViewID(), "Shop");
+    EXPECT_EQ(Rules::GetResource("Gold"), 9000);
 }
 
 }  // namespace

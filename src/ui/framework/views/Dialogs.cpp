@@ -1,6 +1,7 @@
 #include "ui/framework/views/Dialogs.h"
 
 #include "core/Rules.h"
+#include "engine/base/Time.h"
 #include "engine/storage/Files.h"
 #include "presentation/SpriteManager.h"
 #include "ui/framework/Controls.h"
@@ -108,6 +109,7 @@ void ViewGenericYesNo::Show(std::string_view title, std::string_view text, engin
     popup.onNo_ = std::move(onNo);
     popup.ready_ = ready;
     popup.awaitingAnswer_ = true;
+    popup.stood_ = 0;
     popup.Manager->ShowPopup(popup.ViewID);
 }
 
@@ -145,10 +147,12 @@ void ViewGenericYesNo::AfterEnterView() {
 void ViewGenericYesNo::LeaveView() {
     awaitingAnswer_ = false;
     onYes_ = onNo_ = nullptr;
-    ready_ = Choice::Yes;
+    ready_ = Choice::No;
 }
 
 void ViewGenericYesNo::Update() {
+    constexpr float LongestFrameCounted = 1 / 30.0f;
+    stood_ += std::min(engine::Time::RealDelta(), LongestFrameCounted);
     if (InputManager::GetInputDown("Accept")) {
         if (const auto command = AcceptedCommand()) OnCommand(*command);
     } else if (InputManager::GetInputDown("Back") || InputManager::GetInputDown("Ability 2")) {
@@ -156,7 +160,9 @@ void ViewGenericYesNo::Update() {
     }
 }
 
+// Keys, buttons and touches all answer through here.
 bool ViewGenericYesNo::OnCommand(std::string_view command) {
+    if (stood_ < SettleSeconds) return true;
     if (command == "Yes") Answer(std::move(onYes_));
     if (command == "No") Answer(std::move(onNo_));
     return true;

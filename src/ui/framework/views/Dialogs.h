@@ -45,14 +45,19 @@ private:
     void Close();
 };
 
-// A question. The answer's action runs first, and then the view beneath is entered again.
+// A question. The answer's action runs first, and then the view beneath is entered again. Every question that the
+// game asks loses or spends something on "Yes", so a slip must not answer it: it opens on "No", and until it has stood
+// for a moment it takes no answer, so that the second press of a quick double press, meant for the button beneath,
+// is lost.
 class ViewGenericYesNo : public ViewMessageBase {
 public:
+    static constexpr float SettleSeconds = 0.4f;  // longer than a quick double press, shorter than reading the question
+
     enum class Choice { Yes, No };
 
-    // `ready` is the answer selected as it opens, for a controller: "No" where "Yes" would lose something.
+    // `ready` is the answer selected as it opens, for a controller: "No", unless a "Yes" would lose nothing.
     static void Show(std::string_view title, std::string_view text, engine::Action onYes, engine::Action onNo = {},
-                     Choice ready = Choice::Yes);
+                     Choice ready = Choice::No);
 
     // Quits by `quit`, after asking `question` when there is one. A game that could not be saved is never quit
     // unasked: the player is warned, with "No" ready, to stay and free the save folder.
@@ -70,8 +75,12 @@ private:
 
     engine::Action onYes_;
     engine::Action onNo_;
-    Choice ready_ = Choice::Yes;
+    Choice ready_ = Choice::No;
     bool awaitingAnswer_ = false;
+    // How long it has been up, on the real clock, which slow motion does not stretch. A frame counts at most as a short
+    // one, so that a frame held up by loading, with the presses made meanwhile still to come, does not use up the
+    // moment.
+    float stood_ = 0;
 };
 
 }  // namespace QuillonAdventures
