@@ -4,6 +4,7 @@
 #include "dungeon/run/RunTest.h"
 #include "engine/input/Bindings.h"
 #include "ui/dungeon/ViewDungeon.h"
+#include "ui/framework/views/Dialogs.h"
 #include "ui/store/ShopView.h"
 #include "ui/town/TownScreenTest.h"
 
@@ -153,6 +154,7 @@ TEST_F(ShopBindingTest, TheQuestionAnswersItsInputsAsItsButtons) {
         Rules::SetResource("Gold", Purse);
         game.Press("BuyItem:HealthPotion");
         ASSERT_EQ(game.ViewID(), "_DialogYesNo");
+        game.Wait(ViewGenericYesNo::SettleSeconds);
     };
     const auto answered = [this] {
         return fmt::format("{} {}", game.ViewID(), Rules::GetResource("Gold") < Purse ? "paid" : "not paid");
