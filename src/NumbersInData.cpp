@@ -27,7 +27,6 @@ constexpr NumberRange Scale{-100, 100};
 constexpr NumberRange Offset{-1000, 1000};  // units of the map, within a few cells
 constexpr NumberRange Depth{-10'000, 10'000};
 constexpr NumberRange Amount{0, LargestDataNumber};
-constexpr int Week = 7 * 24 * 60 * 60;
 
 // Each far beyond what ships, in the range that the code that reads it can take.
 constexpr DataNumber DataNumbers[] = {
@@ -45,7 +44,7 @@ constexpr DataNumber DataNumbers[] = {
     {"tag", "HeartOffset", Form::Whole, Offset},
     {"tag", "HitTimeOffset", Form::Real, {-10, 10}},  // seconds before the end of the swing
     {"tag", "HPBonus", Form::Whole, {0, 1000}},
-    {"tag", "BuildTime", Form::Real, {0, Week}},
+    {"tag", "BuildTime", Form::Real, {0, LongestWait}},
     {"tag", "UpgradeOverlay*ZOrder", Form::Real, Offset},
     {"tag", "TownSize", Form::Whole, {1, 10}, 2},  // cells of the town, across and deep
     {"tag", "CardOffset", Form::Whole, Offset, 2},
@@ -57,7 +56,7 @@ constexpr DataNumber DataNumbers[] = {
     {"tag", "ExtraBone1Rotation", Form::Real, {-360, 360}, 3},  // degrees about each axis
     {"tag", "StorePrice", Form::Cost, Amount, 1, ';'},
     {"property", "Cost", Form::Cost, Amount},
-    {"property", "Duration", Form::Duration, {1, Week}},
+    {"property", "Duration", Form::Duration, {1, LongestWait}},
     {"ability", "Cost", Form::Cost, Amount},
     {"ability", "Stamina", Form::Whole, {0, 100}},
     {"quest", "Rewards", Form::Cost, Amount},

@@ -26,6 +26,12 @@ constexpr NumberRange Percent{0, 100};
 // about as many things in all; past that, each that finds no cell is an error, and a level that fills up before its
 // stairs are placed never opens.
 constexpr int MostCopies = 100;
+// The rolls of gold that one thing of the data gives at once. Each roll is two or three coins, times the dungeon's
+// multiplier, and each coin flies to the purse on its own, so a jar of ten thousand rolls never lets its run end.
+constexpr int MostGoldRolls = 100;
+
+// The longest that a job of the data runs, or a building of it takes to build, in seconds: a week.
+constexpr int LongestWait = 7 * 24 * 60 * 60;
 
 // The range of a number of that type that gives none of its own.
 template <class Value>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -75,6 +76,24 @@ public:
     PartType& Dice(std::string_view name, std::string Owner::*field, int most = LargestDataNumber) {
         Field(name, field);
         const auto check = [name = std::string(name), most](std::string_view text) { CheckDice(name, text, most); };
+        info_.Fields.back().Read = check;
+        info_.Fields.back().Write = [field, check](IPart& part, std::string_view text) {
+            check(text);
+            static_cast<T&>(part).*field = text;
+        };
+        return *this;
+    }
+
+    // A text that is one of `options`, refused where the data is read, naming them all.
+    template <class Owner, std::size_t Count>
+    PartType& Choice(std::string_view name, std::string Owner::*field, const std::string_view (&options)[Count]) {
+        Field(name, field);
+        const auto check = [name = std::string(name), &options](std::string_view text) {
+            if (std::ranges::count(options, text) > 0) return;
+            std::string all;
+            for (const std::string_view option : options) all += (all.empty() ? "" : ", ") + std::string(option);
+            throw engine::Error("{} is \"{}\", not one of {}", name, text, all);
+        };
         info_.Fields.back().Read = check;
         info_.Fields.back().Write = [field, check](IPart& part, std::string_view text) {
             check(text);

@@ -1,7 +1,10 @@
 #include "engine/Engine.h"
 
+#include <vector>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/input/Bindings.h"
 #include "engine/input/Gestures.h"
@@ -22,7 +25,30 @@ namespace {
 constexpr float SecondsBetweenWritesAgain = 1;
 float sinceWrittenAgain = 0;
 
+bool inFrame = false;
+std::vector<std::function<void()>> frameEnd;
+
+// What the frame left for its end. A frame cut short by an error still leaves it done.
+void EndFrame() {
+    inFrame = false;
+    while (!frameEnd.empty()) {
+        std::vector<std::function<void()>> work;
+        work.swap(frameEnd);
+        for (const std::function<void()>& step : work) Guarded("At the end of a frame: ", step);
+    }
+}
+
+struct FrameUnderWay {
+    FrameUnderWay() { inFrame = true; }
+    ~FrameUnderWay() { EndFrame(); }
+};
+
 }  // namespace
+
+void AtFrameEnd(std::function<void()> work) {
+    if (!inFrame) return work();
+    frameEnd.push_back(std::move(work));
+}
 
 Engine::Engine(Surroundings surroundings) {
     Resources::SetFolder(std::move(surroundings.ResourceFolder));
@@ -38,6 +64,7 @@ Engine::Engine(Surroundings surroundings) {
 }
 
 Engine::~Engine() {
+    EndFrame();
     Director::End();
     OverlayPass::End();
     Files::WriteAgain();
@@ -46,6 +73,7 @@ Engine::~Engine() {
 
 void Engine::RunFrame(float seconds) {
     World& world = World::Get();
+    const FrameUnderWay frame;
     Time::Advance(seconds);
     if ((sinceWrittenAgain += seconds) >= SecondsBetweenWritesAgain) {
         sinceWrittenAgain = 0;

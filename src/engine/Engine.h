@@ -32,4 +32,8 @@ public:
     bool QuitRequested() const;
 };
 
+// Runs `work` once the frame under way is done, after its late update, overlay and the objects it destroyed; at once
+// when no frame is under way. So a change made many times in a frame can be kept once, and is kept by the frame's end.
+void AtFrameEnd(std::function<void()> work);
+
 }  // namespace engine

@@ -23,12 +23,16 @@ constexpr int SheepGateColumn = 31;
 constexpr std::string_view FearAnimation = "spells/feared";
 constexpr std::string_view MesmerizedBone = "Mesoveraly";
 
+// What a monster's turn can be made of; any other name would play as the default, unseen.
+constexpr std::string_view Behaviors[] = {"Default", "Idle",   "Exploding", "Sheep", "Skirmish",
+                                          "Charger", "Coward", "Wanders",   "Frog",  "CowardlyCharger"};
+
 }  // namespace
 
 REGISTER_PART(Brain);
 
 void Brain::Describe(PartType<Brain>& type) {
-    type.Field("Behavior", &Brain::Behavior)
+    type.Choice("Behavior", &Brain::Behavior, Behaviors)
         .Field("ScriptedMovement", &Brain::ScriptedMovement)
         .Field("VisionRadius", &Brain::VisionRadius)
         .Field("Waiting", &Brain::Waiting)

@@ -10,6 +10,7 @@
 #include "core/BareScene.h"
 #include "core/GameState.h"
 #include "core/rules/SavedValues.h"
+#include "core/rules/StoredSettings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 
@@ -153,7 +154,7 @@ TEST_F(SaveSlotsTest, AnyChangedOrMissingBytesEitherLoadOrAreRefused) {
 }
 
 TEST_F(SaveSlotsTest, BeingKilledWhileSavingLeavesAFileThatLoads) {
-    Rules::SetGamestateString("TownGround", std::string(20'000, '1'));
+    Rules::SetGamestateString("Notes", std::string(20'000, '1'));
     for (int round = 0; round < 200; ++round) {
         const int gold = Rules::GetResource("Gold");
         const pid_t saver = fork();
@@ -170,7 +171,7 @@ TEST_F(SaveSlotsTest, BeingKilledWhileSavingLeavesAFileThatLoads) {
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
         ASSERT_NO_THROW(Rules::LoadGame(0));
-        ASSERT_EQ(Rules::GetGamestateString("TownGround").size(), 20'000u);
+        ASSERT_EQ(Rules::GetGamestateString("Notes").size(), 20'000u);
         ASSERT_GT(Rules::GetResource("Gold"), gold);
     }
 }
@@ -257,6 +258,116 @@ TEST_F(SaveSlotsTest, AFailedWriteIsReportedAndPlayGoesOn) {
     Rules::SetResource("Gold", 5);
     EXPECT_FALSE(log.Errors.empty());
     EXPECT_EQ(Rules::GetResource("Gold"), 5);
+}
+
+// A frame's changes are written once, when the frame is done, so that a run's coins no longer rewrite the save for
+// each; a game loaded or started in that frame finds them written, in the slot where they were made.
+TEST_F(SaveSlotsTest, AFramesChangesAreWrittenOnceItIsDone) {
+    struct Changes : engine::Component {
+        std::function<void()> Work;
+        void Update() override {
+            if (Work) std::exchange(Work, nullptr)();
+        }
+    };
+    Changes& changes = engine::Object::Create().Add<Changes>();
+    const auto saved = [this](int slot) {
+        const std::string text = engine::Files::Read(saves / Rules::SaveFileName(slot), engine::Files::Kind::Save);
+        return GameState::FromJson(text).GetInt("Gold", 0);
+    };
+    std::vector<int> seen;
+    changes.Work = [&] {
+        for (int coin = 1; coin <= 100; ++coin) {
+            Rules::SetResource("Gold", coin);
+            seen.push_back(saved(0));
+        }
+    };
+    Step();
+    EXPECT_THAT(seen, testing::Each(0));
+    EXPECT_EQ(saved(0), 100);
+
+    changes.Work = [&] {
+        Rules::SetResource("Gold", 5);
+        Rules::LoadGame(0);
+        seen = {Rules::GetResource("Gold")};
+        Rules::SetResource("Gold", 6);
+        Rules::currentGameSlot = 1;
+        Rules::ResetGame();
+        Rules::SetResource("Gold", 1);
+    };
+    Step();
+    EXPECT_THAT(seen, testing::ElementsAre(5));
+    EXPECT_EQ(saved(0), 6);
+    EXPECT_EQ(saved(1), 1);
+}
+
+// What the game writes, it loads: a game at the bounds of a text and of a whole save is written and loads as it was,
+// and one past them is not written, the slot keeping the game written before; a console value that would take the game
+// past them is refused, and an older game in the settings past them is not brought in, and is offered again.
+TEST_F(SaveSlotsTest, EveryGameThatIsWrittenLoads) {
+    const std::size_t longest = Rules::LongestSavedText, largest = Rules::LargestSave();
+    const struct {
+        const char* Name;
+        std::size_t Text;   // of one text
+        std::size_t Bytes;  // of the save, filled up to that by a second text; none when zero
+        char Letter = 'n';
+        bool Loads = true;
+    } cases[] = {
+        {"a text at its bound", longest, 0},
+        {"a text past it", longest + 1, 0, 'n', false},
+        {"a save at its bound", longest, largest},
+        {"a save past it", longest, largest + 1, 'n', false},
+        {"a text of letters that the file spells out longer", longest, 0, '\x01', false},
+    };
+    for (const auto& [name, text, bytes, letter, loads] : cases) {
+        SCOPED_TRACE(name);
+        Rules::ResetGame();
+        Rules::SetResource("Gold", 7);
+        std::string before;
+        const Log::Recorder log;
+        // The last change is the one that reaches the bound, or goes past it.
+        const auto change = [&](const char* key, std::string value) {
+            before = engine::Files::Read(Slot0, engine::Files::Kind::Save);
+            Rules::SetGamestateString(key, value);
+        };
+        change("Notes", std::string(text, letter));
+        if (bytes > 0) {
+            change("Filler", "");
+            const std::size_t bare = Rules::currentState()->ToJson().size();
+            change("Filler", std::string(bytes - bare, 'f'));
+            ASSERT_EQ(Rules::currentState()->ToJson().size(), bytes);
+        }
+        const std::string played = Rules::currentState()->ToJson();
+        EXPECT_EQ(Rules::LastSaveFailed(), !loads);
+        EXPECT_EQ(Rules::SaveOutgrownUntold(), !loads);
+        EXPECT_EQ(log.Errors.size(), loads ? 0u : 1u);
+        Rules::LoadGame(0);
+        EXPECT_EQ(Rules::currentState()->ToJson(), loads ? played : before);
+    }
+
+    Rules::SetGamestateString("Notes", std::string(longest, 'n'));
+    EXPECT_EQ(Rules::SavedText("More", std::string(longest - 1000, 'm')).size(), longest - 1000);
+    Rules::SetGamestateString("More", std::string(longest - 1000, 'm'));
+    EXPECT_THAT([] { Rules::SavedText("Yet more", std::string(1000, 'y')); },
+                testing::ThrowsMessage<engine::Error>(testing::HasSubstr("beyond the 524288 that a save may hold")));
+
+    // Three lists, each within its bound, that would make a save of 600 KB.
+    engine::Settings::Know(Rules::StoredSettings());
+    engine::Settings::SetString("Difficulty", "Easy");
+    for (const char* list : {"ItemInventory", "UnlockedItems", "UnlockedVillagers"}) {
+        engine::Settings::SetString(list, std::string(200'000, 'x'));
+    }
+    std::filesystem::remove(Slot0);
+    EXPECT_THAT([] { Rules::CheckGameImport(false); },
+                testing::ThrowsMessage<engine::Error>(testing::HasSubstr("cannot be brought in: the game would take")));
+    EXPECT_FALSE(Rules::GameExists(0));
+    EXPECT_FALSE(engine::Settings::Has("Imported"));
+    engine::Settings::SetString("UnlockedVillagers", "x");
+    EXPECT_TRUE(Rules::CheckGameImport(false));
+    const std::string imported = Rules::currentState()->ToJson();
+    Rules::LoadGame(0);
+    EXPECT_EQ(Rules::currentState()->ToJson(), imported);
+    EXPECT_EQ(Rules::GetGamestateString("UnlockedItems").size(), 200'000u);
+    EXPECT_EQ(engine::Settings::GetInt("Imported"), 1);
 }
 
 TEST_F(SaveSlotsTest, AnOlderSaveIsImportedOnlyIfThereIsOneAndRoomForIt) {

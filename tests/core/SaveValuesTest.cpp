@@ -6,7 +6,9 @@
 #include <variant>
 
 #include "core/BareScene.h"
+#include "core/DataNumbers.h"
 #include "core/GameState.h"
+#include "core/Ticks.h"
 #include "core/rules/SavedValues.h"
 #include "engine/storage/Files.h"
 #include "playtest/Commands.h"
@@ -24,7 +26,8 @@ protected:
     SaveValuesTest() {
         ActorFactory::ReadBlueprints(R"(<objects>
             <object Name="TownGoat"><part Name="TownBrain"/></object>
-            <object Name="Rock"><part Name="Building"/></object>
+            <object Name="Rock"><part Name="Building"/><tag Name="BuildTime" Value="60"/>
+                <property Name="JobRockBreak" ID="RockBreak" Handler="RockBreak_" Duration="10m" Cost=""/></object>
             <object Name="Bow"><tag Name="IsWeapon" Value="true"/></object>
             <object Name="Milk"><tag Name="IsConsumable" Value="true"/></object>
             <object Name="GoatDoor"/>
@@ -72,11 +75,13 @@ TEST_F(SaveValuesTest, EachValueIsHeldToWhatTheGameStoresUnderItsKey) {
         {"DW_WOODS1", 7, 1},
         {"Woods1_MegaChest", -1, 0},
         {"ConsumableTutorial", 3, 2},
+        {"QS_POBB1", 7, 2},
+        {"QS_POBB1", -1, 0},
         {"Mystery", Least, Least},
         // Lists, which keep only the names of their kind.
         {"UnlockedVillagers", "TownGoat,GoatDoor,Boss,Nobody", "TownGoat"},
         {"UnlockedVillagers", "TownGoat", "TownGoat"},
-        {"Buildings", ",2.9.Rock.0,3.9.Boss.1,4.4.TownGoat.2,x.y", ",2.9.Rock.0,x.y"},
+        {"Buildings", ",2.9.Rock.0,3.9.Boss.1,4.4.TownGoat.2,x.y", ",2.9.Rock.0"},
         {"ItemInventory", "~Bow~GoatDoor~Milk", "~Bow~Milk"},
         {"UnlockedItems", "Bow,Rock", "Bow"},
         {"ConsumableInventory", "Milk:3,Rock:2,4:4", "Milk:3"},
@@ -86,6 +91,10 @@ TEST_F(SaveValuesTest, EachValueIsHeldToWhatTheGameStoresUnderItsKey) {
         {"Difficulty", "Savage", "Savage"},
         {"Difficulty", "Nightmare", "Hard"},
         {"Difficulty", "easy", "Hard"},
+        {"Farmer_Sel_5", "B", "B"},
+        {"Farmer_Sel_5", "AB", ""},  // both at once, which the town never offers
+        {"Farmer_Sel_5", "C", ""},
+        {"Wizard_Sel_9", "9A", "9A"},
         // Longer than any game's.
         {"TownGround", std::string(Rules::LongestSavedText + 1, '1'), std::nullopt},
     };
@@ -118,6 +127,57 @@ TEST_F(SaveValuesTest, EachValueIsHeldToWhatTheGameStoresUnderItsKey) {
             ASSERT_EQ(log.Warnings.size(), 1u);
             EXPECT_THAT(log.Warnings[0], HasSubstr("saveslot0.json holds what the game never stores"));
         }
+    }
+}
+
+// The town's records, each entry held to what play writes there and to the rest of the save: the town has buildings
+// 0 and 1, and has completed POBB1. What is set right is told in one warning at load, and is gone from the next save.
+TEST_F(SaveValuesTest, TheTownsRecordsHoldOnlyWhatPlayWrites) {
+    const auto now = std::chrono::system_clock::now();
+    engine::Time::Restart([now] { return now; });
+    const auto at = [](std::int64_t seconds) { return std::to_string(Ticks::Now() + seconds * Ticks::PerSecond); };
+    const std::string end = "3155378975999999999";  // the last instant of the year 9999
+    const std::string ground(TownController::MapWidth * 2 * TownController::MapHeight, '2');
+    const struct {
+        std::string Key, Saved, Loaded;
+    } cases[] = {
+        {"Buildings", ",2.9.Rock.0,3.59.Rock.1,29.2.Rock.2", ",2.9.Rock.0,3.59.Rock.1,29.2.Rock.2"},
+        {"Buildings", ",2.9.Rock.0,30.9.Rock.1,2.60.Rock.2,5.1.Rock.3,-1.9.Rock.4,5.5.Rock.0,5.5.Rock,a.b.Rock.6",
+         ",2.9.Rock.0"},
+        // Buildings take no longer than their blueprint's time, and are of the town.
+        {"BCTimes", "0=" + at(60), "0=" + at(60)},
+        {"BCTimes", "0=" + end + ",1=" + at(-5), "0=" + at(60) + ",1=" + at(-5)},
+        {"BCTimes", "7=" + at(10) + ",1=soon,1", ""},
+        // Jobs, which are the town's, at a building of its own each, for no longer than the job takes.
+        {"RunningJobs", "|RockBreak:g1:" + at(600) + ":0", "|RockBreak:g1:" + at(600) + ":0"},
+        {"RunningJobs", "|RockBreak:g1:" + end + ":0", "|RockBreak:g1:" + at(600) + ":0"},
+        {"RunningJobs",
+         "|Dig:g1:" + at(1) + ":0|RockBreak:g2:" + at(1) + ":9|RockBreak:g3:" + at(1) + ":1|RockBreak:g4:" + at(1) +
+             ":1|RockBreak:g5",
+         "|RockBreak:g3:" + at(1) + ":1"},
+        // Quests under way, which are not done already and are listed once.
+        {"ActiveQuests", "[Goat1][POBB1][Goat1][Tree1]", "[Goat1][Tree1]"},
+        // Treasures, which come back within the longest wait.
+        {"RNodes", "0-" + at(60) + "-Gold-Y", "0-" + at(60) + "-Gold-Y"},
+        {"RNodes", "0-" + end + "-Gold-Y,1-soon,2-" + at(1) + "-Ore", "0-" + at(LongestWait) + "-Gold-Y"},
+        // Ground of the tiles that there are, one for each cell.
+        {"TownGround", ground, ground},
+        {"TownGround", "1?W" + ground, "11W" + ground.substr(3)},
+    };
+    for (const auto& [key, saved, loaded] : cases) {
+        SCOPED_TRACE(key + " " + saved.substr(0, 80));
+        GameState state;
+        state.SetString("Buildings", ",2.9.Rock.0,3.9.Rock.1");
+        state.SetString("CompletedQuests", ",POBB1");
+        state.SetString(key, saved);
+        ASSERT_TRUE(state.Save("saveslot0.json"));
+        Rules::CloseGame();
+        const Log::Recorder log;
+        Rules::LoadGame(0);
+        EXPECT_EQ(Rules::GetGamestateString(key), loaded);
+        EXPECT_EQ(log.Warnings.size(), saved == loaded ? 0u : 1u);
+        Rules::FlushPrefs();
+        EXPECT_EQ(GameState::FromJson(Contents(Slot0)).GetString(key, "none"), loaded);
     }
 }
 

@@ -197,8 +197,13 @@ TEST_F(StorageTest, OneWrongValueDropsThatKeyAlone) {
         {"Binding:Accept:1", R"("NoSuchKey")"},
         {"Binding:Accept:1", R"("JoystickButton20")"},
         {"Binding:Accept:1", R"("Joy1 Axis 0+")"},
-        {"Difficulty", "3"},      // a text of an older save
-        {"Gold", R"("plenty")"},  // and a number
+        {"Difficulty", "3"},             // a text of an older save
+        {"Gold", R"("plenty")"},         // and a number
+        {"GlobalMusicVolume", "1e400"},  // beyond a double, which the reader refuses whole
+        {"GlobalMusicVolume", "-1e400"},
+        {"CompassSize", "[1e400]"},
+        {"GlobalMusicVolume", R"(40, "GlobalMusicVolume": 40)"},  // given twice
+        {"GlobalMusicVolume", R"(40, "GlobalMusicVolume": [1], "GlobalMusicVolume": 1)"},
     };
     for (const auto& [key, value] : wrongs) {
         SCOPED_TRACE(fmt::format("{}: {}", key, value));

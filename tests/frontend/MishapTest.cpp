@@ -269,6 +269,9 @@ TEST_F(DataFileTest, AnUnknownNameOrAWildNumberInAnyDataFileStopsTheGameWithOneM
             {"Data/Blueprints.xml", R"(Creature="BabyYellowSlime_EASY" Number="2")",
              R"(Creature="BabyYellowSlime_EASY" Number="-2147483648")",
              R"(, line {line}: <object Name="BigYellowSlime"> <part Name="CreatureBurst">: Number: Cannot roll "-2147483648": "2147483648" is not a whole number)"},
+            {"Data/Blueprints.xml", R"(<part Name="Brain" Behavior="Charger" />)",
+             R"(<part Name="Brain" Behavior="Chargr" />)",
+             R"(, line {line}: <object Name="GoatfolkMauler"> <part Name="Brain">: Behavior is "Chargr", not one of Default, Idle, Exploding, Sheep, Skirmish, Charger, Coward, Wanders, Frog, CowardlyCharger)"},
             {"Data/Dungeons.xml", R"(Builders="WoodsMap" Size="18,18")", R"(Builders="NoSuchMap" Size="18,18")",
              R"(, line {line}: <dungeon Name="Woods1_Easy"> <level Name="The Sticky Path">: there is no generator "NoSuchMap")"},
             {"Data/Dungeons.xml", R"(Builders="WoodsMap" Size="18,18")", R"(Builders="WoodsMap" Size="100000,100000")",
@@ -333,7 +336,13 @@ TEST_F(DataFileTest, EveryNumberOfTheDataIsHeldToItsRange) {
              R"(<part Name="Jar" N="-2000000" GoldAward="1-2" />)",
              R"(, line {line}: <object Name="Jar"> <part Name="Jar">: N is -2000000, not from -1000000 to 1000000)"},
             {"Data/Blueprints.xml", R"(Damage="1-2" StaminaReward="1" />)", R"(Damage="1-2" StaminaReward="-1" />)",
-             R"(, line {line}: <object Name="BabyYellowSlime"> <part Name="Combat">: StaminaReward is -1, not from 0 to 1000)"},
+             R"(, line {line}: <object Name="BabyYellowSlime"> <part Name="Combat">: StaminaReward is -1, not from 0 to 100)"},
+            // Gold that no run could pay out: each coin flies to the purse on its own.
+            {"Data/Blueprints.xml", R"(<part Name="Jar" N="1" GoldAward="1-2" />)",
+             R"(<part Name="Jar" N="1" GoldAward="100000" />)",
+             R"(, line {line}: <object Name="Jar"> <part Name="Jar">: GoldAward "100000" can roll 100000, more than 100)"},
+            {"Data/Blueprints.xml", R"(Damage="1-2" StaminaReward="1" />)", R"(Damage="1-2" StaminaReward="101" />)",
+             R"(, line {line}: <object Name="BabyYellowSlime"> <part Name="Combat">: StaminaReward is 101, not from 0 to 100)"},
             {"Data/Blueprints.xml", R"(<part Name="Combat" Health="30" Damage="5-6" />)",
              R"(<part Name="Combat" Health="0" Damage="5-6" />)",
              R"(, line {line}: <object Name="Human1"> <part Name="Combat">: Health is 0, not from 1 to 1000000)"},
@@ -382,6 +391,8 @@ TEST_F(DataFileTest, EveryNumberOfTheDataIsHeldToItsRange) {
              R"(, line {line}: <dungeon Name="Woods1_Easy">: GoldMultiplier is inf, not from 0 to 100)"},
             {"Data/Dungeons.xml", R"(Jars="1-2")", R"(Jars="1-2-3")",
              R"(, line {line}: <dungeon Name="Swamp1_Easy"> <level Name="Tadpole Shallows">: Jars: Cannot roll "1-2-3": a range has no more than two ends)"},
+            {"Data/Dungeons.xml", R"(GoldMultiplier="2" WinJewel="3-4")", R"(GoldMultiplier="2" WinJewel="1-2-3")",
+             R"(, line {line}: <dungeon Name="Swamp1_Easy">: WinJewel="1-2-3" has more than two numbers)"},
         },
         false);
     engine::Resources::SetFolder(resources);

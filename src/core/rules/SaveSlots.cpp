@@ -6,6 +6,7 @@
 #include "core/rules/OlderSave.h"
 #include "core/rules/SavedList.h"
 #include "core/rules/SavedValues.h"
+#include "engine/Engine.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 
@@ -29,13 +30,58 @@ std::optional<Unproven> Loaded;
 
 std::filesystem::path SlotFile(int slot) { return engine::Files::SaveFolder() / SaveFileName(slot); }
 
+bool Outgrown = false;           // the latest write was beyond a save's bounds
+bool OutgrownTold = false;       // to the player, since the last save that fitted
+std::optional<int> PendingSlot;  // whose changes wait for the end of the frame
+
+// A game that has outgrown what a save may hold is not written, so that the slot keeps the last game that loads.
+void WriteSlot(int slot) {
+    const std::string json = CurrentGame->ToJson();
+    try {
+        RequireLoadable(*CurrentGame, json.size());
+    } catch (const engine::Error& error) {
+        if (!Outgrown) {
+            Log::Error("{} keeps the game saved last, as this one cannot be saved: {}", SaveFileName(slot),
+                       error.what());
+        }
+        Outgrown = WriteFailed = true;
+        return;
+    }
+    Outgrown = OutgrownTold = false;
+    WriteFailed = !engine::Files::Write(SlotFile(slot), json);
+}
+
+// The changes that wait for the end of the frame, written now to the slot they were made in.
+void WritePending() {
+    if (!PendingSlot) return;
+    const int slot = *PendingSlot;
+    PendingSlot.reset();
+    if (CurrentGame) WriteSlot(slot);
+}
+
+// Every change is written by the end of its frame, once however many were made in it: a run's coins, each a change,
+// would otherwise rewrite the whole save for each.
+void WriteCurrentSlot() {
+    if (PendingSlot == currentGameSlot) return;
+    WritePending();
+    PendingSlot = currentGameSlot;
+    engine::AtFrameEnd(WritePending);
+}
+
+void WriteNow() {
+    if (PendingSlot != currentGameSlot) WritePending();
+    PendingSlot.reset();
+    WriteSlot(currentGameSlot);
+}
+
+// The game that was current has its changes written before another takes its place.
 void MakeCurrent(std::optional<GameState> state) {
+    WritePending();
+    Outgrown = OutgrownTold = false;
     CurrentGame = std::move(state);
     Loaded.reset();
     ++Generation;
 }
-
-void WriteCurrentSlot() { WriteFailed = !CurrentGame->Save(SaveFileName(currentGameSlot)); }
 
 // Without a game there is nothing to add to, and writing would wipe the slot.
 bool MayStore(std::string_view key) {
@@ -79,15 +125,24 @@ int AddGamestateInt(std::string_view key, int amount) {
 
 void FlushPrefs() {
     if (!CurrentGame) return;
-    WriteCurrentSlot();
+    WriteNow();
     engine::Files::Sync();
 }
 
 bool LastSaveFailed() { return WriteFailed; }
 
+bool SaveOutgrown() { return Outgrown; }
+
+bool SaveOutgrownUntold() { return Outgrown && !OutgrownTold; }
+
+void SaveOutgrownTold() { OutgrownTold = Outgrown; }
+
 std::string SaveFileName(int slot) { return fmt::format("saveslot{}.json", slot); }
 
-bool GameExists(int slot) { return engine::Files::Exists(SlotFile(slot)); }
+bool GameExists(int slot) {
+    WritePending();
+    return engine::Files::Exists(SlotFile(slot));
+}
 
 bool AnySlotExists() {
     for (int slot = 0; slot < SaveSlotCount; ++slot) {
@@ -97,6 +152,7 @@ bool AnySlotExists() {
 }
 
 bool LoadGame(int slot) {
+    WritePending();
     std::string text = engine::Files::Read(SlotFile(slot), engine::Files::Kind::Save);
     std::optional<GameState> state;
     try {
@@ -114,7 +170,7 @@ bool LoadGame(int slot) {
 
 void LoadedGameProven() {
     if (!Loaded || !CurrentGame) return;
-    WriteCurrentSlot();
+    WriteNow();
     // A slot that takes no writes has already been told of, once, and a copy beside it would fail the same way.
     if (!WriteFailed && engine::Files::Write(SlotFile(Loaded->Slot) += ".lastgood", Loaded->Text)) {
         engine::Files::Sync();
@@ -136,10 +192,20 @@ void CloseGame() { MakeCurrent(std::nullopt); }
 bool CheckGameImport(bool force) {
     if (GameExists(0) && !force) return false;
     if (!HasOlderSave()) return !force;
-    engine::Settings::SetInt("Imported", 1);
+    // Held to what a save holds before it takes the slot, so that a game brought in is one that loads; one that cannot
+    // be is not marked as brought in, and is offered again at the next start.
+    GameState older = ReadOlderSave();
+    try {
+        CheckSavedValues(older, "The older game in the settings");
+        RequireLoadable(older, older.ToJson().size());
+    } catch (const std::exception& error) {
+        throw engine::Error("The game kept by an older version cannot be brought in: {}", error.what());
+    }
     currentGameSlot = 0;
-    MakeCurrent(ReadOlderSave());
-    WriteCurrentSlot();
+    MakeCurrent(std::move(older));
+    WriteNow();
+    if (WriteFailed) return false;
+    engine::Settings::SetInt("Imported", 1);
     return true;
 }
 

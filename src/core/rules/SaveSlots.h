@@ -20,7 +20,9 @@ GameState* currentState();
 // Grows whenever another game becomes current. Whoever keeps values from the save compares it to know they are stale.
 int GameStateGeneration();
 
-// Every setter writes the save file before it returns. With no current game, getters give the fallback.
+// Every change is written to the save file by the end of the frame it is made in, once however many the frame makes,
+// and at once outside a frame; loading or replacing the game writes what waits first. With no current game, getters
+// give the fallback.
 std::string GetGamestateString(std::string_view key, std::string_view fallback = "");
 int GetGamestateInt(std::string_view key, int fallback = 0);
 inline int GetPrefInt(std::string_view key) { return GetGamestateInt(key); }
@@ -34,9 +36,15 @@ int AddGamestateInt(std::string_view key, int amount);
 // Writes the save file and waits until it is on the disk.
 void FlushPrefs();
 
-// Whether the latest change did not reach the file, as in a folder that is full or read-only. The engine writes it
+// Whether the latest write did not reach the file, as in a folder that is full or read-only. The engine writes it
 // again once the folder takes it (engine::Files::WriteAgain), and the view manager tells the player meanwhile.
 bool LastSaveFailed();
+
+// Whether the game has grown past what a save may hold, so that the slot keeps the game written before; and whether the
+// player is yet to hear of it, once until a save fits again.
+bool SaveOutgrown();
+bool SaveOutgrownUntold();
+void SaveOutgrownTold();
 
 std::string SaveFileName(int slot);
 bool GameExists(int slot);
@@ -58,7 +66,8 @@ void ResetGame();
 void CloseGame();
 
 // Brings a game that an older version kept in the stored settings into slot 0, if that is free or when forced.
-// False when it refuses: slot 0 is taken, or the import is forced and there is nothing to import.
+// False when it refuses: slot 0 is taken, the import is forced and there is nothing to import, or the slot cannot be
+// written. Throws, saying why, when the older game would not load as a save; the settings then keep it for another try.
 bool CheckGameImport(bool force);
 
 }  // namespace Rules

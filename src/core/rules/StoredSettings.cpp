@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/rules/OlderSave.h"
+#include "core/rules/SavedValues.h"
 #include "engine/input/Bindings.h"
 #include "ui/framework/InputManager.h"
 
@@ -16,8 +17,8 @@ constexpr int FullVolume = 100;
 constexpr int LastCompassLayout = 5;  // swipe
 constexpr int LargeFormFactor = 2;
 constexpr int WidestWindow = 1 << 15;  // in pixels, either way
-// An older save's lists of buildings, items and ground, which grow with the town.
-constexpr std::size_t LongestOlderText = 1 << 18;
+// An older save's lists of buildings, items and ground, which grow with the town, are held as a save's texts are.
+constexpr std::size_t LongestOlderText = LongestSavedText;
 
 Known Switch(const char* key) { return {.Key = key, .Least = 0, .Most = 1}; }
 

@@ -16,13 +16,14 @@ constexpr int MostLevels = 99;
 constexpr int MostReward = 10'000;  // of one kind, for one win
 constexpr float LargestGoldMultiplier = 100;
 
-// The first two numbers of an attribute such as "24,20" or "2-3"; none when it is absent or empty.
+// The one or two numbers of an attribute such as "24,20" or "2-3"; none when it is absent or empty.
 std::vector<int> ReadNumbers(const engine::XmlNode& node, std::string_view attribute, char separator) {
     const std::string text = node.String(attribute);
     std::vector<int> numbers;
     if (text.empty()) return numbers;
-    for (const std::string& piece : engine::Split(text, separator)) {
-        if (numbers.size() == 2) break;
+    const std::vector<std::string> pieces = engine::Split(text, separator);
+    if (pieces.size() > 2) node.Fail(fmt::format("{}=\"{}\" has more than two numbers", attribute, text));
+    for (const std::string& piece : pieces) {
         const std::optional<int> number = engine::TryParseInt(piece);
         if (!number) node.Fail(fmt::format("{}=\"{}\" is not made of whole numbers", attribute, text));
         numbers.push_back(*number);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -216,6 +217,9 @@ private:
     std::string ItemSlot_;
     int Stamina_ = 0;
     float GoldAccumulator_ = 0;  // the fraction of a coin carried from drop to drop
+    // While an encounter is placed, the things of it that found no room, by blueprint, told once for the encounter.
+    std::map<std::string, int>* unplaced_ = nullptr;
+    void Unplaced(const std::string& blueprint, int count, std::string_view why);
     float NextResourceBanner_ = 0.5f;
     float LoadingTime_ = 0;
     float UsingDoorTimer_ = 1;

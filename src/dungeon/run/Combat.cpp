@@ -60,7 +60,7 @@ REGISTER_PART(Combat);
 
 void Combat::Describe(PartType<Combat>& type) {
     // Less than one health is dead, and a reward below nothing takes the hero's stamina away.
-    type.Field("StaminaReward", &Combat::StaminaReward, {0, 1000})
+    type.Field("StaminaReward", &Combat::StaminaReward, {0, MostGoldRolls})
         .Field("LowDamage", &Combat::LowDamage, {0, MostDamage})
         .Field("HighDamage", &Combat::HighDamage, {0, MostDamage})
         .Dice("PlayerHealOnDamage", &Combat::PlayerHealOnDamage)

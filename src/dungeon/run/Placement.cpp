@@ -296,8 +296,16 @@ Actor* AdventureController::PlaceAtRandom(const ActorBlueprint& record, int coun
         if (left.empty()) break;
         last = AddNew(*Rules::Shuffled(left).front(), record);
     }
-    if (count > 0) Log::Error("Failed adding {}", blueprint);
+    if (count > 0) Unplaced(blueprint, count, "Failed adding {}");
     return last;
+}
+
+void AdventureController::Unplaced(const std::string& blueprint, int count, std::string_view why) {
+    if (unplaced_) {
+        (*unplaced_)[blueprint] += count;
+    } else {
+        Log::Error(fmt::runtime(why), blueprint);
+    }
 }
 
 void AdventureController::PlaceByStairs(const std::string& blueprint) {
@@ -314,7 +322,7 @@ void AdventureController::PlaceByStairs(const std::string& blueprint) {
             return;
         }
     }
-    Log::Error("No free cell by the stairs for {}", blueprint);
+    Unplaced(blueprint, 1, "No free cell by the stairs for {}");
 }
 
 void AdventureController::PlacePlayer() {
@@ -330,16 +338,34 @@ void AdventureController::PlacePlayer() {
     hero.CenterCamera();
 }
 
+// An encounter that rolls more than the level has room for is told in one line, and what found no room once is not
+// sought again, as each search goes over the whole level.
 void AdventureController::PlaceEncounter(const std::string& id) {
+    constexpr std::size_t KindsNamed = 5;
+    std::map<std::string, int> unplaced;
+    unplaced_ = &unplaced;
     engine::Guarded("Placing " + id + " error: ", [&] {
         for (const auto& [blueprint, table] : EncounterManager::GenerateWithTables(id)) {
-            if (ActorFactory::FindBlueprint(blueprint)) {
+            if (const auto missed = unplaced.find(blueprint); missed != unplaced.end()) {
+                ++missed->second;
+            } else if (ActorFactory::FindBlueprint(blueprint)) {
                 Place(blueprint);
             } else {
                 Log::Error("Can't place unknown bluepritn: {} (Data/Encounters: the table {})", blueprint, table);
             }
         }
     });
+    unplaced_ = nullptr;
+    if (unplaced.empty()) return;
+    std::vector<std::string> named;
+    int total = 0;
+    for (const auto& [blueprint, count] : unplaced) {
+        total += count;
+        if (named.size() < KindsNamed) named.push_back(fmt::format("{} {}", count, blueprint));
+    }
+    if (unplaced.size() > KindsNamed) named.push_back(fmt::format("{} more kinds", unplaced.size() - KindsNamed));
+    Log::Error("The encounter {} found no room on this level for {} of its things: {}", id, total,
+               engine::Join(named, ", "));
 }
 
 // Looks for a roomy cell far from the hero, and asks for less the longer it takes.

@@ -44,6 +44,9 @@ Window::Video::Video(Kind kind) {
     if (kind != Kind::Visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The screen is never narrower than 4:3, so a device that turns shows the game on its side, filling the display,
+    // rather than in a strip across an upright one. A window that is taller than wide shows it whole, as wide as it is.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen();
 
     // Without a display SDL falls back on drawing to nowhere, and the game would run unseen.

@@ -1,6 +1,8 @@
 #include "engine/storage/Settings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -74,17 +76,57 @@ void KeepKnown(std::vector<std::string>& dropped) {
     }
 }
 
-// A setting is a number or a string, so anything nested is dropped as it is read, however deep it goes.
+// The text with each number that no double holds, such as 1e400, made a null of the same length, which no setting
+// takes: the reader would refuse the whole file for it, where only its key is dropped.
+std::string WithoutEndlessNumbers(std::string text) {
+    bool quoted = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (quoted) {
+            if (c == '\\') {
+                ++at;
+            } else if (c == '"') {
+                quoted = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            quoted = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) continue;
+        const std::size_t end = text.find_first_not_of("0123456789+-.eE", at);
+        const std::size_t length = (end == text.npos ? text.size() : end) - at;
+        const double number = std::strtod(text.substr(at, length).c_str(), nullptr);
+        if (!std::isfinite(number) && length >= 4) text.replace(at, length, "null" + std::string(length - 4, ' '));
+        at += length - 1;
+    }
+    return text;
+}
+
+// A setting is a number or a string, so anything nested is dropped as it is read, however deep it goes; so is a key
+// that the file gives twice, as there is no telling which of its values was meant.
 Json ParseFlat(const std::string& text, std::vector<std::string>& dropped) {
     std::string key;
+    std::set<std::string, std::less<>> keys, twice;
+    const auto drop = [&dropped](const std::string& name) {
+        if (std::ranges::count(dropped, name) == 0) dropped.push_back(name);
+    };
     const Json::parser_callback_t flat = [&](int depth, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::key && depth == 1) key = parsed.get<std::string>();
+        if (event == Json::parse_event_t::key && depth == 1) {
+            key = parsed.get<std::string>();
+            if (!keys.insert(key).second && twice.insert(key).second) drop(key);
+        }
         const bool nested =
             depth > 0 && (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start);
-        if (nested && depth == 1) dropped.push_back(key);
+        if (nested && depth == 1) drop(key);
         return !nested;
     };
-    return Json::parse(text, flat, false);
+    Json values = Json::parse(WithoutEndlessNumbers(text), flat, false);
+    if (values.is_object()) {
+        for (const std::string& repeated : twice) values.erase(repeated);
+    }
+    return values;
 }
 
 // So that what the player set can still be found by hand once the defaults are written in its place.

@@ -26,7 +26,13 @@ void MainMenuController::SetUpScene() { engine::Object::Create("MainMenuControll
 void MainMenuController::Awake() {
     // A copy of the game that finds another running on its save folder writes nothing there, and only says so.
     const bool alreadyRunning = engine::Files::SaveFolderTaken();
-    if (!alreadyRunning) engine::Guarded("import->", [] { Rules::CheckGameImport(false); });
+    std::string refusedImport;
+    try {
+        if (!alreadyRunning) Rules::CheckGameImport(false);
+    } catch (const std::exception& error) {
+        Log::Warning("{}", error.what());
+        refusedImport = error.what();
+    }
     Controller = this;
 
     SteamManager::Init();
@@ -49,6 +55,9 @@ void MainMenuController::Awake() {
             "The game is already running, and keeps its saves in the same folder. This copy closes, so "
             "that the two cannot write over each other's saves: play on in the one that is open.",
             "Already Running", SteamManager::Quit);
+    } else if (!refusedImport.empty()) {
+        Views->ShowDialog(refusedImport + ". It stays in the settings, and is offered again at the next start.",
+                          "Older Game Not Brought In");
     }
 }
 

@@ -44,7 +44,7 @@ public:
 
     static void Describe(PartType<Jar>& type) {
         type.Field("Effect", &Jar::Effect)
-            .Dice("GoldAward", &Jar::GoldAward)
+            .Dice("GoldAward", &Jar::GoldAward, MostGoldRolls)
             .Field("TableAward", &Jar::TableAward)
             .Field("N", &Jar::N);
     }

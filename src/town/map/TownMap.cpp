@@ -104,6 +104,8 @@ std::string TownMap::CharToSpriteID(char tile) {
     return Rules::IsChristmas() ? look.SnowSprite : look.Sprite;
 }
 
+bool TownMap::KnowsTile(char tile) { return std::ranges::count(GroundLooks, tile, &GroundLook::Tile) > 0; }
+
 void TownMap::PaintTile(engine::Object mesh, int x, int y, std::string_view sprite) const {
     if (!mesh) return;
     const std::size_t comma = sprite.find(',');

@@ -41,6 +41,8 @@ public:
     char GetGroundTileAt(int x, int y) { return Ground()[x + y * Width]; }
     void SetGroundTileAt(int x, int y, char tile);
     static std::string CharToSpriteID(char tile);
+    // Whether the letter is one of the ground's, as the town lays them and the player paints them.
+    static bool KnowsTile(char tile);
 
     // Shows an "Atlas,Sprite" on one tile of a mesh that covers this map.
     void PaintTile(engine::Object mesh, int x, int y, std::string_view sprite) const;

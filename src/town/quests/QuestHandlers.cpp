@@ -61,6 +61,7 @@ namespace HarvestLesson {
 
 constexpr std::string_view Quest = "FF1";
 enum Stage { Begun, HurryExplained, Ripe };
+static_assert(Ripe <= QuestManager::LastStage);
 
 void PointAtFarm(bool point) {
     Actor* farm = TownController::Instance ? TownController::Instance->FindBuilding("Farm") : nullptr;

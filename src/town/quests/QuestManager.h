@@ -30,6 +30,7 @@ public:
     // A quest without a record is logged, goes by its id and grants nothing.
     static QuestBlueprint GetQuest(std::string_view id);
 
+    static constexpr int LastStage = 2;  // the furthest that any quest's handler takes its stage
     static int GetQuestStage(std::string_view id);
     static void SetQuestStage(std::string_view id, int stage);
 

@@ -1,5 +1,6 @@
 #include "ui/framework/ViewManager.h"
 
+#include "core/rules/SaveSlots.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Camera.h"
@@ -205,9 +206,11 @@ void ViewManager::Update() {
 // Whichever screen the player is on, they hear that the game is not being saved, once until it is saved again. It is
 // told only when closed: a scene that ends with the message up tells it again in the next.
 void ViewManager::TellOfUnsavedGame() {
-    if (!engine::Files::UnwrittenUntold() || engine::Files::SaveFolderTaken()) return;
+    const bool unwritten = engine::Files::UnwrittenUntold();
+    if ((!unwritten && !Rules::SaveOutgrownUntold()) || engine::Files::SaveFolderTaken()) return;
     if (std::ranges::any_of(Absorbing, [this](std::string_view id) { return IsCurrent(id); })) return;
-    ShowDialog(UnsavedGameText, "Game Not Saved", engine::Files::UnwrittenTold);
+    if (unwritten) return ShowDialog(UnsavedGameText, "Game Not Saved", engine::Files::UnwrittenTold);
+    ShowDialog(OutgrownGameText, "Game Not Saved", Rules::SaveOutgrownTold);
 }
 
 void ViewManager::LateUpdate() {

@@ -21,6 +21,9 @@ public:
     static constexpr std::string_view UnsavedGameText =
         "The save folder is full or cannot be written to. You can play on, and the game is saved as soon as the folder "
         "takes it again; but if you quit before then, what you played since is lost.";
+    static constexpr std::string_view OutgrownGameText =
+        "Your game has grown larger than a save can hold, so it is not saved: the slot keeps the game saved before. "
+        "If you quit now, what you played since is lost.";
 
     explicit ViewManager(std::string sceneName) : SceneName(std::move(sceneName)) {}
 

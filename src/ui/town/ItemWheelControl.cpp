@@ -109,13 +109,12 @@ void ItemWheelControl::Update() {
     PositionCards();
 }
 
-// Only the cards that stand behind the front card's place show, so that no card floats above the wheel's label or
-// below its arrows, up under the title: a turning card comes into sight behind the front one and leaves behind it.
+// Cards shrink as they turn away from the front and are gone on the drum's far side: the neighbours of the front card
+// stand above and below it at half size. The screen cuts them at the edges of the wheels' column.
 void ItemWheelControl::PositionCards() {
     for (std::size_t i = 0; i < Cards.size(); ++i) {
         const float angle = (Rotation + i * Increment()) * engine::Pi / 180;
-        const bool behindFront = Radius * std::abs(std::sin(angle)) <= Cards[i]->Height / 2;
-        const float size = behindFront ? std::max(0.0f, std::cos(angle)) : 0;
+        const float size = std::max(0.0f, std::cos(angle));
         Cards[i]->Offset = {0, Radius * std::sin(angle) + Lift(), -Radius * std::cos(angle) - Radius};
         Cards[i]->Element("ButtonFace").SetLocalScale({size, size, 1});
     }

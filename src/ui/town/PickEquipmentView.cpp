@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Rules.h"
+#include "engine/scene/Camera.h"
 #include "town/TownController.h"
 #include "ui/framework/Controls.h"
 #include "ui/town/HeroRoster.h"
@@ -101,6 +102,17 @@ void PickEquipmentView::EnterView() {
         column += 2;
     }
     InternalLayout();
+    KeepWheelsInTheirColumn();
+}
+
+// The cards turning on the wheels show between the title bar and the start button, and are cut there.
+void PickEquipmentView::KeepWheelsInTheirColumn() {
+    auto& wheels = Child<ViewPanel>("ClassPanel");
+    const Rect screen = engine::Camera::Interface().VisibleArea();
+    const ViewControl &bar = (*this)["TitleBarMid"], &start = (*this)["AdventureButton"];
+    wheels.FrameMargins = engine::Border{.top = screen.Max().y - (bar.Position().y - bar.Height / 2),
+                                         .bottom = start.Position().y + start.Height / 2 - screen.Min().y};
+    wheels.ClipToFrame();
 }
 
 void PickEquipmentView::AfterEnterView() { SelectDefault("AdventureButton"); }

@@ -31,6 +31,9 @@ public:
     bool OnUINavigate(std::string_view direction) override;
     void OnSwipe(std::string_view command, engine::SwipeDirection direction, float velocity) override;
     bool OnCommand(std::string_view command) override;
+
+private:
+    void KeepWheelsInTheirColumn();
 };
 
 }  // namespace QuillonAdventures

@@ -135,7 +135,7 @@ TEST_F(LevelGeneratorTest, StoryLevelsAreCastByProgressAndDifficulty) {
 TEST_F(LevelGeneratorTest, TheCatalogueFillsInDefaultsAndStopsAtABrokenEntry) {
     const Log::Recorder log;
     constexpr std::string_view Catalogue = R"(<dungeons>
-        <dungeon Name="B" Size="20,17" WinJewel="1-3-many" GoldMultiplier="1.5">
+        <dungeon Name="B" Size="20,17" WinJewel="1-3" GoldMultiplier="1.5">
           <level Level="1" Name="First"/><level Level="1" Name="Again"/><level Level="2" Size="19,18"/>
         </dungeon>
         <dungeon Name="A"/>

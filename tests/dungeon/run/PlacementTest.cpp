@@ -58,6 +58,21 @@ TEST_F(PlacementTest, TheLastCellThatFitsIsFoundOnAFullLevel) {
     EXPECT_EQ(log.Errors, std::vector<std::string>{"Failed adding Jar"});
 }
 
+// An encounter that rolls more than its level has room for says so once, naming what found none, where each thing
+// once gave a line of its own.
+TEST_F(PlacementTest, AnEncounterWithNoRoomIsToldInOneLine) {
+    const Vector2i free{At(3, 2).x, At(3, 2).y};
+    SweepLevel(*Dungeon().CurrentMap, free, free);
+    EncounterManager::Load(R"(<t><encounter Name="Crowd"><object Blueprint="Jar" Number="100"/>
+        <object Blueprint="Jar" Number="100"/></encounter></t>)");
+    const Log::Recorder log;
+    Dungeon().PlaceEncounter("Crowd");
+    EncounterManager::Encounters.erase("Crowd");
+    EXPECT_EQ(log.Errors, std::vector<std::string>{
+                              "The encounter Crowd found no room on this level for 199 of its things: 199 Jar"});
+    EXPECT_TRUE(At(3, 2).HasActor("Jar"));
+}
+
 TEST_F(PlacementTest, FaultyDataIsNamedWithItsFileAndEntry) {
     const Log::Recorder log;
     EncounterManager::Load(R"(<t><encounter Name="Stray"><object Number="1"/></encounter></t>)");

@@ -1,8 +1,10 @@
 #include "dungeon/run/EncounterManager.h"
+#include "engine/render/Drawable.h"
 #include "ui/framework/controls/ViewLabel.h"
 #include "ui/town/DungeonControl.h"
 #include "ui/town/DungeonDetailsView.h"
 #include "ui/town/ItemCardControl.h"
+#include "ui/town/ItemWheelControl.h"
 #include "ui/town/PickClassView.h"
 #include "ui/town/PickEquipmentView.h"
 #include "ui/town/SelectItemView.h"
@@ -114,6 +116,45 @@ TEST_F(ExpeditionTest, ItemCardsToChooseFromStandInARowWithTheirNames) {
         for (std::size_t i = 1; i < cards.size(); ++i) EXPECT_FLOAT_EQ(cards[i] - cards[i - 1], 300);
         EXPECT_NEAR(cards.front() - view["TitleText"].Position().x, -400, 0.5f);
     }
+}
+
+// The cards beside the front one stand above and below it at half size, and as the wheel turns its cards roll
+// through its column, neither hidden nor drawn beyond it: every card is cut between the title bar and the start
+// button.
+TEST_F(ExpeditionTest, AWheelShowsItsNeighboursAtHalfSizeWithinItsColumn) {
+    PickClassView::SelectedClass = "Farmer";
+    for (const auto item :
+         {"Pitchfork_Flaming", "Pitchfork_Wealth", "Pitchfork_Freezing", "Pitchfork_Vampiric", "Pitchfork_Grappling"})
+        Rules::AddItem(item);
+    Open("PickEquipment");
+    const auto& wheel = Screen()["ClassPanel"].Child<ItemWheelControl>("PickWeapon");
+    ASSERT_EQ(wheel.Cards.size(), 6u);
+    const ViewControl &bar = Screen()["TitleBarMid"], &start = Screen()["AdventureButton"];
+    const float columnTop = bar.Position().y - bar.Height / 2, columnBottom = start.Position().y + start.Height / 2;
+    const auto sizes = [&]() -> std::vector<float> {
+        std::vector<float> shown;
+        for (const ItemCardControl* card : wheel.Cards) {
+            shown.push_back(card->Element("ButtonFace").LocalScale().x);
+            for (const engine::Object element : card->Elements.Values()) {
+                for (const engine::Drawable* drawable : element.DrawablesInTree()) {
+                    EXPECT_TRUE(drawable->Clip) << card->ID;
+                    if (!drawable->Clip) continue;
+                    EXPECT_NEAR(drawable->Clip->Max().y, columnTop, 0.01f) << card->ID;
+                    EXPECT_NEAR(drawable->Clip->Min().y, columnBottom, 0.01f) << card->ID;
+                }
+            }
+        }
+        std::ranges::sort(shown, std::greater());
+        return shown;
+    };
+    EXPECT_THAT(sizes(), testing::Pointwise(testing::FloatNear(0.001f), {1.0f, 0.5f, 0.5f, 0.0f, 0.0f, 0.0f}));
+
+    // A sixth of a turn takes a quarter of a second: a few frames in, two cards stand near the front.
+    game.Press("ScrollWheelUpWeapon");
+    game.Step(4);
+    const std::vector<float> turning = sizes();
+    EXPECT_GT(turning[1], 0.7f);
+    EXPECT_LT(turning[0], 1);
 }
 
 TEST_F(ExpeditionTest, AWheelWrapsAndRemembersItsChoice) {

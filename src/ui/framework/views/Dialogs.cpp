@@ -115,14 +115,18 @@ void ViewGenericYesNo::Show(std::string_view title, std::string_view text, engin
 
 void ViewGenericYesNo::AskBeforeQuitting(std::string_view title, std::string_view question, engine::Action quit) {
     // What could not be written may go now that the folder has room again.
-    if (engine::Files::WriteAgain() || engine::Files::SaveFolderTaken()) {
+    if ((engine::Files::WriteAgain() && !Rules::SaveOutgrown()) || engine::Files::SaveFolderTaken()) {
         if (question.empty()) return quit();
         return Show(title, question, std::move(quit));
     }
-    Show("Game Not Saved",
-         "The save folder is full or cannot be written to, so your latest progress is not saved. If you quit now, it "
-         "is lost.\n\nQuit anyway?",
-         std::move(quit), {}, Choice::No);
+    Show(
+        "Game Not Saved",
+        Rules::SaveOutgrown() && !engine::Files::Unwritten()
+            ? "Your game has grown larger than a save can hold, so your latest progress is not saved. If you quit now, "
+              "it is lost.\n\nQuit anyway?"
+            : "The save folder is full or cannot be written to, so your latest progress is not saved. If you quit now, "
+              "it is lost.\n\nQuit anyway?",
+        std::move(quit), {}, Choice::No);
 }
 
 void ViewGenericYesNo::CreateControls() {
