@@ -4,16 +4,20 @@
 #include "core/rules/SaveSlots.h"
 #include "core/rules/StoredSettings.h"
 #include "dungeon/run/AdventureController.h"
+#include "dungeon/run/Combat.h"
 #include "engine/storage/Xml.h"
 #include "frontend/title/MainMenuController.h"
 #include "presentation/AssetManager.h"
 #include "presentation/animation/SpriterAnimationManager.h"
 #include "town/TownController.h"
+#include "ui/dungeon/ViewDungeon.h"
+#include "ui/framework/views/ViewFadeToBlack.h"
 #include "ui/store/ShopView.h"
 #include "ui/store/StorageView.h"
 #include "ui/town/PickClassAbilityView.h"
 #include "ui/town/PickClassView.h"
 #include "ui/town/PickEquipmentView.h"
+#include "ui/town/TownView.h"
 
 namespace QuillonAdventures {
 namespace {
@@ -34,6 +38,10 @@ void OpenTitle() {
     PickEquipmentView::ForgetChoices();
     PickClassAbilityView::SelectedClass = PickClassAbilityView::FirstClass;
     PickClassAbilityView::Level = PickClassAbilityView::FirstLevel;
+    TownView::PointerMoved = false;
+    ViewDungeon::bLookedAtAbility = false;
+    ViewFadeToBlack::bSkipUnload = false;
+    Combat::KilledThisDungeon = 0;
     Rules::currentGameSlot = 0;
     engine::Settings::Know(Rules::StoredSettings());
     KnowTheGamesFiles();

@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -234,6 +236,14 @@ TEST_F(SaveSlotsTest, ASaveFolderTakenAwayAndBackLosesNothing) {
     EXPECT_TRUE(log.Errors.empty());
     EXPECT_TRUE(engine::Files::IsFile(Slot0)) << "made again";
     EXPECT_TRUE(engine::Files::IsFile(saves / "settings.json")) << "put back as it was";
+    // The folder made again is held as the first was, so that a copy started now is refused it.
+    const auto held = [this] {
+        const int descriptor = open((saves / "running.lock").c_str(), O_RDONLY | O_CLOEXEC);
+        const bool taken = descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0;
+        if (descriptor >= 0) close(descriptor);
+        return taken;
+    };
+    EXPECT_TRUE(held());
 
     std::filesystem::remove_all(saves);
     std::ofstream(saves) << "a file in the folder's place";
@@ -250,6 +260,7 @@ TEST_F(SaveSlotsTest, ASaveFolderTakenAwayAndBackLosesNothing) {
     EXPECT_EQ(Rules::GetResource("Gold"), 30);
     EXPECT_EQ(engine::Settings::GetInt("GlobalMusicVolume"), 40);
     EXPECT_FALSE(engine::Files::SaveFolderTaken());
+    EXPECT_TRUE(held());
 }
 
 TEST_F(SaveSlotsTest, AFailedWriteIsReportedAndPlayGoesOn) {

@@ -16,6 +16,7 @@
 #include "engine/render/Text.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
 #include "engine/tween/Tween.h"
 #include "support/EngineTest.h"
@@ -232,6 +233,32 @@ TEST_F(DrawingTest, APictureIsDecodedOnceForAllTheFramesThatShowIt) {
         EXPECT_THAT(PixelAt(0, 0), testing::Not(LooksLike(Camera::Main().Background))) << scale;
     }
     EXPECT_EQ(Bitmap::Decodes(), before + 1);
+}
+
+// A new scene keeps on the card what its first frame shows, as the fonts and the curtains are in nearly every scene,
+// and lets go of the rest before it reads its own.
+TEST_F(DrawingTest, ASceneKeepsThePicturesOfTheLastOneThatItShows) {
+    const auto element = [&](const char* name, std::uint8_t shade) {
+        Snapshot flat{64, 64};
+        flat.Rgb.assign(64 * 64 * 3, shade);
+        flat.SavePng(saves / name);
+        return AtlasElement{name, {100, 100}, {0, 0, 1, 1}, {0, 0, 1, 1}, &Texture::LoadFile(saves / name, 1)};
+    };
+    const AtlasElement kept = element("kept.png", 90), dropped = element("dropped.png", 200);
+    Scene::Register("Both", [&] {
+        Object::Create().Add<Sprite>(&kept);
+        Object::Create().Add<Sprite>(&dropped).Owner().SetPosition({300, 0, 0});
+    });
+    Scene::Register("One", [&] { Object::Create().Add<Sprite>(&kept); });
+    const std::uint64_t before = Bitmap::Decodes();
+    for (const char* scene : {"Both", "One"}) {
+        Scene::Load(scene);
+        Step();
+        EXPECT_THAT(PixelAt(0, 0), LooksLike(Color{90 / 255.0f, 90 / 255.0f, 90 / 255.0f, 1})) << scene;
+    }
+    EXPECT_EQ(Bitmap::Decodes(), before + 2);
+    EXPECT_TRUE(kept.Page->IsHeld());
+    EXPECT_FALSE(dropped.Page->IsHeld());
 }
 
 // Decoded pixels that wait for the card hold back the reading of the next picture, though not when it is waited for,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <random>
 #include <regex>
@@ -197,29 +198,44 @@ TEST_F(SoundTest, ADecoderHoldsNoMoreThanItsHeadersAreReckonedAt) {
     }
 }
 
-// However many voices play one streamed clip, its decoders together hold no more than a clip's may; and they are
-// opened on the game's thread, for those asked for while it was checked on the next frame, so the mix opens none.
+// However many voices play one streamed clip, its decoders together hold no more than a clip's may, whether they were
+// asked for while it was checked or once it was; and they are opened on the game's thread, for those asked for while
+// it was checked on the next frame, so the mix opens none, nor as they go back to the start.
 TEST_F(SoundTest, ThirtyTwoVoicesOfOneClipHoldNoMoreThanAClipMay) {
     if (!QuillonAdventures::HeapCount::Counts) GTEST_SKIP() << "the heap is counted only in a sanitized build";
     using namespace HandMadeOgg;
     const std::filesystem::path file = saves / "Lattice.ogg";
     Files::Write(file, Paged(Identification(), Comments(), HandMadeOgg::Setup({{.Entries = 2}, {65536, 16, 1, true}}),
                              Padding(AudioClip::StreamedAbove + 100'000)));
-    AudioClip clip("Lattice", file);
-    const QuillonAdventures::HeapCount voices;
-    for (int voice = 0; voice < 32; ++voice) mixer.Play(clip, 1, 1, true);
-    AudioClip::AwaitChecks();
-    ASSERT_TRUE(clip.IsStreamed() && !clip.IsDamaged());
-    const auto mixing = [&] {
-        const QuillonAdventures::HeapCount count;
+    for (const bool checkedFirst : {false, true}) {
+        SCOPED_TRACE(checkedFirst ? "asked for once checked" : "asked for while checked");
+        AudioClip clip("Lattice", file);
+        if (checkedFirst) AudioClip::AwaitChecks();
+        const QuillonAdventures::HeapCount voices;
+        std::vector<int> playing;
+        for (int voice = 0; voice < 32; ++voice) playing.push_back(mixer.Play(clip, 1, 1, true));
+        AudioClip::AwaitChecks();
+        ASSERT_TRUE(clip.IsStreamed() && !clip.IsDamaged());
+        // At its peak, and in all: a decoder that built its tables again in the mix, as it went back to the start,
+        // would free as much as it took.
+        const auto mixing = [&](float seconds) {
+            const QuillonAdventures::HeapCount count;
+            Listen(seconds);
+            return std::pair(count.Peak(), count.Allocated());
+        };
+        const auto waiting = mixing(0.1f);
+        EXPECT_LT(waiting.first, 1 << 20);
+        EXPECT_LT(waiting.second, clip.DecoderBytes());
+        mixer.Update();
+        const auto begun = mixing(2 * clip.Seconds() + 0.1f);  // twice round
+        EXPECT_LT(begun.first, 1 << 20);
+        EXPECT_LT(begun.second, clip.DecoderBytes());
+        EXPECT_LE(voices.Peak(), Mixer::MostBytesOfAClip);
+        EXPECT_GT(voices.Held(), 2 * clip.DecoderBytes());
+        for (const int voice : playing) mixer.Stop(voice);
         Listen(0.1f);
-        return count.Peak();
-    };
-    EXPECT_LT(mixing(), 1 << 20);  // while they wait
-    mixer.Update();
-    EXPECT_LT(mixing(), 1 << 20);  // once they have begun
-    EXPECT_LE(voices.Peak(), Mixer::MostBytesOfAClip);
-    EXPECT_GT(voices.Held(), 2 * clip.DecoderBytes());
+        ASSERT_FALSE(std::ranges::any_of(playing, [&](int voice) { return mixer.IsSounding(voice); }));
+    }
 }
 
 }  // namespace

@@ -145,6 +145,19 @@ TEST_F(StorageTest, ASecondCopyOfTheGameWritesNothingUntilTheFirstHasEnded) {
     EXPECT_TRUE(Files::Write(slot, "second"));
 }
 
+// A second copy that cannot read the settings takes the defaults, but leaves the file where the first copy keeps it.
+TEST_F(StorageTest, ASecondCopyPutsNoDamagedSettingsAside) {
+    const std::filesystem::path file = saves / "settings.json";
+    ASSERT_TRUE(Files::Write(file, "{\"GlobalMusicVolume\": 3"));
+    QuillonAdventures::OtherCopy first(saves);
+    Files::SetSaveFolder(saves);
+    ASSERT_TRUE(Files::SaveFolderTaken());
+    Settings::Load();
+    EXPECT_EQ(Settings::GetInt("GlobalMusicVolume", 100), 100);
+    EXPECT_EQ(Files::Read(file, Files::Kind::Settings), "{\"GlobalMusicVolume\": 3");
+    EXPECT_FALSE(Files::Exists(saves / "settings.json.damaged"));
+}
+
 // What cannot be read is put aside, where the player can still find it, and the defaults are written in its place.
 TEST_F(StorageTest, SettingsThatCannotBeReadGiveTheDefaultsAndAreKeptAside) {
     Settings::SetInt("GlobalMusicVolume", 30);

@@ -96,6 +96,17 @@ TEST_F(EffectSourcesTest, EachSourceGivesItsEffectForItsTurnsWithItsBadge) {
          Badge{"AdventureUIAtlas1,poison", "2", false},
          {},
          2},
+        {"two poisoning bites, the second adding a turn",
+         [&]() -> Actor& {
+             bitBy("PoisonMelee");
+             HitHero(*foe);
+             return hero;
+         },
+         "Poisoned",
+         3,
+         Badge{"AdventureUIAtlas1,poison", "3", false},
+         {},
+         4},
         {"a freezing bite", [&]() -> Actor& { return bitBy("IceBite"); }, "Frozen", 2,
          Badge{"AdventureUIAtlas1,icon_frozen", "2", true}},
         {"an ice puddle",

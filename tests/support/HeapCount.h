@@ -14,7 +14,8 @@ extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* block
 namespace QuillonAdventures {
 
 // What the heap grows by while one of these lasts, on every thread and through every library, at its most and at
-// the end; counted by the sanitizers' allocator, so only in a sanitized build.
+// the end, and what was allocated in all, however much of it was freed again; counted by the sanitizers' allocator, so
+// only in a sanitized build.
 class HeapCount {
 public:
     static constexpr bool Counts =
@@ -42,6 +43,7 @@ public:
 
     std::ptrdiff_t Peak() const { return peak_; }
     std::ptrdiff_t Held() const { return held_; }
+    std::ptrdiff_t Allocated() const { return allocated_; }
 
 private:
     static void Install() {
@@ -61,13 +63,14 @@ private:
     }
 
     void Grow(std::ptrdiff_t bytes) {
+        if (bytes > 0) allocated_ += bytes;
         const std::ptrdiff_t held = held_ += bytes;
         for (std::ptrdiff_t peak = peak_; held > peak && !peak_.compare_exchange_weak(peak, held);) {
         }
     }
 
     static inline std::array<std::atomic<HeapCount*>, 4> counting_{};  // those that last, one within another
-    std::atomic<std::ptrdiff_t> held_ = 0, peak_ = 0;
+    std::atomic<std::ptrdiff_t> held_ = 0, peak_ = 0, allocated_ = 0;
 };
 
 }  // namespace QuillonAdventures

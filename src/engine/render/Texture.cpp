@@ -156,14 +156,21 @@ void Texture::LetGo() {
 }
 
 // Pixels still being read are left until they are there: letting them go would wait for the reading.
+// Of the last scene's, one still being read goes all the same, as a new scene's pictures would pile up beside it.
 void Texture::UnloadUnused() {
     for (Texture* texture : All()) {
+        const bool lastScene = std::exchange(texture->lastScene_, false);
         if (std::exchange(texture->drawn_, false)) {
             texture->framesUnshown_ = 0;
             continue;
         }
         ++texture->framesUnshown_;
-        if (!texture->IsHeld() || (texture->prepared_.valid() && !texture->IsReady())) continue;
+        if (!texture->IsHeld()) continue;
+        if (lastScene) {
+            texture->Unload();
+            continue;
+        }
+        if (texture->prepared_.valid() && !texture->IsReady()) continue;
         const bool small = static_cast<std::size_t>(texture->texels_.x) * texture->texels_.y <= SmallTexels;
         if (texture->letGo_ || (texture->framesUnshown_ >= FramesUnshown && !small)) texture->Unload();
     }
@@ -173,6 +180,13 @@ void Texture::UnloadImages() {
     for (Texture* texture : textures.All()) {
         texture->drawn_ = false;
         if (!texture->file_.empty()) texture->Unload();
+    }
+}
+
+void Texture::LeaveScene() {
+    for (Texture* texture : textures.All()) {
+        texture->drawn_ = false;
+        texture->lastScene_ = !texture->file_.empty();
     }
 }
 

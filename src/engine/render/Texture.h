@@ -92,6 +92,9 @@ public:
     static void UnloadUnused();
     // Frees the pixels of every image file, so that a new scene never holds the last one's pictures beside its own.
     static void UnloadImages();
+    // A new scene is set up: of the pictures that the last one held, those that its first frame does not show go
+    // with that frame, before any picture of its own is read, and those that it shows stay, to be read no more.
+    static void LeaveScene();
 
 private:
     friend class Gpu;
@@ -146,6 +149,7 @@ private:
     bool opaque_ = false;      // of the copy on the card
     bool drawn_ = false;       // shown in the frame being made
     bool letGo_ = false;
+    bool lastScene_ = false;  // held by the last scene, and not yet shown in the new one
     int framesUnshown_ = 0;
     bool damaged_ = false;
     bool backdrop_ = false;

@@ -68,7 +68,7 @@ void Director::End() {
 void Director::LoadRequestedScene() {
     if (stage.Requested.empty()) return;
     EndCurrentScene(World::Sweep::SpareKept);
-    Texture::UnloadImages();
+    Texture::LeaveScene();
     stage.Current = std::exchange(stage.Requested, {});
     Camera::CreateBoth();
     Guarded("Setting up the scene: ", stage.Kinds.At(stage.Current).SetUp);

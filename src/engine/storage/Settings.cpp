@@ -133,6 +133,11 @@ Json ParseFlat(const std::string& text, std::vector<std::string>& dropped) {
 void KeepAside(const std::filesystem::path& file) {
     const std::filesystem::path aside = file.string() + ".damaged";
     std::error_code error;
+    // A copy of the game refused the save folder leaves the other copy's files as they are.
+    if (Files::SaveFolderTaken()) {
+        Log::Warning("The settings in {} cannot be read; using the defaults", file.string());
+        return;
+    }
     std::filesystem::rename(file, aside, error);
     if (error) {
         Log::Warning("The settings in {} cannot be read, nor be put aside ({}); using the defaults", file.string(),

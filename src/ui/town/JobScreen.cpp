@@ -59,7 +59,8 @@ void JobScreen::AfterEnterView() {
 }
 
 void JobScreen::Update() {
-    if (const auto command = AcceptedCommand()) OnCommand(*command);
+    settling_.Tick();
+    if (const auto command = AcceptedCommand(); command && settling_.Settled()) OnCommand(*command);
     if (bActive()) ShowStatus();
 }
 
@@ -104,6 +105,7 @@ void JobScreen::ShowStatus() {
     }
     if (NavGrid != NavigationGrid{offered}) {
         NavGrid = {offered};
+        settling_.Restart();
         Plate().ForEachChild([&](ViewControl& child) {
             if (child.ID.starts_with("Cost")) child.SetHidden(job != nullptr);  // it has been paid
         });

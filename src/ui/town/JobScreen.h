@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "town/jobs/JobStatus.h"
+#include "ui/framework/views/Dialogs.h"
 #include "ui/town/BuildingScreen.h"
 
 namespace QuillonAdventures {
@@ -46,6 +47,7 @@ private:
     void Hurry() const;
 
     const std::string& jobCommand_;
+    Settling settling_;  // since the buttons last changed: "Start" and "Stop" answer a deliberate press only
     const Style style_;
 };
 

@@ -4,6 +4,7 @@
 #include "dungeon/run/RunTest.h"
 #include "engine/input/Bindings.h"
 #include "ui/dungeon/ViewDungeon.h"
+#include "ui/framework/views/Dialogs.h"
 #include "ui/store/ShopView.h"
 #include "ui/town/TownScreenTest.h"
 
@@ -138,6 +139,28 @@ TEST_F(ShopBindingTest, TheClassesStepByTriggerKeyAndTap) {
     const ScreenAction rows[] = {
         {"RightTrigger(H)", "ClickClass:Warrior", from("Farmer"), shown, "Warrior", {"E"}},
         {"LeftTrigger(H)", "ClickClass:Farmer", from("Warrior"), shown, "Farmer", {"Q"}},
+    };
+    for (const ScreenAction& row : rows) ExpectEveryWayAlike(*this, game, row);
+}
+
+// The shop's question says No to Back and to the second power alike, on keys and pad. (Its Accept takes the answer
+// that a controller has chosen, and none is chosen without one.)
+TEST_F(ShopBindingTest, TheQuestionAnswersItsInputsAsItsButtons) {
+    constexpr int Purse = 10'000;
+    Rules::UnlockItem("HealthPotion");
+    ShopView::Tab = "Consumables";
+    Open("Shop");
+    const auto asked = [this] {
+        Rules::SetResource("Gold", Purse);
+        game.Press("BuyItem:HealthPotion");
+        ASSERT_EQ(game.ViewID(), "_DialogYesNo");
+        game.Wait(ViewGenericYesNo::SettleSeconds);
+    };
+    const auto answered = [this] {
+        return fmt::format("{} {}", game.ViewID(), Rules::GetResource("Gold") < Purse ? "paid" : "not paid");
+    };
+    const ScreenAction rows[] = {
+        {"Back", "No", asked, answered, "Shop not paid", InputsOf("Ability 2")},
     };
     for (const ScreenAction& row : rows) ExpectEveryWayAlike(*this, game, row);
 }

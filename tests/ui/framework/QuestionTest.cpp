@@ -1,4 +1,5 @@
 #include "core/Rules.h"
+#include "engine/base/Strings.h"
 #include "engine/input/Bindings.h"
 #include "engine/storage/Files.h"
 #include "support/GameTest.h"
@@ -82,7 +83,8 @@ const Question Questions[] = {
      "Defaults", [](Playtest::Driver&) { return engine::Bindings::Text("North (1)", 1) != "T"; }},
 };
 
-// What the player does once the question is up: each step waits, then presses its inputs in one frame.
+// What the player does once the question is up: each step waits, then presses its inputs in one frame, or taps the
+// button that a "tap:" input names.
 struct AnswerStep {
     float WaitFirst;
     std::vector<std::string> Inputs;
@@ -98,6 +100,7 @@ struct Slip {
 // The last case says "Yes", and ends the row.
 const Slip Slips[] = {
     {"A twice, 0.1 s apart, the first asking", true, {{0.1f, {PadA}}}, Outcome::StillAsked},
+    {"A tap on Yes 0.1 s after it was asked", false, {{0.1f, {"tap:Yes"}}}, Outcome::StillAsked},
     {"A and B in one frame, on Yes", false, {{QuestionSettles, {PadLeft}}, {0, {PadA, PadB}}}, Outcome::No},
     {"Space and Escape in one frame, on Yes",
      false,
@@ -142,7 +145,10 @@ TEST_P(QuestionTest, OnlyADeliberatePressAnswers) {
         ASSERT_EQ(game.ViewID(), "_DialogYesNo");
         for (const AnswerStep& step : slip.Steps) {
             game.Wait(step.WaitFirst);
-            game.PressTogether(step.Inputs);
+            if (const auto tapped = engine::AfterPrefix(step.Inputs.front(), "tap:"))
+                game.Press(*tapped);
+            else
+                game.PressTogether(step.Inputs);
         }
         EXPECT_EQ(question.Given(game), slip.Expected == Outcome::Yes);
         if (slip.Expected == Outcome::Yes) break;

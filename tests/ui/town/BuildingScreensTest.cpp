@@ -1,6 +1,7 @@
 #include "core/Actor.h"
 #include "town/jobs/JobController.h"
 #include "town/map/TownCell.h"
+#include "ui/framework/views/Dialogs.h"
 #include "ui/town/JobDialogView.h"
 #include "ui/town/PlaceBuildingView.h"
 #include "ui/town/QuestCompleteView.h"
@@ -35,6 +36,36 @@ TEST_F(BuildingScreensTest, AJobIsStartedHurriedAndCollected) {
     game.Press("Hurry");
     EXPECT_EQ(Rules::GetResource("Jewel"), 1);
     game.Press("Collect");
+    EXPECT_FALSE(JobController::IsAnyJobRunning("Farm1"));
+}
+
+// A quick second A, meant for the building's menu that opened the screen, spends nothing; nor does one meant for
+// "Start" stop the job that it started. A deliberate A, once the buttons have stood a moment, does.
+class JobByPadTest : public TownScreenTest {
+protected:
+    JobByPadTest() : TownScreenTest({.Input = Playtest::InputKind::Pad}) {}
+};
+
+TEST_F(JobByPadTest, OnlyADeliberateAStartsOrStopsAJob) {
+    const std::string padA = "JoystickButton0";
+    const float settles = ViewGenericYesNo::SettleSeconds;
+    Rules::SetResource("Gold", 150);
+    Open("Town");
+    TownController::Instance->LastMenuActor = &TownBuilding("Farm");
+    JobDialogView::JobCommand = "Command:Job-Farm1";
+    Open("JobDialog");
+
+    game.Wait(0.1f);
+    game.PressInput(padA);
+    EXPECT_EQ(Rules::GetResource("Gold"), 150);
+    game.Wait(settles);
+    game.PressInput(padA);
+    EXPECT_EQ(Rules::GetResource("Gold"), 0);
+    game.Wait(0.1f);
+    game.PressInput(padA);  // on "Stop", now first
+    EXPECT_TRUE(JobController::IsAnyJobRunning("Farm1"));
+    game.Wait(settles);
+    game.PressInput(padA);
     EXPECT_FALSE(JobController::IsAnyJobRunning("Farm1"));
 }
 

@@ -99,6 +99,11 @@ void ViewGenericDialog::Close() {
     engine::RunOnce(afterView);
 }
 
+void Settling::Tick() {
+    constexpr float LongestFrameCounted = 1 / 30.0f;
+    stood_ += std::min(engine::Time::RealDelta(), LongestFrameCounted);
+}
+
 void ViewGenericYesNo::Show(std::string_view title, std::string_view text, engine::Action onYes, engine::Action onNo,
                             Choice ready) {
     ViewGenericYesNo& popup = *ViewManager::Manager->GetView<ViewGenericYesNo>();
@@ -109,7 +114,7 @@ void ViewGenericYesNo::Show(std::string_view title, std::string_view text, engin
     popup.onNo_ = std::move(onNo);
     popup.ready_ = ready;
     popup.awaitingAnswer_ = true;
-    popup.stood_ = 0;
+    popup.settling_.Restart();
     popup.Manager->ShowPopup(popup.ViewID);
 }
 
@@ -155,8 +160,7 @@ void ViewGenericYesNo::LeaveView() {
 }
 
 void ViewGenericYesNo::Update() {
-    constexpr float LongestFrameCounted = 1 / 30.0f;
-    stood_ += std::min(engine::Time::RealDelta(), LongestFrameCounted);
+    settling_.Tick();
     if (InputManager::GetInputDown("Accept")) {
         if (const auto command = AcceptedCommand()) OnCommand(*command);
     } else if (InputManager::GetInputDown("Back") || InputManager::GetInputDown("Ability 2")) {
@@ -166,7 +170,7 @@ void ViewGenericYesNo::Update() {
 
 // Keys, buttons and touches all answer through here.
 bool ViewGenericYesNo::OnCommand(std::string_view command) {
-    if (stood_ < SettleSeconds) return true;
+    if (!settling_.Settled()) return true;
     if (command == "Yes") Answer(std::move(onYes_));
     if (command == "No") Answer(std::move(onNo_));
     return true;

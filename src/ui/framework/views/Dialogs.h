@@ -45,13 +45,29 @@ private:
     void Close();
 };
 
+// How long a screen has stood since it last offered new buttons, on the real clock, which slow motion does not
+// stretch. A frame counts at most as a short one, so that a frame held up by loading, with the presses made meanwhile
+// still to come, does not use up the moment. Until it has stood for `Seconds`, a press that loses or spends is taken
+// for the second press of a quick double press, meant for the button beneath.
+class Settling {
+public:
+    static constexpr float Seconds = 0.4f;  // longer than a quick double press, shorter than reading the screen
+
+    void Restart() { stood_ = 0; }
+    void Tick();  // once a frame
+    bool Settled() const { return stood_ >= Seconds; }
+
+private:
+    float stood_ = 0;
+};
+
 // A question. The answer's action runs first, and then the view beneath is entered again. Every question that the
 // game asks loses or spends something on "Yes", so a slip must not answer it: it opens on "No", and until it has stood
 // for a moment it takes no answer, so that the second press of a quick double press, meant for the button beneath,
 // is lost.
 class ViewGenericYesNo : public ViewMessageBase {
 public:
-    static constexpr float SettleSeconds = 0.4f;  // longer than a quick double press, shorter than reading the question
+    static constexpr float SettleSeconds = Settling::Seconds;
 
     enum class Choice { Yes, No };
 
@@ -77,10 +93,7 @@ private:
     engine::Action onNo_;
     Choice ready_ = Choice::No;
     bool awaitingAnswer_ = false;
-    // How long it has been up, on the real clock, which slow motion does not stretch. A frame counts at most as a short
-    // one, so that a frame held up by loading, with the presses made meanwhile still to come, does not use up the
-    // moment.
-    float stood_ = 0;
+    Settling settling_;
 };
 
 }  // namespace QuillonAdventures
