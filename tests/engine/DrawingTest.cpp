@@ -270,7 +270,7 @@ TEST_F(DrawingTest, PixelsWaitingForTheCardHoldBackOnlyWhatNobodyWaitsFor) {
         flat.SavePng(saves / name);
         return Texture::LoadFile(saves / name, 1);
     };
-    Texture& page = picture("page.png", 2048, 200);  // a whole page, as much as may wait
+    Texture& page = picture("page.png", 2048, 200);  // larger than a page: more than may wait
     page.Prepare(1, 1);
     page.AwaitPrepared();
     ASSERT_FALSE(page.IsMipmapped()) << "read, and not yet on the card";

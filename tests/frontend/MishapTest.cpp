@@ -457,10 +457,10 @@ TEST_F(DataFileTest, EachDamagedFontOrAtlasIndexStopsTheGameWithOneMessage) {
             {"Fonts/FontPrefab_Titan16.font", "\nline ", "\nlean ", R"(, line 2: unknown setting "lean")"},
             {"Fonts/FontPrefab_Titan16.font", "\nglyph 63 ", "\nglyph 64000 ", " has no question mark"},
             {"_Atlases/BaseAtlas1.atlas", "\npage BaseAtlas1.1.png", nullptr, ", line 2: cut short"},
-            {"_Atlases/BaseAtlas1.atlas", "\npage BaseAtlas1.1.png 1224 564\n", "\npage BaseAtlas1.1.png 1224\n",
-             ", line 3: page BaseAtlas1.1.png: a number is missing"},
-            {"_Atlases/BaseAtlas1.atlas", "\nsprite 0 ", "\nsprite 2 ",
-             ", line 4: sprite splat1grey: there is no page 2"},
+            {"_Atlases/BaseAtlas1.atlas", "\npage BaseAtlas1.2.png 1224 564\n", "\npage BaseAtlas1.2.png 1224\n",
+             ", line 4: page BaseAtlas1.2.png: a number is missing"},
+            {"_Atlases/BaseAtlas1.atlas", "\nsprite 0 ", "\nsprite 3 ",
+             ", line 5: sprite splat1grey: there is no page 3"},
         });
     engine::Resources::SetFolder(resources);
     EXPECT_NO_THROW(AssetManager::CheckFontsAndAtlases());

@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 
 constexpr int Channels = Bitmap::Channels;
-constexpr int WidestAtlasPage = 2048;
+constexpr int WidestAtlasPage = 2048, HighestAtlasPage = 1024;
 
 // With the shader's bias of -0.55, the card reads a smaller mipmap than the picture itself only where it measures
 // more than 2^1.05, about 2.07, texels a pixel (it takes the nearest level). A picture never drawn with more than 2^0.9
@@ -39,7 +39,7 @@ constexpr std::size_t SmallTexels = 512 * 512;
 // pixels then wait for a frame to take them to the card, and a frame that is being painted takes none: so that the
 // pages of a new scene do not pile up beside each other and beside the card's copies, the next picture is begun only
 // while what waits comes to less than a page with it, or when a frame waits for that picture.
-constexpr std::size_t MostWaiting = std::size_t{WidestAtlasPage} * WidestAtlasPage * Channels;
+constexpr std::size_t MostWaiting = std::size_t{WidestAtlasPage} * HighestAtlasPage * Channels;
 
 struct {
     std::mutex Lock;

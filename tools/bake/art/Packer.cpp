@@ -10,7 +10,8 @@
 namespace bake {
 namespace {
 
-constexpr int LargestPage = 2048;
+// A page is decoded whole before it goes to the card, beside the card's copy: half as high, half the memory at once.
+constexpr int WidestPage = 2048, HighestPage = 1024;
 constexpr int LargestPicture = 4096;  // one too big for a common page gets a page to itself
 constexpr int SmallestPage = 32;
 constexpr int Padding = 4;
@@ -30,7 +31,7 @@ std::span<stbrp_rect> Pageful(std::span<stbrp_rect> cells) {
     size_t fits = 0, tooMany = cells.size() + 1;
     while (tooMany - fits > 1) {
         const size_t tried = (fits + tooMany) / 2;
-        (Fit(cells.first(tried), LargestPage, LargestPage) ? fits : tooMany) = tried;
+        (Fit(cells.first(tried), WidestPage, HighestPage) ? fits : tooMany) = tried;
     }
     if (std::max(cells[0].w, cells[0].h) > LargestPicture) Fail("{} x {} texels fit no page", cells[0].w, cells[0].h);
     return cells.first(std::max<size_t>(fits, 1));
