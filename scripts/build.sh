@@ -35,5 +35,7 @@ build() {
     local preset=$1
     shift
     [[ -e build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
-    CCACHE_BASEDIR=$PWD cmake --build --preset "$preset" --parallel "$(nproc)" --target "$@"
+    # Debug information names the folder that it was built in: unless that is left out of what the compiler cache
+    # hashes, a build with it in another clone of the project would find nothing there.
+    CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 cmake --build --preset "$preset" --parallel "$(nproc)" --target "$@"
 }
