@@ -29,8 +29,8 @@ playthrough(play tour_on_a_phone --phone --size 1920x1080 tour ${CMAKE_BINARY_DI
 # Each compared run is cut into parts, so that they take their turns beside each other and each is done well within its
 # time on a loaded machine. Their cost is in the pixels painted twice a frame, so they are played on screens smaller
 # than those above, of other shapes: 4:3 at 600 lines for the desktop and 540 lines for the phone, whose layout is the
-# same in fewer pixels; the scale of neither is a whole number, which is where a part painted again is most often cut a
-# pixel short. Told their cost, ctest starts them first and lets the short runs fill in around them.
+# same in fewer pixels; the scale of neither is a whole number, so the parts painted again are rounded out to whole
+# pixels. Told their cost, ctest starts them first and lets the short runs fill in around them.
 foreach(part 1 2 3 4 5 6 7)
   playthrough(play tour_compared_${part} --compare-frames --size 800x600 tour ${CMAKE_BINARY_DIR}/tour-compared-${part}
               --part ${part}/7)
