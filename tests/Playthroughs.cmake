@@ -28,20 +28,20 @@ playthrough(play tour_on_a_phone --phone --size 1920x1080 tour ${CMAKE_BINARY_DI
 # Drawn every frame, the tour's pictures are sharper here and there than those above, which draw only the frame shot.
 # Each compared run is cut into parts, so that they take their turns beside each other and each is done well within its
 # time on a loaded machine. Their cost is in the pixels painted twice a frame, so they are played on screens smaller
-# than those above, of other shapes: 4:3 at 600 lines for the desktop and 540 lines for the phone, whose layout is the
-# same in fewer pixels; the scale of neither is a whole number, so the parts painted again are rounded out to whole
-# pixels. Told their cost, ctest starts them first and lets the short runs fill in around them.
+# than those above, of other shapes: 4:3 at 600 lines for the desktop and 612 lines for the phone, whose layout is the
+# same in fewer pixels, and which is wide enough for the sharp map and curtains that the desktop's small screen goes
+# without; the scale of neither is a whole number, so the parts painted again are rounded out to whole pixels. Told their cost, ctest starts them first and lets the short runs fill in around them.
 foreach(part 1 2 3 4 5 6 7)
   playthrough(play tour_compared_${part} --compare-frames --size 800x600 tour ${CMAKE_BINARY_DIR}/tour-compared-${part}
               --part ${part}/7)
-  playthrough(play tour_compared_on_a_phone_${part} --compare-frames --phone --size 960x540 tour
+  playthrough(play tour_compared_on_a_phone_${part} --compare-frames --phone --size 1088x612 tour
               ${CMAKE_BINARY_DIR}/tour-compared-on-a-phone-${part} --part ${part}/7)
   set_tests_properties(play.tour_compared_${part} play.tour_compared_on_a_phone_${part} PROPERTIES TIMEOUT 1800 COST 300)
 endforeach()
 foreach(seed 1 2)
   playthrough(play compared_frames_${seed} --seed ${seed} --compare-frames --size 800x600 --input keys monkey 2000)
   playthrough(play compared_frames_on_a_phone_${seed} --seed ${seed} --compare-frames --input touch --phone --size
-              960x540 monkey 2000)
+              1088x612 monkey 2000)
   set_tests_properties(play.compared_frames_${seed} play.compared_frames_on_a_phone_${seed} PROPERTIES TIMEOUT 1800
                                                                                                    COST 200)
 endforeach()

@@ -128,13 +128,19 @@ TEST_F(BakeTest, PosesCarryChildrenAndMirrorWithThePuppet) {
     EXPECT_EQ(art.RemapFor("fancy"), "imp_hat=fancy_hat");
 }
 
+// A page is at most 2048 texels wide and 1024 high, and a picture higher than that has a page of its own.
 TEST(PackerTest, SpillsOntoMorePagesAndExtrudesEdges) {
-    Image picture(1100, 1100);
+    Image picture(1100, 600);
     picture.At(0, 0) = {1, 2, 3, 255};
     const Packing packing = Pack({picture, picture});
-    ASSERT_EQ(packing.Pages.size(), 2);
+    ASSERT_EQ(packing.Pages.size(), 2) << "side by side too wide, one above the other too high";
     const auto [page, x, y] = packing.Spots.back();
     EXPECT_EQ(packing.Pages[page].At(x - 4, y - 4).B, 3);
+
+    EXPECT_EQ(Pack({Image(900, 400), Image(900, 400), Image(900, 400), Image(900, 400)}).Pages.size(), 1);
+    const Packing tall = Pack({Image(100, 100), Image(500, 1500), Image(100, 100)});
+    ASSERT_EQ(tall.Pages.size(), 3);
+    EXPECT_EQ(tall.Pages[1].Height, 1500 + 8);
 }
 
 TEST(MusicTest, ALoopIsExactlyAsLongAsItsBars) {

@@ -135,7 +135,7 @@ TEST_F(BitmapTest, APictureDecodesAsAnotherDecoderHasIt) {
         {"a row", generated({17, 1}, "3")},
         {"bytes to spare", generated({5, 3}, "4", "spare")},
         {"baked", Files::Read(*Resources::Locate("Chat/Granny", "@2x.png"), Files::Kind::Picture)},
-        {"a page", generated({2048, 2048}, "0123442130")},
+        {"2048 square", generated({2048, 2048}, "0123442130")},
         {"grey", inForm("\x08\x00"sv, 1)},
         {"grey and alpha", inForm("\x08\x04"sv, 2)},
         {"rgb", inForm("\x08\x02"sv, 3)},

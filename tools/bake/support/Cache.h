@@ -14,7 +14,7 @@ public:
     explicit Cache(Path folder) : folder_(std::move(folder)) {}
 
     // Raise the version whenever the baker would make something else from the same recipe.
-    static std::string Key(std::string_view recipe) { return Hash(recipe) + "v3"; }
+    static std::string Key(std::string_view recipe) { return Hash(recipe) + "v4"; }
 
     bool Has(const std::string& key) const { return std::filesystem::exists(PathOf(key)); }
 
